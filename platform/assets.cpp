@@ -1,0 +1,40 @@
+#include "platform/assets.h"
+
+#include <algorithm>
+#include <cmath>
+
+int RegisterAsset(AssetCatalogue& cat, const AssetEntry& entry) {
+  auto it = cat.index.find(entry.name);
+  if (it != cat.index.end()) {
+    cat.entries[it->second] = entry;
+    return it->second;
+  }
+  const int i = static_cast<int>(cat.entries.size());
+  cat.entries.push_back(entry);
+  cat.index.emplace(entry.name, i);
+  return i;
+}
+
+int FindAsset(const AssetCatalogue& cat, const std::string& name) {
+  auto it = cat.index.find(name);
+  return it == cat.index.end() ? -1 : it->second;
+}
+
+void PrepareCanvas(PixelCanvas& canvas, const AssetEntry& entry, double scale) {
+  canvas.scale = scale > 0 ? scale : 1;
+  canvas.width = std::max(1, static_cast<int>(std::ceil(entry.width * canvas.scale)));
+  canvas.height = std::max(1, static_cast<int>(std::ceil(entry.height * canvas.scale)));
+  canvas.pixels.assign(static_cast<size_t>(canvas.width) * canvas.height, 0);
+}
+
+void PaintAsset(PixelCanvas& canvas, const AssetEntry& entry, int frame, double scale) {
+  PrepareCanvas(canvas, entry, scale);
+  if (entry.draw) entry.draw(canvas, entry, std::clamp(frame, 1, std::max(1, entry.frames)));
+}
+
+void SynthesiseAsset(SoundBuffer& sound, const AssetEntry& entry) {
+  sound.rate = 22050;
+  sound.samples.clear();
+  if (entry.synth) entry.synth(sound, entry);
+  if (sound.samples.empty()) sound.samples.assign(sound.rate / 10, 0.0f);
+}

@@ -1,0 +1,70 @@
+// The asset catalogue: every picture, sound and font the game uses, by the name the code uses.
+// We ship no original art or sound, so every entry carries a recipe that generates a stand-in;
+// a file of the same name under assets/ replaces it (the backend decides which it uses).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+enum class AssetKind : uint8_t { Bitmap, Clip, Sound, Font };
+
+struct PixelCanvas;
+struct SoundBuffer;
+struct AssetEntry;
+
+// Paints frame `frame` (1-based) of an entry into a canvas sized from the entry.
+using DrawRecipe = void (*)(PixelCanvas& canvas, const AssetEntry& entry, int frame);
+// Synthesises a sound into a buffer.
+using SoundRecipe = void (*)(SoundBuffer& sound, const AssetEntry& entry);
+
+struct AssetPart {
+  std::string name;   // the name code asks for (`Mouth`)
+  std::string asset;  // the catalogue entry drawn for it
+  double x = 0, y = 0;
+};
+
+struct AssetEntry {
+  std::string name;
+  AssetKind kind = AssetKind::Bitmap;
+  int frames = 1;
+  double originX = 0, originY = 0;  // registration point, in asset units
+  int width = 1, height = 1;        // asset units
+  std::vector<AssetPart> parts;
+  DrawRecipe draw = nullptr;
+  SoundRecipe synth = nullptr;
+  std::array<int, 8> param{};       // recipe parameters (variant, colours, lengths)
+  std::string file;                 // override file under assets/ (or a font path)
+};
+
+struct AssetCatalogue {
+  std::vector<AssetEntry> entries;
+  std::unordered_map<std::string, int> index;
+};
+
+// Adds (or replaces) an entry; returns its index.
+int RegisterAsset(AssetCatalogue& cat, const AssetEntry& entry);
+// Index of a named entry, -1 when there is none.
+int FindAsset(const AssetCatalogue& cat, const std::string& name);
+
+// An RGBA picture that recipes paint into. Coordinates are asset units; `scale` pixels per unit.
+struct PixelCanvas {
+  int width = 0, height = 0;  // pixels
+  double scale = 1;
+  std::vector<uint32_t> pixels;  // 0xAARRGGBB, not premultiplied
+};
+
+// A mono sound at `rate` samples per second, samples in -1..1.
+struct SoundBuffer {
+  int rate = 22050;
+  std::vector<float> samples;
+};
+
+// Makes the canvas for one frame of an entry at `scale` pixels per unit.
+void PrepareCanvas(PixelCanvas& canvas, const AssetEntry& entry, double scale);
+// Paints one frame of an entry (transparent when it has no recipe).
+void PaintAsset(PixelCanvas& canvas, const AssetEntry& entry, int frame, double scale);
+// Synthesises an entry's sound (silence of a tenth of a second when it has no recipe).
+void SynthesiseAsset(SoundBuffer& sound, const AssetEntry& entry);

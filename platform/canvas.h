@@ -1,0 +1,43 @@
+// Painting primitives for the generated stand-in art. All coordinates and sizes are in asset
+// units (the canvas multiplies by its scale); edges are anti-aliased; colours are 0xAARRGGBB and
+// are composited over what is already there.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/assets.h"
+
+constexpr uint32_t Rgb(uint32_t rgb, uint32_t a = 255) { return (a << 24) | (rgb & 0xFFFFFF); }
+// Mixes two colours: t = 0 gives a, t = 1 gives b (alpha mixed too).
+uint32_t MixColour(uint32_t a, uint32_t b, double t);
+// Scales a colour's red, green and blue by f (alpha kept), clamped.
+uint32_t ShadeColour(uint32_t c, double f);
+
+void ClearCanvas(PixelCanvas& c, uint32_t colour);
+void FillRect(PixelCanvas& c, double x, double y, double w, double h, uint32_t colour);
+void FillRoundRect(PixelCanvas& c, double x, double y, double w, double h, double radius,
+                   uint32_t colour);
+// A vertical gradient from `top` to `bottom`.
+void FillGradientRect(PixelCanvas& c, double x, double y, double w, double h, uint32_t top,
+                      uint32_t bottom);
+void FillEllipse(PixelCanvas& c, double cx, double cy, double rx, double ry, uint32_t colour);
+// A convex or concave polygon (even-odd rule) of `n` points given as x0, y0, x1, y1, ...
+void FillPolygon(PixelCanvas& c, const double* xy, int n, uint32_t colour);
+// A line of the given width with round ends.
+void StrokeLine(PixelCanvas& c, double x0, double y0, double x1, double y1, double width,
+                uint32_t colour);
+// Outlines: a rounded rectangle's and an ellipse's border of the given width.
+void StrokeRoundRect(PixelCanvas& c, double x, double y, double w, double h, double radius,
+                     double width, uint32_t colour);
+void StrokeEllipse(PixelCanvas& c, double cx, double cy, double rx, double ry, double width,
+                   uint32_t colour);
+// Capital letters, digits and a few marks in a blocky stencil face, `height` units tall, starting
+// at (x, y) top-left; `spacing` is the gap between letters. Returns the width drawn.
+double DrawBlockText(PixelCanvas& c, const std::string& text, double x, double y, double height,
+                     double spacing, uint32_t colour);
+double BlockTextWidth(const std::string& text, double height, double spacing);
+// Darkens pixels toward the edges of the canvas (a vignette): strength 0..1.
+void Vignette(PixelCanvas& c, double strength);
+// Adds a deterministic fine grain of +/- amount to every opaque pixel (seed picks the pattern).
+void Grain(PixelCanvas& c, double amount, uint32_t seed);

@@ -1,0 +1,10 @@
+// Whole-file reads and crash-safe writes on the local disk.
+#pragma once
+
+#include <string>
+
+bool ReadWholeFile(const std::string& path, std::string& out);
+// Writes `contents` to a temporary file beside `path`, syncs it and renames it over `path`, then
+// syncs the folder: a crash or a full disk leaves either the old file or the new one.
+bool WriteFileAtomic(const std::string& path, const std::string& contents);
+bool FileExists(const std::string& path);

@@ -1,0 +1,125 @@
+#include "platform/headless/headless_platform.h"
+
+#include <algorithm>
+
+#include "shell/frame.h"
+#include "shell/game.h"
+
+void HeadlessPlatform::PressKey(int code) {
+  PlatformEvent e;
+  e.kind = EventKind::KeyDown;
+  e.code = code;
+  Inject(e);
+}
+
+void HeadlessPlatform::ReleaseKey(int code) {
+  PlatformEvent e;
+  e.kind = EventKind::KeyUp;
+  e.code = code;
+  Inject(e);
+}
+
+void HeadlessPlatform::MouseDown(double x, double y) {
+  PlatformEvent e;
+  e.kind = EventKind::MouseDown;
+  e.x = x;
+  e.y = y;
+  Inject(e);
+}
+
+void HeadlessPlatform::MouseUp(double x, double y) {
+  PlatformEvent e;
+  e.kind = EventKind::MouseUp;
+  e.x = x;
+  e.y = y;
+  Inject(e);
+}
+
+int HeadlessPlatform::soundsPlayed(const std::string& name) const {
+  int n = 0;
+  for (const auto& s : sounds) n += s.first == name;
+  for (const auto& c : channels) n += c.name == name;
+  return n;
+}
+
+bool HeadlessPlatform::HasTrace(const std::string& line) const { return TraceIndex(line) >= 0; }
+
+int HeadlessPlatform::TraceIndex(const std::string& line, int from) const {
+  for (int i = std::max(0, from); i < static_cast<int>(traces.size()); ++i) {
+    if (traces[i] == line) return i;
+  }
+  return -1;
+}
+
+void HeadlessPlatform::PlaySound(const std::string& name, double volume) { sounds.emplace_back(name, volume); }
+
+int HeadlessPlatform::PlayChannel(const std::string& name, int startMs, int loops, double volume) {
+  channels.push_back(Channel{name, startMs, loops, volume, true});
+  return static_cast<int>(channels.size());
+}
+
+void HeadlessPlatform::SetChannelVolume(int channel, double volume) {
+  if (channel >= 1 && channel <= static_cast<int>(channels.size())) channels[channel - 1].volume = volume;
+}
+
+void HeadlessPlatform::StopChannel(int channel) {
+  if (channel >= 1 && channel <= static_cast<int>(channels.size())) channels[channel - 1].playing = false;
+}
+
+void HeadlessPlatform::StopAllSounds() {
+  for (auto& c : channels) c.playing = false;
+}
+
+bool HeadlessPlatform::ReadStore(const std::string& name, StoreData& out) {
+  out.clear();
+  auto it = storeFiles.find(name);
+  if (it == storeFiles.end()) return false;
+  out = ParseStore(it->second);
+  return true;
+}
+
+bool HeadlessPlatform::FlushStore(const std::string& name, const StoreData& data) {
+  storeFiles[name] = SerialiseStore(data);
+  return true;
+}
+
+bool HeadlessPlatform::WriteUserFile(const std::string& name, const std::string& contents) {
+  userFiles[name] = contents;
+  return true;
+}
+
+void HeadlessPlatform::PollEvents(std::vector<PlatformEvent>& out) {
+  for (auto& e : pending_) out.push_back(std::move(e));
+  pending_.clear();
+  if (!deliverFiles) return;
+  for (const std::string& name : fileRequests_) {
+    PlatformEvent e;
+    e.kind = EventKind::FileRead;
+    e.text = name;
+    auto user = userFiles.find(name);
+    auto shipped = files.find(name);
+    if (user != userFiles.end()) {
+      e.ok = true;
+      e.data = user->second;
+    } else if (shipped != files.end()) {
+      e.ok = true;
+      e.data = shipped->second;
+    }
+    out.push_back(std::move(e));
+  }
+  fileRequests_.clear();
+}
+
+double HeadlessPlatform::TextWidth(int, double size, bool bold, const std::string& text) {
+  // Roughly the advance of the comic face: about half an em a character.
+  return size * (bold ? 0.55 : 0.5) * static_cast<double>(text.size());
+}
+
+void HeadlessPlatform::Present(const DisplayList&, const AssetCatalogue&) { ++presented; }
+
+void RunFrames(Game& g, int n) {
+  for (int i = 0; i < n; ++i) {
+    StepFrame(g);
+    g.platform.Present(g.display, g.assets);
+  }
+}

@@ -1,0 +1,96 @@
+// The in-memory platform for tests and benchmarks: a fixed stage, stores and files in maps,
+// sounds, links and traces recorded, input injected by the test.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+struct Game;
+
+class HeadlessPlatform : public Platform {
+ public:
+  struct Channel {
+    std::string name;
+    int startMs = 0;
+    int loops = 0;
+    double volume = 0;
+    bool playing = false;
+  };
+
+  StageInfo stage;
+  int frameRate = 15;
+  int scaleMode = 0;
+  bool fullscreen = false;
+  bool fullscreenSourceStage = true;
+  int renderQuality = 1;
+  bool contextMenuHidden = false;
+  bool quitRequested = false;
+  bool gamepadsSupported = true;
+  bool deliverFiles = true;  // false holds every file read back until it is set again
+  int presented = 0;
+  std::string textInputStarted;
+
+  std::vector<std::string> traces;
+  std::vector<std::string> links;
+  std::vector<std::pair<std::string, double>> sounds;  // one-shots with their volumes
+  std::vector<Channel> channels;                        // handle = index + 1
+  std::map<std::string, std::string> storeFiles;        // store name -> file text
+  std::map<std::string, std::string> files;             // shipped data files
+  std::map<std::string, std::string> userFiles;         // files the game wrote
+  std::vector<PadDevice> pads;
+
+  // Queues an input or system event for the next frame.
+  void Inject(const PlatformEvent& e) { pending_.push_back(e); }
+  void PressKey(int code);
+  void ReleaseKey(int code);
+  void MouseDown(double x, double y);
+  void MouseUp(double x, double y);
+
+  int soundsPlayed(const std::string& name) const;
+  bool HasTrace(const std::string& line) const;
+  // Index of the first trace equal to `line` at or after `from`, -1 when there is none.
+  int TraceIndex(const std::string& line, int from = 0) const;
+
+  StageInfo Stage() const override { return stage; }
+  void SetFrameRate(int fps) override { frameRate = fps; }
+  int FrameRate() const override { return frameRate; }
+  void SetScaleMode(int mode) override { scaleMode = mode; }
+  void SetFullscreen(bool on) override { fullscreen = on; }
+  bool Fullscreen() const override { return fullscreen; }
+  void SetFullscreenSourceStage(bool stageSize) override { fullscreenSourceStage = stageSize; }
+  void SetRenderQuality(int quality) override { renderQuality = quality; }
+  void HideContextMenu() override { contextMenuHidden = true; }
+  void OpenLink(const std::string& url) override { links.push_back(url); }
+  void StartTextInput(const std::string& current) override { textInputStarted = current; }
+  void Quit() override { quitRequested = true; }
+  void Trace(const std::string& line) override { traces.push_back(line); }
+
+  void PlaySound(const std::string& name, double volume) override;
+  int PlayChannel(const std::string& name, int startMs, int loops, double volume) override;
+  void SetChannelVolume(int channel, double volume) override;
+  void StopChannel(int channel) override;
+  void StopAllSounds() override;
+
+  bool ReadStore(const std::string& name, StoreData& out) override;
+  bool FlushStore(const std::string& name, const StoreData& data) override;
+
+  void RequestFile(const std::string& name) override { fileRequests_.push_back(name); }
+  bool WriteUserFile(const std::string& name, const std::string& contents) override;
+
+  void PollEvents(std::vector<PlatformEvent>& out) override;
+  bool GamepadsSupported() const override { return gamepadsSupported; }
+  std::vector<PadDevice> Gamepads() const override { return pads; }
+
+  double TextWidth(int font, double size, bool bold, const std::string& text) override;
+  void Present(const DisplayList& display, const AssetCatalogue& assets) override;
+
+ private:
+  std::vector<PlatformEvent> pending_;
+  std::vector<std::string> fileRequests_;
+};
+
+// Runs n frames of the game: each polls the events, runs the screen handler and presents.
+void RunFrames(Game& g, int n);

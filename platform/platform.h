@@ -1,0 +1,102 @@
+// The services the game asks of the machine it runs on. Game code never talks to SDL: it calls
+// these, held by the game object. Two backends serve them: SDL2 (the real game) and headless
+// (tests and benchmarks, everything in memory).
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/assets.h"
+#include "platform/display_list.h"
+#include "platform/store.h"
+
+struct StageInfo {
+  int stageWidth = 1200, stageHeight = 800;      // the stage in pixels
+  int screenWidth = 1920, screenHeight = 1080;   // the monitor's resolution
+  double dpi = 96;
+  std::string os = "Linux";
+};
+
+enum class EventKind {
+  KeyDown, KeyUp,            // code: the game's key code
+  MouseDown, MouseUp, MouseMove,  // x, y: stage pixels
+  TouchBegin, TouchMove, TouchEnd,  // id: touch point, x, y
+  PadAdded, PadRemoved,      // id: device id, text: device name
+  PadControl,                // id: device id, text: control id ("BUTTON_96", "AXIS_0"), value
+  Deactivate, Activate,      // the application lost or regained the focus
+  FileRead,                  // text: file name, data: contents, ok: whether it was read
+  TextInput,                 // text: the native text input's result, ok: confirmed
+  Quit,                      // the window was closed
+};
+
+struct PlatformEvent {
+  EventKind kind = EventKind::Quit;
+  int code = 0;
+  int id = 0;
+  double x = 0, y = 0, value = 0;
+  bool ok = false;
+  std::string text;
+  std::string data;
+};
+
+// One connected gamepad, in the platform's device order.
+struct PadDevice {
+  int id = 0;
+  std::string name;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Device.
+  virtual StageInfo Stage() const = 0;
+  virtual void SetFrameRate(int fps) = 0;
+  virtual int FrameRate() const = 0;
+  // How the stage fits the window: 0 stretched, 1 proportionate, 2 cropped, 3 contained.
+  virtual void SetScaleMode(int mode) = 0;
+  // Full screen (interactive) or the normal windowed state.
+  virtual void SetFullscreen(bool on) = 0;
+  virtual bool Fullscreen() const = 0;
+  // Full screen shows the stage at its own size scaled up (true) or at the monitor's resolution.
+  virtual void SetFullscreenSourceStage(bool stageSize) = 0;
+  virtual void SetRenderQuality(int quality) = 0;
+  virtual void HideContextMenu() = 0;
+  virtual void OpenLink(const std::string& url) = 0;
+  virtual void StartTextInput(const std::string& current) = 0;
+  virtual void Quit() = 0;
+  // The share of the application package loaded, in percent.
+  virtual double LoadedPercent() const { return 100; }
+
+  // Traces go to the log, never to the screen.
+  virtual void Trace(const std::string& line) = 0;
+
+  // Sound. Sounds are catalogue entries by name. Channels are handles, 0 = none.
+  virtual void PlaySound(const std::string& name, double volume) = 0;
+  virtual int PlayChannel(const std::string& name, int startMs, int loops, double volume) = 0;
+  virtual void SetChannelVolume(int channel, double volume) = 0;
+  virtual void StopChannel(int channel) = 0;
+  virtual void StopAllSounds() = 0;
+
+  // Named key-value stores, one file each. Reading a missing store gives false and no keys.
+  virtual bool ReadStore(const std::string& name, StoreData& out) = 0;
+  // Writes the store atomically: afterwards it holds either the old or the new contents.
+  virtual bool FlushStore(const std::string& name, const StoreData& data) = 0;
+
+  // Data files: the read completes between frames as a FileRead event. The user's copy of a file
+  // (written by WriteUserFile) is read in place of the shipped one when it exists.
+  virtual void RequestFile(const std::string& name) = 0;
+  virtual bool WriteUserFile(const std::string& name, const std::string& contents) = 0;
+
+  // Input and system events gathered since the last call, in their order.
+  virtual void PollEvents(std::vector<PlatformEvent>& out) = 0;
+  virtual bool GamepadsSupported() const = 0;
+  virtual std::vector<PadDevice> Gamepads() const = 0;
+
+  // Text measurement, for fitting texts in boxes: width in stage pixels.
+  virtual double TextWidth(int font, double size, bool bold, const std::string& text) = 0;
+
+  // Draws the display list (the SDL backend shows it; headless counts frames).
+  virtual void Present(const DisplayList& display, const AssetCatalogue& assets) = 0;
+};

@@ -1,0 +1,204 @@
+#include "platform/store.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+const char kHeader[] = "CELLBLOCK STORE 1";
+
+// Each line carries a checksum of its own text, so a garbled line is recognised and dropped
+// instead of being read as a wrong value.
+uint32_t LineSum(const std::string& text, size_t begin, size_t end) {
+  uint32_t h = 2166136261u;
+  for (size_t i = begin; i < end; ++i) {
+    h ^= static_cast<unsigned char>(text[i]);
+    h *= 16777619u;
+  }
+  return h;
+}
+
+void Escape(std::string& out, const std::string& s) {
+  for (char ch : s) {
+    switch (ch) {
+      case '\\': out += "\\\\"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default: out += ch;
+    }
+  }
+}
+
+bool Unescape(const std::string& text, size_t begin, size_t end, std::string& out) {
+  out.clear();
+  for (size_t i = begin; i < end; ++i) {
+    char ch = text[i];
+    if (ch != '\\') {
+      out += ch;
+      continue;
+    }
+    if (++i >= end) return false;
+    switch (text[i]) {
+      case '\\': out += '\\'; break;
+      case 't': out += '\t'; break;
+      case 'n': out += '\n'; break;
+      case 'r': out += '\r'; break;
+      default: return false;
+    }
+  }
+  return true;
+}
+
+std::string Trimmed(const std::string& text) {
+  size_t b = 0, e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  return text.substr(b, e - b);
+}
+
+}  // namespace
+
+std::string SerialiseStore(const StoreData& data) {
+  std::string out = kHeader;
+  out += '\n';
+  std::string line;
+  for (const auto& [key, value] : data) {
+    line.clear();
+    Escape(line, key);
+    line += '\t';
+    Escape(line, value);
+    char sum[16];
+    std::snprintf(sum, sizeof sum, "\t%08x\n", LineSum(line, 0, line.size()));
+    out += line;
+    out += sum;
+  }
+  return out;
+}
+
+StoreData ParseStore(const std::string& text) {
+  StoreData data;
+  size_t pos = 0;
+  std::string key, value;
+  while (pos < text.size()) {
+    const size_t nl = text.find('\n', pos);
+    // A last line without its newline was cut short by a crash or a full disk: drop it.
+    if (nl == std::string::npos) break;
+    const size_t begin = pos;
+    pos = nl + 1;
+    const size_t tab1 = text.find('\t', begin);
+    if (tab1 == std::string::npos || tab1 >= nl) continue;
+    const size_t tab2 = text.find('\t', tab1 + 1);
+    if (tab2 == std::string::npos || tab2 >= nl) continue;
+    if (text.find('\t', tab2 + 1) < nl) continue;
+    if (nl - tab2 - 1 != 8) continue;
+    unsigned long sum = 0;
+    auto [p, ec] = std::from_chars(text.data() + tab2 + 1, text.data() + nl, sum, 16);
+    if (ec != std::errc() || p != text.data() + nl || sum != LineSum(text, begin, tab2)) continue;
+    if (!Unescape(text, begin, tab1, key) || !Unescape(text, tab1 + 1, tab2, value)) continue;
+    data[key] = value;
+  }
+  return data;
+}
+
+bool ParseInt(const std::string& text, long long& out) {
+  const std::string t = Trimmed(text);
+  if (t.empty()) return false;
+  const char* b = t.data();
+  const char* e = b + t.size();
+  if (*b == '+') ++b;
+  long long v = 0;
+  auto [p, ec] = std::from_chars(b, e, v);
+  if (ec != std::errc() || p != e) return false;
+  out = v;
+  return true;
+}
+
+bool ParseReal(const std::string& text, double& out) {
+  const std::string t = Trimmed(text);
+  if (t.empty()) return false;
+  const char* b = t.data();
+  const char* e = b + t.size();
+  if (*b == '+') ++b;
+  double v = 0;
+  auto [p, ec] = std::from_chars(b, e, v);
+  if (ec != std::errc() || p != e || !std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
+std::string FormatReal(double value) {
+  char buf[64];
+  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  if (ec != std::errc()) return "0";
+  return std::string(buf, p);
+}
+
+void StorePutInt(StoreData& s, const std::string& key, long long value) { s[key] = std::to_string(value); }
+
+void StorePutReal(StoreData& s, const std::string& key, double value) { s[key] = FormatReal(value); }
+
+void StorePutText(StoreData& s, const std::string& key, const std::string& value) { s[key] = value; }
+
+void StorePutInts(StoreData& s, const std::string& key, const std::vector<int>& values) {
+  std::string out;
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i) out += ',';
+    out += std::to_string(values[i]);
+  }
+  s[key] = out;
+}
+
+bool StoreGetInt(const StoreData& s, const std::string& key, int& out) {
+  auto it = s.find(key);
+  if (it == s.end()) return false;
+  long long v = 0;
+  if (!ParseInt(it->second, v)) {
+    // A whole-number field cuts a stored real toward zero.
+    double r = 0;
+    if (!ParseReal(it->second, r)) return false;
+    if (r >= 9.2e18 || r <= -9.2e18) return false;
+    v = static_cast<long long>(r);
+  }
+  if (v > std::numeric_limits<int>::max()) v = std::numeric_limits<int>::max();
+  if (v < std::numeric_limits<int>::min()) v = std::numeric_limits<int>::min();
+  out = static_cast<int>(v);
+  return true;
+}
+
+bool StoreGetReal(const StoreData& s, const std::string& key, double& out) {
+  auto it = s.find(key);
+  if (it == s.end()) return false;
+  return ParseReal(it->second, out);
+}
+
+bool StoreGetText(const StoreData& s, const std::string& key, std::string& out) {
+  auto it = s.find(key);
+  if (it == s.end()) return false;
+  out = it->second;
+  return true;
+}
+
+bool StoreGetInts(const StoreData& s, const std::string& key, std::vector<int>& out) {
+  auto it = s.find(key);
+  if (it == s.end()) return false;
+  out.clear();
+  const std::string& text = it->second;
+  if (text.empty()) return true;
+  size_t pos = 0;
+  StoreData one;
+  while (true) {
+    const size_t comma = text.find(',', pos);
+    const std::string item = text.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
+    one["v"] = item;
+    int v = 0;
+    if (!StoreGetInt(one, "v", v)) v = 0;
+    out.push_back(v);
+    if (comma == std::string::npos) break;
+    pos = comma + 1;
+  }
+  return true;
+}

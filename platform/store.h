@@ -1,0 +1,34 @@
+// Named key-value stores as plain data, and the text form they take on disk.
+// Everything read back is untrusted: readers go through the typed getters, which leave the
+// caller's value alone when a key is missing or does not parse.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+using StoreData = std::map<std::string, std::string>;
+
+// The file form: a header line, then one "key<TAB>value" line per key, with backslash escapes
+// for tabs, newlines and backslashes. A line that cannot be read is skipped, so a damaged file
+// loses only the lines that are damaged.
+std::string SerialiseStore(const StoreData& data);
+StoreData ParseStore(const std::string& text);
+
+void StorePutInt(StoreData& s, const std::string& key, long long value);
+void StorePutReal(StoreData& s, const std::string& key, double value);
+void StorePutText(StoreData& s, const std::string& key, const std::string& value);
+void StorePutInts(StoreData& s, const std::string& key, const std::vector<int>& values);
+
+// Each getter returns whether the key was present and readable; `out` is changed only then.
+bool StoreGetInt(const StoreData& s, const std::string& key, int& out);
+bool StoreGetReal(const StoreData& s, const std::string& key, double& out);
+bool StoreGetText(const StoreData& s, const std::string& key, std::string& out);
+// A list of whole numbers; entries that do not parse read as 0.
+bool StoreGetInts(const StoreData& s, const std::string& key, std::vector<int>& out);
+
+// Whole numbers and reals from text, without exceptions: false when `text` is not one.
+bool ParseInt(const std::string& text, long long& out);
+bool ParseReal(const std::string& text, double& out);
+// A real as the shortest text that reads back to the same value.
+std::string FormatReal(double value);

@@ -1,0 +1,106 @@
+#include "platform/store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+#include "platform/file_io.h"
+
+namespace {
+
+StoreData Sample() {
+  StoreData s;
+  StorePutInt(s, "gamBank", -25000);
+  StorePutReal(s, "gamVersion", 1.45);
+  StorePutReal(s, "optButtonSize", 0.1 + 0.2);
+  StorePutText(s, "name", "Tab\there, line\nbreak, back\\slash");
+  StorePutInts(s, "gamTutorial", {0, 3, 0, 1});
+  return s;
+}
+
+TEST(StoreTest, RoundTripKeepsEveryValueExactly) {
+  const StoreData s = Sample();
+  const StoreData back = ParseStore(SerialiseStore(s));
+  EXPECT_EQ(back, s);
+  int bank = 0;
+  double size = 0;
+  std::vector<int> tut;
+  std::string name;
+  ASSERT_TRUE(StoreGetInt(back, "gamBank", bank));
+  ASSERT_TRUE(StoreGetReal(back, "optButtonSize", size));
+  ASSERT_TRUE(StoreGetInts(back, "gamTutorial", tut));
+  ASSERT_TRUE(StoreGetText(back, "name", name));
+  EXPECT_EQ(bank, -25000);
+  EXPECT_EQ(size, 0.1 + 0.2);
+  EXPECT_EQ(tut, (std::vector<int>{0, 3, 0, 1}));
+  EXPECT_EQ(name, "Tab\there, line\nbreak, back\\slash");
+}
+
+TEST(StoreTest, FileCutShortKeepsTheCompleteLines) {
+  const std::string text = SerialiseStore(Sample());
+  for (size_t cut = 0; cut < text.size(); ++cut) {
+    const StoreData back = ParseStore(text.substr(0, cut));
+    for (const auto& [key, value] : back) {
+      ASSERT_EQ(value, Sample().at(key)) << "cut at " << cut;  // never a shortened value
+    }
+  }
+  EXPECT_EQ(ParseStore(text.substr(0, text.size() - 1)).size(), Sample().size() - 1);
+}
+
+TEST(StoreTest, GarbledLinesAreDroppedAndTheRestRead) {
+  std::string text = SerialiseStore(Sample());
+  const size_t at = text.find("-25000");
+  ASSERT_NE(at, std::string::npos);
+  text[at + 1] = '9';                      // a changed digit fails its line's check
+  text.insert(text.find('\n') + 1, "\x01\x02 rubbish\tline\n\t\t\n");
+  const StoreData back = ParseStore(text);
+  EXPECT_EQ(back.count("gamBank"), 0u);
+  EXPECT_EQ(back.size(), Sample().size() - 1);
+  EXPECT_TRUE(ParseStore("").empty());
+  EXPECT_TRUE(ParseStore(std::string(5000, '\xff')).empty());
+}
+
+TEST(StoreTest, TypedGettersRefuseWhatDoesNotParse) {
+  StoreData s{{"a", "12.9"}, {"b", "-3.7"}, {"c", "x1"}, {"d", "99999999999"}, {"e", ""},
+              {"f", "nan"}, {"g", "1,x,3"}, {"h", " 42 "}};
+  int v = -1;
+  EXPECT_TRUE(StoreGetInt(s, "a", v));
+  EXPECT_EQ(v, 12);
+  EXPECT_TRUE(StoreGetInt(s, "b", v));
+  EXPECT_EQ(v, -3);
+  v = 7;
+  EXPECT_FALSE(StoreGetInt(s, "c", v));
+  EXPECT_FALSE(StoreGetInt(s, "e", v));
+  EXPECT_FALSE(StoreGetInt(s, "missing", v));
+  EXPECT_EQ(v, 7);
+  EXPECT_TRUE(StoreGetInt(s, "d", v));
+  EXPECT_EQ(v, 2147483647);
+  double r = 5;
+  EXPECT_FALSE(StoreGetReal(s, "f", r));
+  EXPECT_EQ(r, 5);
+  std::vector<int> list;
+  EXPECT_TRUE(StoreGetInts(s, "g", list));
+  EXPECT_EQ(list, (std::vector<int>{1, 0, 3}));
+  EXPECT_TRUE(StoreGetInt(s, "h", v));
+  EXPECT_EQ(v, 42);
+}
+
+TEST(StoreTest, AtomicFileWriteReplacesTheWholeFile) {
+  char folder[] = "/tmp/cellblock-store-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string path = std::string(folder) + "/Options.store";
+  ASSERT_TRUE(WriteFileAtomic(path, SerialiseStore(Sample())));
+  StoreData next = Sample();
+  StorePutInt(next, "gamBank", 1);
+  ASSERT_TRUE(WriteFileAtomic(path, SerialiseStore(next)));
+  std::string text;
+  ASSERT_TRUE(ReadWholeFile(path, text));
+  EXPECT_EQ(ParseStore(text), next);
+  EXPECT_FALSE(WriteFileAtomic(std::string(folder) + "/no/such/folder/x", "x"));
+  std::remove(path.c_str());
+  rmdir(folder);
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+#include "shell/asset_registry.h"
+
+#include "shell/frontend/loader_art.h"
+#include "shell/game.h"
+
+void RegisterAssets(Game& g) { RegisterLoaderArt(g.assets); }

@@ -1,0 +1,6 @@
+// Fills the asset catalogue with every subsystem's entries.
+#pragma once
+
+struct Game;
+
+void RegisterAssets(Game& g);

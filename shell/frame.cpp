@@ -1,0 +1,54 @@
+#include "shell/frame.h"
+
+#include "platform/platform.h"
+#include "players/input/input_events.h"
+#include "shell/asset_registry.h"
+#include "shell/game.h"
+#include "shell/helpers.h"
+#include "shell/startup.h"
+#include "shell/trace.h"
+
+void HandleEvent(Game& g, const PlatformEvent& e) {
+  const int x = TruncInt(e.x), y = TruncInt(e.y);
+  switch (e.kind) {
+    case EventKind::KeyDown: KeyPress(g, e.code); break;
+    case EventKind::KeyUp: KeyRelease(g, e.code); break;
+    case EventKind::MouseDown: MousePress(g, x, y); break;
+    case EventKind::MouseUp: MouseRelease(g, x, y); break;
+    case EventKind::MouseMove: PointerMove(g, x, y); break;
+    case EventKind::Deactivate:
+      // Only phones and TV boxes pause in the background; a desktop window keeps running.
+      if (g.optDevice >= 2) DeactivateDevice(g);
+      break;
+    case EventKind::Activate:
+      if (g.optDevice >= 2) ReactivateDevice(g);
+      break;
+    case EventKind::FileRead:
+      Trace(g, "File read: " + e.text + (e.ok ? "" : " (missing)"));
+      break;
+    case EventKind::Quit: g.running = false; break;
+    case EventKind::TouchBegin:
+    case EventKind::TouchMove:
+    case EventKind::TouchEnd:
+    case EventKind::PadAdded:
+    case EventKind::PadRemoved:
+    case EventKind::PadControl:
+    case EventKind::TextInput:
+      break;
+  }
+}
+
+void StepFrame(Game& g) {
+  g.events.clear();
+  g.platform.PollEvents(g.events);
+  for (const PlatformEvent& e : g.events) HandleEvent(g, e);
+  if (g.screenHandler) g.screenHandler(g);
+}
+
+void StartGame(Game& g, uint64_t seed) {
+  g.rng.Seed(seed);
+  InitDisplayList(g.display, 1024);
+  g.events.reserve(64);
+  RegisterAssets(g);
+  StartUp(g);
+}

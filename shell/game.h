@@ -1,0 +1,33 @@
+// The one game object: every subsystem's tables, the platform, the display list and the one
+// random source. It is large, so it lives on the heap.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/assets.h"
+#include "platform/display_list.h"
+#include "platform/platform.h"
+#include "characters/character_tables.h"
+#include "objects/object_tables.h"
+#include "players/input/input_tables.h"
+#include "players/player_tables.h"
+#include "shell/location_tables.h"
+#include "shell/random.h"
+#include "shell/sound_tables.h"
+#include "shell/shell_tables.h"
+#include "world/world_tables.h"
+
+struct Game : ShellTables, LocationTables, SoundTables, CharacterTables, WorldTables, PlayerTables, InputTables, ObjectTables {
+  explicit Game(Platform& p) : platform(p) {}
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  Platform& platform;
+  DisplayList display;
+  AssetCatalogue assets;
+  Random rng;
+  std::vector<PlatformEvent> events;  // reused each frame
+  std::map<std::string, StoreData> stores;  // stores opened this run
+};

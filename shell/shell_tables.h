@@ -1,0 +1,136 @@
+// The shell's tables: build constants, options, the career state, the screen model and the
+// screen state. Every subsystem reads these by name on the game object.
+#pragma once
+
+#include <array>
+#include <string>
+
+struct Game;
+using ScreenHandler = void (*)(Game& g);
+
+#ifndef CELLBLOCK_DEVICE_KIND
+#define CELLBLOCK_DEVICE_KIND 0
+#endif
+// The kind of device this build targets: 0 desktop, 1 second desktop variant, 2 Android,
+// 3 iOS, 4 second Android store, 5 TV box with a gamepad. Chosen when the build is configured.
+constexpr int kBuildDeviceKind = CELLBLOCK_DEVICE_KIND;
+
+constexpr int kMaxRights = 2;
+constexpr int kScreenRows = 13;  // rows of the screen table
+constexpr int kMaxTutorials = 20;
+
+// A rectangle in stage pixels.
+struct StageRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct ShellTables {
+  // Build constants.
+  int optDevice = 0;
+  int optMac = 0;
+  int optRestore = 1;
+  int optLoad = 2;
+  int optTV = 0;
+  int optGamepad = -1;
+  int optTextInput = 1;
+  int optOffsetY = 40;
+  int optMoveSpeed = 90;
+  int optLieTim = 150;
+  int optCrawlTim = 50;
+  int optHealthTim = 1000;
+  int optBedTime = 22;
+  int optWakeTime = 7;
+  int optLunchTime = 13;
+  double optPain = 1.5;
+  int optSound = 1;
+  int optGore = 1;
+  int optOutline = 1;
+  int optStatReports = 1;
+  int optTutorials = 1;
+
+  // Screen state.
+  int screenWidth = 0, screenHeight = 0;
+  double resX = 1, resY = 1;
+  StageRect screenLowRes;
+  int screenDeviceWidth = 0, screenDeviceHeight = 0;
+  double screenSize = 0;
+  int optQuality = -1;
+
+  // Options.
+  int optControl = 1;
+  int optMultiplayer = 0;
+  int optFrameRate = 20;
+  int optSpeedUp = 1;
+  int optSaving = 1;
+  int optMusicVol = 80;
+  int optPopulation = 100;
+  int optUniforms = 0;
+  int optDisplays = 2;
+  int optLighting = 1;
+  int optShadows = 1;
+  int optFX = 3;
+  double optButtonSize = 1;
+  int optKeyPrompts = 0;
+  int optResolution = 0;
+  int optFullscreen = 0;
+
+  // The career.
+  double gamVersion = 1.45;
+  int gamBootCount = 0;
+  int gamMode = 0;
+  int gamActive = 0;
+  int gamChar = 0;
+  int gamLocation = 12;
+  int gamOldLocation = 0;
+  int gamCamX = 0, gamCamY = 0;
+  int gamClock = 0;
+  int gamMins = 0;
+  int gamHours = 0;
+  int gamDay = 1;
+  int gamClockHighlight = 0, gamDayHighlight = 0;
+  int gamSentence = 0;
+  int gamNewSentence = 0;
+  int gamBank = 10000;
+  int no_rights = kMaxRights;
+  std::array<int, kMaxRights + 1> gamRights{};
+  int gamWarrant = 0;
+  int gamWarrantVariable = 0;
+  int gamWarrantAnnounced = 0;
+  int gamFatality = 0;
+  int gamIntruder = 0;
+  int gamNewcomer = 0, gamNewcomerTopic = 0;
+  int gamMission = 0;
+  int missionClient = 0, missionTarget = 0, missionProp = 0, missionDeadline = 0;
+  int missionReward = 0, missionContext = 0;
+  int gamPhonePromo = 0;
+  std::array<int, kMaxTutorials + 1> gamTutorial{};
+  int gamSpeedUp = 0;
+  int matchPaused = 0;
+
+  // Screen model.
+  int screen = 0;
+  int newScreen = 0;
+  int oldScreen = 0;
+  int screenPage = 0;
+  int screenAgenda = 0;
+  int screenPaused = 0;
+  int go = 0;
+  int gotim = 0;
+  int keytim = 0;
+  int foc = 0, oldFoc = 0;  // menu focus
+  ScreenHandler screenHandler = nullptr;  // the one attached per-frame handler
+  std::array<ScreenHandler, kScreenRows> screenSetups{};  // by row of the screen table
+  bool running = true;
+
+  // Load flags.
+  int loadedDefaultChars = 0;
+  int loadedDeviceChars = 0;
+  int loadedFrames = 0;
+
+  // The game scene's blackout overlay (the pause menu's dark layer and the death fade).
+  int gBlackout = 0;
+
+  // The loading screen's display objects.
+  int gIntroBG = 0, gLoadFrame = 0, gLoadMeter = 0;
+  double loaderPercent = 0;  // the bar's percentage shown this frame
+};

@@ -1,0 +1,47 @@
+// The sound table and the state of the looping channels. A sound is held by its asset name;
+// an empty name is "no sound" and plays nothing.
+#pragma once
+
+#include <array>
+#include <string>
+
+using Sound = std::string;
+
+struct SoundTables {
+  std::array<Sound, 2> sTheme{};
+  Sound sClick, sBrowse, sProceed, sBack, sBlock;
+  Sound sCash, sSignature;
+  Sound sThud, sFall, sHardFall, sSwing;
+  std::array<Sound, 9> sStep{};
+  std::array<Sound, 6> sHighImpact{}, sLowImpact{};
+  std::array<Sound, 6> sPain{};
+  std::array<Sound, 4> sAgony{}, sDeath{};
+  Sound sChoke, sRelief, sCry;
+  std::array<Sound, 6> sFemPain{};
+  std::array<Sound, 4> sFemAgony{}, sFemDeath{};
+  Sound sFemChoke, sFemRelief, sFemCry;
+  Sound sSnore, sBleed, sBend;
+  Sound sItem, sCageSmash, sCageStep, sSplash, sGlass, sEngine, sWheels, sGunshot, sReload;
+  std::array<Sound, 4> sGuitar{};
+  Sound sEat, sSip, sGulp, sNet;
+  Sound sFireLoop, sIgnite, sExpire, sExplode;
+  Sound sDoor, sCellDoor, sBuzzer, sAnnounce, sCheer, sJeer, sScurry;
+  Sound sAlarm, sPhone;
+  std::array<Sound, 7> sAtmos{};
+
+  // Channels are platform handles, 0 = none.
+  int chTheme = 0;
+  int chThemePlaying = 0;
+  int chThemePause = 0;
+  double chThemeVol = 1;
+  double chThemeTarget = 1;
+  int chAtmos = 0;
+  int arenaAtmos = 1;
+  double atmosVol = 0.1;
+  double atmosTarget = 0.5;
+  int chFire = 0;
+  double arenaFire = 0;
+  int chPhone = 0;
+  double phoneVol = 0;
+  int chAlarm = 0;
+};

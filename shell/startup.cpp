@@ -1,0 +1,130 @@
+#include "shell/startup.h"
+
+#include <algorithm>
+
+#include "shell/frontend/loader_screen.h"
+#include "shell/game.h"
+#include "shell/helpers.h"
+#include "shell/stores.h"
+
+void SetBuildConstants(Game& g, int kind) {
+  g.optDevice = kind;
+  g.optMac = 0;
+  g.optRestore = 1;
+  g.optLoad = 2;
+  if (kind >= 2) {
+    g.optLoad = 2;
+    g.optRestore = 1;
+    g.optMac = 0;
+  }
+  g.optControl = 1;
+  g.optTV = 0;
+  g.optGamepad = -1;
+  g.optMultiplayer = 0;
+  g.optTextInput = 1;
+  if (kind == 5) {
+    g.optTV = 1;
+    g.optGamepad = 1;
+    g.optMultiplayer = 0;
+    g.optTextInput = 2;
+  }
+}
+
+void SetScreenState(Game& g) {
+  const StageInfo s = g.platform.Stage();
+  g.screenWidth = s.stageWidth;
+  g.screenHeight = s.stageHeight;
+  g.resX = g.screenWidth / 600.0;
+  g.resY = g.screenHeight / 400.0;
+  g.screenLowRes = StageRect{0, 0, g.screenWidth, g.screenHeight};
+  if (g.optDevice <= 1) g.platform.HideContextMenu();
+  g.screenDeviceWidth = s.screenWidth;
+  g.screenDeviceHeight = s.screenHeight;
+  // The width is the longer side.
+  if (g.screenDeviceHeight >= g.screenDeviceWidth) std::swap(g.screenDeviceWidth, g.screenDeviceHeight);
+  g.screenSize = s.dpi > 0 ? g.screenDeviceWidth / s.dpi : 0;
+}
+
+void SetOptionDefaults(Game& g) {
+  g.optOffsetY = 40;
+  g.optMoveSpeed = 90;
+  g.optLieTim = 150;
+  g.optCrawlTim = 50;
+  g.optHealthTim = 1000;
+  g.optBedTime = 22;
+  g.optWakeTime = 7;
+  g.optLunchTime = 13;
+  g.optPain = 1.5;
+  g.optSound = 1;
+  g.optGore = 1;
+  g.optOutline = 1;
+  g.optStatReports = 1;
+  g.optTutorials = 1;
+
+  g.optFrameRate = 20;
+  g.optSpeedUp = 1;
+  g.optSaving = 1;
+  g.optMusicVol = 80;
+  g.optPopulation = 100;
+  g.optUniforms = 0;
+  g.optDisplays = 2;
+  g.optLighting = 1;
+  g.optShadows = 1;
+  g.optFX = 3;
+
+  const double aspect = g.screenHeight > 0 ? static_cast<double>(g.screenWidth) / g.screenHeight : 0;
+  g.optButtonSize = 1;
+  if (aspect < 1.5 && g.screenSize >= 5) g.optButtonSize = 0.9;
+  g.optKeyPrompts = 0;
+  if (g.optDevice <= 1) g.optKeyPrompts = 1;
+  g.optQuality = -1;
+  if (g.optDevice == 3 && aspect >= 1.5) g.optQuality = 0;
+  g.platform.SetRenderQuality(g.optQuality);
+}
+
+void SetGameStateDefaults(Game& g) {
+  g.gamActive = 0;
+  g.gamChar = Rnd(g, 1, 100);
+  g.gamLocation = 12;
+  g.gamOldLocation = 0;
+  g.gamCamX = g.gamCamY = 0;
+  g.gamClock = g.gamMins = g.gamHours = 0;
+  g.gamDay = 1;
+  g.gamClockHighlight = g.gamDayHighlight = 0;
+  g.gamSentence = g.gamNewSentence = 0;
+  g.gamBank = 10000;
+  g.no_rights = kMaxRights;
+  g.gamRights.fill(0);
+  g.gamWarrant = g.gamWarrantVariable = g.gamWarrantAnnounced = 0;
+  g.gamFatality = g.gamIntruder = 0;
+  g.gamNewcomer = g.gamNewcomerTopic = 0;
+  g.gamMission = 0;
+  g.missionClient = g.missionTarget = g.missionProp = 0;
+  g.missionDeadline = g.missionReward = g.missionContext = 0;
+  g.gamPhonePromo = 0;
+  g.optTutorials = 1;
+  g.gamTutorial.fill(0);
+  g.gamSpeedUp = 0;
+  g.matchPaused = 0;
+}
+
+void StartUp(Game& g) {
+  SetBuildConstants(g, kBuildDeviceKind);
+  g.loadedDefaultChars = g.loadedDeviceChars = g.loadedFrames = 0;
+  g.gamVersion = 1.45;
+  g.gamBootCount = 0;
+  g.gamMode = 0;
+  g.screen = g.newScreen = g.oldScreen = g.screenPage = g.screenAgenda = g.screenPaused = 0;
+  g.optResolution = g.optFullscreen = 0;
+  SetScreenState(g);
+  g.go = g.gotim = g.keytim = 0;
+  g.foc = g.oldFoc = 0;
+  SetOptionDefaults(g);
+  SetGameStateDefaults(g);
+  if (g.optRestore > 0) LoadSystem(g);
+  LoadOptions(g);
+  if (g.optRestore > 0) LoadProgress(g);
+  // Menus run at 15 frames a second; only the game scene changes the rate.
+  g.platform.SetFrameRate(15);
+  OpenLoadingScreen(g);
+}

@@ -1,0 +1,198 @@
+#include "shell/stores.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "characters/character_tables.h"
+#include "shell/display_objects.h"
+#include "shell/game.h"
+#include "shell/trace.h"
+
+namespace {
+
+// A kept option: its key, its field and the values its option screen allows.
+struct IntOption {
+  const char* key;
+  int ShellTables::*field;
+  int min, max;
+};
+
+// The order in which "Options" is read (button size, prompts, resolution and window mode follow
+// with rules of their own).
+const IntOption kReadOptions[] = {
+    {"optControl", &ShellTables::optControl, 1, 2},
+    {"optMultiplayer", &ShellTables::optMultiplayer, 0, 2},
+    {"optFrameRate", &ShellTables::optFrameRate, 15, 30},
+    {"optSpeedUp", &ShellTables::optSpeedUp, 0, 2},
+    {"optSaving", &ShellTables::optSaving, 0, 1},
+    {"optMusicVol", &ShellTables::optMusicVol, 0, 100},
+    {"optPopulation", &ShellTables::optPopulation, 25, 100},
+    {"optUniforms", &ShellTables::optUniforms, 0, 8},
+    {"optDisplays", &ShellTables::optDisplays, 0, 2},
+    {"optLighting", &ShellTables::optLighting, 0, 1},
+    {"optShadows", &ShellTables::optShadows, 0, 1},
+    {"optFX", &ShellTables::optFX, 0, 3},
+};
+const IntOption kKeyPrompts = {"optKeyPrompts", &ShellTables::optKeyPrompts, 0, 1};
+const IntOption kResolution = {"optResolution", &ShellTables::optResolution, 0, 3};
+const IntOption kFullscreen = {"optFullscreen", &ShellTables::optFullscreen, 0, 2};
+
+// A stored value outside its screen's range is brought back into it: a frame rate of 0 would
+// freeze the game and an effects level past 3 would index past the effect pools.
+void ReadOption(Game& g, const StoreData& s, const IntOption& o) {
+  int v = 0;
+  if (StoreGetInt(s, o.key, v)) g.*o.field = std::clamp(v, o.min, o.max);
+}
+
+void WriteOption(Game& g, StoreData& s, const char* key) {
+  auto write = [&](const IntOption& o) {
+    if (std::string(o.key) == key) StorePutInt(s, key, g.*o.field);
+  };
+  for (const IntOption& o : kReadOptions) write(o);
+  write(kKeyPrompts);
+  write(kResolution);
+  write(kFullscreen);
+}
+
+// The career's whole-number keys, in their order.
+struct ProgressKey {
+  const char* key;
+  int ShellTables::*field;
+};
+const ProgressKey kProgress[] = {
+    {"gamActive", &ShellTables::gamActive},
+    {"gamChar", &ShellTables::gamChar},
+    {"gamBank", &ShellTables::gamBank},
+    {"gamWarrant", &ShellTables::gamWarrant},
+    {"gamWarrantVariable", &ShellTables::gamWarrantVariable},
+    {"gamFatality", &ShellTables::gamFatality},
+    {"gamMins", &ShellTables::gamMins},
+    {"gamHours", &ShellTables::gamHours},
+    {"gamDay", &ShellTables::gamDay},
+    {"gamSentence", &ShellTables::gamSentence},
+    {"gamCamX", &ShellTables::gamCamX},
+    {"gamCamY", &ShellTables::gamCamY},
+    {"gamMission", &ShellTables::gamMission},
+    {"missionClient", &ShellTables::missionClient},
+    {"missionTarget", &ShellTables::missionTarget},
+    {"missionProp", &ShellTables::missionProp},
+    {"missionDeadline", &ShellTables::missionDeadline},
+    {"missionReward", &ShellTables::missionReward},
+    {"missionContext", &ShellTables::missionContext},
+    {"gamPhonePromo", &ShellTables::gamPhonePromo},
+};
+
+// Arrays are kept as their entries 1..n in order; an entry never set is an empty item.
+std::string JoinEntries(const int* entries, int n, bool emptyWhenZero) {
+  std::string out;
+  for (int i = 1; i <= n; ++i) {
+    if (i > 1) out += ',';
+    if (!(emptyWhenZero && entries[i] == 0)) out += std::to_string(entries[i]);
+  }
+  return out;
+}
+
+void ReadEntries(StoreData& s, const char* key, int* entries, int n) {
+  std::vector<int> stored;
+  if (!StoreGetInts(s, key, stored)) {
+    StorePutText(s, key, "");  // an empty array, not flushed
+    stored.clear();
+  }
+  for (int i = 1; i <= n; ++i) entries[i] = i - 1 < static_cast<int>(stored.size()) ? stored[i - 1] : 0;
+}
+
+}  // namespace
+
+StoreData& OpenStore(Game& g, const std::string& name) {
+  auto it = g.stores.find(name);
+  if (it != g.stores.end()) return it->second;
+  StoreData& s = g.stores[name];
+  g.platform.ReadStore(name, s);
+  return s;
+}
+
+void FlushStore(Game& g, const std::string& name) {
+  if (!g.platform.FlushStore(name, OpenStore(g, name))) Trace(g, "Could not save store " + name);
+}
+
+void LoadSystem(Game& g) {
+  Trace(g, "Loading system");
+  StoreData& s = OpenStore(g, "System");
+  StorePutReal(s, "gamVersion", g.gamVersion);
+  int boots = 0;
+  g.gamBootCount = StoreGetInt(s, "gamBootCount", boots) ? std::max(0, boots) + 1 : 1;
+  StorePutInt(s, "gamBootCount", g.gamBootCount);
+  FlushStore(g, "System");
+}
+
+void LoadOptions(Game& g) {
+  Trace(g, "Loading options");
+  StoreData& s = OpenStore(g, "Options");
+  for (const IntOption& o : kReadOptions) ReadOption(g, s, o);
+  double size = 0;
+  if (StoreGetReal(s, "optButtonSize", size)) g.optButtonSize = size;
+  if (g.optButtonSize == 0) g.optButtonSize = 1;
+  g.optButtonSize = std::clamp(g.optButtonSize, 0.7, 1.2);
+  ReadOption(g, s, kKeyPrompts);
+  ReadOption(g, s, kResolution);
+  ChangeResolution(g, g.optResolution);
+  const int before = g.optFullscreen;
+  ReadOption(g, s, kFullscreen);
+  if (g.optDevice == 0) {
+    if (g.optFullscreen != before) ApplyFullscreen(g);
+    if (g.optFullscreen == 0) g.platform.SetFullscreenSourceStage(true);
+  }
+}
+
+void SaveOptions(Game& g) {
+  Trace(g, "Saving options");
+  StoreData& s = OpenStore(g, "Options");
+  for (const char* key : {"optControl", "optMultiplayer", "optFrameRate", "optSpeedUp", "optSaving",
+                          "optMusicVol", "optPopulation", "optUniforms", "optFullscreen", "optResolution",
+                          "optDisplays", "optLighting", "optShadows", "optFX"}) {
+    WriteOption(g, s, key);
+  }
+  StorePutReal(s, "optButtonSize", g.optButtonSize);
+  WriteOption(g, s, "optKeyPrompts");
+  FlushStore(g, "Options");
+}
+
+void LoadProgress(Game& g) {
+  Trace(g, "Loading progress");
+  StoreData& s = OpenStore(g, "Progress");
+  const int defaultChar = g.gamChar;
+  for (const ProgressKey& k : kProgress) {
+    int v = 0;
+    if (!StoreGetInt(s, k.key, v)) continue;
+    g.*k.field = v;
+    if (k.field == &ShellTables::gamCamX) Trace(g, "Loading gamCamX=" + std::to_string(v));
+    if (k.field == &ShellTables::gamCamY) Trace(g, "Loading gamCamY=" + std::to_string(v));
+  }
+  // A career whose character is not on the roster cannot be continued: treat it as none.
+  if (g.gamChar < 1 || g.gamChar > kMaxChars) {
+    g.gamChar = defaultChar;
+    g.gamActive = 0;
+  }
+  g.gamActive = g.gamActive > 0 ? 1 : 0;
+  g.gamMins = std::clamp(g.gamMins, 0, 59);
+  g.gamHours = std::clamp(g.gamHours, 0, 23);
+  g.gamDay = std::max(1, g.gamDay);
+  g.gamSentence = std::max(0, g.gamSentence);
+  ReadEntries(s, "gamRights", g.gamRights.data(), g.no_rights);
+  ReadEntries(s, "gamTutorial", g.gamTutorial.data(), kMaxTutorials);
+  for (int& t : g.gamTutorial) t = std::max(0, t);
+}
+
+void SaveProgress(Game& g) {
+  Trace(g, "Saving progress");
+  StoreData& s = OpenStore(g, "Progress");
+  for (const ProgressKey& k : kProgress) {
+    StorePutInt(s, k.key, g.*k.field);
+    if (k.field == &ShellTables::gamCamX) Trace(g, "Saving gamCamX=" + std::to_string(g.gamCamX));
+    if (k.field == &ShellTables::gamCamY) Trace(g, "Saving gamCamY=" + std::to_string(g.gamCamY));
+  }
+  StorePutText(s, "gamRights", JoinEntries(g.gamRights.data(), g.no_rights, true));
+  StorePutText(s, "gamTutorial", JoinEntries(g.gamTutorial.data(), kMaxTutorials, false));
+  FlushStore(g, "Progress");
+}
