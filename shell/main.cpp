@@ -11,6 +11,7 @@ int main() {
   if (!platform.Ok()) return 1;
   auto game = std::make_unique<Game>(platform);
   Game& g = *game;
+  platform.UseCatalogue(g.assets);
   StartGame(g, SystemSeed());
   while (g.running && !platform.QuitRequested()) {
     StepFrame(g);

@@ -1,0 +1,360 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/file_io.h"
+
+namespace {
+
+constexpr int kWindowW = 1200, kWindowH = 800;
+
+// Store names are the game's own words: anything else could step outside the folder.
+bool ValidStoreName(const std::string& name) {
+  if (name.empty()) return false;
+  for (char ch : name) {
+    const bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
+                    (ch >= '0' && ch <= '9') || ch == '_' || ch == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+// A data file name must name a file inside the folder, never a path out of it.
+bool ValidFileName(const std::string& name) {
+  if (name.empty() || name == "." || name.find("..") != std::string::npos) return false;
+  for (char ch : name) {
+    if (ch == '/' || ch == '\\' || static_cast<unsigned char>(ch) < 32) return false;
+  }
+  return true;
+}
+
+// A folder path ready to have a file name appended.
+std::string WithSlash(std::string dir) {
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  return dir;
+}
+
+}  // namespace
+
+// SDL's base path joined with `leaf`, then the source tree's folder of that name.
+std::vector<std::string> DefaultSdlFolders(const char* leaf) {
+  std::vector<std::string> dirs;
+  if (char* base = SDL_GetBasePath()) {
+    dirs.push_back(std::string(base) + leaf);
+    SDL_free(base);
+  }
+  dirs.push_back(std::string(CELLBLOCK_SOURCE_DIR) + "/" + leaf);
+  return dirs;
+}
+
+// Starts SDL and its libraries, opens the window, the stage and the mixer.
+SdlPlatform::SdlPlatform(const SdlSettings& settings) : settings_(settings) {
+  // Losing the focus must not minimise an interactive full-screen window.
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+    Trace(std::string("SDL start-up failed: ") + SDL_GetError());
+    return;
+  }
+  sdlStarted_ = true;
+  os_ = SDL_GetPlatform();
+  gamepadsSupported_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  ttfStarted_ = TTF_Init() == 0;
+  if (!ttfStarted_) Trace(std::string("Fonts unavailable: ") + TTF_GetError());
+  imgStarted_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+
+  if (!settings_.prefPath.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(settings_.prefPath, ec);
+    prefDir_ = WithSlash(settings_.prefPath);
+  } else if (char* pref = SDL_GetPrefPath("Cellblock", "Cellblock")) {
+    prefDir_ = WithSlash(pref);
+    SDL_free(pref);
+  } else {
+    Trace(std::string("No folder for saved data: ") + SDL_GetError());
+  }
+
+  if (!OpenWindow(settings) || !MakeStageTarget()) return;
+  // SDL starts desktop text input by itself; the game asks for it when it wants it.
+  SDL_StopTextInput();
+  OpenAudio();
+  ok_ = true;
+}
+
+// Frees every texture, sound and font, closes the devices and shuts SDL down.
+SdlPlatform::~SdlPlatform() {
+  CloseAudio();
+  FreeAssetTextures();
+  FreeTextTextures();
+  for (auto& [key, font] : fonts_) {
+    if (font) TTF_CloseFont(font);
+  }
+  fonts_.clear();
+  ClosePads();
+  if (outputTarget_) SDL_DestroyTexture(outputTarget_);
+  if (stageTarget_) SDL_DestroyTexture(stageTarget_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (imgStarted_) IMG_Quit();
+  if (ttfStarted_) TTF_Quit();
+  if (sdlStarted_) SDL_Quit();
+}
+
+// Opens the window at its start-up size and a renderer for it, fixing the stage size.
+bool SdlPlatform::OpenWindow(const SdlSettings& settings) {
+  int w = kWindowW, h = kWindowH;
+  if (settings.stageWidth > 0 && settings.stageHeight > 0) {
+    w = settings.stageWidth;
+    h = settings.stageHeight;
+  } else {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && (usable.w < w || usable.h < h)) {
+      // The largest 3:2 window that fits.
+      w = std::min(usable.w, usable.h * 3 / 2);
+      h = w * 2 / 3;
+    }
+  }
+  window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             std::max(1, w), std::max(1, h), SDL_WINDOW_RESIZABLE);
+  if (!window_) {
+    Trace(std::string("No window: ") + SDL_GetError());
+    return false;
+  }
+  // A software renderer draws straight into the window's own framebuffer: otherwise SDL first
+  // opens a hidden OpenGL window to find out whether a texture would be faster.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    Trace(std::string("No renderer: ") + SDL_GetError());
+    return false;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    maxTextureW_ = info.max_texture_width;
+    maxTextureH_ = info.max_texture_height;
+  }
+  if (settings.stageWidth > 0 && settings.stageHeight > 0) {
+    stageW_ = settings.stageWidth;
+    stageH_ = settings.stageHeight;
+  } else if (SDL_GetRendererOutputSize(renderer_, &stageW_, &stageH_) != 0 || stageW_ <= 0 ||
+             stageH_ <= 0) {
+    SDL_GetWindowSize(window_, &stageW_, &stageH_);
+  }
+  return stageW_ > 0 && stageH_ > 0;
+}
+
+// Makes the stage-sized picture every frame is drawn into.
+bool SdlPlatform::MakeStageTarget() {
+  if (stageTarget_) SDL_DestroyTexture(stageTarget_);
+  stageTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   stageW_, stageH_);
+  if (!stageTarget_) {
+    Trace(std::string("No stage texture: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureBlendMode(stageTarget_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(stageTarget_, renderQuality_ < 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  return true;
+}
+
+// Where the stage goes in an output of the given size under the scale mode.
+SdlPlatform::Fit SdlPlatform::FitStage(int outW, int outH) const {
+  Fit f;
+  const double kx = static_cast<double>(outW) / stageW_, ky = static_cast<double>(outH) / stageH_;
+  switch (scaleMode_) {
+    case 0:
+      f.sx = kx;
+      f.sy = ky;
+      break;
+    case 1:
+      f.sx = f.sy = std::min(kx, ky);
+      break;
+    case 2:
+      f.sx = f.sy = std::max(kx, ky);
+      break;
+    default:
+      f.sx = f.sy = 1;
+      break;
+  }
+  f.x = (outW - stageW_ * f.sx) / 2;
+  f.y = (outH - stageH_ * f.sy) / 2;
+  return f;
+}
+
+// Whether frames are drawn at the monitor's resolution rather than the stage's.
+bool SdlPlatform::HighResActive() const { return !sourceStage_ && Fullscreen(); }
+
+// Maps a window position to the stage through the same fit the picture is shown with.
+void SdlPlatform::WindowToStage(int wx, int wy, double& sx, double& sy) const {
+  int winW = 1, winH = 1, outW = 1, outH = 1;
+  SDL_GetWindowSize(window_, &winW, &winH);
+  if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) {
+    outW = winW;
+    outH = winH;
+  }
+  // Window points and output pixels differ on high-density displays.
+  const double px = winW > 0 ? wx * static_cast<double>(outW) / winW : wx;
+  const double py = winH > 0 ? wy * static_cast<double>(outH) / winH : wy;
+  const Fit f = FitStage(outW, outH);
+  sx = (px - f.x) / f.sx;
+  sy = (py - f.y) / f.sy;
+}
+
+// Maps a touch position, given as a share of the window, to the stage.
+void SdlPlatform::NormalToStage(float nx, float ny, double& sx, double& sy) const {
+  int winW = 1, winH = 1;
+  SDL_GetWindowSize(window_, &winW, &winH);
+  WindowToStage(static_cast<int>(std::lround(nx * winW)), static_cast<int>(std::lround(ny * winH)), sx, sy);
+}
+
+// The stage size and the monitor the window is on.
+StageInfo SdlPlatform::Stage() const {
+  StageInfo s;
+  s.stageWidth = stageW_;
+  s.stageHeight = stageH_;
+  const int display = window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(display, &mode) == 0) {
+    s.screenWidth = mode.w;
+    s.screenHeight = mode.h;
+  }
+  float ddpi = 0;
+  s.dpi = SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0 ? ddpi : 96.0;
+  s.os = os_;
+  return s;
+}
+
+// The frame rate WaitForNextFrame keeps to.
+void SdlPlatform::SetFrameRate(int fps) { frameRate_ = std::clamp(fps, 1, 240); }
+
+// How the stage fits the window from the next frame on.
+void SdlPlatform::SetScaleMode(int mode) {
+  if (mode >= 0 && mode <= 3) scaleMode_ = mode;
+}
+
+// Switches between the window and full screen at the desktop's resolution.
+void SdlPlatform::SetFullscreen(bool on) {
+  if (!window_) return;
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Trace(std::string("Full screen change failed: ") + SDL_GetError());
+  }
+}
+
+// Whether the window is full screen now.
+bool SdlPlatform::Fullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                        SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+// Smooth (linear) or blocky (nearest) scaling of the pictures made from now on.
+void SdlPlatform::SetRenderQuality(int quality) {
+  renderQuality_ = quality;
+  const SDL_ScaleMode mode = quality < 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  if (stageTarget_) SDL_SetTextureScaleMode(stageTarget_, mode);
+  if (outputTarget_) SDL_SetTextureScaleMode(outputTarget_, mode);
+}
+
+// Opens a web link in the user's browser.
+void SdlPlatform::OpenLink(const std::string& url) {
+  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) return;
+  if (SDL_OpenURL(url.c_str()) != 0) Trace(std::string("Could not open link: ") + SDL_GetError());
+}
+
+// One line of the log, on standard error.
+void SdlPlatform::Trace(const std::string& line) { std::fprintf(stderr, "[cellblock] %s\n", line.c_str()); }
+
+// Sleeps until the next frame is due, so the average rate stays exact.
+void SdlPlatform::WaitForNextFrame() {
+  const uint64_t freq = SDL_GetPerformanceFrequency();
+  const uint64_t period = freq / static_cast<uint64_t>(frameRate_);
+  const uint64_t now = SDL_GetPerformanceCounter();
+  if (nextFrame_ == 0) nextFrame_ = now;
+  nextFrame_ += period;
+  if (nextFrame_ <= now) {
+    // A late frame starts the count again rather than rushing the next ones to catch up.
+    nextFrame_ = now;
+    return;
+  }
+  SDL_Delay(static_cast<Uint32>((nextFrame_ - now) * 1000 / freq));
+}
+
+// Reads back the target the last frame was drawn into.
+bool SdlPlatform::ReadStagePixels(std::vector<uint32_t>& argb, int& w, int& h) {
+  SDL_Texture* target = lastTarget_ ? lastTarget_ : stageTarget_;
+  if (!renderer_ || !target || SDL_QueryTexture(target, nullptr, nullptr, &w, &h) != 0) return false;
+  argb.resize(static_cast<size_t>(w) * h);
+  if (SDL_SetRenderTarget(renderer_, target) != 0) return false;
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(),
+                                         w * 4) == 0;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  return read;
+}
+
+// Saves the last drawn stage as a PNG file.
+bool SdlPlatform::SaveScreenshot(const std::string& pngPath) {
+  std::vector<uint32_t> argb;
+  int w = 0, h = 0;
+  if (!imgStarted_ || !ReadStagePixels(argb, w, h)) return false;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return false;
+  const bool saved = IMG_SavePNG(surface, pngPath.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  return saved;
+}
+
+// The path of a file in the user's folder.
+std::string SdlPlatform::PrefFile(const std::string& name) const { return prefDir_ + name; }
+
+// Reads a named store from the user's folder.
+bool SdlPlatform::ReadStore(const std::string& name, StoreData& out) {
+  out.clear();
+  std::string text;
+  if (prefDir_.empty() || !ValidStoreName(name) || !ReadWholeFile(PrefFile(name + ".store"), text)) {
+    return false;
+  }
+  out = ParseStore(text);
+  return true;
+}
+
+// Replaces a named store in the user's folder in one atomic write.
+bool SdlPlatform::FlushStore(const std::string& name, const StoreData& data) {
+  if (prefDir_.empty() || !ValidStoreName(name)) return false;
+  return WriteFileAtomic(PrefFile(name + ".store"), SerialiseStore(data));
+}
+
+// Asks for a data file; it arrives with the next poll of events.
+void SdlPlatform::RequestFile(const std::string& name) { fileRequests_.push_back(name); }
+
+// Writes the user's own copy of a data file, atomically.
+bool SdlPlatform::WriteUserFile(const std::string& name, const std::string& contents) {
+  if (prefDir_.empty() || !ValidFileName(name)) return false;
+  return WriteFileAtomic(PrefFile(name), contents);
+}
+
+// Completes the reads asked for since the last poll: the user's copy first, then shipped data.
+void SdlPlatform::DeliverFiles(std::vector<PlatformEvent>& out) {
+  if (fileRequests_.empty()) return;
+  fileBatch_.swap(fileRequests_);
+  for (const std::string& name : fileBatch_) {
+    PlatformEvent e;
+    e.kind = EventKind::FileRead;
+    e.text = name;
+    if (ValidFileName(name)) {
+      e.ok = !prefDir_.empty() && ReadWholeFile(PrefFile(name), e.data);
+      for (size_t i = 0; !e.ok && i < settings_.dataDirs.size(); ++i) {
+        e.ok = ReadWholeFile(WithSlash(settings_.dataDirs[i]) + name, e.data);
+      }
+      if (!e.ok) e.data.clear();
+    }
+    out.push_back(std::move(e));
+  }
+  fileBatch_.clear();
+}

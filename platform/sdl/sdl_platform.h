@@ -1,0 +1,229 @@
+// The real game's platform: an SDL2 window and renderer, SDL_ttf text, SDL_mixer sound,
+// SDL_image files, the user's folder for stores and files, keyboard, mouse, touch and gamepads.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/platform.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct Mix_Chunk;
+typedef struct _TTF_Font TTF_Font;
+typedef struct _SDL_GameController SDL_GameController;
+typedef struct _SDL_Joystick SDL_Joystick;
+union SDL_Event;
+
+// The folders searched by default: SDL's base path joined with `leaf`, then the source tree's.
+std::vector<std::string> DefaultSdlFolders(const char* leaf);
+
+struct SdlSettings {
+  std::string comicFont = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf";
+  std::string comicRegularFont = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf";
+  std::string digitalFont = "/usr/share/fonts/truetype/dseg/DSEG7Classic-Bold.ttf";
+  std::string fallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  std::string title = "Cellblock";
+  // A fixed stage (and first window) size; 0 takes the window's drawable size at start-up.
+  int stageWidth = 0, stageHeight = 0;
+  // The folder of stores and user files; empty uses SDL's preference path for the game.
+  std::string prefPath;
+  // Searched in order for `<name>.png` pictures and `sounds/<name>.wav` sounds.
+  std::vector<std::string> assetDirs = DefaultSdlFolders("assets");
+  // Searched in order for the shipped data files, after the user's own copies.
+  std::vector<std::string> dataDirs = DefaultSdlFolders("data");
+};
+
+class SdlPlatform : public Platform {
+ public:
+  explicit SdlPlatform(const SdlSettings& settings);
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  // Whether the window, renderer and stage came up; the game cannot run otherwise.
+  bool Ok() const { return ok_; }
+  bool QuitRequested() const { return quitRequested_; }
+  // Sleeps until the next frame is due at the frame rate.
+  void WaitForNextFrame();
+  // The last drawn stage (the output-sized picture in high-resolution full screen), 0xAARRGGBB.
+  bool ReadStagePixels(std::vector<uint32_t>& argb, int& w, int& h);
+  bool SaveScreenshot(const std::string& pngPath);
+  // The catalogue sound names are looked up in; Present also takes it from its argument.
+  void UseCatalogue(const AssetCatalogue& assets) { catalogue_ = &assets; }
+
+  StageInfo Stage() const override;
+  void SetFrameRate(int fps) override;
+  int FrameRate() const override { return frameRate_; }
+  void SetScaleMode(int mode) override;
+  void SetFullscreen(bool on) override;
+  bool Fullscreen() const override;
+  void SetFullscreenSourceStage(bool stageSize) override { sourceStage_ = stageSize; }
+  void SetRenderQuality(int quality) override;
+  // Desktop windows have no context menu of their own to hide.
+  void HideContextMenu() override {}
+  void OpenLink(const std::string& url) override;
+  void StartTextInput(const std::string& current) override;
+  void Quit() override { quitRequested_ = true; }
+  double LoadedPercent() const override { return 100; }
+  void Trace(const std::string& line) override;
+
+  void PlaySound(const std::string& name, double volume) override;
+  int PlayChannel(const std::string& name, int startMs, int loops, double volume) override;
+  void SetChannelVolume(int channel, double volume) override;
+  void StopChannel(int channel) override;
+  void StopAllSounds() override;
+
+  bool ReadStore(const std::string& name, StoreData& out) override;
+  bool FlushStore(const std::string& name, const StoreData& data) override;
+
+  void RequestFile(const std::string& name) override;
+  bool WriteUserFile(const std::string& name, const std::string& contents) override;
+
+  void PollEvents(std::vector<PlatformEvent>& out) override;
+  bool GamepadsSupported() const override { return gamepadsSupported_; }
+  std::vector<PadDevice> Gamepads() const override;
+
+  double TextWidth(int font, double size, bool bold, const std::string& text) override;
+  void Present(const DisplayList& display, const AssetCatalogue& assets) override;
+
+ private:
+  // Stage pixels to output pixels: out = stage * scale + offset.
+  struct Fit {
+    double sx = 1, sy = 1, x = 0, y = 0;
+  };
+  // The textures of one catalogue entry, made on first use at the current art scale.
+  struct AssetTextures {
+    DrawRecipe draw = nullptr;  // what they were made from: a replaced entry is remade
+    int width = 0, height = 0, frames = 0;
+    std::array<int, 8> param{};
+    bool fileChecked = false;
+    std::string filePath;             // the picture file that replaces the recipe, if any
+    SDL_Texture* file = nullptr;      // all frames of the file side by side
+    SDL_Texture* fileMul = nullptr;   // the same, premultiplied for multiply drawing
+    int fileWidth = 0, fileHeight = 0;
+    std::vector<SDL_Texture*> painted, paintedMul;  // by frame - 1
+  };
+  // One text handle's rendered texture and what it was rendered from.
+  struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    bool rendered = false;
+    uint32_t version = 0, colour = 0;
+    int pixels = 0, font = 0;
+    bool bold = false, multiply = false;
+    int width = 0, height = 0;
+  };
+  struct Pad {
+    int id = 0;
+    std::string name;
+    SDL_GameController* controller = nullptr;
+    SDL_Joystick* joystick = nullptr;
+  };
+  struct MixerChannel {
+    int generation = 0;
+    Mix_Chunk* part = nullptr;  // a chunk starting inside a sound, owned while it plays
+  };
+  struct Finger {
+    int64_t sdlId = 0;
+    bool down = false;
+  };
+
+  // Start-up, fitting, stores and files (sdl_platform.cpp).
+  bool OpenWindow(const SdlSettings& settings);
+  bool MakeStageTarget();
+  Fit FitStage(int outW, int outH) const;
+  bool HighResActive() const;
+  void WindowToStage(int wx, int wy, double& sx, double& sy) const;
+  void NormalToStage(float nx, float ny, double& sx, double& sy) const;
+  std::string PrefFile(const std::string& name) const;
+  void DeliverFiles(std::vector<PlatformEvent>& out);
+
+  // Drawing (sdl_draw.cpp).
+  void DrawObject(const DisplayList& d, const AssetCatalogue& cat, int h);
+  void DrawImage(const DisplayList& d, const AssetCatalogue& cat, int h);
+  void DrawText(const DisplayList& d, int h);
+  void DrawQuad(SDL_Texture* tex, bool multiply, double x0, double y0, double w, double h,
+                float u0, float u1, const DrawTransform& t);
+  AssetTextures& EntryTextures(const AssetCatalogue& cat, int index);
+  SDL_Texture* PaintedTexture(AssetTextures& at, const AssetEntry& entry, int frame, bool mul);
+  SDL_Texture* FileTexture(AssetTextures& at, bool mul);
+  SDL_Texture* MakeTexture(const uint32_t* argb, int w, int h, int pitchPixels, bool premultiply);
+  TTF_Font* GetFont(int font, int pixels, bool bold);
+  void FreeAssetTextures();
+  void FreeTextTextures();
+
+  // Sound (sdl_audio.cpp).
+  void OpenAudio();
+  void CloseAudio();
+  Mix_Chunk* SoundChunk(const std::string& name);
+  Mix_Chunk* SynthesisedChunk(const AssetEntry& entry);
+  int StartOnFreeChannel(Mix_Chunk* chunk, Mix_Chunk* part, int loops, double volume);
+  int ChannelOf(int handle) const;
+
+  // Input (sdl_input.cpp).
+  void HandleEvent(const SDL_Event& e, std::vector<PlatformEvent>& out);
+  void HandleKey(const SDL_Event& e, std::vector<PlatformEvent>& out);
+  void HandleWindowEvent(const SDL_Event& e, std::vector<PlatformEvent>& out);
+  void HandlePadEvent(const SDL_Event& e, std::vector<PlatformEvent>& out);
+  void AddPad(int deviceIndex, std::vector<PlatformEvent>& out);
+  void RemovePad(int instanceId, std::vector<PlatformEvent>& out);
+  Pad* FindPad(int instanceId);
+  int FingerSlot(int64_t sdlId, bool claim);
+  void SetActive(bool active, std::vector<PlatformEvent>& out);
+  void ClosePads();
+
+  bool ok_ = false;
+  bool sdlStarted_ = false, ttfStarted_ = false, imgStarted_ = false;
+  bool quitRequested_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* stageTarget_ = nullptr;
+  SDL_Texture* outputTarget_ = nullptr;  // high-resolution full screen draws here
+  SDL_Texture* lastTarget_ = nullptr;
+  int outputTargetW_ = 0, outputTargetH_ = 0;
+  int maxTextureW_ = 0, maxTextureH_ = 0;
+  int stageW_ = 0, stageH_ = 0;
+  int frameRate_ = 15;
+  int scaleMode_ = 1;
+  bool sourceStage_ = true;
+  int renderQuality_ = 1;
+  uint64_t nextFrame_ = 0;
+  std::string os_;
+
+  SdlSettings settings_;
+  std::string prefDir_;  // ends with '/' when set
+  std::vector<std::string> fileRequests_, fileBatch_;
+
+  // Drawing state: the view maps stage pixels to the target's pixels.
+  Fit view_;
+  double artScale_ = 0;   // pixels per asset unit of every cached picture
+  double textScale_ = 1;  // text texture pixels per stage pixel
+  std::vector<AssetTextures> assetTextures_;
+  std::vector<TextTexture> textTextures_;
+  std::map<std::tuple<int, int, bool>, TTF_Font*> fonts_;
+  PixelCanvas canvas_;
+  std::vector<uint32_t> scratch_;
+
+  // Sound state.
+  const AssetCatalogue* catalogue_ = nullptr;
+  bool audioOpen_ = false;
+  int mixRate_ = 44100, mixChannels_ = 2, mixFrameBytes_ = 4;
+  std::unordered_map<std::string, Mix_Chunk*> chunks_;
+  std::vector<MixerChannel> mixerChannels_;
+  std::vector<uint8_t> wavBytes_;
+  SoundBuffer synthBuffer_;
+
+  // Input state.
+  bool gamepadsSupported_ = false;
+  bool active_ = true;
+  bool textInput_ = false;
+  std::string textOriginal_, textBuffer_;
+  std::vector<Pad> pads_;
+  std::array<Finger, 10> fingers_{};
+};

@@ -1,0 +1,775 @@
+// The SDL backend against the offscreen video driver, the software renderer and the dummy audio
+// driver: what reaches the stage, the mixer, the disk and the event list.
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+
+#include "platform/file_io.h"
+#include "platform/keys.h"
+
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFFFF;
+
+// The channels of an 0xAARRGGBB pixel.
+uint32_t Red(uint32_t c) { return (c >> 16) & 255; }
+uint32_t Green(uint32_t c) { return (c >> 8) & 255; }
+uint32_t Blue(uint32_t c) { return c & 255; }
+
+// Fills the canvas pixels whose centres fall in a rectangle of asset units.
+void Fill(PixelCanvas& c, double x, double y, double w, double h, uint32_t colour) {
+  for (int py = 0; py < c.height; ++py) {
+    for (int px = 0; px < c.width; ++px) {
+      const double ux = (px + 0.5) / c.scale, uy = (py + 0.5) / c.scale;
+      if (ux >= x && ux < x + w && uy >= y && uy < y + h) c.pixels[static_cast<size_t>(py) * c.width + px] = colour;
+    }
+  }
+}
+
+// 80 x 40: the left half solid, and in the right half only a block in its top-left corner.
+void PaintFlag(PixelCanvas& c, const AssetEntry&, int) {
+  Fill(c, 0, 0, 40, 40, kWhite);
+  Fill(c, 40, 0, 20, 20, kWhite);
+}
+
+// The whole entry in param[0] (RGB) at opacity param[1].
+void PaintSolid(PixelCanvas& c, const AssetEntry& e, int) {
+  Fill(c, 0, 0, e.width, e.height, (static_cast<uint32_t>(e.param[1]) << 24) | static_cast<uint32_t>(e.param[0]));
+}
+
+// Each frame its own colour: red, green, blue.
+void PaintFrames(PixelCanvas& c, const AssetEntry& e, int frame) {
+  const uint32_t colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF};
+  Fill(c, 0, 0, e.width, e.height, colours[(frame - 1) % 3]);
+}
+
+// A second of a quiet tone.
+void SynthTone(SoundBuffer& s, const AssetEntry&) {
+  s.samples.resize(static_cast<size_t>(s.rate));
+  for (size_t i = 0; i < s.samples.size(); ++i) s.samples[i] = 0.3f * std::sin(static_cast<float>(i) * 0.05f);
+}
+
+// A catalogue entry of the given kind and size painted by a recipe.
+AssetEntry Entry(const std::string& name, AssetKind kind, int w, int h, DrawRecipe draw) {
+  AssetEntry e;
+  e.name = name;
+  e.kind = kind;
+  e.width = w;
+  e.height = h;
+  e.draw = draw;
+  return e;
+}
+
+// Registers a picture of one colour; returns its index.
+int AddSolid(AssetCatalogue& cat, const std::string& name, int w, int h, uint32_t rgb, int alpha = 255) {
+  AssetEntry e = Entry(name, AssetKind::Bitmap, w, h, PaintSolid);
+  e.param[0] = static_cast<int>(rgb);
+  e.param[1] = alpha;
+  return RegisterAsset(cat, e);
+}
+
+// The only window the platform opened.
+SDL_Window* PlatformWindow() {
+  for (Uint32 id = 1; id < 64; ++id) {
+    if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+  }
+  return nullptr;
+}
+
+class SdlPlatformTest : public ::testing::Test {
+ protected:
+  // A 200 x 200 stage with its folders in a fresh temporary folder.
+  void SetUp() override {
+    // However the binary is started, it needs no display and no sound card.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    char pattern[] = "/tmp/cellblock_sdl_test_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    std::filesystem::create_directories(root_ + "/data");
+    settings_.stageWidth = 200;
+    settings_.stageHeight = 200;
+    settings_.prefPath = root_ + "/pref";
+    settings_.assetDirs = {root_ + "/assets"};
+    settings_.dataDirs = {root_ + "/data"};
+    platform_ = std::make_unique<SdlPlatform>(settings_);
+    ASSERT_TRUE(platform_->Ok());
+    InitDisplayList(display_, 64);
+  }
+
+  // Closes the platform before its folders go.
+  void TearDown() override {
+    platform_.reset();
+    std::filesystem::remove_all(root_);
+  }
+
+  // Presents the display and reads the stage back.
+  void Draw() {
+    platform_->Present(display_, cat_);
+    int w = 0, h = 0;
+    ASSERT_TRUE(platform_->ReadStagePixels(pixels_, w, h));
+    ASSERT_EQ(w, 200);
+    ASSERT_EQ(h, 200);
+  }
+
+  // A pixel of the last read stage.
+  uint32_t At(int x, int y) const { return pixels_[static_cast<size_t>(y) * 200 + x]; }
+
+  // The events of one poll.
+  std::vector<PlatformEvent> Poll() {
+    std::vector<PlatformEvent> out;
+    platform_->PollEvents(out);
+    return out;
+  }
+
+  std::string root_;
+  SdlSettings settings_;
+  std::unique_ptr<SdlPlatform> platform_;
+  AssetCatalogue cat_;
+  DisplayList display_;
+  std::vector<uint32_t> pixels_;
+};
+
+TEST_F(SdlPlatformTest, DrawsRotatedMirroredTintedPicture) {
+  const int flag = RegisterAsset(cat_, Entry("Flag", AssetKind::Bitmap, 80, 40, PaintFlag));
+  const int h = DisplayAdd(display_, cat_, flag);
+  display_.x[h] = display_.y[h] = 150;
+  display_.rotation[h] = 90;
+  display_.scaleX[h] = -1;
+  display_.green[h] = display_.blue[h] = 0;
+  Draw();
+  // Asset point (x, y) lands on the stage at (150 - y, 150 - x).
+  struct Probe {
+    int x, y;
+    bool lit;
+  };
+  const Probe probes[] = {
+      {130, 130, true},   // the solid half
+      {145, 115, true},
+      {140, 100, true},   // the corner block
+      {120, 100, false},  // beside the block
+      {140, 80, false},   // the empty far end
+      {50, 50, false},    // nowhere near
+      {170, 130, false},  // where an unmirrored picture would fall
+      {130, 170, false},
+  };
+  for (const Probe& p : probes) {
+    const uint32_t c = At(p.x, p.y);
+    SCOPED_TRACE(::testing::Message() << "at " << p.x << "," << p.y << " colour " << std::hex << c);
+    if (p.lit) {
+      EXPECT_GT(Red(c), 240u);
+      EXPECT_LT(Green(c), 16u);
+      EXPECT_LT(Blue(c), 16u);
+    } else {
+      EXPECT_EQ(c & 0xFFFFFF, 0u);
+    }
+  }
+
+  const std::string shot = root_ + "/shot.png";
+  ASSERT_TRUE(platform_->SaveScreenshot(shot));
+  SDL_Surface* saved = IMG_Load(shot.c_str());
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->w, 200);
+  EXPECT_EQ(saved->h, 200);
+  SDL_FreeSurface(saved);
+}
+
+TEST_F(SdlPlatformTest, EveryQuarterTurnAndMirrorFollowsTheTransform) {
+  const int flag = RegisterAsset(cat_, Entry("Flag", AssetKind::Bitmap, 80, 40, PaintFlag));
+  const int h = DisplayAdd(display_, cat_, flag);
+  display_.x[h] = display_.y[h] = 100;
+  const auto lit = [](double x, double y) {
+    return (x >= 0 && x < 40 && y >= 0 && y < 40) || (x >= 40 && x < 60 && y >= 0 && y < 20);
+  };
+  for (double rotation : {0.0, 90.0, 180.0, 270.0, 30.0}) {
+    for (double sx : {1.0, -1.0}) {
+      for (double sy : {1.0, -1.0}) {
+        SCOPED_TRACE(::testing::Message() << "rotation " << rotation << " scale " << sx << "," << sy);
+        display_.rotation[h] = rotation;
+        display_.scaleX[h] = sx;
+        display_.scaleY[h] = sy;
+        Draw();
+        // Each stage pixel mapped back into the picture says whether it should be lit; pixels
+        // within a unit and a half of an edge may go either way.
+        const DrawTransform t = DisplayWorldTransform(display_, h);
+        const double det = t.a * t.d - t.b * t.c;
+        int wrong = 0;
+        for (int y = 0; y < 200; ++y) {
+          for (int x = 0; x < 200; ++x) {
+            const double px = x + 0.5 - t.tx, py = y + 0.5 - t.ty;
+            const double lx = (t.d * px - t.c * py) / det, ly = (-t.b * px + t.a * py) / det;
+            const bool want = lit(lx, ly);
+            bool edge = false;
+            for (double dx : {-1.5, 1.5}) {
+              for (double dy : {-1.5, 1.5}) edge = edge || lit(lx + dx, ly + dy) != want;
+            }
+            if (!edge && want != (Red(At(x, y)) > 128)) ++wrong;
+          }
+        }
+        EXPECT_EQ(wrong, 0);
+      }
+    }
+  }
+}
+
+TEST_F(SdlPlatformTest, HighResolutionFullScreenDrawsAtTheOutputSizeWithinTheStage) {
+  const int box = DisplayAdd(display_, cat_, AddSolid(cat_, "Box", 100, 100, 0xFFFFFF));
+  display_.x[box] = -50;  // half off the stage
+  platform_->SetScaleMode(1);
+  platform_->SetFullscreenSourceStage(false);
+  platform_->SetFullscreen(true);
+  Poll();
+  ASSERT_TRUE(platform_->Fullscreen());
+  int outW = 0, outH = 0;
+  SDL_GetWindowSize(PlatformWindow(), &outW, &outH);
+  platform_->Present(display_, cat_);
+  int w = 0, h = 0;
+  ASSERT_TRUE(platform_->ReadStagePixels(pixels_, w, h));
+  ASSERT_EQ(w, outW);
+  ASSERT_EQ(h, outH);
+  ASSERT_GT(w, 200);
+  // The stage fits the output proportionately, centred.
+  const double scale = std::min(w / 200.0, h / 200.0);
+  const double left = (w - 200 * scale) / 2, top = (h - 200 * scale) / 2;
+  const auto at = [&](double sx, double sy) {
+    const int x = static_cast<int>(left + sx * scale), y = static_cast<int>(top + sy * scale);
+    return pixels_[static_cast<size_t>(y) * w + x] & 0xFFFFFF;
+  };
+  EXPECT_EQ(at(25, 50), 0xFFFFFFu);
+  EXPECT_EQ(at(48, 98), 0xFFFFFFu);
+  EXPECT_EQ(at(52, 50), 0u);
+  EXPECT_EQ(at(25, 102), 0u);
+  if (left >= 2) {
+    EXPECT_EQ(pixels_[static_cast<size_t>(top + 50 * scale) * w + static_cast<size_t>(left / 2)] & 0xFFFFFF, 0u)
+        << "what lies off the stage stays hidden in the border";
+  }
+  SDL_Event ev{};
+  ev.type = SDL_MOUSEBUTTONUP;
+  ev.button.button = SDL_BUTTON_LEFT;
+  ev.button.x = static_cast<int>(std::lround(left + 50 * scale));
+  ev.button.y = static_cast<int>(std::lround(top + 100 * scale));
+  SDL_PushEvent(&ev);
+  bool seen = false;
+  for (const PlatformEvent& e : Poll()) {
+    if (e.kind != EventKind::MouseUp) continue;
+    seen = true;
+    EXPECT_NEAR(e.x, 50, 0.5);
+    EXPECT_NEAR(e.y, 100, 0.5);
+  }
+  EXPECT_TRUE(seen);
+
+  platform_->SetFullscreenSourceStage(true);
+  Draw();
+  EXPECT_EQ(At(25, 50) & 0xFFFFFF, 0xFFFFFFu);
+  platform_->SetFullscreen(false);
+  Poll();
+  EXPECT_FALSE(platform_->Fullscreen());
+}
+
+TEST_F(SdlPlatformTest, DrawsInOrderWithChildPartsFramesAndHiding) {
+  AddSolid(cat_, "Cap", 20, 20, 0xFF0000);
+  AssetEntry base = Entry("Base", AssetKind::Bitmap, 40, 40, PaintSolid);
+  base.param = {0x00FF00, 255};
+  base.parts.push_back(AssetPart{"Hole", "NoSuchPicture", 0, 0});  // a plain sprite: draws nothing
+  base.parts.push_back(AssetPart{"Cap", "Cap", 10, 10});
+  const int baseIndex = RegisterAsset(cat_, base);
+  AssetEntry clip = Entry("Lights", AssetKind::Clip, 20, 20, PaintFrames);
+  clip.frames = 3;
+  clip.originX = clip.originY = 10;  // drawn centred on its position
+  const int clipIndex = RegisterAsset(cat_, clip);
+
+  const int b = DisplayAdd(display_, cat_, baseIndex);
+  display_.x[b] = display_.y[b] = 20;
+  ASSERT_EQ(display_.kind[DisplayChild(display_, cat_, b, "Hole")], DisplayKind::Sprite);
+  const int under = DisplayAdd(display_, cat_, clipIndex);
+  const int over = DisplayAdd(display_, cat_, clipIndex);
+  display_.x[under] = display_.x[over] = 120;
+  display_.y[under] = display_.y[over] = 120;
+  display_.frame[under] = 2;
+  display_.frame[over] = 7;  // past the last frame
+  Draw();
+  EXPECT_EQ(At(25, 25) & 0xFFFFFF, 0x00FF00u) << "the parent";
+  EXPECT_EQ(At(40, 40) & 0xFFFFFF, 0xFF0000u) << "its part, drawn above it";
+  EXPECT_EQ(At(120, 120) & 0xFFFFFF, 0x0000FFu) << "the top clip at its last frame";
+  EXPECT_EQ(At(112, 112) & 0xFFFFFF, 0x0000FFu) << "the origin centres the clip";
+  EXPECT_EQ(At(135, 135) & 0xFFFFFF, 0u);
+
+  display_.visible[b] = 0;
+  DisplaySetStackIndex(display_, over, 0);
+  Draw();
+  EXPECT_EQ(At(25, 25) & 0xFFFFFF, 0u);
+  EXPECT_EQ(At(40, 40) & 0xFFFFFF, 0u) << "a hidden parent hides its parts";
+  EXPECT_EQ(At(120, 120) & 0xFFFFFF, 0x00FF00u) << "frame 2 is on top now";
+}
+
+TEST_F(SdlPlatformTest, PictureFilesReplaceRecipesFrameByFrame) {
+  // Two frames of 20 x 20 units side by side at 2 pixels a unit: red, then blue.
+  std::filesystem::create_directories(root_ + "/assets");
+  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 80, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(sheet, nullptr);
+  const SDL_Rect first{0, 0, 40, 40}, second{40, 0, 40, 40};
+  SDL_FillRect(sheet, &first, 0xFFFF0000);
+  SDL_FillRect(sheet, &second, 0xFF0000FF);
+  ASSERT_EQ(IMG_SavePNG(sheet, (root_ + "/assets/Lamp.png").c_str()), 0);
+  SDL_FreeSurface(sheet);
+
+  AssetEntry lamp = Entry("Lamp", AssetKind::Clip, 20, 20, PaintFrames);  // the recipe paints green at frame 2
+  lamp.frames = 2;
+  const int lampIndex = RegisterAsset(cat_, lamp);
+  AssetEntry plain = Entry("Plain", AssetKind::Clip, 20, 20, PaintFrames);
+  plain.frames = 2;
+  const int plainIndex = RegisterAsset(cat_, plain);
+  const int a = DisplayAdd(display_, cat_, lampIndex);
+  const int b = DisplayAdd(display_, cat_, lampIndex);
+  const int c = DisplayAdd(display_, cat_, plainIndex);
+  display_.x[b] = 50;
+  display_.x[c] = 100;
+  display_.frame[b] = display_.frame[c] = 2;
+  Draw();
+  EXPECT_EQ(At(10, 10) & 0xFFFFFF, 0xFF0000u) << "frame 1 from the file";
+  EXPECT_EQ(At(60, 10) & 0xFFFFFF, 0x0000FFu) << "frame 2 from the file";
+  EXPECT_EQ(At(110, 10) & 0xFFFFFF, 0x00FF00u) << "no file: the recipe";
+  EXPECT_EQ(At(25, 10) & 0xFFFFFF, 0u) << "a frame covers the entry's size, whatever the file's";
+  EXPECT_TRUE(ValidHandle(display_, a));
+}
+
+TEST_F(SdlPlatformTest, TintsAndBlendModesColourWhatIsBeneath) {
+  struct Case {
+    const char* name;
+    uint32_t under;  // 0 for nothing beneath
+    uint32_t rgb;
+    int textureAlpha;
+    double alpha, red, green, blue;
+    BlendMode blend;
+    uint32_t expected;
+  };
+  const Case cases[] = {
+      {"plain", 0, 0x808080, 255, 1, 1, 1, 1, BlendMode::Normal, 0x808080},
+      {"darkening tint", 0, 0xFFFFFF, 255, 1, 0.5, 1, 0.25, BlendMode::Normal, 0x80FF40},
+      {"brightening tint", 0, 0x808080, 255, 1, 1.5, 1, 1, BlendMode::Normal, 0xC08080},
+      {"brightening red", 0, 0xC81E1E, 255, 1, 1.25, 0.1, 0.1, BlendMode::Normal, 0xFA0303},
+      {"half alpha", 0xFFFFFF, 0x000000, 255, 0.5, 1, 1, 1, BlendMode::Normal, 0x808080},
+      {"half-transparent multiply", 0xFFFFFF, 0xC0C0C0, 255, 0.5, 1, 1, 1, BlendMode::Multiply, 0xE0E0E0},
+      {"faint texture multiply", 0x808080, 0x808080, 128, 1, 1, 1, 1, BlendMode::Multiply, 0x606060},
+      {"opaque multiply", 0x80FF80, 0x808080, 255, 1, 1, 1, 1, BlendMode::Multiply, 0x408040},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InitDisplayList(display_, 8);
+    cat_ = AssetCatalogue{};
+    if (c.under) DisplayAdd(display_, cat_, AddSolid(cat_, "Under", 200, 200, c.under));
+    const int h = DisplayAdd(display_, cat_, AddSolid(cat_, std::string("Over") + c.name, 100, 100, c.rgb, c.textureAlpha));
+    display_.alpha[h] = c.alpha;
+    display_.red[h] = c.red;
+    display_.green[h] = c.green;
+    display_.blue[h] = c.blue;
+    display_.blend[h] = c.blend;
+    Draw();
+    const uint32_t got = At(50, 50);
+    EXPECT_NEAR(Red(got), Red(c.expected), 6.0);
+    EXPECT_NEAR(Green(got), Green(c.expected), 6.0);
+    EXPECT_NEAR(Blue(got), Blue(c.expected), 6.0);
+    EXPECT_EQ(At(150, 50), c.under ? (c.under | 0xFF000000) : 0xFF000000) << "beside the overlay";
+  }
+}
+
+TEST_F(SdlPlatformTest, TextIsMeasuredAndPlacedByItsAnchor) {
+  const double small = platform_->TextWidth(0, 12, false, "Lockdown");
+  const double large = platform_->TextWidth(0, 36, false, "Lockdown");
+  EXPECT_GT(small, 10);
+  EXPECT_NEAR(large / small, 3.0, 0.5);
+  EXPECT_GT(platform_->TextWidth(1, 20, true, "0123"), 0);
+  EXPECT_EQ(platform_->TextWidth(0, 20, false, ""), 0);
+
+  const int t = DisplayAddText(display_);
+  DisplaySetText(display_, t, "HHHH");
+  display_.x[t] = display_.y[t] = 100;
+  display_.textSize[t] = 40;
+  display_.colour[t] = 0x00FF00;
+  const auto litColumns = [&](int from, int to) {
+    int lit = 0;
+    for (int x = from; x < to; ++x) {
+      for (int y = 80; y < 120; ++y) lit += Green(At(x, y)) > 128 ? 1 : 0;
+    }
+    return lit;
+  };
+  Draw();
+  EXPECT_EQ(litColumns(0, 100), 0) << "left-aligned text starts at its x";
+  EXPECT_GT(litColumns(100, 200), 0);
+  EXPECT_EQ(Red(At(100, 20)) + Green(At(100, 20)), 0u) << "nothing far above its middle";
+
+  display_.centred[t] = 1;
+  Draw();
+  EXPECT_GT(litColumns(0, 100), 0) << "centred text straddles its x";
+  EXPECT_GT(litColumns(100, 200), 0);
+
+  DisplaySetText(display_, t, "");
+  Draw();
+  EXPECT_EQ(litColumns(0, 200), 0);
+}
+
+TEST_F(SdlPlatformTest, PointerPositionsMapToTheStageUnderEveryScaleMode) {
+  SDL_Window* window = PlatformWindow();
+  ASSERT_NE(window, nullptr);
+  SDL_SetWindowSize(window, 400, 100);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  ASSERT_EQ(w, 400);
+  ASSERT_EQ(h, 100);
+  struct Case {
+    int mode;
+    double x, y;
+  };
+  // The window point (250, 25) under each fit of a 200 x 200 stage into 400 x 100.
+  const Case cases[] = {{0, 125, 50}, {1, 200, 50}, {2, 125, 87.5}, {3, 150, 75}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    platform_->SetScaleMode(c.mode);
+    platform_->SetScaleMode(7);  // not a mode: ignored
+    Poll();
+    SDL_Event ev{};
+    ev.type = SDL_MOUSEBUTTONDOWN;
+    ev.button.button = SDL_BUTTON_LEFT;
+    ev.button.x = 250;
+    ev.button.y = 25;
+    SDL_PushEvent(&ev);
+    ev.type = SDL_MOUSEBUTTONDOWN;
+    ev.button.button = SDL_BUTTON_RIGHT;
+    SDL_PushEvent(&ev);
+    int downs = 0;
+    for (const PlatformEvent& e : Poll()) {
+      if (e.kind != EventKind::MouseDown) continue;
+      ++downs;
+      EXPECT_DOUBLE_EQ(e.x, c.x);
+      EXPECT_DOUBLE_EQ(e.y, c.y);
+    }
+    EXPECT_EQ(downs, 1) << "only the left button";
+  }
+  EXPECT_EQ(platform_->Stage().stageWidth, 200) << "the stage keeps its size";
+  EXPECT_EQ(platform_->Stage().stageHeight, 200);
+}
+
+TEST_F(SdlPlatformTest, KeysArriveAsGameKeyCodes) {
+  struct Case {
+    SDL_Keycode sym;
+    int code;  // -1: the game never sees it
+  };
+  const Case cases[] = {
+      {SDLK_a, 65},          {SDLK_z, 90},         {SDLK_7, 55},           {SDLK_LEFT, kKeyLeft},
+      {SDLK_UP, kKeyUp},     {SDLK_DOWN, kKeyDown}, {SDLK_SPACE, kKeySpace}, {SDLK_RETURN, kKeyEnter},
+      {SDLK_ESCAPE, 27},     {SDLK_BACKSPACE, 8},  {SDLK_DELETE, kKeyDelete}, {SDLK_TAB, 9},
+      {SDLK_RSHIFT, 16},     {SDLK_LCTRL, 17},     {SDLK_MINUS, kKeyMinus}, {SDLK_EQUALS, kKeyEquals},
+      {SDLK_AC_BACK, kKeyBack}, {SDLK_APPLICATION, kKeyMenu}, {SDLK_AC_SEARCH, kKeySearch},
+      {SDLK_PERIOD, 190},    {SDLK_QUOTE, 222},    {SDLK_HASH, '#'},       {SDLK_PERCENT, -1},
+      {SDLK_F5, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sym);
+    SDL_Event ev{};
+    ev.type = SDL_KEYDOWN;
+    ev.key.keysym.sym = c.sym;
+    SDL_PushEvent(&ev);
+    ev.key.repeat = 1;
+    SDL_PushEvent(&ev);
+    ev.type = SDL_KEYUP;
+    ev.key.repeat = 0;
+    SDL_PushEvent(&ev);
+    std::vector<PlatformEvent> keys;
+    for (const PlatformEvent& e : Poll()) {
+      if (e.kind == EventKind::KeyDown || e.kind == EventKind::KeyUp) keys.push_back(e);
+    }
+    if (c.code < 0) {
+      EXPECT_TRUE(keys.empty());
+      continue;
+    }
+    ASSERT_EQ(keys.size(), 3u);
+    EXPECT_EQ(keys[0].kind, EventKind::KeyDown);
+    EXPECT_EQ(keys[1].kind, EventKind::KeyDown) << "a repeat presses again";
+    EXPECT_EQ(keys[2].kind, EventKind::KeyUp);
+    for (const PlatformEvent& e : keys) EXPECT_EQ(e.code, c.code);
+  }
+}
+
+TEST_F(SdlPlatformTest, GamepadsReportTheirControlsByControlId) {
+  // An offscreen window never has the focus SDL otherwise wants before it reports pad input.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  Poll();
+  const int padIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                 SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1, 0);
+  ASSERT_GE(padIndex, 0);
+  ASSERT_TRUE(SDL_IsGameController(padIndex));
+  const int stickIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_ARCADE_STICK, 2, 4, 1);
+  ASSERT_GE(stickIndex, 0);
+  ASSERT_FALSE(SDL_IsGameController(stickIndex));
+  std::vector<int> added;
+  for (const PlatformEvent& e : Poll()) {
+    if (e.kind == EventKind::PadAdded) added.push_back(e.id);
+  }
+  ASSERT_EQ(added.size(), 2u);
+  const std::vector<PadDevice> pads = platform_->Gamepads();
+  ASSERT_EQ(pads.size(), 2u);
+  EXPECT_EQ(pads[0].id, added[0]);
+  EXPECT_EQ(pads[1].id, added[1]);
+
+  // The test's own handles on the devices set what their controls read.
+  SDL_Joystick* pad = SDL_JoystickOpen(padIndex);
+  SDL_Joystick* stick = SDL_JoystickOpen(stickIndex);
+  ASSERT_NE(pad, nullptr);
+  ASSERT_NE(stick, nullptr);
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1);
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1);
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_RIGHTY, -32768);
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+  SDL_JoystickSetVirtualButton(stick, 3, 1);
+  SDL_JoystickSetVirtualAxis(stick, 1, 16384);
+  SDL_JoystickSetVirtualHat(stick, 0, SDL_HAT_LEFTUP);
+  std::map<std::pair<int, std::string>, double> got;
+  for (const PlatformEvent& e : Poll()) {
+    if (e.kind == EventKind::PadControl) got[{e.id, e.text}] = e.value;
+  }
+  const std::map<std::pair<int, std::string>, double> want = {
+      {{added[0], "BUTTON_96"}, 1},  {{added[0], "BUTTON_21"}, 1}, {{added[0], "AXIS_14"}, -1},
+      {{added[0], "AXIS_18"}, 1},    {{added[1], "BUTTON_3"}, 1},  {{added[1], "AXIS_1"}, 16384 / 32767.0},
+      {{added[1], "AXIS_15"}, -1},   {{added[1], "AXIS_16"}, -1},
+  };
+  EXPECT_EQ(got, want);
+
+  SDL_JoystickClose(pad);
+  SDL_JoystickClose(stick);
+  SDL_JoystickDetachVirtual(padIndex);
+  std::vector<int> removed;
+  for (const PlatformEvent& e : Poll()) {
+    if (e.kind == EventKind::PadRemoved) removed.push_back(e.id);
+  }
+  EXPECT_EQ(removed, std::vector<int>{added[0]});
+  ASSERT_EQ(platform_->Gamepads().size(), 1u);
+  EXPECT_EQ(platform_->Gamepads()[0].id, added[1]);
+  EXPECT_TRUE(platform_->GamepadsSupported());
+}
+
+TEST_F(SdlPlatformTest, TextInputEditsThenConfirmsOrKeepsTheOriginal) {
+  const auto type = [](const char* text) {
+    SDL_Event ev{};
+    ev.type = SDL_TEXTINPUT;
+    SDL_strlcpy(ev.text.text, text, sizeof ev.text.text);
+    SDL_PushEvent(&ev);
+  };
+  const auto press = [](SDL_Keycode sym) {
+    SDL_Event ev{};
+    ev.type = SDL_KEYDOWN;
+    ev.key.keysym.sym = sym;
+    SDL_PushEvent(&ev);
+  };
+  Poll();
+  type("ignored");
+  for (const PlatformEvent& e : Poll()) {
+    EXPECT_NE(e.kind, EventKind::TextInput) << "typing means nothing until the game asks for text";
+  }
+
+  platform_->StartTextInput("Ed");
+  type("dy");
+  type("\xC3\xA9");  // a two-byte character
+  press(SDLK_x);      // swallowed: the text box has the keyboard
+  press(SDLK_BACKSPACE);
+  press(SDLK_RETURN);
+  type("late");
+  std::vector<std::pair<std::string, bool>> got;
+  for (const PlatformEvent& e : Poll()) {
+    EXPECT_NE(e.kind, EventKind::KeyDown);
+    if (e.kind == EventKind::TextInput) got.emplace_back(e.text, e.ok);
+  }
+  const std::vector<std::pair<std::string, bool>> want = {
+      {"Eddy", false}, {"Eddy\xC3\xA9", false}, {"Eddy", false}, {"Eddy", true}};
+  EXPECT_EQ(got, want);
+
+  platform_->StartTextInput("Ed");
+  type("x");
+  press(SDLK_ESCAPE);
+  got.clear();
+  for (const PlatformEvent& e : Poll()) {
+    if (e.kind == EventKind::TextInput) got.emplace_back(e.text, e.ok);
+  }
+  ASSERT_FALSE(got.empty());
+  EXPECT_EQ(got.back(), std::make_pair(std::string("Ed"), true));
+}
+
+TEST_F(SdlPlatformTest, StoresRoundTripOnDiskAndRejectForeignNames) {
+  const StoreData data = {{"musicVol", "70"}, {"name", "Tab\there\nand a line"}, {"empty", ""}};
+  ASSERT_TRUE(platform_->FlushStore("Options", data));
+  EXPECT_TRUE(FileExists(root_ + "/pref/Options.store"));
+  StoreData back = {{"stale", "1"}};
+  ASSERT_TRUE(platform_->ReadStore("Options", back));
+  EXPECT_EQ(back, data);
+
+  ASSERT_TRUE(platform_->FlushStore("Options", {{"musicVol", "20"}}));
+  ASSERT_TRUE(platform_->ReadStore("Options", back));
+  EXPECT_EQ(back, (StoreData{{"musicVol", "20"}}));
+
+  back = {{"stale", "1"}};
+  EXPECT_FALSE(platform_->ReadStore("System", back));
+  EXPECT_TRUE(back.empty());
+  for (const char* bad : {"", "../Options", "a.b", "sub/name", "two words"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(platform_->FlushStore(bad, data));
+    EXPECT_FALSE(platform_->ReadStore(bad, back));
+  }
+  EXPECT_FALSE(std::filesystem::exists(root_ + "/Options.store"));
+}
+
+TEST_F(SdlPlatformTest, RequestedFilesArriveOnTheNextPollUserCopyFirst) {
+  std::ofstream(root_ + "/data/cells.txt") << "shipped";
+  std::ofstream(root_ + "/secret.txt") << "outside";
+  std::vector<PlatformEvent> out(1);
+  out[0].kind = EventKind::Activate;
+  platform_->RequestFile("cells.txt");
+  platform_->RequestFile("missing.txt");
+  platform_->RequestFile("../secret.txt");
+  platform_->PollEvents(out);
+  std::vector<PlatformEvent> reads;
+  for (const PlatformEvent& e : out) {
+    if (e.kind == EventKind::FileRead) reads.push_back(e);
+  }
+  EXPECT_EQ(out[0].kind, EventKind::Activate) << "the caller's events stay";
+  ASSERT_EQ(reads.size(), 3u);
+  EXPECT_EQ(reads[0].text, "cells.txt");
+  EXPECT_TRUE(reads[0].ok);
+  EXPECT_EQ(reads[0].data, "shipped");
+  EXPECT_EQ(reads[1].text, "missing.txt");
+  EXPECT_FALSE(reads[1].ok);
+  EXPECT_FALSE(reads[2].ok);
+  EXPECT_TRUE(reads[2].data.empty());
+
+  EXPECT_FALSE(platform_->WriteUserFile("../escape.txt", "x"));
+  ASSERT_TRUE(platform_->WriteUserFile("cells.txt", "mine"));
+  platform_->RequestFile("cells.txt");
+  bool seen = false;
+  for (const PlatformEvent& e : Poll()) {
+    if (e.kind != EventKind::FileRead) continue;
+    seen = true;
+    EXPECT_TRUE(e.ok);
+    EXPECT_EQ(e.data, "mine");
+  }
+  EXPECT_TRUE(seen);
+  for (const PlatformEvent& e : Poll()) EXPECT_NE(e.kind, EventKind::FileRead) << "each read once";
+}
+
+TEST_F(SdlPlatformTest, ChannelHandlesNeverReachALaterSound) {
+  AssetEntry tone = Entry("Tone", AssetKind::Sound, 1, 1, nullptr);
+  tone.synth = SynthTone;
+  RegisterAsset(cat_, tone);
+  platform_->UseCatalogue(cat_);
+
+  const int first = platform_->PlayChannel("Tone", 0, 999, 0.5);
+  ASSERT_GT(first, 0);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  platform_->StopChannel(first);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+
+  const int second = platform_->PlayChannel("Tone", 500, 2, 1.0);
+  ASSERT_GT(second, 0);
+  EXPECT_NE(second, first);
+  platform_->StopChannel(first);
+  platform_->SetChannelVolume(first, 0);
+  platform_->StopChannel(0);
+  EXPECT_EQ(Mix_Playing(-1), 1) << "a stale handle leaves the new sound alone";
+
+  // A sound file needs no catalogue entry.
+  std::filesystem::create_directories(root_ + "/assets/sounds");
+  {
+    std::ofstream wav(root_ + "/assets/sounds/Door.wav", std::ios::binary);
+    const auto u32 = [&](uint32_t v) { wav.put(char(v)).put(char(v >> 8)).put(char(v >> 16)).put(char(v >> 24)); };
+    const auto u16 = [&](uint16_t v) { wav.put(char(v)).put(char(v >> 8)); };
+    const uint32_t samples = 22050;
+    wav << "RIFF";
+    u32(36 + samples * 2);
+    wav << "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(22050);
+    u32(44100);
+    u16(2);
+    u16(16);
+    wav << "data";
+    u32(samples * 2);
+    for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i % 50) * 300));
+  }
+  const int door = platform_->PlayChannel("Door", 0, 1, 1);
+  EXPECT_GT(door, 0);
+  platform_->StopChannel(door);
+
+  EXPECT_EQ(platform_->PlayChannel("Tone", 5000, 1, 1), 0) << "starting past the end";
+  EXPECT_EQ(platform_->PlayChannel("Nothing", 0, 1, 1), 0);
+  for (int i = 0; i < 40; ++i) platform_->PlaySound("Tone", 0.2);
+  EXPECT_EQ(Mix_Playing(-1), 32) << "extra one-shots are dropped";
+  EXPECT_EQ(platform_->PlayChannel("Tone", 0, 1, 1), 0) << "no channel free";
+  platform_->StopAllSounds();
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_GT(platform_->PlayChannel("Tone", 0, 1, 1), 0);
+}
+
+TEST_F(SdlPlatformTest, RunsSilentWithoutAnAudioDevice) {
+  platform_.reset();
+  const char* driver = SDL_getenv("SDL_AUDIODRIVER");
+  const std::string saved = driver ? driver : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  platform_ = std::make_unique<SdlPlatform>(settings_);
+  if (saved.empty()) {
+    unsetenv("SDL_AUDIODRIVER");
+  } else {
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  }
+  ASSERT_TRUE(platform_->Ok());
+  AssetEntry tone = Entry("Tone", AssetKind::Sound, 1, 1, nullptr);
+  tone.synth = SynthTone;
+  RegisterAsset(cat_, tone);
+  platform_->UseCatalogue(cat_);
+  platform_->PlaySound("Tone", 1);
+  EXPECT_EQ(platform_->PlayChannel("Tone", 0, 999, 1), 0);
+  platform_->SetChannelVolume(1, 1);
+  platform_->StopChannel(1);
+  platform_->StopAllSounds();
+  Draw();
+}
+
+TEST_F(SdlPlatformTest, DeviceSettingsKeepToTheirRanges) {
+  platform_->SetFrameRate(0);
+  EXPECT_EQ(platform_->FrameRate(), 1);
+  platform_->SetFrameRate(1000);
+  EXPECT_EQ(platform_->FrameRate(), 240);
+  platform_->SetFrameRate(120);
+  EXPECT_EQ(platform_->FrameRate(), 120);
+  const uint64_t start = SDL_GetPerformanceCounter();
+  for (int i = 0; i < 7; ++i) platform_->WaitForNextFrame();
+  const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
+  EXPECT_GT(seconds, 0.035) << "six frame periods at least";
+  EXPECT_LT(seconds, 0.5);
+
+  const StageInfo s = platform_->Stage();
+  EXPECT_EQ(s.stageWidth, 200);
+  EXPECT_GT(s.screenWidth, 0);
+  EXPECT_GT(s.dpi, 0);
+  EXPECT_EQ(s.os, "Linux");
+  EXPECT_FALSE(platform_->QuitRequested());
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  bool sawQuit = false;
+  for (const PlatformEvent& e : Poll()) sawQuit = sawQuit || e.kind == EventKind::Quit;
+  EXPECT_TRUE(sawQuit);
+  EXPECT_TRUE(platform_->QuitRequested());
+}
+
+}  // namespace
