@@ -1,6 +1,10 @@
 #include "shell/asset_registry.h"
 
 #include "shell/frontend/loader_art.h"
+#include "shell/frontend/menu_art.h"
 #include "shell/game.h"
 
-void RegisterAssets(Game& g) { RegisterLoaderArt(g.assets); }
+void RegisterAssets(Game& g) {
+  RegisterLoaderArt(g.assets);
+  RegisterMenuArt(g.assets);
+}

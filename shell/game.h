@@ -13,13 +13,16 @@
 #include "objects/object_tables.h"
 #include "players/input/input_tables.h"
 #include "players/player_tables.h"
+#include "shell/frontend/menu_tables.h"
 #include "shell/location_tables.h"
+#include "shell/name_tables.h"
 #include "shell/random.h"
 #include "shell/sound_tables.h"
+#include "shell/text_tables.h"
 #include "shell/shell_tables.h"
 #include "world/world_tables.h"
 
-struct Game : ShellTables, LocationTables, SoundTables, CharacterTables, WorldTables, PlayerTables, InputTables, ObjectTables {
+struct Game : ShellTables, LocationTables, SoundTables, TextTables, NameTables, MenuTables, CharacterTables, WorldTables, PlayerTables, InputTables, ObjectTables {
   explicit Game(Platform& p) : platform(p) {}
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;

@@ -5,7 +5,11 @@
 #include "shell/frontend/loader_screen.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
+#include "shell/frontend/menu.h"
+#include "shell/location_table.h"
+#include "shell/names.h"
 #include "shell/stores.h"
+#include "shell/text.h"
 
 void SetBuildConstants(Game& g, int kind) {
   g.optDevice = kind;
@@ -124,6 +128,14 @@ void StartUp(Game& g) {
   if (g.optRestore > 0) LoadSystem(g);
   LoadOptions(g);
   if (g.optRestore > 0) LoadProgress(g);
+  g.no_textfields = 0;
+  LoadTextFields(g, 10);
+  g.messText.clear();
+  g.messX = g.messY = g.messColour = g.messAlpha = 0;
+  LoadNames(g);
+  LoadMenuLabels(g);
+  g.no_boxes = 0;
+  LoadLocations(g);
   // Menus run at 15 frames a second; only the game scene changes the rate.
   g.platform.SetFrameRate(15);
   OpenLoadingScreen(g);

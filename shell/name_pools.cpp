@@ -1,0 +1,81 @@
+// The words that generated names are made of. John and David, Sarah, Susan and Helen, and Ashworth
+// and Haworth appear twice, so they turn up a little more often.
+#include "shell/names.h"
+
+const std::array<const char*, kFirstNames> kFirstNamePool = {
+    "Aaron",    "Adam",      "Alan",     "Albert",    "Alfred",   "Andrew",   "Anthony",
+    "Arnold",   "Arthur",    "Barry",    "Benjamin",  "Bernard",  "Billy",    "Bobby",
+    "Bradley",  "Brandon",   "Brian",    "Bruce",     "Calvin",   "Carl",     "Cecil",
+    "Charles",  "Christopher", "Clifford", "Clive",   "Colin",    "Craig",    "Curtis",
+    "Dale",     "Daniel",    "Darren",   "David",     "Dean",     "Dennis",   "Derek",
+    "Desmond",  "Dominic",   "Donald",   "Douglas",   "Duncan",   "Dwight",   "Earl",
+    "Edgar",    "Edward",    "Elliot",   "Eric",      "Ernest",   "Eugene",   "Francis",
+    "Frank",    "Frederick", "Gareth",   "George",    "Gerald",   "Gilbert",  "Glenn",
+    "Gordon",   "Graham",    "Gregory",  "Harold",    "Harvey",   "Henry",    "Herbert",
+    "Howard",   "Ian",       "Isaac",    "Jack",      "Jacob",    "James",    "Jason",
+    "Jeffrey",  "Jeremy",    "Jerome",   "Joel",      "John",     "Jonathan", "Joseph",
+    "Julian",   "Keith",     "Kenneth",  "Kevin",     "Lawrence", "Leonard",  "Leslie",
+    "Lionel",   "Lloyd",     "Louis",    "Malcolm",   "Marcus",   "Martin",   "Maurice",
+    "Melvin",   "Michael",   "Neil",     "Nigel",     "Norman",   "Oliver",   "Oscar",
+    "Patrick",  "Philip",    "Ralph",    "Raymond",   "Reginald", "Richard",  "Robert",
+    "Roger",    "Ronald",    "Rupert",   "Russell",   "Samuel",   "Sidney",   "Simon",
+    "Stanley",  "Stephen",   "Stuart",   "Terence",   "Thomas",   "Timothy",  "Trevor",
+    "Victor",   "Vincent",   "Walter",   "Wesley",    "John",     "David",
+};
+
+const std::array<const char*, kFemaleNames> kFemaleNamePool = {
+    "Abigail",  "Agnes",     "Alice",     "Alison",   "Amanda",   "Amy",      "Angela",
+    "Anne",     "Barbara",   "Beatrice",  "Beverley", "Brenda",   "Bridget",  "Carol",
+    "Caroline", "Catherine", "Charlotte", "Cheryl",   "Christine", "Claire",  "Deborah",
+    "Denise",   "Diane",     "Dorothy",   "Edith",    "Eileen",   "Eleanor",  "Elaine",
+    "Elizabeth", "Emily",    "Emma",      "Esther",   "Evelyn",   "Fiona",    "Frances",
+    "Gillian",  "Gloria",    "Hazel",     "Heather",  "Helen",    "Irene",    "Isobel",
+    "Janet",    "Jean",      "Jennifer",  "Joanne",   "Josephine", "Joyce",   "Judith",
+    "Julie",    "Karen",     "Kathleen",  "Laura",    "Linda",    "Lorraine", "Lucy",
+    "Lynn",     "Margaret",  "Marion",    "Maureen",  "Megan",    "Nancy",    "Natalie",
+    "Pamela",   "Patricia",  "Pauline",   "Rachel",   "Rosemary", "Ruth",     "Sarah",
+    "Susan",    "Wendy",     "Yvonne",    "Sarah",    "Susan",    "Helen",
+};
+
+const std::array<const char*, kSurnames> kSurnamePool = {
+    "Ackroyd",    "Ainsworth",  "Allsop",     "Appleby",    "Ashby",      "Ashworth",
+    "Bagshaw",    "Bartle",     "Battersby",  "Bickerton",  "Binns",      "Blundell",
+    "Bostock",    "Bramley",    "Brayford",   "Brearley",   "Broadbent",  "Bulmer",
+    "Calder",     "Catterall",  "Cawthorne",  "Clifton",    "Colley",     "Copley",
+    "Cottam",     "Critchley",  "Crossley",   "Crowther",   "Dalby",      "Dawber",
+    "Denholm",    "Dewhurst",   "Draycott",   "Duckett",    "Dunstan",    "Eastham",
+    "Edgeley",    "Ellwood",    "Emsley",     "Fairclough", "Fenwick",    "Fielden",
+    "Foulds",     "Furness",    "Gadsby",     "Garside",    "Gledhill",   "Gomersall",
+    "Greenhalgh", "Hadfield",   "Hartle",     "Haslam",     "Haworth",    "Heaton",
+    "Hebden",     "Hibbert",    "Higson",     "Hollins",    "Horrocks",   "Hulme",
+    "Inchley",    "Ingram",     "Jessop",     "Jowett",     "Kenworthy",  "Kilburn",
+    "Kirkby",     "Kitching",   "Latham",     "Laycock",    "Ledbetter",  "Lockett",
+    "Lumb",       "Mallinson",  "Marsden",    "Midgley",    "Millward",   "Mottram",
+    "Moxon",      "Naylor",     "Nettleton",  "Newsome",    "Nuttall",    "Oldroyd",
+    "Openshaw",   "Ormerod",    "Outhwaite",  "Padgett",    "Parkin",     "Pemberton",
+    "Pilling",    "Ramsden",    "Rastrick",   "Rawlinson",  "Redfern",    "Rowbotham",
+    "Rushworth",  "Sheard",     "Sherratt",   "Shorrock",   "Smethurst",  "Sowerby",
+    "Stott",      "Swindells",  "Tattersall", "Tetlow",     "Thwaites",   "Tillotson",
+    "Tolson",     "Towers",     "Turton",     "Tyldesley",  "Unsworth",   "Varley",
+    "Wadsworth",  "Walmsley",   "Warburton",  "Wardle",     "Whalley",    "Whitehead",
+    "Winstanley", "Womersley",  "Worsley",    "Wragg",      "Haworth",    "Ashworth",
+};
+
+const std::array<const char*, kNickNames> kNickNamePool = {
+    "Biscuit",      "Toast",        "Dumpling",    "Crumbs",       "Gravy",
+    "Sausage",      "Teacup",       "Sprout",      "Parsnip",      "Spanner",
+    "Socket",       "Rivets",       "Padlock",     "Smudge",       "Whistles",
+    "Bunion",       "Blister",      "Clobber",     "Grinder",      "Breezeblock",
+    "Gravel",       "Mortar",       "Girder",      "Elbows",       "Thumbs",
+    "Stubble",      "Mullet",       "Pretzel",     "Doughnut",     "Beetroot",
+    "Doorstop",     "Bollard",      "Knuckleduster",
+    "Soft Brian",   "Big Gerald",   "Two Sugars",  "Quiet Ted",    "Biscuit Tin",
+    "Tea Leaf",     "Dodgy Keith",  "Slow Dave",   "Short Fuse",   "Wet Lettuce",
+    "Double Chin",  "Rusty Nail",   "Cheap Shot",  "Sunday Roast", "Tidy Tony",
+    "Brick Shed",   "Granite Jaw",  "Steel Toes",  "Iron Kettle",  "Bent Fork",
+    "Pigeon Toes",  "Butter Knife", "Bread Roll",  "Barrel Chest", "Bin Lid",
+    "Mouthy Pete",  "Clumsy Stan",  "Sly Reg",     "Grumpy Len",   "Nervous Neil",
+    "Happy Harold", "Posh Rupert",  "Teapot Tom",  "Tin Ribs",     "Donkey Legs",
+    "Flat Nose",    "Cauliflower Ear", "Broken Clock", "Leaky Tap", "Soggy Crust",
+    "Chip Pan",     "Wonky Wheel",  "Old Knees",   "The Greengrocer",
+};

@@ -1,0 +1,40 @@
+// Text on the screen: the pool of numbered text slots that screens write each frame, the message
+// rising over the user's player, and the helpers that turn numbers and words into game texts.
+#pragma once
+
+#include <string>
+
+#include "shell/text_tables.h"
+
+struct Game;
+
+// The two faces, as the display list's `font` field holds them.
+constexpr int fontComic = 0;    // menus, captions, conversations, messages
+constexpr int fontDigital = 1;  // the game clock
+
+// Replaces the pool with slots 0..newTextFields, all hidden; 0 leaves no pool.
+void LoadTextFields(Game& g, int newTextFields);
+// Shows `script` in slot `id` for this frame, above everything drawn before it. Positions are
+// stage pixels (textY the vertical middle; textX the centre when `centred` is 1, else the left
+// edge); `size` is in design units; `transparency` is the opacity in percent. An `outline`
+// equal to `colour` draws no outline copy.
+void DisplayText(Game& g, int id, const std::string& script, int textX, int textY, int centred,
+                 int font, int size, int bold, int colour, int outline, int transparency);
+// Hides every slot; each screen calls it first in its frame.
+void ResetText(Game& g);
+
+// A size that shrinks texts longer than `maxSize` characters in proportion.
+int SqueezeFont(const std::string& string, int defaultSize, int maxSize);
+// Starts the rising message over `player` (0: the user's player).
+void OverheadMessage(Game& g, int player, const std::string& displayText, int colour);
+
+// Two digits at least: 5 gives "05".
+std::string Dig(int num);
+// The number with commas between groups of three digits: 1005 gives "1,005".
+std::string DisplayFigure(int num);
+// A character's height from its overall scale: 100 gives "6ft 2in".
+std::string DescribeHeight(int scale);
+std::string FirstLetter(const std::string& string);
+std::string LastLetter(const std::string& string);
+// The plural of an object's name: knife gives knifes, battery batteries, cash stays cash.
+std::string Pluralize(const std::string& string);
