@@ -3,6 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+AssetEntry PictureAsset(const std::string& name, AssetKind kind, int frames, int width, int height,
+                        double originX, double originY, DrawRecipe draw) {
+  AssetEntry e;
+  e.name = name;
+  e.kind = kind;
+  e.frames = frames;
+  e.width = width;
+  e.height = height;
+  e.originX = originX;
+  e.originY = originY;
+  e.draw = draw;
+  return e;
+}
+
 int RegisterAsset(AssetCatalogue& cat, const AssetEntry& entry) {
   auto it = cat.index.find(entry.name);
   if (it != cat.index.end()) {

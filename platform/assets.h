@@ -44,6 +44,11 @@ struct AssetCatalogue {
   std::unordered_map<std::string, int> index;
 };
 
+// A picture entry: a bitmap or a clip of `frames` frames painted by `draw`, with its size and
+// registration point in asset units.
+AssetEntry PictureAsset(const std::string& name, AssetKind kind, int frames, int width, int height,
+                        double originX, double originY, DrawRecipe draw);
+
 // Adds (or replaces) an entry; returns its index.
 int RegisterAsset(AssetCatalogue& cat, const AssetEntry& entry);
 // Index of a named entry, -1 when there is none.

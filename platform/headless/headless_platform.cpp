@@ -5,35 +5,26 @@
 #include "shell/frame.h"
 #include "shell/game.h"
 
-void HeadlessPlatform::PressKey(int code) {
-  PlatformEvent e;
-  e.kind = EventKind::KeyDown;
-  e.code = code;
-  Inject(e);
-}
+namespace {
 
-void HeadlessPlatform::ReleaseKey(int code) {
+PlatformEvent InputEvent(EventKind kind, int code, double x, double y) {
   PlatformEvent e;
-  e.kind = EventKind::KeyUp;
+  e.kind = kind;
   e.code = code;
-  Inject(e);
-}
-
-void HeadlessPlatform::MouseDown(double x, double y) {
-  PlatformEvent e;
-  e.kind = EventKind::MouseDown;
   e.x = x;
   e.y = y;
-  Inject(e);
+  return e;
 }
 
-void HeadlessPlatform::MouseUp(double x, double y) {
-  PlatformEvent e;
-  e.kind = EventKind::MouseUp;
-  e.x = x;
-  e.y = y;
-  Inject(e);
-}
+}  // namespace
+
+void HeadlessPlatform::PressKey(int code) { Inject(InputEvent(EventKind::KeyDown, code, 0, 0)); }
+
+void HeadlessPlatform::ReleaseKey(int code) { Inject(InputEvent(EventKind::KeyUp, code, 0, 0)); }
+
+void HeadlessPlatform::MouseDown(double x, double y) { Inject(InputEvent(EventKind::MouseDown, 0, x, y)); }
+
+void HeadlessPlatform::MouseUp(double x, double y) { Inject(InputEvent(EventKind::MouseUp, 0, x, y)); }
 
 int HeadlessPlatform::soundsPlayed(const std::string& name) const {
   int n = 0;

@@ -351,31 +351,7 @@ void DrawLoadMeter(PixelCanvas& c, const AssetEntry& e, int) {
 }  // namespace
 
 void RegisterLoaderArt(AssetCatalogue& cat) {
-  AssetEntry bg;
-  bg.name = "IntroBG";
-  bg.kind = AssetKind::Bitmap;
-  bg.width = 600;
-  bg.height = 400;
-  bg.draw = DrawIntroBG;
-  RegisterAsset(cat, bg);
-
-  AssetEntry frame;
-  frame.name = "LoadFrame";
-  frame.kind = AssetKind::Bitmap;
-  frame.width = 200;
-  frame.height = 18;
-  frame.originX = 100;
-  frame.originY = 9;
-  frame.draw = DrawLoadFrame;
-  RegisterAsset(cat, frame);
-
-  AssetEntry meter;
-  meter.name = "LoadMeter";
-  meter.kind = AssetKind::Bitmap;
-  meter.width = 192;
-  meter.height = 10;
-  meter.originX = 0;
-  meter.originY = 5;
-  meter.draw = DrawLoadMeter;
-  RegisterAsset(cat, meter);
+  RegisterAsset(cat, PictureAsset("IntroBG", AssetKind::Bitmap, 1, 600, 400, 0, 0, DrawIntroBG));
+  RegisterAsset(cat, PictureAsset("LoadFrame", AssetKind::Bitmap, 1, 200, 18, 100, 9, DrawLoadFrame));
+  RegisterAsset(cat, PictureAsset("LoadMeter", AssetKind::Bitmap, 1, 192, 10, 0, 5, DrawLoadMeter));
 }

@@ -196,35 +196,11 @@ void DrawBackArrow(PixelCanvas& c, const AssetEntry& e, int) {
 }  // namespace
 
 void RegisterMenuArt(AssetCatalogue& cat) {
-  AssetEntry glow;
-  glow.name = "MenuHighlight";
-  glow.kind = AssetKind::Bitmap;
-  glow.width = static_cast<int>(kGlowW);
-  glow.height = static_cast<int>(kGlowH);
-  glow.originX = kGlowOriginX;
-  glow.originY = kGlowH / 2;
-  glow.draw = DrawMenuHighlight;
-  RegisterAsset(cat, glow);
-
-  AssetEntry box;
-  box.name = "MenuBox";
-  box.kind = AssetKind::Clip;
-  box.frames = 3;
-  box.width = static_cast<int>(kBoxCanvasW);
-  box.height = static_cast<int>(kBoxCanvasH);
-  box.originX = kBoxCanvasW / 2;
-  box.originY = kBoxCanvasH / 2;
+  RegisterAsset(cat, PictureAsset("MenuHighlight", AssetKind::Bitmap, 1, static_cast<int>(kGlowW),
+                                  static_cast<int>(kGlowH), kGlowOriginX, kGlowH / 2, DrawMenuHighlight));
+  AssetEntry box = PictureAsset("MenuBox", AssetKind::Clip, 3, static_cast<int>(kBoxCanvasW),
+                                static_cast<int>(kBoxCanvasH), kBoxCanvasW / 2, kBoxCanvasH / 2, DrawMenuBox);
   box.parts.push_back(AssetPart{"Highlight", "MenuHighlight", 0, 0});
-  box.draw = DrawMenuBox;
   RegisterAsset(cat, box);
-
-  AssetEntry arrow;
-  arrow.name = "BackArrow";
-  arrow.kind = AssetKind::Bitmap;
-  arrow.width = 50;
-  arrow.height = 40;
-  arrow.originX = 25;
-  arrow.originY = 20;
-  arrow.draw = DrawBackArrow;
-  RegisterAsset(cat, arrow);
+  RegisterAsset(cat, PictureAsset("BackArrow", AssetKind::Bitmap, 1, 50, 40, 25, 20, DrawBackArrow));
 }
