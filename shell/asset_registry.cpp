@@ -3,8 +3,10 @@
 #include "shell/frontend/loader_art.h"
 #include "shell/frontend/menu_art.h"
 #include "shell/game.h"
+#include "shell/sound_art.h"
 
 void RegisterAssets(Game& g) {
   RegisterLoaderArt(g.assets);
   RegisterMenuArt(g.assets);
+  RegisterSoundAssets(g.assets);
 }

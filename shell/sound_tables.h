@@ -30,18 +30,18 @@ struct SoundTables {
   std::array<Sound, 7> sAtmos{};
 
   // Channels are platform handles, 0 = none.
-  int chTheme = 0;
-  int chThemePlaying = 0;
+  int chTheme = 0;            // the music; none while silent
+  int chThemePlaying = 0;     // number of the theme playing, 0 none
   int chThemePause = 0;
-  double chThemeVol = 1;
+  double chThemeVol = 1;      // the music's volume now
   double chThemeTarget = 1;
-  int chAtmos = 0;
-  int arenaAtmos = 1;
-  double atmosVol = 0.1;
-  double atmosTarget = 0.5;
-  int chFire = 0;
-  double arenaFire = 0;
-  int chPhone = 0;
-  double phoneVol = 0;
-  int chAlarm = 0;
+  int chAtmos = 0;            // the ambience loop
+  int arenaAtmos = 1;         // ambience number playing, 0 none
+  double atmosVol = 0.1;      // the ambience's volume now
+  double atmosTarget = 0.5;   // the volume it drifts toward
+  int chFire = 0;             // the game scene's fire loop
+  double arenaFire = 0;       // fire loudness gathered this frame
+  int chPhone = 0;            // the game scene's ringing loop
+  double phoneVol = 0;        // ringing loudness gathered this frame
+  int chAlarm = 0;            // the alarm while a warrant is out; none while silent
 };

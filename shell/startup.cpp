@@ -8,6 +8,7 @@
 #include "shell/frontend/menu.h"
 #include "shell/location_table.h"
 #include "shell/names.h"
+#include "shell/sound.h"
 #include "shell/stores.h"
 #include "shell/text.h"
 
@@ -128,6 +129,7 @@ void StartUp(Game& g) {
   if (g.optRestore > 0) LoadSystem(g);
   LoadOptions(g);
   if (g.optRestore > 0) LoadProgress(g);
+  LoadSounds(g);
   g.no_textfields = 0;
   LoadTextFields(g, 10);
   g.messText.clear();

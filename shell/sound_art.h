@@ -1,0 +1,8 @@
+// Synthesised stand-ins for every sound of the game: effects, voices, loops, ambiences and the
+// title theme, each made from a short recipe when the backend first needs it.
+#pragma once
+
+#include "platform/assets.h"
+
+// Adds every sound of the sound table to the catalogue.
+void RegisterSoundAssets(AssetCatalogue& cat);
