@@ -1,5 +1,6 @@
 #include "shell/frame.h"
 
+#include "characters/pose_library.h"
 #include "platform/platform.h"
 #include "players/input/input_events.h"
 #include "shell/asset_registry.h"
@@ -25,6 +26,7 @@ void HandleEvent(Game& g, const PlatformEvent& e) {
       break;
     case EventKind::FileRead:
       Trace(g, "File read: " + e.text + (e.ok ? "" : " (missing)"));
+      if (e.text == "Frames.txt") FramesFileArrived(g, e.ok, e.data);
       break;
     case EventKind::Quit: g.running = false; break;
     case EventKind::TouchBegin:

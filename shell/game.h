@@ -10,6 +10,7 @@
 #include "platform/display_list.h"
 #include "platform/platform.h"
 #include "characters/character_tables.h"
+#include "characters/figure_tables.h"
 #include "objects/object_tables.h"
 #include "players/input/input_tables.h"
 #include "players/player_tables.h"
@@ -22,7 +23,7 @@
 #include "shell/shell_tables.h"
 #include "world/world_tables.h"
 
-struct Game : ShellTables, LocationTables, SoundTables, TextTables, NameTables, MenuTables, CharacterTables, WorldTables, PlayerTables, InputTables, ObjectTables {
+struct Game : ShellTables, LocationTables, SoundTables, TextTables, NameTables, MenuTables, CharacterTables, FigureTables, WorldTables, PlayerTables, InputTables, ObjectTables {
   explicit Game(Platform& p) : platform(p) {}
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;

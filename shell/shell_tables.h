@@ -133,4 +133,6 @@ struct ShellTables {
   // The loading screen's display objects.
   int gIntroBG = 0, gLoadFrame = 0, gLoadMeter = 0;
   double loaderPercent = 0;  // the bar's percentage shown this frame
+  int gTitleBG = 0;          // the title screen's background
+  std::string loaderMessage;  // why loading cannot finish (a data file is missing), shown on the loading screen
 };

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "characters/depth_sort.h"
+#include "characters/limb_table.h"
+#include "characters/pose_library.h"
+#include "characters/roster.h"
 #include "shell/frontend/loader_screen.h"
+#include "shell/frontend/title_screen.h"
+#include "shell/screens.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/frontend/menu.h"
@@ -137,8 +143,16 @@ void StartUp(Game& g) {
   LoadNames(g);
   LoadMenuLabels(g);
   g.no_boxes = 0;
+  LoadLimbs(g);
+  SizeFrames(g, kStartFrames);
+  g.frameClipboard = 0;
+  ClearDepthList(g);
+  ResetRoster(g);
+  // The loading chain: the pose library is the one data file read so far.
+  LoadFrames(g);
   LoadLocations(g);
   // Menus run at 15 frames a second; only the game scene changes the rate.
   g.platform.SetFrameRate(15);
+  RegisterScreen(g, kScreenTitles, OpenTitleScreen);
   OpenLoadingScreen(g);
 }

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "shell/display_objects.h"
+#include "shell/helpers.h"
 #include "shell/game.h"
 #include "shell/screens.h"
 #include "shell/sound.h"
+#include "shell/text.h"
 
 void OpenLoadingScreen(Game& g) {
   ScreenPrologue(g, kScreenLoading);
@@ -29,6 +31,12 @@ void LoaderScreen(Game& g) {
   loaded = std::min(loaded, g.gotim * 3.0);
   g.loaderPercent = loaded;
   SetScale(g, g.gLoadMeter, loaded / 100 * g.resX, g.resY);
+  // A data file that could not be read holds the bar back for good: say which one.
+  ResetText(g);
+  if (!g.loaderMessage.empty()) {
+    DisplayText(g, 1, g.loaderMessage, TruncInt(300 * g.resX), TruncInt(365 * g.resY), 1, fontComic,
+                SqueezeFont(g.loaderMessage, 16, 50), 1, 0xFFD0A0, 0, 100);
+  }
   if (g.gotim > 100.0 / 3 && loaded >= 100) {
     RemoveSprite(g, g.gIntroBG);
     RemoveSprite(g, g.gLoadFrame);

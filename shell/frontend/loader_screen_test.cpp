@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/game_fixture.h"
+#include "characters/pose_library.h"
+#include "shell/frontend/title_screen.h"
 #include "shell/screens.h"
 
 namespace {
@@ -39,8 +41,8 @@ TEST_F(LoaderTest, PoseLibraryInEarlyHandsOverOnTheThirtyFourthFrame) {
   const int live = g.display.live;
   RunFrames(g, 1);
   EXPECT_EQ(g.screen, kScreenTitles);
-  EXPECT_EQ(g.screenHandler, nullptr);
-  EXPECT_EQ(g.display.live, live - 3);
+  EXPECT_EQ(g.screenHandler, &TitleScreen);
+  EXPECT_EQ(g.display.live, live - 3 + 1);  // the title's background replaces the three
   EXPECT_EQ(g.gIntroBG, 0);
   EXPECT_EQ(g.chThemePlaying, 1);
   EXPECT_EQ(platform.soundsPlayed("ThemeSong"), 1);
@@ -68,6 +70,27 @@ TEST_F(LoaderTest, RunsWhileTheApplicationIsInTheBackground) {
   g.screenPaused = 1;
   RunFrames(g, 5);
   EXPECT_DOUBLE_EQ(g.loaderPercent, 15);
+}
+
+TEST_F(LoaderTest, MissingPoseLibraryIsNamedOnTheLoadingScreen) {
+  RunFrames(g, 40);
+  EXPECT_EQ(g.screen, kScreenLoading);
+  EXPECT_DOUBLE_EQ(g.loaderPercent, 90);
+  const int slot = g.textMessage[1];
+  ASSERT_TRUE(ValidHandle(g.display, slot));
+  EXPECT_TRUE(g.display.visible[slot]);
+  EXPECT_NE(g.display.text[slot].find("Frames.txt"), std::string::npos);
+}
+
+TEST_F(LoaderTest, ShippedPoseLibraryLetsTheTitleOpen) {
+  HeadlessPlatform fresh;
+  fresh.files["Frames.txt"] = FramesText(g);  // the neutral library as the game writes it
+  auto other = std::make_unique<Game>(fresh);
+  StartGame(*other, 2);
+  RunFrames(*other, 34);
+  EXPECT_EQ(other->loadedFrames, 1);
+  EXPECT_EQ(other->screen, kScreenTitles);
+  EXPECT_TRUE(other->loaderMessage.empty());
 }
 
 TEST_F(LoaderTest, ObjectsArePlacedInTheDesignSpace) {

@@ -1,0 +1,18 @@
+// Registration of the figure art: every limb graphic clip and the shared sub-part clips.
+#include "characters/limb_art.h"
+
+namespace limb_art {
+
+const char* const kHairClip = "LimbHairStyles";
+const char* const kBeardClip = "LimbBeards";
+const char* const kHeadwearClip = "LimbHeadwear";
+const char* const kEyebrowsClip = "LimbEyebrows";
+const char* const kMouthClip = "LimbMouths";
+const char* const kBloodClip = "LimbFaceBlood";
+
+}  // namespace limb_art
+
+void RegisterLimbArt(AssetCatalogue& cat) {
+  using namespace limb_art;
+  RegisterHeadArt(cat);
+}

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "characters/figure_tables.h"
+#include "characters/limb_table.h"
+#include "characters/pose_library.h"
+#include "characters/pose_source.h"
+#include "platform/file_io.h"
+
+namespace {
+
+struct BuildFramesTest : ::testing::Test {
+  std::unique_ptr<FigureTables> t = std::make_unique<FigureTables>();
+  std::string errors;
+  void SetUp() override { LoadLimbs(*t); }
+};
+
+TEST_F(BuildFramesTest, ShippedFramesFileIsWhatItsSourceBuilds) {
+  std::string source, shipped;
+  ASSERT_TRUE(ReadWholeFile(std::string(CELLBLOCK_SOURCE_DIR) + "/data/src/poses.txt", source));
+  ASSERT_TRUE(ReadWholeFile(std::string(CELLBLOCK_SOURCE_DIR) + "/data/Frames.txt", shipped));
+  ASSERT_TRUE(BuildPoseLibrary(*t, source, errors)) << errors;
+  EXPECT_GE(t->no_frames, 1340);
+  EXPECT_TRUE(FramesText(*t) == shipped) << "data/Frames.txt is stale: run build_frames";
+}
+
+TEST_F(BuildFramesTest, BlocksStartFromTheirBaseAndChangeOnlyTheLimbsTheyName) {
+  const std::string source =
+      "last 20\n"
+      "pose 4 lean  # a comment\n"
+      "  body a 10.5 x -2\n"
+      "  head f 1 z 4\n"
+      "  body z 5\n"
+      "pose 6 lean further\n"
+      "  from 4\n"
+      "  body a 20\n"
+      "  lhand d -1 s 80 y 3\n";
+  ASSERT_TRUE(BuildPoseLibrary(*t, source, errors)) << errors;
+  EXPECT_EQ(t->no_frames, 20);
+  EXPECT_EQ(t->frameA[4][kBody], 10.5);
+  EXPECT_EQ(t->frameX[4][kBody], -2);
+  EXPECT_EQ(t->frameF[4][kHead], 1);
+  EXPECT_EQ(t->frameZ[6][kHead], 4);
+  EXPECT_EQ(t->frameA[6][kBody], 20);
+  EXPECT_EQ(t->frameX[6][kBody], -2);
+  EXPECT_EQ(t->frameD[6][kLeftHand], -1);
+  EXPECT_EQ(t->frameS[6][kLeftHand], 80);
+  EXPECT_EQ(t->frameY[6][kLeftHand], 3);
+  EXPECT_EQ(t->frameA[5][kBody], 0);
+  EXPECT_EQ(t->frameF[5][kHead], NeutralLimb(kHead).f);
+}
+
+TEST_F(BuildFramesTest, SourceErrorsNameTheirLine) {
+  struct Case { const char* source; const char* error; } cases[] = {
+      {"pose 1 idle\n", "no line \"last <frame>\""},
+      {"last 10\npose 11 too far\n", "poses.txt:2: pose 11 lies outside frames 0..10"},
+      {"last 10\npose 1 a\npose 1 b\n", "poses.txt:3: pose 1 is built twice"},
+      {"last 10\npose 1 a\n  elbow a 3\n", "poses.txt:3: unknown word \"elbow\""},
+      {"last 10\npose 1 a\n  rhand f 13\n", "poses.txt:3: the view f of rhand lies in 1..12"},
+      {"last 10\npose 1 a\n  rhand d 0\n", "poses.txt:3: a mirror d is 1 or -1"},
+      {"last 10\npose 1 a\n  rhand q 1\n", "poses.txt:3: unknown field \"q\""},
+      {"last 10\npose 1 a\n  rhand a\n", "poses.txt:3: expected: <limb> <field> <value>"},
+      {"last 10\npose 1 a\n  rhand a ten\n", "poses.txt:3: \"ten\" is not a number"},
+      {"last 10\npose 1 a\n  head z 4\n", "poses.txt:2: pose 1: the depths z do not give each of 1..13 once"},
+      {"last 10\npose 1 a\n  from 2\npose 2 b\n", "poses.txt:3: pose 1 starts from pose 2, which is built later"},
+      {"last 10\npose 1 a\n  head a 1\n  from 0\n", "poses.txt:4: \"from\" must come before the block's limbs"},
+      {"last 10\n  head a 1\n", "poses.txt:2: a limb line outside a pose block"},
+      {"last 10\npose 1 a\nlast 12\n", "poses.txt:3: \"last\" comes once, before the first pose"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    EXPECT_FALSE(BuildPoseLibrary(*t, c.source, errors));
+    EXPECT_NE(errors.find(c.error), std::string::npos) << errors;
+  }
+}
+
+}  // namespace
