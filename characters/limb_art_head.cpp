@@ -210,7 +210,7 @@ void PaintNeck(PixelCanvas& c, const AssetEntry& e, const HeadLook& h, bool back
 void PaintEar(PixelCanvas& c, const AssetEntry& e, const HeadLook& h, double x, double y,
               double side) {
   Piece ear(c, e.originX, e.originY);
-  const double s = h.ear;
+  const double s = h.ear * 0.82;
   if (side == 0) {
     ear.Blob({{x - 1.4 * s, y - 3.8 * s}, {x + 1.6 * s, y - 3.2 * s}, {x + 1.2 * s, y},
               {x + 1.0 * s, y + 2.6 * s}, {x - 0.6 * s, y + 3.4 * s}, {x - 1.9 * s, y + 1.0 * s},
@@ -232,7 +232,7 @@ void PaintEar(PixelCanvas& c, const AssetEntry& e, const HeadLook& h, double x, 
               {x + side * 0.5 * s, y + 1.8 * s}},
              0.5, Shadow(h.skin));
   }
-  ear.Finish(1.2);
+  ear.Finish(1.0);
 }
 
 // The open or shut eye, with its lid.
@@ -284,18 +284,17 @@ void PaintFace(PixelCanvas& c, const AssetEntry& e, const HeadLook& h, bool shut
   const double f = h.faceDx;
   const uint32_t sh = Shadow(h.skin);
   // Cheekbone and temple shading give the face its planes.
-  in.Blob({{2.5, -15.5}, {7.5, -14.5}, {8.0, -12.0}, {5.0, -9.5}, {1.0, -11.5}},
-          MixColour(h.skin, sh, 0.35));
-  in.Blob({{0.5, -26}, {4.5, -27.5}, {5.5, -23.0}, {2.0, -22.0}}, MixColour(h.skin, sh, 0.25));
+  const uint32_t soft = (sh & 0xFFFFFF) | 0x38000000u;
+  in.Blob({{3.0, -15.0}, {7.0, -14.2}, {7.4, -12.4}, {4.6, -10.4}, {1.6, -11.8}}, soft);
   if (h.stubble) {
-    in.Blob({{-3.5 - h.jaw, -9.5}, {2.0, -12.5}, {9.0 + f, -14.0}, {11.5 + f, -12.5},
-             {11.3 + f + h.chin, -7.5}, {7.0 + f, -4.8}, {0.5, -5.2}},
-            0x3A4A5260);
+    // A shaved beard's shadow along the jaw, the chin and the upper lip.
+    const uint32_t shade = 0x2E304048;
+    in.Blob({{-3.0 - h.jaw, -9.8}, {0.0, -11.6}, {4.5, -12.2}, {8.4 + f, -13.2},
+             {10.6 + f, -13.4}, {11.6 + f, -12.2}, {11.4 + f + h.chin, -8.0},
+             {9.6 + f + h.chin, -5.4}, {5.5 + f * 0.5, -4.6}, {0.5, -5.4}},
+            shade);
   }
-  if (h.fat > 0) {
-    in.Curve({{3.0, -7.0}, {6.5 + f * 0.5, -5.8 + h.fat}, {9.0 + f, -6.5}}, 0.5, sh);
-    in.Disc(6.0, -10.5, 2.6, 2.0, MixColour(h.skin, Highlight(h.skin), 0.4));
-  }
+  if (h.fat > 0) in.Curve({{3.0, -7.0}, {6.5 + f * 0.5, -5.8 + h.fat}, {9.0 + f, -6.5}}, 0.5, sh);
   if (h.female) in.Disc(6.2 + f * 0.5, -13.2, 2.2, 1.5, 0x40E07070);
   // The nostril and the fold from nose to mouth.
   const double nx = 10.0 + f + (h.nose == 3 ? 1.2 : 0.6) * h.noseSize;
