@@ -15,4 +15,12 @@ const char* const kBloodClip = "LimbFaceBlood";
 void RegisterLimbArt(AssetCatalogue& cat) {
   using namespace limb_art;
   RegisterHeadArt(cat);
+  RegisterFaceArt(cat);
+  RegisterHairArt(cat);
+  RegisterHeadwearArt(cat);
+  RegisterBodyArt(cat);
+  RegisterHipsArt(cat);
+  RegisterLegArt(cat);
+  RegisterArmArt(cat);
+  RegisterHandArt(cat);
 }

@@ -45,6 +45,8 @@ uint32_t Scale3(uint32_t c, double r, double g, double b);
 
 // A closed or open Catmull-Rom curve through the points, `steps` segments between each pair.
 Path Smooth(const Path& p, bool closed, int steps = 6);
+// Values carried along a closed path smoothed with the same steps.
+std::vector<double> SmoothValues(const std::vector<double>& v, int steps);
 // An ellipse as a polygon.
 Path EllipsePath(double cx, double cy, double rx, double ry, int n = 40);
 // A capsule whose two end circles differ: radius ra at a and rb at b.
@@ -54,6 +56,9 @@ struct Row {
   double y, left, right;
 };
 Path ProfilePath(const std::vector<Row>& rows);
+// Outline weights for a path: 1, and `w` for the points below `y` (a joint's end tucked under
+// the next limb reads as a fold, not a seam).
+std::vector<double> WeightsBelow(const Path& p, double y, double w);
 // Moves every point of a path.
 Path Shifted(const Path& p, double dx, double dy);
 // A path mirrored in x about 0 (for drawing the same shape facing the other way).
@@ -84,6 +89,8 @@ class Piece {
 
   // Silhouette shapes (local units).
   void Poly(const Path& p);
+  // A polygon whose outline is weighted point by point (1 = full ink, 0.4 a fine line).
+  void Poly(const Path& p, const std::vector<double>& inkWeight);
   void Blob(const Path& p);
   void Disc(double x, double y, double rx, double ry);
   void Taper(Pt a, double ra, Pt b, double rb);
@@ -108,6 +115,7 @@ class Piece {
   struct Prim {
     Path pts;      // canvas units
     double w = 0;  // 0 = filled polygon, else a stroke of this width
+    std::vector<double> weight;  // outline weight of the edge from each point; empty = 1
   };
   void Draw(PixelCanvas& c, const std::vector<Prim>& prims, double grow, double dx, double dy,
             uint32_t colour) const;

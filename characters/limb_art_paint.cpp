@@ -85,6 +85,20 @@ Path Smooth(const Path& p, bool closed, int steps) {
   return out;
 }
 
+std::vector<double> SmoothValues(const std::vector<double>& v, int steps) {
+  const size_t n = v.size();
+  if (n < 3 || steps < 1) return v;
+  std::vector<double> out;
+  out.reserve(n * steps);
+  for (size_t i = 0; i < n; ++i) {
+    for (int k = 0; k < steps; ++k) {
+      const double t = static_cast<double>(k) / steps;
+      out.push_back(v[i] + (v[(i + 1) % n] - v[i]) * t);
+    }
+  }
+  return out;
+}
+
 Path EllipsePath(double cx, double cy, double rx, double ry, int n) {
   Path out(n);
   for (int i = 0; i < n; ++i) {
@@ -128,6 +142,14 @@ Path ProfilePath(const std::vector<Row>& rows) {
   p.push_back({(first.left + first.right) / 2,
                first.y + (first.y <= second.y ? -startGap : startGap)});
   return Smooth(p, true, 5);
+}
+
+std::vector<double> WeightsBelow(const Path& p, double y, double w) {
+  std::vector<double> out(p.size(), 1.0);
+  for (size_t i = 0; i < p.size(); ++i) {
+    if (p[i].y > y) out[i] = w;
+  }
+  return out;
 }
 
 Path Shifted(const Path& p, double dx, double dy) {
@@ -259,6 +281,11 @@ void Piece::Poly(const Path& p) {
   prims_.push_back(std::move(prim));
 }
 
+void Piece::Poly(const Path& p, const std::vector<double>& inkWeight) {
+  Poly(p);
+  if (inkWeight.size() == p.size()) prims_.back().weight = inkWeight;
+}
+
 void Piece::Blob(const Path& p) { Poly(Smooth(p, true)); }
 
 void Piece::Disc(double x, double y, double rx, double ry) { Poly(EllipsePath(x, y, rx, ry)); }
@@ -307,7 +334,8 @@ void Piece::Draw(PixelCanvas& c, const std::vector<Prim>& prims, double grow, do
       for (size_t i = 0; i < n; ++i) {
         const Pt& a = p.pts[i];
         const Pt& b = p.pts[(i + 1) % n];
-        StrokeLine(c, a.x + dx, a.y + dy, b.x + dx, b.y + dy, 2 * grow, colour);
+        const double w = p.weight.empty() ? 1.0 : std::min(p.weight[i], p.weight[(i + 1) % n]);
+        if (w > 0) StrokeLine(c, a.x + dx, a.y + dy, b.x + dx, b.y + dy, 2 * grow * w, colour);
       }
     }
   }

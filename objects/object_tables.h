@@ -1,19 +1,87 @@
-// Scene weapons and the weapon type table, as far as the shell and the figures read them.
+// The objects of the world: the item and weapon type tables, the persistent item and weapon
+// stocks, and the scene weapons as far as the shell and the figures read them.
 #pragma once
 
 #include <array>
 #include <string>
+#include <vector>
 
-constexpr int kMaxWeapons = 100;    // scene weapon slots
-constexpr int kWeaponTypes = 54;    // types 0..54
+constexpr int kMaxWeapons = 100;        // scene weapon slots
+constexpr int kWeaponTypes = 54;        // weapon types 0..54 (0 "None")
+constexpr int kItemTypes = 20;          // item types 1..20
+// The stocks' capacities. A fresh layout holds at most 184 items and 234 weapons; the rest is
+// room for objects made during a career and a bound on what a damaged store can ask for.
+constexpr int kMaxStockItems = 400;
+constexpr int kMaxStockWeapons = 1000;
 
 struct ObjectTables {
-  int no_weapons = 0;
+  // Item types 1..20, filled once at start-up.
+  int no_itemtypes = kItemTypes;
+  std::array<std::string, kItemTypes + 1> iName{};   // display name
+  std::array<std::string, kItemTypes + 1> iFile{};   // sprite class
+  std::array<std::string, kItemTypes + 1> iSound{};  // smash sound
+  std::array<int, kItemTypes + 1> iDamage{};         // pain dealt to a body that collides with it
+  std::array<int, kItemTypes + 1> iFlammable{};      // 0 never burns, 1 burns, 2 burns and may burst
+  std::array<int, kItemTypes + 1> iWidth{};          // half width
+  std::array<int, kItemTypes + 1> iHeight{};         // top above the base point
+  std::array<int, kItemTypes + 1> iDepth{};          // footprint behind the floor line
+  std::array<int, kItemTypes + 1> iCarryHeight{};    // held above the carrier's feet, whole
+  std::array<int, kItemTypes + 1> iCarryBroken{};    // the same, broken
+  std::array<int, kItemTypes + 1> iSeat{};           // -1 lie on, 0 no seat, 1 sit on, 2 ride
+
+  // The item stock, by stock id 1..iStock: all the furniture of the world.
+  int iStock = 100;
+  std::array<int, kMaxStockItems + 1> stock_iType{};
+  std::array<int, kMaxStockItems + 1> stock_iColour{};    // tint 0 none .. 4 orange
+  std::array<int, kMaxStockItems + 1> stock_iLocation{};  // 0 out of the world
+  std::array<double, kMaxStockItems + 1> stock_iX{}, stock_iY{};
+  std::array<int, kMaxStockItems + 1> stock_iDir{};       // +1 or -1
+  std::array<int, kMaxStockItems + 1> stock_iBroken{};
+  std::array<int, kMaxStockItems + 1> stock_iStacked{};   // stock id of the item it rests on
+  std::array<int, kMaxStockItems + 1> stock_iFire{};      // burn frames left
+  std::array<int, kMaxStockItems + 1> stock_iOrigin{};    // where the layout put it
+  std::array<double, kMaxStockItems + 1> stock_iOriginX{}, stock_iOriginY{};
+
+  // Weapon types 0..54, filled once at start-up.
+  int no_weaptypes = kWeaponTypes;
+  std::array<std::string, kWeaponTypes + 1> weapName{};
+  std::array<std::string, kWeaponTypes + 1> weapFile{};   // sprite ("" none)
+  // The sound each weapon type makes, by asset name ("" none).
+  std::array<std::string, kWeaponTypes + 1> weapSound{};
+  std::array<int, kWeaponTypes + 1> weapDamage{};
+  std::array<int, kWeaponTypes + 1> weapWidth{};          // reach and pick-up half width
+  std::array<int, kWeaponTypes + 1> weapDepth{};          // pick-up band
+  std::array<int, kWeaponTypes + 1> weapWeight{};         // gravity a frame while airborne
+  // The grip class of each weapon type; 5 keeps the right hand open (balls, most food).
+  std::array<int, kWeaponTypes + 1> weapHold{};
+  std::array<int, kWeaponTypes + 1> weapTaunt{};          // pose frame, -k animated taunt, 0 own
+  std::array<int, kWeaponTypes + 1> weapExplode{};        // burst style, 0 or -1 none
+  std::array<int, kWeaponTypes + 1> weapFlammable{};
+  std::array<int, kWeaponTypes + 1> weapBall{};
+  std::array<int, kWeaponTypes + 1> weapGun{};            // 0 none, 1 pistol, 2 machine gun, 7 rifle
+  std::array<int, kWeaponTypes + 1> weapCost{};
+
+  // The weapon stock, by stock id 1..weapStock: every hand-held object of the world. A slot
+  // whose y is below 0 is free: used up, and kept for reuse with its type and location. The
+  // columns are made at their full capacity and never resized, so no frame allocates.
+  int weapStock = 0;
+  std::vector<int> stock_weapType = std::vector<int>(kMaxStockWeapons + 1);
+  std::vector<int> stock_weapColour = std::vector<int>(kMaxStockWeapons + 1);
+  std::vector<int> stock_weapLocation = std::vector<int>(kMaxStockWeapons + 1);
+  std::vector<double> stock_weapX = std::vector<double>(kMaxStockWeapons + 1);
+  std::vector<double> stock_weapY = std::vector<double>(kMaxStockWeapons + 1);
+  std::vector<int> stock_weapDir = std::vector<int>(kMaxStockWeapons + 1);
+  // Above 0 the item stock id it rests on; -1..-4 a wall hook of the Main Hall; 0 neither.
+  std::vector<int> stock_weapStacked = std::vector<int>(kMaxStockWeapons + 1);
+  // The roster character holding each stock weapon (0 none); its charHolding names it back.
+  std::vector<int> stock_weapHolder = std::vector<int>(kMaxStockWeapons + 1);
+  // 0 in the hand, 1 or 2 worn.
+  std::vector<int> stock_weapWear = std::vector<int>(kMaxStockWeapons + 1);
+  std::vector<int> stock_weapFire = std::vector<int>(kMaxStockWeapons + 1);
+
+  // Scene weapons, by scene slot 1..no_weaps.
+  int no_weaps = 10;
   std::array<int, kMaxWeapons + 1> weapType{};
   // 0 while the weapon is held in the hand, above 0 while it is worn.
   std::array<int, kMaxWeapons + 1> weapWear{};
-  // The sound each weapon type makes, by asset name ("" none).
-  std::array<std::string, kWeaponTypes + 1> weapSound{};
-  // The grip class of each weapon type; 5 keeps the right hand open (balls, most food).
-  std::array<int, kWeaponTypes + 1> weapHold{};
 };

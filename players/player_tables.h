@@ -23,6 +23,7 @@ struct PlayerTables {
   PlayerInts pActive{};   // above 0 while the slot is updated
   PlayerInts pFoc{};
   PlayerInts pCostume{};  // costume worn, 1..3
+  PlayerInts pTeam{};     // above 0: equal numbers are one team (wardens, a gang's members)
 
   // Place and motion.
   PlayerReals pX{}, pY{};  // world position of the feet

@@ -9,8 +9,11 @@
 #include "platform/assets.h"
 #include "platform/display_list.h"
 #include "platform/platform.h"
+#include "animation/stance_tables.h"
+#include "career/crime_words.h"
 #include "characters/character_tables.h"
 #include "characters/figure_tables.h"
+#include "grapple/move_catalogue.h"
 #include "objects/object_tables.h"
 #include "players/input/input_tables.h"
 #include "players/player_tables.h"
@@ -20,10 +23,11 @@
 #include "shell/random.h"
 #include "shell/sound_tables.h"
 #include "shell/text_tables.h"
+#include "strikes/attack_tables.h"
 #include "shell/shell_tables.h"
 #include "world/world_tables.h"
 
-struct Game : ShellTables, LocationTables, SoundTables, TextTables, NameTables, MenuTables, CharacterTables, FigureTables, WorldTables, PlayerTables, InputTables, ObjectTables {
+struct Game : ShellTables, LocationTables, SoundTables, TextTables, NameTables, MenuTables, CharacterTables, FigureTables, WorldTables, TunnelTables, PlayerTables, InputTables, ObjectTables, AnimationTables, GrappleTables, StrikeTables, CareerTables {
   explicit Game(Platform& p) : platform(p) {}
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;

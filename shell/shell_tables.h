@@ -106,6 +106,7 @@ struct ShellTables {
   std::array<int, kMaxTutorials + 1> gamTutorial{};
   int gamSpeedUp = 0;
   int matchPaused = 0;
+  int matchPromo = 0;  // PromoNumber of the conversation running, 0 none
 
   // Screen model.
   int screen = 0;

@@ -6,6 +6,15 @@
 #include "characters/limb_table.h"
 #include "characters/pose_library.h"
 #include "characters/roster.h"
+#include "animation/stance_tables.h"
+#include "animation/ground_move_tables.h"
+#include "career/crime_words.h"
+#include "career/gang_looks.h"
+#include "grapple/move_catalogue.h"
+#include "objects/item_stock.h"
+#include "objects/weapon_stock.h"
+#include "world/tunnel_stock.h"
+#include "strikes/attack_tables.h"
 #include "shell/frontend/loader_screen.h"
 #include "shell/frontend/title_screen.h"
 #include "shell/screens.h"
@@ -141,6 +150,8 @@ void StartUp(Game& g) {
   g.messText.clear();
   g.messX = g.messY = g.messColour = g.messAlpha = 0;
   LoadNames(g);
+  LoadCrimeWords(g);
+  LoadGangNames(g);
   LoadMenuLabels(g);
   g.no_boxes = 0;
   LoadLimbs(g);
@@ -150,7 +161,18 @@ void StartUp(Game& g) {
   ResetRoster(g);
   // The loading chain: the pose library is the one data file read so far.
   LoadFrames(g);
+  LoadStances(g);
+  LoadMoves(g);
+  LoadGroundMoves(g);
+  LoadAttacks(g);
   LoadLocations(g);
+  if (g.optRestore > 0) LoadTunnelStock(g);
+  LoadItemTypes(g);
+  LayoutItems(g);
+  if (g.optRestore > 0) LoadItemStock(g);
+  LoadWeaponTypes(g);
+  LayoutWeapons(g);
+  if (g.optRestore > 0) LoadWeaponStock(g);
   // Menus run at 15 frames a second; only the game scene changes the rate.
   g.platform.SetFrameRate(15);
   RegisterScreen(g, kScreenTitles, OpenTitleScreen);

@@ -1,7 +1,28 @@
-// The world's tables that the shell reads.
+// The world's tables that the shell reads, and the tunnel stock.
 #pragma once
+
+#include <array>
+
+// Room for tunnel ends: a new pair needs a location holding fewer than 10 ends, so the 15
+// locations where digging is allowed can never hold more than 150 pairs.
+constexpr int kMaxTunnelEnds = 400;
 
 struct WorldTables {
   // The camera offset: world positions are drawn at the offset plus the position.
   double camX = 0, camY = 0;
+  // The centre of each cell 1..12 of a block, the same in all four blocks: two rows of six,
+  // the back row's centre at y 210 and the front row's at y 555.
+  std::array<int, 13> cellX{0, 184, 504, 824, 1576, 1896, 2216, 184, 504, 824, 1576, 1896, 2216};
+  std::array<int, 13> cellY{0, 210, 210, 210, 210, 210, 210, 555, 555, 555, 555, 555, 555};
+};
+
+// The tunnel stock: one record per tunnel end, by stock id 1..tunnelStock. Ends come in pairs
+// that point at each other and share one dig stage.
+struct TunnelTables {
+  int tunnelStock = 0;
+  std::array<int, kMaxTunnelEnds + 1> stock_tunnelLocation{};     // LocationCode 1..19
+  std::array<int, kMaxTunnelEnds + 1> stock_tunnelType{};         // 0 floor hole, 1 back-wall hole
+  std::array<int, kMaxTunnelEnds + 1> stock_tunnelX{}, stock_tunnelY{};
+  std::array<int, kMaxTunnelEnds + 1> stock_tunnelStage{};        // 1..7, 7 dug through
+  std::array<int, kMaxTunnelEnds + 1> stock_tunnelDestination{};  // stock id of the other end
 };

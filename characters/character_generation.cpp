@@ -1,0 +1,428 @@
+#include "characters/character_generation.h"
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "career/crime_words.h"
+#include "characters/compatibility.h"
+#include "characters/costume.h"
+#include "characters/costume_generation.h"
+#include "characters/garment_colours.h"
+#include "characters/hair.h"
+#include "characters/roster.h"
+#include "characters/skin_and_shape.h"
+#include "grapple/move_catalogue.h"
+#include "shell/game.h"
+#include "shell/helpers.h"
+#include "shell/names.h"
+#include "shell/trace.h"
+
+namespace {
+
+constexpr int kLastInmateSlot = 96, kLastWardenSlot = 122;
+// A head that every gender and age may wear, for a draw that finds nothing.
+constexpr int kSafeHead = 82;
+constexpr int kCellsPerBlock = 12;
+constexpr int kPatrolledPlaces = 12;  // the prison's locations 1..12
+constexpr int kYard = 7;
+
+// The centre of each cell of a block, the same in all four blocks.
+constexpr int kCellX[kCellsPerBlock + 1] = {0, 184, 504, 824, 1576, 1896, 2216, 184, 504, 824, 1576, 1896, 2216};
+constexpr int kCellY[kCellsPerBlock + 1] = {0, 210, 210, 210, 210, 210, 210, 555, 555, 555, 555, 555, 555};
+
+// The role a slot holds when generation is not told one.
+int RoleOfSlot(int chr) {
+  if (chr <= kLastInmateSlot) return kRoleInmate;
+  if (chr <= kLastWardenSlot) return kRoleWarden;
+  return kRoleCivilian;
+}
+
+// Draws `draw()` until `passes` accepts it, at most kDrawLimit times; then picks evenly among
+// `candidates` that pass, and failing those gives `fallback`.
+template <typename Draw, typename Passes>
+int DrawUntil(Game& g, Draw draw, Passes passes, int firstCandidate, int lastCandidate, int fallback) {
+  for (int n = 0; n < kDrawLimit; ++n) {
+    const int value = draw();
+    if (passes(value)) return value;
+  }
+  std::vector<int> eligible;
+  for (int value = firstCandidate; value <= lastCandidate; ++value) {
+    if (passes(value)) eligible.push_back(value);
+  }
+  if (eligible.empty()) return fallback;
+  return eligible[g.rng.Below(static_cast<int>(eligible.size()))];
+}
+
+// Whether costume 1's head, as now stored, suits the character's gender, role and age.
+bool HeadFits(Game& g, int chr, int head, bool logAge) {
+  g.charLimb[chr][1][kHead] = head;
+  const int gender = GenderCompatible(g, chr, 1, kHead);
+  const int role = RoleCompatible(g, chr, 1, kHead);
+  const int age = AgeCompatible(g, chr, 1, kHead);
+  if (age == 0 && logAge) Trace(g, "Head " + std::to_string(head) + " not age compatible");
+  return gender == 1 && role == 1 && age == 1;
+}
+
+// A model character to copy moves from: any roster slot but `chr`; 0 when the roster has none.
+int DrawIdol(Game& g, int chr) {
+  const auto draw = [&] { return Rnd(g, 1, g.no_chars); };
+  const auto passes = [&](int v) { return v >= 1 && v <= g.no_chars && v != chr; };
+  return DrawUntil(g, draw, passes, 1, g.no_chars, 0);
+}
+
+// The skin colour of costume 1's head.
+void DrawSkin(Game& g, int chr) {
+  double red = 1;
+  switch (Rnd(g, 0, 3)) {
+    case 0: red = RandomDecimal(g, 0.6, 1.25); break;
+    case 1: red = RandomDecimal(g, 0.95, 1.05); break;
+    default: break;
+  }
+  double green = red;
+  switch (Rnd(g, 0, 2)) {
+    case 0: green = red + RandomDecimal(g, -0.1, 0.1); break;
+    case 1: green = red - RandomDecimal(g, 0, 0.1); break;
+    default: break;
+  }
+  // Blue leans further the way green leans, so a skin is warm or cool, never both.
+  double blue = green;
+  if (green > red) blue = green + RandomDecimal(g, 0, 0.1);
+  if (green < red) blue = green - RandomDecimal(g, 0, 0.1);
+  g.charR[chr][1][kHead] = red;
+  g.charG[chr][1][kHead] = green;
+  g.charB[chr][1][kHead] = blue;
+}
+
+// Every appearance slot of all three costumes back to graphic 1 in its own colours, with no
+// hair, headwear or beard, and the beard's colour ready as a warm brown.
+void ClearCostumes(Game& g, int chr) {
+  for (int coz = 1; coz < kCostumes; ++coz) {
+    for (int slot = 1; slot < kCostumeSlots; ++slot) {
+      const bool none = slot == kSlotHair || slot == kSlotHeadwear || slot == kSlotBeard;
+      g.charLimb[chr][coz][slot] = none ? 0 : 1;
+      g.charR[chr][coz][slot] = g.charG[chr][coz][slot] = g.charB[chr][coz][slot] = 1;
+    }
+    g.charR[chr][coz][kSlotBeard] = 0.9;
+    g.charG[chr][coz][kSlotBeard] = 0.65;
+    g.charB[chr][coz][kSlotBeard] = 0.4;
+  }
+}
+
+// Overall size and limb widths.
+void DrawScales(Game& g, int chr) {
+  auto& scale = g.charScale[chr];
+  const bool woman = g.charGender[chr] == 1;
+  int size = Rnd(g, 98, 103);
+  if (g.charAge[chr] < 18) size = Rnd(g, 70, 80) + g.charAge[chr];
+  if (woman) size -= Rnd(g, 1, 5);
+  const int r = Rnd(g, 0, 10);
+  if (r <= 2) size += Rnd(g, -5, 5);
+  else if (r == 3 || r == 4) size += Rnd(g, -5, 10);
+  else if (r == 10) size = Rnd(g, 80, 120);
+  scale[0] = size;
+  for (int limb = 1; limb <= kLeftHand; ++limb) scale[limb] = 100;
+  switch (Rnd(g, 0, 5)) {
+    case 0: scale[kHead] = Rnd(g, 95, 105); break;
+    case 1: scale[kBody] = Rnd(g, 90, 110); break;
+    case 2: scale[kBody] = Rnd(g, 100, 130); break;
+    case 3: scale[kBody] = Rnd(g, 70, 100); break;
+    default: break;
+  }
+  int arms = scale[kBody];
+  if (Rnd(g, 0, 1) == 0) arms = scale[kBody] + Rnd(g, -10, 10);
+  if (woman) {
+    scale[kBody] = Rnd(g, 70, 90);
+    if (Rnd(g, 0, 4) == 0) scale[kBody] = Rnd(g, 80, 110);
+    arms = Rnd(g, 60, scale[kBody]);
+  }
+  for (int limb = kRightBicep; limb <= kLeftHand; ++limb) scale[limb] = arms;
+  scale[kHips] = scale[kBody];
+  if (!woman) scale[kHips] -= Rnd(g, 0, 5);
+  for (int limb = kRightThigh; limb <= kLeftFoot; ++limb) scale[limb] = scale[kHips];
+}
+
+// The four stats, read from the sizes the costumes left.
+void DrawStats(Game& g, int chr) {
+  const int size = g.charScale[chr][0];
+  const int width = g.charScale[chr][kBody];
+  for (int s = kStatReputation; s <= kStatAgility; ++s) {
+    int stat = Rnd(g, 50, 90);
+    if (s == kStatStrength) {
+      stat = Rnd(g, 70, 80);
+      if (g.charGender[chr] == 1) stat -= 10;
+      if (size > 100) stat += Rnd(g, 0, size - 100);
+      if (size < 100) stat -= Rnd(g, 0, 100 - size);
+      if (width > 100) stat += Rnd(g, 0, width - 100);
+      if (width < 100) stat -= Rnd(g, 0, 100 - width);
+    } else if (s == kStatAgility) {
+      stat = Rnd(g, 70, 90);
+      if (size > 100) stat -= Rnd(g, 0, size - 100);
+      if (width > 100) stat -= Rnd(g, 0, width - 100);
+    }
+    if (stat < 50) stat = Rnd(g, 50, 60);
+    if (stat > 90) stat = Rnd(g, 90, 95);
+    g.charStat[chr][s] = stat;
+  }
+}
+
+// The home of a new inmate: the next block in turn and its next free cell.
+void HandOutCell(Game& g, int chr) {
+  g.blockRotor += 1;
+  if (g.blockRotor > 4 || g.blockRotor < 1) g.blockRotor = 1;
+  g.charHome[chr] = g.blockRotor;
+  g.cellRotor[g.blockRotor] += 1;
+  // A full block keeps the random cell, so later inmates share.
+  if (g.cellRotor[g.blockRotor] <= kCellsPerBlock) g.charCell[chr] = g.cellRotor[g.blockRotor];
+}
+
+// The home of a new civilian: the yard or one of the places outside, in turn.
+void HandOutOutsideHome(Game& g, int chr) {
+  g.outsideRotor += 1;
+  if (g.outsideRotor > 8 || (g.outsideRotor == 8 && Rnd(g, 0, 1) == 0)) g.outsideRotor = 1;
+  g.charHome[chr] = g.outsideRotor == 1 ? kYard : 11 + g.outsideRotor;
+}
+
+// The beat of a new warden: the first twelve cover the prison in order, the rest a place that
+// needs watching more than the quiet rooms.
+void HandOutPatrol(Game& g, int chr) {
+  g.patrolRotor += 1;
+  if (g.patrolRotor <= kPatrolledPlaces) {
+    g.charHome[chr] = g.patrolRotor;
+    return;
+  }
+  const auto draw = [&] { return Rnd(g, 1, kPatrolledPlaces); };
+  const auto passes = [](int home) { return home != 5 && home != 6 && home != 9 && home != 10 && home != 11; };
+  g.charHome[chr] = DrawUntil(g, draw, passes, 1, kPatrolledPlaces, 1);
+}
+
+// A real in its shortest plain form, for trace lines.
+std::string Decimal(double x) {
+  std::ostringstream out;
+  out << x;
+  return out.str();
+}
+
+// A random point of location `area` for character `chr` to stand at.
+void DrawSpawnPoint(Game& g, int chr, int area) {
+  // A home read from a damaged record names no row: such a place has the empty row's size.
+  const int row = area >= 0 && area <= kMaxLocations ? area : 0;
+  const int w = g.mapWidth[row], h = g.mapHeight[row], hz = g.mapHorizon[row];
+  int x = Rnd(g, -100, w + 100);
+  int y = Rnd(g, hz, h + 200);
+  if (area >= 1 && area <= 4) {
+    switch (Rnd(g, 1, 6)) {
+      case 1:
+        // The open floor between the two rows of cells; the blocks' end walls keep one side closed.
+        y = Rnd(g, 265, 500);
+        if (area == 2) x = Rnd(g, -100, w - 65);
+        if (area == 4) x = Rnd(g, 65, w + 100);
+        break;
+      case 2:
+        x = w / 2 + Rnd(g, -150, 150);
+        y = Rnd(g, hz, h + 200);
+        break;
+      default: {
+        const int cell = Rnd(g, 1, kCellsPerBlock);
+        x = kCellX[cell] + Rnd(g, -85, 85);
+        y = kCellY[cell] + Rnd(g, -35, 35);
+        break;
+      }
+    }
+  }
+  if (area == kYard) {
+    const int role = g.charRole[chr];
+    const bool wardenHunting = role == kRoleWarden && g.gamWarrant > 0 && g.charLocation[g.gamChar] > 12;
+    if (role == kRoleCivilian || wardenHunting) {
+      switch (Rnd(g, 1, 3)) {
+        case 1:
+          x = Rnd(g, -100, 250);
+          y = Rnd(g, hz, h + 200);
+          break;
+        case 2:
+          x = w - Rnd(g, -100, 250);
+          y = Rnd(g, hz, h + 200);
+          break;
+        default:
+          x = Rnd(g, -100, w + 100);
+          y = h + Rnd(g, 15, 200);
+          break;
+      }
+    } else {
+      x = Rnd(g, 380, 1300);
+      y = Rnd(g, hz, 485);
+    }
+  }
+  if (area == 6 && y < 305) x = Rnd(g, 250, w - 250);
+  if (area == 9 && y < 315) x = Rnd(g, 100, 795);
+  if (area == 13) {
+    // Around the Arena's central block, never behind it.
+    switch (Rnd(g, 1, 3)) {
+      case 1:
+        x = Rnd(g, -100, 295);
+        y = Rnd(g, hz, h);
+        break;
+      case 2:
+        x = Rnd(g, -100, w + 100);
+        y = Rnd(g, 425, h);
+        break;
+      default:
+        x = Rnd(g, 955, w + 100);
+        y = Rnd(g, hz, h);
+        break;
+    }
+  }
+  if (area == 19) {
+    // The Bedroom narrows toward the back wall.
+    Trace(g, "Spawn cords before adjustment is " + std::to_string(x) + "x" + std::to_string(y));
+    const double factor = std::clamp(1 - (y - hz) / 100.0, 0.0, 1.0);
+    const double shift = 150 * factor;
+    x = TruncInt(x < w / 2.0 ? x + shift : x - shift);
+    Trace(g, std::to_string(x) + "x" + std::to_string(y) + " after applying factor of " + Decimal(factor));
+  }
+  g.charX[chr] = x;
+  g.charY[chr] = y;
+}
+
+// Stands a freshly reset character, who holds, carries and sits on nothing, at a random point of
+// its location (location 0 keeps it out of the world).
+void PlaceAfterReset(Game& g, int chr) {
+  const int destination = g.charLocation[chr];
+  Trace(g, "Relocating char" + std::to_string(chr) + " to " + std::to_string(destination));
+  DrawSpawnPoint(g, chr, destination);
+  g.charPlatform[chr] = 0;
+  if (chr != g.gamChar) {
+    g.charAnim[chr] = 0;
+    g.charAnimFrame[chr] = 1;
+    return;
+  }
+  // The user's next scene opens on the place taken; while loading there is no scene to open.
+  if (g.screen <= 0) return;
+  g.gamLocation = destination;
+  g.gamCamX = TruncInt(g.screenWidth / 2.0 - g.charX[chr]);
+  g.gamCamY = TruncInt(g.screenHeight / 2.0 - (g.charY[chr] - 85));
+  Trace(g, "Setting gamCamX=" + std::to_string(g.gamCamX) + " gamCamY=" + std::to_string(g.gamCamY) +
+               " because char" + std::to_string(chr) + " moved");
+}
+
+}  // namespace
+
+void GenerateCharacter(Game& g, int chr, int role) {
+  g.charRole[chr] = role > 0 ? role : RoleOfSlot(chr);
+  g.charGender[chr] = Rnd(g, 0, 10) == 0 ? 1 : 0;
+  g.charName[chr] = GenerateName(g, chr);
+  if (Rnd(g, 0, 1) == 0 || g.charRole[chr] == kRoleWarden) g.charAge[chr] = Rnd(g, 20, 40);
+  else g.charAge[chr] = Rnd(g, 13, 70);
+
+  ClearCostumes(g, chr);
+  const auto drawHead = [&] { return Rnd(g, 1, kNoHeads); };
+  int tries = 0;
+  const auto headFits = [&](int head) { return HeadFits(g, chr, head, ++tries <= kDrawLimit); };
+  g.charLimb[chr][1][kHead] = DrawUntil(g, drawHead, headFits, 1, kNoHeads, kSafeHead);
+  DrawSkin(g, chr);
+  ConsistentSkin(g, chr, 1);
+  GenerateHair(g, chr, 1, 1);
+  for (int coz = 2; coz < kCostumes; ++coz) {
+    for (int slot : {static_cast<int>(kHead), kSlotHair, kSlotBeard}) CopyLimb(g, chr, 1, slot, coz, slot, 0, 0);
+  }
+
+  DrawScales(g, chr);
+  for (int coz = 1; coz < kCostumes; ++coz) GenerateCostume(g, chr, coz);
+  DrawStats(g, chr);
+
+  GenerateGimmick(g, chr);
+  GenerateAttacks(g, chr);
+  GenerateMoves(g, chr);
+  ResetCharacter(g, chr, 1);
+  Trace(g, "Generated character #" + std::to_string(chr));
+}
+
+void GenerateGimmick(Game& g, int chr) {
+  int stance = Rnd(g, 1, kNoStances);
+  if (g.charGender[chr] == 1) {
+    if (Rnd(g, 0, 1) == 0) stance = 6;
+  } else if (Rnd(g, 0, 1) == 0) {
+    stance = 1;
+  }
+  if (stance == 5) stance = Rnd(g, 1, 4);
+  g.charStance[chr] = stance;
+
+  // Most walk the plain walk; the other two are rarer, the second rarest.
+  int walk = Rnd(g, -4, kNoWalks);
+  if (walk < 1) walk = 1;
+  if (walk == 2 && Rnd(g, 0, 1) == 0) walk = 3;
+  g.charWalk[chr] = walk;
+}
+
+void GenerateAttacks(Game& g, int chr) {
+  const int strikes = DrawIdol(g, chr);
+  if (strikes > 0) g.charAttack[chr] = g.charAttack[strikes];
+  else g.charAttack[chr].fill(1);
+  const int crushes = DrawIdol(g, chr);
+  if (crushes > 0) {
+    g.charCrush[chr] = g.charCrush[crushes];
+  } else {
+    g.charCrush[chr].fill(1);
+    g.charCrush[chr][0] = 0;
+  }
+}
+
+void GenerateMoves(Game& g, int chr) {
+  const int standing = DrawIdol(g, chr);
+  if (standing > 0) g.charMove[chr] = g.charMove[standing];
+  else g.charMove[chr].fill(0);
+  g.charMove[chr][7] = 0;
+  g.charMove[chr][15] = Rnd(g, 1, kNoMoves - 1);
+  for (int side = 1; side < kGroundSides; ++side) {
+    const int ground = DrawIdol(g, chr);
+    if (ground > 0) g.charGroundMove[chr][side] = g.charGroundMove[ground][side];
+    else g.charGroundMove[chr][side].fill(0);
+    // Slot 1 is always the side's drag-up.
+    g.charGroundMove[chr][side][1] = 0;
+  }
+}
+
+void ResetCharacter(Game& g, int chr, int generation) {
+  g.charCell[chr] = Rnd(g, 1, kCellsPerBlock);
+  if (chr == g.gamChar) g.charRole[chr] = kRoleInmate;
+  if (generation > 0) {
+    if (g.charRole[chr] == kRoleInmate) HandOutCell(g, chr);
+    if (g.charRole[chr] == kRoleCivilian) HandOutOutsideHome(g, chr);
+    if (g.charRole[chr] == kRoleWarden) HandOutPatrol(g, chr);
+  }
+  if (g.charHome[chr] < 0) g.charHome[chr] = 0;
+  ConsistentCostumeColours(g, chr, 1);
+
+  g.charLocation[chr] = g.charHome[chr];
+  if (g.charLocation[chr] > 0 && g.charRole[chr] != kRoleCivilian && Rnd(g, 0, 1) == 0)
+    g.charLocation[chr] = Rnd(g, 1, kPatrolledPlaces);
+  g.charX[chr] = 0;
+  g.charY[chr] = 0;
+  g.charDir[chr] = 1 - 2 * Rnd(g, 0, 1);
+  g.charAnim[chr] = 0;
+  g.charAnimFrame[chr] = 1;
+
+  const int held = g.charHolding[chr];
+  if (held > 0 && held < static_cast<int>(g.stock_weapHolder.size())) g.stock_weapHolder[held] = 0;
+  g.charHolding[chr] = g.charCarrying[chr] = g.charPlatform[chr] = g.charSeat[chr] = 0;
+
+  g.charHealth[chr] = Rnd(g, 1000, 10000);
+  g.charHP[chr] = 1000;
+  g.charDT[chr] = g.charDead[chr] = g.charBlind[chr] = g.charDizzy[chr] = 0;
+  g.charBlood[chr] = g.charInjured[chr] = 0;
+  const int scar = Rnd(g, 0, g.no_chars / 2);
+  if (scar <= 1) g.charBlood[chr] = Rnd(g, 1, 4);
+  if (scar == 1) g.charInjured[chr] = Rnd(g, 1, 4);
+  g.charMind[chr] = Rnd(g, 1000, 10000);
+  g.charMental[chr] = 0;
+  g.charToiletTim[chr] = 0;
+
+  g.charRelationship[chr].fill(0);
+  if (generation > 0) g.charGang[chr] = 0;
+  g.charAttacker[chr] = 0;
+  g.charCrime[chr] = Rnd(g, 0, 3) == 0 ? Rnd(g, 1, 16) : Rnd(g, kFirstJokeCrime, 75);
+  g.charPromo[chr] = 0;
+  g.charPromoVariable[chr] = 0;
+  PlaceAfterReset(g, chr);
+}
