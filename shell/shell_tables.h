@@ -107,6 +107,10 @@ struct ShellTables {
   int gamSpeedUp = 0;
   int matchPaused = 0;
   int matchPromo = 0;  // PromoNumber of the conversation running, 0 none
+  int negChar = 1;     // the roster character the user last negotiated with
+  int adCrossover = 0; // the other title the title screen advertises, 0 none
+  // Effect pool sizes; each game scene sizes them again by the effects option.
+  int no_explosions = 6, no_spurts = 10, no_pools = 10;
 
   // Screen model.
   int screen = 0;

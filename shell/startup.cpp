@@ -26,6 +26,7 @@
 #include "shell/sound.h"
 #include "shell/stores.h"
 #include "shell/text.h"
+#include "shell/trace.h"
 
 void SetBuildConstants(Game& g, int kind) {
   g.optDevice = kind;
@@ -129,6 +130,7 @@ void SetGameStateDefaults(Game& g) {
 }
 
 void StartUp(Game& g) {
+  // Build constants, load flags, the screen model and the screen state.
   SetBuildConstants(g, kBuildDeviceKind);
   g.loadedDefaultChars = g.loadedDeviceChars = g.loadedFrames = 0;
   g.gamVersion = 1.45;
@@ -141,9 +143,14 @@ void StartUp(Game& g) {
   g.foc = g.oldFoc = 0;
   SetOptionDefaults(g);
   SetGameStateDefaults(g);
+
+  // What outlives a run: the stores laid over the defaults.
   if (g.optRestore > 0) LoadSystem(g);
   LoadOptions(g);
   if (g.optRestore > 0) LoadProgress(g);
+  g.adCrossover = 0;  // no online instruction file is fetched, so no other title is advertised
+
+  // Sounds, text, words and names, menus.
   LoadSounds(g);
   g.no_textfields = 0;
   LoadTextFields(g, 10);
@@ -154,6 +161,11 @@ void StartUp(Game& g) {
   LoadGangNames(g);
   LoadMenuLabels(g);
   g.no_boxes = 0;
+
+  // Input: every handler records into zeroed state; gamepads are served by the platform.
+  Trace(g, std::string("Gamepads supported: ") + (g.platform.GamepadsSupported() ? "true" : "false"));
+
+  // The figure rig, the pose library's tables and the roster, then the loading chain.
   LoadLimbs(g);
   SizeFrames(g, kStartFrames);
   g.frameClipboard = 0;
@@ -161,10 +173,16 @@ void StartUp(Game& g) {
   ResetRoster(g);
   // The loading chain: the pose library is the one data file read so far.
   LoadFrames(g);
+
+  // Scene players, then the move and attack tables.
+  g.no_plays = 0;
+  g.matchPlayer = 0;
   LoadStances(g);
   LoadMoves(g);
   LoadGroundMoves(g);
   LoadAttacks(g);
+
+  // The world, the object stocks and the effect pools.
   LoadLocations(g);
   if (g.optRestore > 0) LoadTunnelStock(g);
   LoadItemTypes(g);
@@ -173,6 +191,14 @@ void StartUp(Game& g) {
   LoadWeaponTypes(g);
   LayoutWeapons(g);
   if (g.optRestore > 0) LoadWeaponStock(g);
+  g.no_explosions = 6;
+  g.no_spurts = 10;
+  g.no_pools = 10;
+
+  // No conversation runs.
+  g.matchPromo = 0;
+  g.negChar = 1;
+
   // Menus run at 15 frames a second; only the game scene changes the rate.
   g.platform.SetFrameRate(15);
   RegisterScreen(g, kScreenTitles, OpenTitleScreen);
