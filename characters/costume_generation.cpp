@@ -376,7 +376,7 @@ void DressFromScratch(Game& g, const Dressing& d) {
 // Copies the civilian clothes of another roster character, preferring one of the same gender;
 // gives the idol, or 0 when the draw settles on nobody.
 int CopyIdolCostume(Game& g, int chr) {
-  const int last = std::min(g.no_chars, kMaxChars);
+  const int last = std::clamp(g.no_chars, 0, kMaxChars);
   for (int n = 0; n < kIdolDraws; ++n) {
     const int idol = Rnd(g, 0, last);
     if (idol == chr) continue;

@@ -26,7 +26,8 @@ constexpr double kArmBehindDepth = 1000;
 constexpr int kOpenGrip = 5;  // balls and most food: the hand stays open round them
 
 const std::string kPattern = "Pattern", kShirt = "Shirt", kShorts = "Shorts", kShoe = "Shoe",
-                  kSleeve = "Sleeve", kGlove = "Glove", kHair = "Hair", kHat = "Hat", kBeard = "Beard";
+                  kSleeve = "Sleeve", kGlove = "Glove", kHair = "Hair", kHat = "Hat", kBeard = "Beard",
+                  kEyebrows = "Eyebrows", kMouth = "Mouth", kBlood = "Blood";
 
 // The sub-part of each limb graphic that turns its view with the limb; the forearms have only
 // one view and the head's parts follow its view instead.
@@ -109,6 +110,10 @@ void ShowClipFrame(Game& g, int v, int limb, int frame) {
       const int value = g.charLimb[chr][coz][p.slot];
       if (value <= 0) continue;
       SetFrame(g, ChildPart(g, sprite, *p.name), AccessoryFrame(p.slot, value, frame));
+    }
+    // The face is painted as parts over the head, so the back view hides them.
+    for (const std::string* face : {&kEyebrows, &kMouth, &kBlood}) {
+      SetVisible(g, ChildPart(g, sprite, *face), frame != 1);
     }
   }
   g.pLimbOldFrame[v][limb] = frame;

@@ -229,6 +229,17 @@ TEST_F(RendererTest, RightHandClosesRoundAWeaponHeldInItAndTheHeadBlinks) {
   }
 }
 
+TEST_F(RendererTest, BackViewHidesTheFaceAndTheFaceViewShowsItAgain) {
+  g.pAnimFrame[1] = 621;
+  for (int view : {1, 2, 1, 2}) {
+    g.frameF[621][kHead] = view;
+    RenderFrame(g, 1);
+    for (const char* part : {"Eyebrows", "Mouth", "Blood"}) {
+      EXPECT_EQ(g.display.visible[ChildPart(g, Limb(kHead), part)], view == 1 ? 0 : 1) << part << " view " << view;
+    }
+  }
+}
+
 TEST_F(RendererTest, DepthKeysFollowTheFigureDepthAndItsAdjustments) {
   g.pFilterZ[1] = 250.5;
   g.pLimbZ[1][kRightFoot] = 3.6;

@@ -27,8 +27,8 @@ struct FigureTest : GameTest {
 
   // Every limb graphic as a clip of 12 frames holding its limb's sub-parts; the head also a face.
   void RegisterClips() {
-    const char* parts[kLimbRows][3] = {
-        {}, {"Pattern"}, {"Shirt"}, {"Hair", "Hat", "Beard"}, {"Shorts"}, {"Shoe"}, {"Shorts"}, {"Shoe"},
+    const char* parts[kLimbRows][6] = {
+        {}, {"Pattern"}, {"Shirt"}, {"Hair", "Hat", "Beard", "Eyebrows", "Mouth", "Blood"}, {"Shorts"}, {"Shoe"}, {"Shorts"}, {"Shoe"},
         {"Sleeve"}, {"Sleeve"}, {"Glove"}, {"Sleeve"}, {"Sleeve"}, {"Glove"},
     };
     for (int limb = 1; limb <= kNoLimbs; ++limb) {

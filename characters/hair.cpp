@@ -41,7 +41,7 @@ bool SameSkinKind(Game& g, int a, int b) {
 // Draws roster slots until `accept` takes one; a draw of 0 ends the search with nobody.
 template <typename Accept>
 int SearchIdol(Game& g, Accept accept) {
-  const int last = std::min(g.no_chars, kMaxChars);
+  const int last = std::clamp(g.no_chars, 0, kMaxChars);
   for (int n = 0; n < kIdolDraws; ++n) {
     const int idol = Rnd(g, 0, last);
     if (idol <= 0) return 0;

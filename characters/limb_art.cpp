@@ -12,11 +12,13 @@ const char* const kBloodClip = "LimbFaceBlood";
 
 }  // namespace limb_art
 
+// Registers every family of limb art and the shared part clips into the catalogue.
 void RegisterLimbArt(AssetCatalogue& cat) {
   using namespace limb_art;
   RegisterHeadArt(cat);
   RegisterFaceArt(cat);
   RegisterHairArt(cat);
+  RegisterBeardArt(cat);
   RegisterHeadwearArt(cat);
   RegisterBodyArt(cat);
   RegisterHipsArt(cat);

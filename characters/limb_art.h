@@ -158,6 +158,7 @@ uint32_t HeadSkin(int head);
 void RegisterHeadArt(AssetCatalogue& cat);
 void RegisterFaceArt(AssetCatalogue& cat);
 void RegisterHairArt(AssetCatalogue& cat);
+void RegisterBeardArt(AssetCatalogue& cat);
 void RegisterHeadwearArt(AssetCatalogue& cat);
 void RegisterBodyArt(AssetCatalogue& cat);
 void RegisterHipsArt(AssetCatalogue& cat);
@@ -172,6 +173,38 @@ extern const char* const kHeadwearClip;  // 130 frames: 1..30, back views 101..1
 extern const char* const kEyebrowsClip;  // 5 frames: 5 - expression (4 hostile .. 2 friendly)
 extern const char* const kMouthClip;     // 5 frames: 5 - shape (5 closed .. 1 widest)
 extern const char* const kBloodClip;     // 5 frames: 5 - level (5 none .. 1 heaviest)
+
+// How a hairstyle looks: the volume over the skull, its hairline and fringe, the length that
+// hangs behind, its texture and the buns, tails, spikes and crests it carries.
+enum Texture { kStraight, kWavy, kCurly, kCoily };
+enum Pony { kNoPony, kHighPony, kLowPony, kSidePony };
+
+struct HairLook {
+  double top = 1.6, back = 1.3, front = 1.2;  // thickness over the skull
+  double hairline = 58;   // where the front hairline meets the skull, degrees from the crown
+  double temple = 0;      // how far the temples recede (0..1)
+  double fringe = 0;      // a fringe over the forehead: 0 none .. 1 down to the brows
+  double sweep = 0;       // a fringe swept forward (+) or back (-)
+  double drop = -11;      // where the hair ends behind: -11 at the nape .. 34 far down the back
+  double spread = 1;      // how far long hair stands off the back
+  bool coverEar = false;
+  Texture texture = kStraight;
+  int spikes = 0;
+  double spikeLen = 3;
+  bool mohawk = false, shaved = false;
+  double quiff = 0, flat = 0, afro = 0, dome = 0;
+  double bunTop = 0, bunBack = 0;
+  bool spaceBuns = false;
+  Pony pony = kNoPony;
+  double ponyLen = 0;
+  bool braid = false, pigtails = false, crownBraid = false;
+  int dreads = 0;
+  int bald = 0;  // 2: only a horseshoe of hair round a bald top
+  bool combover = false, slick = false, buzz = false, rows = false;
+  int part = 0;  // 1 a side parting, 2 a centre parting
+};
+// The look of any hairstyle number.
+HairLook HairLookOf(int style);
 
 // The standard skull every head shares, so hair and headwear fit every head.
 constexpr double kSkullX = -1.0, kSkullY = -21.0, kSkullR = 11.0;

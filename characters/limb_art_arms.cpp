@@ -72,6 +72,7 @@ Path BicepOutline(int view, double grow, bool smooth) {
                       {kElbow + 2.6, -3.5 - grow, 3.3 + grow}});
 }
 
+// A uniform's shoulder patch.
 void PaintPatch(const Pen& in, double x, double y) {
   in.Poly({{x - 2.0, y - 1.8}, {x + 2.0, y - 1.8}, {x + 2.0, y + 1.0}, {x, y + 2.6}, {x - 2.0, y + 1.0}},
           kPatch);
@@ -79,6 +80,7 @@ void PaintPatch(const Pen& in, double x, double y) {
           0xFFD8B040);
 }
 
+// Paints an upper arm in one of its two views.
 void PaintBicep(PixelCanvas& c, const AssetEntry& e, int frame) {
   const BicepLook& b = kBiceps[std::clamp(e.param[0], 0, 17)];
   const int view = std::clamp(frame, 1, 2);
@@ -98,7 +100,6 @@ void PaintBicep(PixelCanvas& c, const AssetEntry& e, int frame) {
     in.Disc(0, kElbow, 3.0, 3.0, Shadow(base));
     in.Disc(0, kElbow, 1.3, 1.3, DeepShadow(base));
   } else if (b.wear == kBareArm) {
-    // The deltoid's edge and the muscle of the arm.
     in.Curve({{-5.6, 4.5}, {-2.5, 7.5}, {1.0, 6.0}}, 0.5, soft);
     if (!b.smooth) {
       if (view == 1) {
@@ -109,14 +110,12 @@ void PaintBicep(PixelCanvas& c, const AssetEntry& e, int frame) {
     }
     in.Curve({{-2.0, kElbow + 0.5}, {0.0, kElbow + 1.5}, {2.0, kElbow + 0.8}}, 0.45, soft);
     if (b.tattoo) {
-      // An anchor on the outside of the arm.
       in.Line(-1.6, 8, -1.6, 16, 0.8, kTattooInk);
       in.Line(-3.6, 10, 0.4, 10, 0.7, kTattooInk);
       in.Curve({{-4.0, 14}, {-1.6, 17}, {0.8, 14}}, 0.7, kTattooInk);
       in.Ring(-1.6, 7.2, 0.9, 0.9, 0.5, kTattooInk);
     }
   } else {
-    // A sleeve folds at the armpit and bunches at the elbow.
     in.Curve({{2.5, 3}, {3.6, 8}, {3.0, 12}}, 0.5, fold);
     in.Curve({{-3.4, 19}, {-0.5, 20.5}, {2.8, 19.5}}, 0.5, fold);
     in.Curve({{-3.0, 22.8}, {0.0, 24.2}, {3.0, 23.0}}, 0.45, fold);
@@ -160,7 +159,6 @@ void PaintSleeve(PixelCanvas& c, const AssetEntry& e, int frame) {
   const uint32_t fold = Shadow(col);
   in.Curve({{2.5, 1}, {3.6, 5}, {3.2, 8}}, 0.5, fold);
   if (b.sleeve == kRolledSleeve) {
-    // The roll is a thick band at the sleeve's end.
     in.Poly({{-30, hem - 3.4}, {30, hem - 3.4 + (view == 2 ? 0.8 : -0.8)}, {30, hem + 2}, {-30, hem + 2}},
             Highlight(col));
     in.Line(-30, hem - 3.4, 30, hem - 3.4 + (view == 2 ? 0.8 : -0.8), 0.5, fold);
@@ -213,6 +211,7 @@ const ForearmLook kForearms[18] = {
     {kBareArm, 0, kBracelet, kGold, true},
 };
 
+// The forearm from the elbow to the wrist, the muscle full near the elbow.
 Path ForearmOutline(double grow) {
   return ProfilePath({{-3.4, -3.9 - grow, 3.8 + grow},
                       {3, -4.3 - grow, 4.3 + grow},
@@ -221,6 +220,7 @@ Path ForearmOutline(double grow) {
                       {kWrist + 1.6, -2.6 - grow, 2.5 + grow}});
 }
 
+// Paints a forearm.
 void PaintForearm(PixelCanvas& c, const AssetEntry& e, int) {
   const ForearmLook& f = kForearms[std::clamp(e.param[0], 0, 17)];
   Piece arm(c, e.originX, e.originY);
@@ -240,7 +240,6 @@ void PaintForearm(PixelCanvas& c, const AssetEntry& e, int) {
     in.Curve({{-3.0, 3}, {-2.2, 9}, {-1.0, 15}}, 0.45, soft);
     in.Curve({{1.2, kWrist - 0.6}, {1.8, kWrist + 0.4}}, 0.4, soft);
     if (f.tattoo) {
-      // A dagger down the forearm.
       in.Line(0.2, 5, 0.6, 15, 0.9, kTattooInk);
       in.Line(-1.8, 7.2, 2.4, 7.0, 0.7, kTattooInk);
       in.Poly({{0.2, 15}, {1.0, 15}, {0.7, 17.6}}, kTattooInk);
@@ -308,6 +307,7 @@ void PaintCuff(PixelCanvas& c, const AssetEntry& e, int) {
 
 }  // namespace
 
+// Registers the bicep and forearm clips with their sleeve parts.
 void RegisterArmArt(AssetCatalogue& cat) {
   static const int kBicepNames[18] = {0, 1, 7, 3, 2, 6, 4, 5, 9, 12, 13, 14, 15, 16, 17, 18, 19, 20};
   for (int g = 1; g <= 17; ++g) {

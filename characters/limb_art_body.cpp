@@ -108,11 +108,14 @@ struct Torso {
   double cap = 6.5;
   double waistL = -11, waistR = 10;  // x of the waist's two sides at y -10
   double chestL = -13.6, chestR = 12.2;
+  bool fat = false;
+  int view = 1;
 };
 
 struct BuildSize {
   double chest, waist, hip, cap, drop, belly, bust;
 };
+// How far each build widens or narrows the average torso.
 BuildSize SizeOf(Build b) {
   switch (b) {
     case kLean:
@@ -134,6 +137,8 @@ Torso TorsoOf(Build build, int view) {
   const BuildSize s = SizeOf(build);
   Torso t;
   t.cap = s.cap;
+  t.fat = build == kFat;
+  t.view = view;
   if (view == 2) {
     t.shoulder[0] = t.shoulder[1] = {-0.6, -38};
     t.outline = {
@@ -197,9 +202,23 @@ Torso TorsoOf(Build build, int view) {
   return t;
 }
 
+// The round belly a fat build carries in front of its waist.
+Path Belly(const Torso& t, int view) {
+  if (view == 2) return EllipsePath(4.0, -8.5, 7.6, 10.0);
+  const double mid = (t.waistL + t.waistR) / 2;
+  return EllipsePath(mid, -8.5, (t.waistR - t.waistL) / 2 + 2.6, 12.5);
+}
+
 // Adds the torso's silhouette to a piece, as a shape or as the garment's bound.
 void AddTorso(Piece& p, const Torso& t, bool bound) {
   const Path o = Smooth(t.outline, true, 5);
+  if (t.fat) {
+    if (bound) {
+      p.BoundPoly(Belly(t, t.view));
+    } else {
+      p.Poly(Belly(t, t.view));
+    }
+  }
   if (bound) {
     p.BoundPoly(o);
     p.BoundDisc(t.shoulder[0].x, t.shoulder[0].y, t.cap, t.cap);
@@ -216,6 +235,7 @@ double Mx(int view, double x) { return view == 3 ? -x + 0.8 : x; }
 
 // ---- The bare torso ----------------------------------------------------------------------
 
+// The bare torso's anatomy: collarbones, chest, belly, or the back's spine and blades.
 void PaintMuscles(const Pen& in, const BodyLook& b, const Torso& t, int view) {
   const uint32_t line = Shadow(kSkin), soft = (Shadow(kSkin) & 0xFFFFFF) | 0x70000000u;
   const BuildSize s = SizeOf(b.build);
@@ -231,14 +251,12 @@ void PaintMuscles(const Pen& in, const BodyLook& b, const Torso& t, int view) {
   }
   const auto X = [&](double x) { return Mx(view, x); };
   if (view == 3) {
-    // The back: spine, shoulder blades and the small of the back.
     in.Curve({{X(0.8), -46}, {X(0.7), -30}, {X(0.9), -8}}, 0.55, line);
     in.Curve({{X(-3.5), -38}, {X(-8.5), -36}, {X(-9.5), -29}, {X(-5.0), -27}}, 0.5, soft);
     in.Curve({{X(4.5), -38}, {X(9.0), -36}, {X(9.8), -29}, {X(5.5), -27}}, 0.5, soft);
     in.Curve({{X(-4), -4}, {X(0.8), -2}, {X(5), -4}}, 0.45, soft);
     return;
   }
-  // The front: collarbones, chest, belly.
   in.Curve({{-3.5, -45.3}, {-8, -43.6}, {-13.0, -42.6}}, 0.5, soft);
   in.Curve({{5.0, -45.3}, {8.5, -43.8}, {11.5, -42.4}}, 0.5, soft);
   if (b.build == kFemale) {
@@ -252,10 +270,10 @@ void PaintMuscles(const Pen& in, const BodyLook& b, const Torso& t, int view) {
   in.Disc(-7.6, -32.2, 0.55, 0.55, line);
   in.Disc(7.2, -32.4, 0.55, 0.55, line);
   if (b.build == kFat) {
-    in.Curve({{t.waistL + 1.5, -14}, {-6, -21.5}, {0.6, -22.5}, {7, -21.5}, {t.waistR - 1.5, -14}},
-             0.55, soft);
-    in.Curve({{t.waistL + 2.5, 1.5}, {0.5, 4.0}, {t.waistR - 2.5, 1.5}}, 0.6, line);
-    in.Disc(0.6, -6.5, 0.7, 0.9, line);
+    in.Curve({{t.waistL, -13}, {-6, -20.5}, {0.6, -21.5}, {7, -20.5}, {t.waistR, -13}}, 0.55, soft);
+    in.Curve({{t.waistL + 0.5, 1.0}, {0.5, 4.2}, {t.waistR - 0.5, 1.0}}, 0.7, line);
+    in.Disc(0.6, -6.0, 0.8, 1.0, line);
+    in.Disc(-2.5, -13.5, 4.5, 3.5, (Highlight(kSkin) & 0xFFFFFF) | 0x60000000u);
     return;
   }
   in.Curve({{0.7, -27}, {0.6, -17}, {0.6, -11}}, 0.45, soft);
@@ -273,6 +291,7 @@ void PaintMuscles(const Pen& in, const BodyLook& b, const Torso& t, int view) {
   in.Disc(0.5, -8.0, 0.55, 0.75, line);
 }
 
+// Hair on the chest and down the belly.
 void PaintChestHair(const Pen& in, int view) {
   for (int i = 0; i < 46; ++i) {
     const uint32_t q = Hash(static_cast<uint32_t>(i), 404);
@@ -290,9 +309,9 @@ void PaintChestHair(const Pen& in, int view) {
   }
 }
 
+// The tattooed torso's markings.
 void PaintTattoos(const Pen& in, int view) {
   if (view == 3) {
-    // A cross between the shoulder blades.
     in.Line(0.8, -42, 0.8, -28, 1.0, kTattooInk);
     in.Line(-3.4, -38, 5.0, -38, 1.0, kTattooInk);
     return;
@@ -301,7 +320,6 @@ void PaintTattoos(const Pen& in, int view) {
     in.Curve({{4.5, -36}, {7.0, -34}, {8.5, -30}}, 0.9, kTattooInk);
     return;
   }
-  // Spread wings across the chest and a star on the shoulder.
   in.Curve({{-1.0, -36.5}, {-5.0, -38.8}, {-10.5, -37.0}, {-8.5, -34.0}, {-4.0, -34.5}}, 0.8,
            kTattooInk);
   in.Curve({{2.2, -36.5}, {6.0, -38.8}, {10.5, -37.0}, {8.5, -34.0}, {4.2, -34.5}}, 0.8,
@@ -311,6 +329,7 @@ void PaintTattoos(const Pen& in, int view) {
   in.Curve({{7.2, -36.8}, {5.8, -35.6}}, 0.5, kTattooInk);
 }
 
+// The armoured torso, a garment all through.
 void PaintArmour(PixelCanvas& c, const AssetEntry& e, const Torso& t, int view) {
   Piece plate(c, e.originX, e.originY);
   AddTorso(plate, t, false);
@@ -345,6 +364,7 @@ void PaintArmour(PixelCanvas& c, const AssetEntry& e, const Torso& t, int view) 
   plate.Finish();
 }
 
+// Paints a body graphic's torso in one of its three views.
 void PaintBody(PixelCanvas& c, const AssetEntry& e, int frame) {
   const BodyLook& b = kBodies[std::clamp(e.param[0], 0, 58)];
   const int view = std::clamp(frame, 1, 3);
@@ -528,7 +548,6 @@ void PaintSkirt(PixelCanvas& c, const AssetEntry& e, const BodyLook& b, const To
   skirt.Rim(2.4, 0);
   Pen in = skirt.Inside();
   const uint32_t fold = Shadow(b.colour);
-  // Folds fall from the waist.
   for (int i = -2; i <= 2; ++i) {
     const double x = (view == 2 ? 0.0 : mid) + i * (view == 2 ? 3.6 : 4.6);
     in.Curve({{x, 6}, {x * 1.04 + i * 0.4, L * 0.5}, {x * 1.1 + i * 1.2, L - 1}}, 0.5, fold);
@@ -560,7 +579,6 @@ void GarmentDetails(const AssetEntry& e, Pen& in, const BodyLook& b,
   const uint32_t col = b.colour, fold = Shadow(col), deep = DeepShadow(col);
   const bool front = view == 1, side = view == 2;
   const double mid = side ? 7.5 : Mx(view, 0.8);
-  // Creases where the cloth gathers at the armpits and waist.
   if (!side) {
     in.Curve({{t.chestL + 1, -27}, {t.chestL + 3.5, -24}, {t.chestL + 4.5, -19}}, 0.5, fold);
     in.Curve({{t.chestR - 1, -27}, {t.chestR - 3.2, -24}, {t.chestR - 4.2, -19}}, 0.5, fold);
@@ -596,7 +614,6 @@ void GarmentDetails(const AssetEntry& e, Pen& in, const BodyLook& b,
     }
   }
   if (b.top == kHiVis) {
-    // A dark shirt shows round the vest; silver bands cross it.
     const uint32_t band = 0xFFD8DCDE;
     in.Poly({{-30, -15}, {30, -15}, {30, -12.6}, {-30, -12.6}}, band);
     in.Poly({{-30, -6}, {30, -6}, {30, -3.6}, {-30, -3.6}}, band);
@@ -666,11 +683,9 @@ void GarmentDetails(const AssetEntry& e, Pen& in, const BodyLook& b,
   if ((b.flags & kBelt) && b.top != kRobe) {
     const uint32_t belt = b.top == kTunic ? 0xFF1B1C20 : DeepShadow(col);
     in.Poly({{-30, -3.8}, {30, -3.8}, {30, -0.6}, {-30, -0.6}}, belt);
-    if (!side || true) {
-      const double bx = side ? 8.4 : mid;
-      in.Poly({{bx - 1.4, -4.3}, {bx + 1.4, -4.3}, {bx + 1.4, -0.1}, {bx - 1.4, -0.1}}, kSilver);
-      in.Poly({{bx - 0.7, -3.5}, {bx + 0.7, -3.5}, {bx + 0.7, -0.9}, {bx - 0.7, -0.9}}, belt);
-    }
+    const double bx = side ? 8.4 : mid;
+    in.Poly({{bx - 1.4, -4.3}, {bx + 1.4, -4.3}, {bx + 1.4, -0.1}, {bx - 1.4, -0.1}}, kSilver);
+    in.Poly({{bx - 0.7, -3.5}, {bx + 0.7, -3.5}, {bx + 0.7, -0.9}, {bx - 0.7, -0.9}}, belt);
   }
   if (b.top == kRobe) {
     in.Poly({{-30, -5.5}, {30, -5.5}, {30, -1.5}, {-30, -1.5}}, Highlight(col));
@@ -680,18 +695,17 @@ void GarmentDetails(const AssetEntry& e, Pen& in, const BodyLook& b,
     }
   }
   if ((b.flags & kNumber) && view != 2) {
-    // The prison number, stencilled on the chest or across the back.
     const std::string number = "A" + std::to_string(1000 + static_cast<int>(Hash(e.param[0]) % 9000));
-    const double h = view == 3 ? 4.2 : 2.6;
+    const double h = view == 3 ? 4.2 : 2.4;
     const double w = BlockTextWidth(number, h, 0.4);
-    const double x = view == 3 ? mid - w / 2 : -10.5;
+    const double x = view == 3 ? mid - w / 2 : -9.0;
     const double y = view == 3 ? -38 : -38.5;
     DrawBlockText(*in.c, number, in.ox + x, in.oy + y, h, 0.4, (deep & 0xFFFFFF) | 0xE0000000u);
   }
 }
 
 // Jackets, coats and vests open over a shirt: the lapels and the shirt between them.
-void OpenFront(Pen& in, const BodyLook& b, const Torso& t, int view) {
+void OpenFront(Pen& in, const BodyLook& b, int view) {
   if (view != 1) {
     if (view == 2) in.Line(9.0, -44, 9.6, 6, 0.7, kInk);
     return;
@@ -709,7 +723,6 @@ void OpenFront(Pen& in, const BodyLook& b, const Torso& t, int view) {
     return;
   }
   if (b.flags & kTie) Tie(in, mid, -46.5, -24, 0xFF8A2A30);
-  // The lapels fold back from the neck to the chest.
   const uint32_t lap = Shadow(b.colour);
   in.Poly({{mid - gap - 0.2, -47.5}, {mid - gap - 3.4, -44}, {mid - gap - 1.2, -36}, {mid - gap * 0.8, -27}},
           lap);
@@ -722,9 +735,9 @@ void OpenFront(Pen& in, const BodyLook& b, const Torso& t, int view) {
             {mid + gap * 0.8, -27}, {mid + gap * 0.62, 6}},
            0.6, kInk);
   if (b.flags & kButtons) Buttons(in, mid - gap - 1.6, -24, -6, 3, DeepShadow(b.colour));
-  (void)t;
 }
 
+// Paints a body graphic's garment, its `Shirt` part, in one of the three views.
 void PaintShirt(PixelCanvas& c, const AssetEntry& e, int frame) {
   const BodyLook& b = kBodies[std::clamp(e.param[0], 0, 58)];
   const int view = std::clamp(frame, 1, 3);
@@ -771,7 +784,7 @@ void PaintShirt(PixelCanvas& c, const AssetEntry& e, int frame) {
   }
   AddTorso(cloth, t, true);
   cloth.SetBoundGrow(0.7);
-  const uint32_t col = b.top == kHiVis ? b.colour : b.colour;
+  const uint32_t col = b.colour;
   cloth.Fill(col);
   cloth.Rim(2.4, 1.0);
   Pen in = cloth.Inside();
@@ -783,7 +796,7 @@ void PaintShirt(PixelCanvas& c, const AssetEntry& e, int frame) {
     }
   }
   if (b.top == kJacket || b.top == kBikerVest || b.top == kCoat || b.top == kLabCoat) {
-    OpenFront(in, b, t, view);
+    OpenFront(in, b, view);
   }
   GarmentDetails(e, in, b, t, view);
   if (b.top == kCassock && view == 1) {
@@ -823,6 +836,7 @@ void PaintShirt(PixelCanvas& c, const AssetEntry& e, int frame) {
 
 }  // namespace
 
+// Registers the body clips, each garment with its shirt part.
 void RegisterBodyArt(AssetCatalogue& cat) {
   static const int kBodyNames[59] = {0,  1,  47, 5,  9,  6,  7,  34, 11, 35, 4,  10, 63, 64, 12,
                                      13, 72, 71, 70, 73, 2,  68, 66, 67, 74, 69, 30, 16, 17, 18,

@@ -100,6 +100,7 @@ void PaintBlood(PixelCanvas& c, const AssetEntry& e, int frame) {
 
 }  // namespace
 
+// Registers the shared eyebrow, mouth and blood clips.
 void RegisterFaceArt(AssetCatalogue& cat) {
   RegisterAsset(cat, LimbClip(kEyebrowsClip, 5, kLeft, kTop, kRight, kBottom, PaintEyebrows, 0));
   RegisterAsset(cat, LimbClip(kMouthClip, 5, kLeft, kTop, kRight, kBottom, PaintMouth, 0));

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kPoses = 12;
 constexpr uint32_t kMetal = 0xFFDADDE2, kStrap = 0xFF3A3432, kWatchFace = 0xFFE8ECEE,
-                   kGold = 0xFFEAE2CC, kGlove = 0xFF3C3A3A;
+                   kGold = 0xFFEAE2CC, kGlove = 0xFFDCDCD8;
 
 enum HandWear { kBareHand, kGloved, kRobotHand };
 enum Extra { kNoExtra, kFingerless, kWatch, kJewellery };
@@ -59,6 +59,7 @@ std::vector<Finger> Fingers(double curl, double spread, double length) {
   return out;
 }
 
+// The layout of a pose, small: palm, fingers and thumb.
 Pose ShapeOf(int frame) {
   Pose p;
   p.palm = {{-2.6, -0.6}, {2.6, -0.6}, {3.3, 3.2}, {3.0, 7.4}, {-2.6, 7.6}, {-3.0, 3.0}};
@@ -68,7 +69,6 @@ Pose ShapeOf(int frame) {
     case 11:
     case 6:
     case 4: {
-      // A fist: the fingers folded into a rounded block.
       p.fist = true;
       p.palm = {{-2.6, -0.6}, {2.7, -0.6}, {3.8, 3.2}, {4.4, 7.4}, {3.2, 10.4},
                 {-1.2, 10.8}, {-3.1, 8.0}, {-3.0, 3.0}};
@@ -134,6 +134,7 @@ void AddHand(Piece& piece, const Pose& p, double grow) {
   for (const Finger& f : p.fingers) piece.Stroke(f.path, f.width + grow);
 }
 
+// Paints a hand in a pose: the palm, then each finger, then the thumb.
 void PaintHandPose(PixelCanvas& c, const AssetEntry& e, const Pose& p, HandWear wear) {
   const uint32_t base = wear == kBareHand ? kSkin : wear == kGloved ? kCloth : kMetal;
   const double grow = wear == kGloved ? 0.6 : 0;
@@ -148,7 +149,6 @@ void PaintHandPose(PixelCanvas& c, const AssetEntry& e, const Pose& p, HandWear 
   hand.Rim(1.6, 0.7);
   Pen in = hand.Inside();
   if (p.fist) {
-    // Knuckles and the folds between the curled fingers.
     const double s = 1.32;
     for (int i = 0; i < 3; ++i) {
       const double y = (7.9 + i * 0.85) * s;
@@ -197,6 +197,7 @@ void PaintHandPose(PixelCanvas& c, const AssetEntry& e, const Pose& p, HandWear 
   }
 }
 
+// Paints a hand graphic in the pose its frame names.
 void PaintHand(PixelCanvas& c, const AssetEntry& e, int frame) {
   const HandLook& h = kHands[std::clamp(e.param[0], 0, 6)];
   PaintHandPose(c, e, PoseOf(std::clamp(frame, 1, kPoses)), h.wear);
@@ -262,6 +263,7 @@ void PaintGlove(PixelCanvas& c, const AssetEntry& e, int frame) {
 
 }  // namespace
 
+// Registers the hand clips with their glove parts.
 void RegisterHandArt(AssetCatalogue& cat) {
   static const int kNames[7] = {0, 1, 4, 5, 2, 3, 6};
   for (int g = 1; g <= 6; ++g) {

@@ -41,6 +41,7 @@ bool InList(const int* list, int count, int n) {
   return false;
 }
 
+// True for the heads only women wear.
 bool FemaleHead(int n) {
   static const int kFemale[] = {21, 22, 32, 40, 41, 44, 45, 53, 54, 55, 56, 57, 58, 59, 60, 61,
                                 64, 70, 71, 74, 78, 79, 80, 81, 92, 93, 94, 95, 96};
@@ -117,12 +118,13 @@ HeadLook LookOf(int n) {
     h.ear = std::max(h.ear, 1.05);
     h.noseSize = std::max(h.noseSize, 1.0);
   }
-  // The gang's marked faces.
+  // The gang that marks its members' faces gives them these heads.
   if (n == 58 || n == 59) h.mark = kTattoo;
   if (n == 12 || n == 100) h.mark = kScar;
   return h;
 }
 
+// Point i of a nose shape, and how many points the shape has.
 Pt Nose(int type, int i, int& count) {
   static const Pt kNoseShapes[7][5] = {
       {{11.6, -17.4}, {13.0, -15.3}, {12.2, -14.2}, {11.0, -13.8}, {0, 0}},
@@ -239,7 +241,6 @@ void PaintEar(PixelCanvas& c, const AssetEntry& e, const HeadLook& h, double x, 
 void PaintEye(const Pen& in, const HeadLook& h, bool shut) {
   const double x = kFaceEyeX + h.faceDx * 0.7, y = kFaceEyeY;
   const uint32_t lid = Shadow(h.skin);
-  // The socket's shade under the brow.
   in.Blob({{x - 2.4, y - 1.4}, {x + 1.2, y - 2.6}, {x + 3.0, y - 1.2}, {x + 2.4, y + 0.6},
            {x - 1.8, y + 0.9}},
           MixColour(h.skin, lid, 0.55));
@@ -296,7 +297,6 @@ void PaintFace(PixelCanvas& c, const AssetEntry& e, const HeadLook& h, bool shut
   }
   if (h.fat > 0) in.Curve({{3.0, -7.0}, {6.5 + f * 0.5, -5.8 + h.fat}, {9.0 + f, -6.5}}, 0.5, sh);
   if (h.female) in.Disc(6.2 + f * 0.5, -13.2, 2.2, 1.5, 0x40E07070);
-  // The nostril and the fold from nose to mouth.
   const double nx = 10.0 + f + (h.nose == 3 ? 1.2 : 0.6) * h.noseSize;
   in.Curve({{nx - 0.6, -15.0}, {nx + 0.2, -14.7}, {nx + 0.3, -14.0}}, 0.55, sh);
   in.Disc(nx + 0.3, -14.3, 0.45, 0.3, DeepShadow(h.skin));
@@ -306,7 +306,6 @@ void PaintFace(PixelCanvas& c, const AssetEntry& e, const HeadLook& h, bool shut
   // The closed mouth; the open shapes are the mouth part's.
   in.Curve({{8.6 + f, -11.5}, {9.7 + f, -11.8}, {10.6 + f, -11.7}}, 0.6, DeepShadow(h.skin));
   in.Curve({{9.4 + f, -10.1}, {10.2 + f, -9.9}}, 0.4, sh);
-  // The jaw line.
   in.Curve({{-3.0 - h.jaw * 1.2, -9.6}, {1.0, -7.0}, {5.5 + f * 0.5, -6.2}}, 0.45,
            MixColour(h.skin, sh, 0.6));
   if (h.old) {
@@ -372,6 +371,7 @@ void PaintBack(PixelCanvas& c, const AssetEntry& e, const HeadLook& h) {
   head.Finish();
 }
 
+// Paints a head graphic: 1 the back view, 2 the face, 3 the face with shut eyes.
 void PaintHead(PixelCanvas& c, const AssetEntry& e, int frame) {
   const HeadLook h = LookOf(e.param[0]);
   if (frame == 1) {
@@ -383,6 +383,7 @@ void PaintHead(PixelCanvas& c, const AssetEntry& e, int frame) {
 
 }  // namespace
 
+// The skin colour head n is painted in.
 uint32_t HeadSkin(int head) {
   for (const SkinGroup& g : kGroups) {
     if (InList(g.heads, 16, head)) return Scale3(kSkin, g.r, g.g, g.b);
@@ -390,6 +391,7 @@ uint32_t HeadSkin(int head) {
   return kSkin;
 }
 
+// Registers the 103 head clips with their face, hair, headwear and beard parts.
 void RegisterHeadArt(AssetCatalogue& cat) {
   for (int n = 1; n <= kHeads; ++n) {
     const std::string name = (n < 10 ? "Head0" : "Head") + std::to_string(n);

@@ -26,6 +26,7 @@ Pt At(double deg, double r) {
   const double a = deg * kPi / 180;
   return {kSkullX + r * std::sin(a), kSkullY - r * std::cos(a)};
 }
+// The same around the back view's skull, + toward the figure's right.
 Pt BackAt(double deg, double r) {
   const double a = deg * kPi / 180;
   return {kBackSkullX + r * std::sin(a), kBackSkullY - (r + 0.6) * std::cos(a)};
@@ -88,6 +89,7 @@ void Strap(PixelCanvas& c, const AssetEntry& e, const Path& p, double w, uint32_
   s.Finish(0.8);
 }
 
+// Paints headwear n seen in profile.
 void PaintProfile(PixelCanvas& c, const AssetEntry& e, int n) {
   const Pen pen = JointPen(c, e);
   switch (n) {
@@ -444,6 +446,7 @@ void PaintProfile(PixelCanvas& c, const AssetEntry& e, int n) {
   }
 }
 
+// Paints headwear n seen from behind.
 void PaintBack(PixelCanvas& c, const AssetEntry& e, int n) {
   const Pen pen = JointPen(c, e);
   const double R = kBackSkullR;
@@ -564,6 +567,7 @@ void PaintBack(PixelCanvas& c, const AssetEntry& e, int n) {
   }
 }
 
+// Paints a frame of the headwear clip: n in profile, 100 + n from behind.
 void PaintHeadwear(PixelCanvas& c, const AssetEntry& e, int frame) {
   if (frame > 100) {
     const int n = frame - 100;
@@ -575,6 +579,7 @@ void PaintHeadwear(PixelCanvas& c, const AssetEntry& e, int frame) {
 
 }  // namespace
 
+// Registers the shared headwear clip.
 void RegisterHeadwearArt(AssetCatalogue& cat) {
   RegisterAsset(cat, LimbClip(kHeadwearClip, 100 + kHeadwear, kLeft, kTop, kRight, kBottom,
                               PaintHeadwear, 0));

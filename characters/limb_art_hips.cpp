@@ -71,6 +71,7 @@ Path PelvisOf(int view) {
   return Smooth(p, true, 5);
 }
 
+// Adds the pelvis to a piece, as a shape or as a garment's bound.
 void AddPelvis(Piece& p, int view, bool bound) {
   const Path o = PelvisOf(view);
   if (bound) {
@@ -80,6 +81,7 @@ void AddPelvis(Piece& p, int view, bool bound) {
   }
 }
 
+// Paints a hips graphic in one of its three views.
 void PaintHips(PixelCanvas& c, const AssetEntry& e, int frame) {
   const HipsLook& h = kHips[std::clamp(e.param[0], 0, 17)];
   const int view = std::clamp(frame, 1, 3);
@@ -101,7 +103,6 @@ void PaintHips(PixelCanvas& c, const AssetEntry& e, int frame) {
     in.Disc(r.x, r.y, 1.4, 1.4, DeepShadow(base));
     in.Disc(l.x, l.y, 1.3, 1.3, DeepShadow(base));
   } else if (view == 2) {
-    // The seat curves at the back; the fly or the belly at the front.
     in.Curve({{-8.5, 2}, {-9.6, 7}, {-7.0, 12.5}}, 0.6, fold);
     if (h.wear == kTrousers) in.Curve({{7.6, -3}, {8.4, 4}, {6.0, 11}}, 0.5, fold);
   } else if (view == 3) {
@@ -109,9 +110,9 @@ void PaintHips(PixelCanvas& c, const AssetEntry& e, int frame) {
     in.Curve({{-9.0, 9.5}, {-4.6, 12.0}, {0.2, 10.5}}, 0.55, fold);
     in.Curve({{1.4, 10.5}, {6.2, 12.0}, {10.2, 9.5}}, 0.55, fold);
   } else {
-    // The front: creases from the hips to the crotch, and a fly on trousers.
-    in.Curve({{-9.5, 2}, {-5.5, 8}, {-0.5, 11.5}}, 0.5, fold);
-    in.Curve({{9.0, 2}, {5.2, 8}, {1.2, 11.5}}, 0.5, fold);
+    const uint32_t soft = (fold & 0xFFFFFF) | 0x90000000u;
+    in.Curve({{-7.0, 6.5}, {-3.6, 9.6}, {-0.6, 11.2}}, 0.45, soft);
+    in.Curve({{6.6, 6.5}, {3.4, 9.6}, {1.2, 11.2}}, 0.45, soft);
     if (h.wear == kTrousers) in.Curve({{1.6, -1}, {1.8, 5}, {0.8, 10}}, 0.5, DeepShadow(base));
     if (h.wear == kSkinHips) in.Disc(0.5, -3.0, 0.5, 0.7, fold);
   }
@@ -135,7 +136,6 @@ void PaintPattern(PixelCanvas& c, const AssetEntry& e, int frame) {
   switch (h.pattern) {
     case kBriefs:
     case kSwim: {
-      // Briefs cut high over the hips and round the tops of the thighs.
       if (view == 2) {
         p.Poly({{-30, -1.5}, {30, -1.5}, {30, 11}, {6.5, 13.5}, {-1, 14.5}, {-30, 11}});
       } else {
@@ -153,17 +153,30 @@ void PaintPattern(PixelCanvas& c, const AssetEntry& e, int frame) {
       p.Finish(1.1);
       return;
     }
-    case kBelt:
     case kWaistband:
+      if (h.patternColour == kCloth) {
+        // An elastic waist gathered in the trousers' own cloth: shading only, so it takes
+        // whatever colour the trousers are.
+        PixelCanvas band = BlankLike(c), mask = BlankLike(c);
+        const Pen bp{&band, e.originX, e.originY}, mp{&mask, e.originX, e.originY};
+        bp.Poly({{-30, -5.5}, {30, -5.5}, {30, -2.2}, {-30, -2.2}}, 0x26000000);
+        for (double x = -13; x < 13; x += 1.5) bp.Line(x, -5.2, x + 0.25, -2.5, 0.35, 0x50000000);
+        bp.Line(-30, -2.2, 30, -2.2, 0.5, 0x70000000);
+        mp.Poly(PelvisOf(view), 0xFFFFFFFF);
+        ClipTo(band, mask);
+        Over(c, band);
+        return;
+      }
+      [[fallthrough]];
+    case kBelt:
     case kCamo: {
-      const double top = -5.5, bottom = kBelt == h.pattern || h.pattern == kCamo ? -2.6 : -2.2;
+      const double top = -5.5, bottom = h.pattern == kWaistband ? -2.2 : -2.6;
       p.Poly({{-30, top}, {30, top}, {30, bottom}, {-30, bottom}});
       AddPelvis(p, view, true);
       p.SetBoundGrow(0.6);
       p.Fill(col);
       p.Rim(0.9, 0.4);
       Pen in = p.Inside();
-      const double bx = view == 2 ? 8.2 : view == 3 ? -99 : 0.6;
       if (h.pattern == kWaistband) {
         for (double x = -13; x < 13; x += 1.6) in.Line(x, top + 0.4, x + 0.2, bottom - 0.3, 0.3, Shadow(col));
         if (view == 1) {
@@ -171,13 +184,15 @@ void PaintPattern(PixelCanvas& c, const AssetEntry& e, int frame) {
           in.Brush({{1.4, bottom}, {2.0, bottom + 3.2}}, 0.45, 0.35, Shadow(col));
         }
       } else {
-        in.Poly({{bx - 1.8, top + 0.2}, {bx + 1.8, top + 0.2}, {bx + 1.8, bottom - 0.2},
-                 {bx - 1.8, bottom - 0.2}},
-                kBuckle);
-        in.Poly({{bx - 1.0, top + 0.9}, {bx + 1.0, top + 0.9}, {bx + 1.0, bottom - 0.9},
-                 {bx - 1.0, bottom - 0.9}},
-                col);
-        // Belt loops.
+        const double bx = view == 2 ? 8.2 : 0.6;
+        if (view != 3) {
+          in.Poly({{bx - 1.8, top + 0.2}, {bx + 1.8, top + 0.2}, {bx + 1.8, bottom - 0.2},
+                   {bx - 1.8, bottom - 0.2}},
+                  kBuckle);
+          in.Poly({{bx - 1.0, top + 0.9}, {bx + 1.0, top + 0.9}, {bx + 1.0, bottom - 0.9},
+                   {bx - 1.0, bottom - 0.9}},
+                  col);
+        }
         for (double x : {-9.0, 9.0}) in.Line(x, top - 0.3, x, bottom + 0.3, 0.7, Shadow(h.colour));
       }
       p.Finish(1.0);
@@ -206,6 +221,7 @@ void PaintPattern(PixelCanvas& c, const AssetEntry& e, int frame) {
 
 }  // namespace
 
+// Registers the hips clips, each with its pattern part where it has one.
 void RegisterHipsArt(AssetCatalogue& cat) {
   static const int kNames[18] = {0, 20, 21, 1, 2, 18, 17, 16, 14, 15, 3, 9, 7, 19, 22, 23, 29, 30};
   for (int g = 0; g <= 17; ++g) {

@@ -73,6 +73,7 @@ Path ThighOutline(int view, double grow) {
                       {kKnee + 2, -4.4 - grow, 4.2 + grow}});
 }
 
+// Paints a thigh in one of its two views.
 void PaintThigh(PixelCanvas& c, const AssetEntry& e, int frame) {
   const ThighLook& t = kThighs[std::clamp(e.param[0], 0, 22)];
   const int view = std::clamp(frame, 1, 2);
@@ -85,7 +86,6 @@ void PaintThigh(PixelCanvas& c, const AssetEntry& e, int frame) {
   Pen in = leg.Inside();
   const uint32_t fold = Shadow(base);
   if (t.wear == kBareThigh) {
-    // The thigh's muscles and the kneecap's top.
     if (view == 1) {
       in.Curve({{-3.5, 8}, {-1.2, 17}, {0.6, 24.5}}, 0.5, (fold & 0xFFFFFF) | 0x90000000u);
       in.Curve({{-2.0, 25.6}, {0.2, 24.6}, {2.4, 25.6}}, 0.5, fold);
@@ -99,7 +99,6 @@ void PaintThigh(PixelCanvas& c, const AssetEntry& e, int frame) {
     in.Disc(0, kKnee, 3.8, 3.8, Shadow(base));
     in.Disc(0, kKnee, 1.8, 1.8, DeepShadow(base));
   } else {
-    // Trousers fold at the crotch and the knee.
     in.Curve({{-4.5, 4}, {-2.0, 6.5}, {1.5, 6.2}}, 0.5, fold);
     in.Curve({{-3.4, 24.5}, {-1.0, 23.2}, {1.8, 24.2}}, 0.5, fold);
     in.Curve({{-3.0, 27.6}, {0.0, 26.0}, {3.0, 27.2}}, 0.45, fold);
@@ -110,7 +109,6 @@ void PaintThigh(PixelCanvas& c, const AssetEntry& e, int frame) {
       in.Line(-6.3, 13, -2.2, 13, 0.45, DeepShadow(base));
     }
     if (t.extra == 2) {
-      // A holster strapped to the outside of the leg.
       in.Poly({{-7, 4}, {-2.5, 4}, {-2.8, 15}, {-7, 15}}, 0xFF2A2622);
       in.Poly({{-6.2, 5}, {-3.4, 5}, {-3.6, 9}, {-6.2, 9}}, 0xFF5A5A5E);
       in.Line(-7, 12.5, 6, 13.5, 1.0, 0xFF2A2622);
@@ -275,6 +273,7 @@ Path BareFoot(int view) {
                 true, 4);
 }
 
+// Paints a shin and, for bare legs, the foot in one of its two views.
 void PaintShin(PixelCanvas& c, const AssetEntry& e, int frame) {
   const ShinLook& s = kShins[std::clamp(e.param[0], 0, 34)];
   const int view = std::clamp(frame, 1, 2);
@@ -341,7 +340,6 @@ void PaintShoe(PixelCanvas& c, const AssetEntry& e, int frame) {
   };
   switch (s.foot) {
     case kBareFoot: {
-      // A bare foot under a trouser leg: the skin is this part's.
       Piece p(c, e.originX, e.originY);
       p.Poly(BareFoot(view));
       p.Fill(kSkin);
@@ -359,7 +357,6 @@ void PaintShoe(PixelCanvas& c, const AssetEntry& e, int frame) {
       sole.Fill(s.foot == kSlider ? 0xFF2A2A2E : DeepShadow(col));
       sole.Finish(0.9);
       if (s.foot == kSlider) {
-        // Sliders over socks.
         Piece sock(c, e.originX, e.originY);
         sock.Poly(BareFoot(view));
         sock.Fill(kSockColour);
@@ -423,7 +420,6 @@ void PaintShoe(PixelCanvas& c, const AssetEntry& e, int frame) {
       shoe.Rim(1.6, 0.8);
       Pen in = shoe.Inside();
       const uint32_t line = Shadow(col), deep = DeepShadow(col);
-      // Soles: thick and pale on trainers, thin and dark on leather.
       const bool sporty = s.foot == kTrainer || s.foot == kSockTrainer || s.foot == kPlimsoll ||
                           s.foot == kHighSock;
       const uint32_t soleColour = sporty ? 0xFFE8E6E0 : s.foot == kSock ? line : kSoleColour;
@@ -431,7 +427,6 @@ void PaintShoe(PixelCanvas& c, const AssetEntry& e, int frame) {
       in.Poly({{-30, kSole - soleH}, {30, kSole - soleH}, {30, kSole + 1}, {-30, kSole + 1}}, soleColour);
       in.Line(-30, kSole - soleH, 30, kSole - soleH, 0.45, sporty ? 0xFF9A9894 : deep);
       if (sporty || s.foot == kCombat || s.foot == kWorkBoot) {
-        // Laces across the top of the foot.
         const double from = s.foot == kCombat ? top + 1.5 : s.foot == kWorkBoot ? top + 1.2 : kSole - 6.8;
         for (double y = from; y < kSole - 4.2; y += 1.3) {
           const double x = 2.2 + (y - from) * 0.45;
@@ -461,6 +456,7 @@ void PaintShoe(PixelCanvas& c, const AssetEntry& e, int frame) {
 
 }  // namespace
 
+// Registers the thigh and shin clips with their shorts and shoe parts.
 void RegisterLegArt(AssetCatalogue& cat) {
   static const int kThighNames[23] = {0,  1,  2,  5,  7,  3,  4,  14, 13, 6,  9, 8,
                                       15, 16, 17, 20, 21, 22, 23, 24, 25, 26, 27};

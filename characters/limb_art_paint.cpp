@@ -43,16 +43,20 @@ void LightStep(const PixelCanvas& c, double units, int& dx, int& dy) {
 
 }  // namespace
 
+// The shadow tone of a colour.
 uint32_t Shadow(uint32_t c) {
   // Shadows lean warm and a touch saturated, as painted shadows do.
   const uint32_t s = ShadeColour(c, 0.80);
   return MixColour(s, Scale3(c, 0.78, 0.70, 0.70), 0.35);
 }
 
+// The darker shadow tone, for creases and the deepest folds.
 uint32_t DeepShadow(uint32_t c) { return ShadeColour(Shadow(c), 0.8); }
 
+// The tone of a lit edge.
 uint32_t Highlight(uint32_t c) { return MixColour(c, 0xFFFFFFFF, 0.35); }
 
+// A colour with each channel scaled by its own factor.
 uint32_t Scale3(uint32_t c, double r, double g, double b) {
   const auto ch = [&](int s, double f) {
     return static_cast<uint32_t>(std::clamp(((c >> s) & 0xFF) * f + 0.5, 0.0, 255.0)) << s;
@@ -60,6 +64,7 @@ uint32_t Scale3(uint32_t c, double r, double g, double b) {
   return (c & 0xFF000000u) | ch(16, r) | ch(8, g) | ch(0, b);
 }
 
+// A Catmull-Rom curve through a path's points.
 Path Smooth(const Path& p, bool closed, int steps) {
   const int n = static_cast<int>(p.size());
   if (n < 3 || steps < 1) return p;
@@ -85,6 +90,7 @@ Path Smooth(const Path& p, bool closed, int steps) {
   return out;
 }
 
+// Per-point values spread over a smoothed closed path's points.
 std::vector<double> SmoothValues(const std::vector<double>& v, int steps) {
   const size_t n = v.size();
   if (n < 3 || steps < 1) return v;
@@ -99,6 +105,7 @@ std::vector<double> SmoothValues(const std::vector<double>& v, int steps) {
   return out;
 }
 
+// An ellipse as a polygon.
 Path EllipsePath(double cx, double cy, double rx, double ry, int n) {
   Path out(n);
   for (int i = 0; i < n; ++i) {
@@ -108,6 +115,7 @@ Path EllipsePath(double cx, double cy, double rx, double ry, int n) {
   return out;
 }
 
+// The outline of two circles joined by their outer tangents.
 Path TaperPath(Pt a, double ra, Pt b, double rb, int n) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double len = std::max(1e-6, std::hypot(dx, dy));
@@ -126,6 +134,7 @@ Path TaperPath(Pt a, double ra, Pt b, double rb, int n) {
   return out;
 }
 
+// A smoothed limb outline through rows of left and right edges, its ends rounded.
 Path ProfilePath(const std::vector<Row>& rows) {
   Path p;
   if (rows.empty()) return p;
@@ -144,6 +153,7 @@ Path ProfilePath(const std::vector<Row>& rows) {
   return Smooth(p, true, 5);
 }
 
+// Outline weights lighter for the points below a line.
 std::vector<double> WeightsBelow(const Path& p, double y, double w) {
   std::vector<double> out(p.size(), 1.0);
   for (size_t i = 0; i < p.size(); ++i) {
@@ -152,12 +162,14 @@ std::vector<double> WeightsBelow(const Path& p, double y, double w) {
   return out;
 }
 
+// A path moved by an offset.
 Path Shifted(const Path& p, double dx, double dy) {
   Path out = p;
   for (Pt& q : out) q = {q.x + dx, q.y + dy};
   return out;
 }
 
+// A path mirrored about x = 0.
 Path Mirrored(const Path& p) {
   Path out = p;
   for (Pt& q : out) q.x = -q.x;
@@ -166,6 +178,7 @@ Path Mirrored(const Path& p) {
 
 // ---- Pen ---------------------------------------------------------------------------------
 
+// Fills a polygon given in the pen's units.
 void Pen::Poly(const Path& p, uint32_t colour) const {
   if (p.size() < 3) return;
   std::vector<double> xy;
@@ -177,25 +190,31 @@ void Pen::Poly(const Path& p, uint32_t colour) const {
   FillPolygon(*c, xy.data(), static_cast<int>(p.size()), colour);
 }
 
+// Fills a smoothed closed shape.
 void Pen::Blob(const Path& p, uint32_t colour) const { Poly(Smooth(p, true), colour); }
 
+// Fills an ellipse.
 void Pen::Disc(double x, double y, double rx, double ry, uint32_t colour) const {
   FillEllipse(*c, ox + x, oy + y, rx, ry, colour);
 }
 
+// Draws a round-capped line.
 void Pen::Line(double x0, double y0, double x1, double y1, double w, uint32_t colour) const {
   StrokeLine(*c, ox + x0, oy + y0, ox + x1, oy + y1, w, colour);
 }
 
+// Draws a polyline.
 void Pen::Lines(const Path& p, double w, uint32_t colour) const {
   if (p.size() == 1) Line(p[0].x, p[0].y, p[0].x, p[0].y, w, colour);
   for (size_t i = 1; i < p.size(); ++i) Line(p[i - 1].x, p[i - 1].y, p[i].x, p[i].y, w, colour);
 }
 
+// Draws a smoothed open curve.
 void Pen::Curve(const Path& p, double w, uint32_t colour) const {
   Lines(Smooth(p, false, 5), w, colour);
 }
 
+// Draws a curve that tapers from one width to another.
 void Pen::Brush(const Path& p, double w0, double w1, uint32_t colour) const {
   const Path s = Smooth(p, false, 5);
   if (s.size() < 2) return;
@@ -219,12 +238,14 @@ void Pen::Brush(const Path& p, double w0, double w1, uint32_t colour) const {
   if (w1 > 0.05) Disc(s.back().x, s.back().y, w1 / 2, w1 / 2, colour);
 }
 
+// Draws an ellipse's outline.
 void Pen::Ring(double x, double y, double rx, double ry, double w, uint32_t colour) const {
   StrokeEllipse(*c, ox + x, oy + y, rx, ry, w, colour);
 }
 
 // ---- Layers ------------------------------------------------------------------------------
 
+// An empty canvas the size and scale of another.
 PixelCanvas BlankLike(const PixelCanvas& c) {
   PixelCanvas out;
   out.width = c.width;
@@ -234,6 +255,7 @@ PixelCanvas BlankLike(const PixelCanvas& c) {
   return out;
 }
 
+// Lays one canvas over another.
 void Over(PixelCanvas& dst, const PixelCanvas& src) {
   const size_t n = std::min(dst.pixels.size(), src.pixels.size());
   for (size_t i = 0; i < n; ++i) {
@@ -248,6 +270,7 @@ void Over(PixelCanvas& dst, const PixelCanvas& src) {
   }
 }
 
+// Keeps a layer only inside a mask.
 void ClipTo(PixelCanvas& layer, const PixelCanvas& mask) {
   const size_t n = std::min(layer.pixels.size(), mask.pixels.size());
   for (size_t i = 0; i < n; ++i) {
@@ -259,6 +282,7 @@ void ClipTo(PixelCanvas& layer, const PixelCanvas& mask) {
   }
 }
 
+// Removes a layer inside a mask.
 void ClipOut(PixelCanvas& layer, const PixelCanvas& mask) {
   const size_t n = std::min(layer.pixels.size(), mask.pixels.size());
   for (size_t i = 0; i < n; ++i) {
@@ -272,26 +296,33 @@ void ClipOut(PixelCanvas& layer, const PixelCanvas& mask) {
 
 // ---- Piece -------------------------------------------------------------------------------
 
+// Starts a piece over a target canvas, its joint at (ox, oy).
 Piece::Piece(PixelCanvas& target, double ox, double oy)
     : target_(target), ox_(ox), oy_(oy), fill_(BlankLike(target)), inside_(BlankLike(target)) {}
 
+// Adds a polygon to the silhouette.
 void Piece::Poly(const Path& p) {
   Prim prim;
   for (const Pt& q : p) prim.pts.push_back({ox_ + q.x, oy_ + q.y});
   prims_.push_back(std::move(prim));
 }
 
+// Adds a polygon whose outline weight varies point by point.
 void Piece::Poly(const Path& p, const std::vector<double>& inkWeight) {
   Poly(p);
   if (inkWeight.size() == p.size()) prims_.back().weight = inkWeight;
 }
 
+// Adds a smoothed closed shape to the silhouette.
 void Piece::Blob(const Path& p) { Poly(Smooth(p, true)); }
 
+// Adds an ellipse to the silhouette.
 void Piece::Disc(double x, double y, double rx, double ry) { Poly(EllipsePath(x, y, rx, ry)); }
 
+// Adds a tapered capsule to the silhouette.
 void Piece::Taper(Pt a, double ra, Pt b, double rb) { Poly(TaperPath(a, ra, b, rb)); }
 
+// Adds a smoothed curve of a width to the silhouette.
 void Piece::Stroke(const Path& p, double w) {
   Prim prim;
   for (const Pt& q : Smooth(p, false, 5)) prim.pts.push_back({ox_ + q.x, oy_ + q.y});
@@ -299,18 +330,22 @@ void Piece::Stroke(const Path& p, double w) {
   prims_.push_back(std::move(prim));
 }
 
+// Adds a polygon to the region the piece is cut to.
 void Piece::BoundPoly(const Path& p) {
   Prim prim;
   for (const Pt& q : p) prim.pts.push_back({ox_ + q.x, oy_ + q.y});
   bound_.push_back(std::move(prim));
 }
 
+// Adds an ellipse to the region the piece is cut to.
 void Piece::BoundDisc(double x, double y, double rx, double ry) {
   BoundPoly(EllipsePath(x, y, rx, ry));
 }
 
+// Adds a tapered capsule to the region the piece is cut to.
 void Piece::BoundTaper(Pt a, double ra, Pt b, double rb) { BoundPoly(TaperPath(a, ra, b, rb)); }
 
+// Draws shapes, grown and moved, in one colour.
 void Piece::Draw(PixelCanvas& c, const std::vector<Prim>& prims, double grow, double dx, double dy,
                  uint32_t colour) const {
   std::vector<double> xy;
@@ -341,6 +376,7 @@ void Piece::Draw(PixelCanvas& c, const std::vector<Prim>& prims, double grow, do
   }
 }
 
+// Fills the silhouette, cut to its bound.
 void Piece::Fill(uint32_t base) {
   base_ = base;
   Draw(fill_, prims_, 0, 0, 0, base);
@@ -351,6 +387,7 @@ void Piece::Fill(uint32_t base) {
   }
 }
 
+// Shades the edges facing away from the light and lights the ones facing it.
 void Piece::Rim(double depth, double highlight) {
   // Bands are cut from the filled silhouette itself, so they follow every edge of it.
   const PixelCanvas& a = fill_;
@@ -375,11 +412,13 @@ void Piece::Rim(double depth, double highlight) {
   insideUsed_ = true;
 }
 
+// A pen onto the layer that is cut to the silhouette.
 Pen Piece::Inside() {
   insideUsed_ = true;
   return Pen{&inside_, ox_, oy_};
 }
 
+// Lays what was drawn inside onto the fill, cut to the silhouette.
 void Piece::FlushInside() {
   if (!insideUsed_) return;
   ClipTo(inside_, fill_);
@@ -388,6 +427,7 @@ void Piece::FlushInside() {
   insideUsed_ = false;
 }
 
+// Outlines the piece and lays it onto the target.
 void Piece::Finish(double ink) {
   FlushInside();
   if (ink > 0) {
@@ -405,6 +445,7 @@ void Piece::Finish(double ink) {
 
 // ---- Odds and ends -----------------------------------------------------------------------
 
+// A small integer hash.
 uint32_t Hash(uint32_t a, uint32_t b) {
   uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u;
   h ^= h >> 15;
@@ -415,10 +456,12 @@ uint32_t Hash(uint32_t a, uint32_t b) {
   return h;
 }
 
+// A hash spread over a range.
 double HashRange(uint32_t h, double lo, double hi) {
   return lo + (hi - lo) * ((h & 0xFFFFFF) / static_cast<double>(0xFFFFFF));
 }
 
+// A clip entry covering a box around its joint.
 AssetEntry LimbClip(const std::string& name, int frames, double left, double top, double right,
                     double bottom, DrawRecipe draw, int variant) {
   AssetEntry e;

@@ -1,6 +1,8 @@
 #include "shell/asset_registry.h"
 
+#include "characters/limb_art.h"
 #include "shell/frontend/loader_art.h"
+#include "shell/frontend/map_art.h"
 #include "shell/frontend/menu_art.h"
 #include "shell/game.h"
 #include "shell/sound_art.h"
@@ -9,4 +11,6 @@ void RegisterAssets(Game& g) {
   RegisterLoaderArt(g.assets);
   RegisterMenuArt(g.assets);
   RegisterSoundAssets(g.assets);
+  RegisterLimbArt(g.assets);
+  RegisterMapArt(g.assets);
 }

@@ -1,5 +1,6 @@
 #include "shell/frame.h"
 
+#include "characters/loading_chain.h"
 #include "characters/pose_library.h"
 #include "platform/platform.h"
 #include "players/input/input_events.h"
@@ -27,6 +28,7 @@ void HandleEvent(Game& g, const PlatformEvent& e) {
     case EventKind::FileRead:
       Trace(g, "File read: " + e.text + (e.ok ? "" : " (missing)"));
       if (e.text == "Frames.txt") FramesFileArrived(g, e.ok, e.data);
+      if (e.text == "Characters.txt") CharactersFileArrived(g, e.ok, e.data);
       break;
     case EventKind::Quit: g.running = false; break;
     case EventKind::TouchBegin:

@@ -139,5 +139,6 @@ struct ShellTables {
   int gIntroBG = 0, gLoadFrame = 0, gLoadMeter = 0;
   double loaderPercent = 0;  // the bar's percentage shown this frame
   int gTitleBG = 0;          // the title screen's background
+  int gBackground = 0, gLogo = 0, gMap = 0;  // the menu background, the logo and the transit map
   std::string loaderMessage;  // why loading cannot finish (a data file is missing), shown on the loading screen
 };

@@ -4,6 +4,7 @@
 
 #include "characters/depth_sort.h"
 #include "characters/limb_table.h"
+#include "characters/loading_chain.h"
 #include "characters/pose_library.h"
 #include "characters/roster.h"
 #include "animation/stance_tables.h"
@@ -16,6 +17,7 @@
 #include "world/tunnel_stock.h"
 #include "strikes/attack_tables.h"
 #include "shell/frontend/loader_screen.h"
+#include "shell/frontend/map_screen.h"
 #include "shell/frontend/title_screen.h"
 #include "shell/screens.h"
 #include "shell/game.h"
@@ -171,8 +173,9 @@ void StartUp(Game& g) {
   g.frameClipboard = 0;
   ClearDepthList(g);
   ResetRoster(g);
-  // The loading chain: the pose library is the one data file read so far.
-  LoadFrames(g);
+  // The loading chain: the default cast, then the pose library; both reads complete in later
+  // frames, after the tables below exist.
+  LoadDefaultChars(g);
 
   // Scene players, then the move and attack tables.
   g.no_plays = 0;
@@ -202,5 +205,6 @@ void StartUp(Game& g) {
   // Menus run at 15 frames a second; only the game scene changes the rate.
   g.platform.SetFrameRate(15);
   RegisterScreen(g, kScreenTitles, OpenTitleScreen);
+  RegisterShellScreens(g);
   OpenLoadingScreen(g);
 }

@@ -104,3 +104,19 @@ TEST_F(StartUpTest, FirstCareerCharacterDrawIsHalfWeightedAtTheEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartUpTest, StepsRunInTheirOrder) {
+  StartGame(g, 5);
+  const char* order[] = {"Loading system", "Loading options", "Loading progress",
+                         "Gamepads supported: true", "Loading characters."};
+  int at = -1;
+  for (const char* line : order) {
+    const int next = platform.TraceIndex(line, at + 1);
+    EXPECT_GT(next, at) << line;
+    if (next > at) at = next;
+  }
+}
+
+}  // namespace

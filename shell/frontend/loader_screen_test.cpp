@@ -4,6 +4,7 @@
 
 #include "platform/headless/game_fixture.h"
 #include "characters/pose_library.h"
+#include "platform/file_io.h"
 #include "shell/frontend/title_screen.h"
 #include "shell/screens.h"
 
@@ -72,7 +73,19 @@ TEST_F(LoaderTest, RunsWhileTheApplicationIsInTheBackground) {
   EXPECT_DOUBLE_EQ(g.loaderPercent, 15);
 }
 
+// The shipped default cast, so that the chain gets as far as the pose library.
+std::string ShippedCast() {
+  std::string text;
+  ReadWholeFile(std::string(CELLBLOCK_SOURCE_DIR) + "/data/Characters.txt", text);
+  return text;
+}
+
 TEST_F(LoaderTest, MissingPoseLibraryIsNamedOnTheLoadingScreen) {
+  HeadlessPlatform fresh;
+  fresh.files["Characters.txt"] = ShippedCast();
+  auto other = std::make_unique<Game>(fresh);
+  Game& g = *other;
+  StartGame(g, 2);
   RunFrames(g, 40);
   EXPECT_EQ(g.screen, kScreenLoading);
   EXPECT_DOUBLE_EQ(g.loaderPercent, 90);
@@ -85,6 +98,7 @@ TEST_F(LoaderTest, MissingPoseLibraryIsNamedOnTheLoadingScreen) {
 TEST_F(LoaderTest, ShippedPoseLibraryLetsTheTitleOpen) {
   HeadlessPlatform fresh;
   fresh.files["Frames.txt"] = FramesText(g);  // the neutral library as the game writes it
+  fresh.files["Characters.txt"] = ShippedCast();
   auto other = std::make_unique<Game>(fresh);
   StartGame(*other, 2);
   RunFrames(*other, 34);

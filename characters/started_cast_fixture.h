@@ -1,0 +1,100 @@
+// A game started on the headless platform as a player finds it: a small default cast file whose
+// first characters the chain completes to a full roster, the pose library, the stores empty,
+// the save and transit-map screens and the map's art registered, and the title open.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "characters/cast_file.h"
+#include "characters/character_generation.h"
+#include "characters/limb_table.h"
+#include "characters/pose_library.h"
+#include "characters/roster.h"
+#include "platform/headless/game_fixture.h"
+#include "shell/frame.h"
+#include "shell/frontend/map_art.h"
+#include "shell/frontend/map_screen.h"
+#include "shell/location_table.h"
+#include "shell/names.h"
+#include "shell/screens.h"
+
+constexpr int kFileCast = 12;  // characters the test cast file holds
+
+struct StartedCastTest : GameTest {
+  void SetUp() override {
+    platform.stage.stageWidth = 1200;
+    platform.stage.stageHeight = 800;
+    WriteDataFiles(platform);
+    StartGame(g, 4242);
+    RegisterMapArt(g.assets);
+    RegisterShellScreens(g);
+    RunFrames(g, 34);
+    ASSERT_EQ(g.screen, kScreenTitles) << g.loaderMessage;
+  }
+
+  // The cast file of characters generated in a scratch game, and its neutral pose library.
+  static void WriteDataFiles(HeadlessPlatform& p) {
+    HeadlessPlatform scratchPlatform;
+    auto scratch = std::make_unique<Game>(scratchPlatform);
+    Game& s = *scratch;
+    s.rng.Seed(77);
+    LoadLocations(s);
+    LoadNames(s);
+    LoadLimbs(s);
+    ResetRoster(s);
+    for (int c = 1; c <= kFileCast; ++c) {
+      s.no_chars = std::max(1, c - 1);
+      GenerateCharacter(s, c, 0);
+    }
+    s.no_chars = kMaxChars;
+    SizeFrames(s, kStartFrames);
+    p.files[kCastFile] = CastText(s, kFileCast);
+    p.files["Frames.txt"] = FramesText(s);
+  }
+
+  // Sends the program to `screen` as a leaving screen would, with the save screen's next screen
+  // and reason.
+  void GoTo(int screen, int next, int agenda) {
+    g.screen = screen;
+    g.newScreen = next;
+    g.screenAgenda = agenda;
+    DetachHandler(g);
+    Redirect(g);
+  }
+
+  // The traces written from `from` on, in order.
+  std::vector<std::string> TracesSince(size_t from) const {
+    return {platform.traces.begin() + static_cast<long>(from), platform.traces.end()};
+  }
+
+  // The "Saving ..." lines of the stores among the traces written from `from` on.
+  std::vector<std::string> StoresSaved(size_t from) const {
+    static const std::vector<std::string> kStoreLines = {"Saving progress", "Saving characters to device",
+                                                         "Saving item stock", "Saving weapon stock",
+                                                         "Saving tunnel stock"};
+    std::vector<std::string> saved;
+    for (const std::string& line : TracesSince(from)) {
+      for (const std::string& store : kStoreLines) {
+        if (line == store) saved.push_back(line);
+      }
+    }
+    return saved;
+  }
+
+  // Whether every holding names a weapon of the stock held by that character, and back.
+  bool HoldingsAgree() const {
+    for (int c = 1; c <= kMaxChars; ++c) {
+      const int w = g.charHolding[c];
+      if (w != 0 && (w < 0 || w > g.weapStock || g.stock_weapHolder[w] != c)) return false;
+    }
+    for (int w = 1; w <= g.weapStock; ++w) {
+      const int c = g.stock_weapHolder[w];
+      if (c != 0 && (c < 1 || c > kMaxChars || g.charHolding[c] != w)) return false;
+    }
+    return true;
+  }
+};
