@@ -13,6 +13,7 @@
 #include "characters/compatibility.h"
 #include "characters/costume.h"
 #include "characters/roster.h"
+#include "platform/store.h"
 #include "shell/game.h"
 #include "strikes/attack_tables.h"
 
@@ -36,30 +37,10 @@ constexpr int kYard = 7;
 
 // ----- Text helpers -----
 
-// A field without the blanks and line breaks an editor may have put around it.
-std::string_view Trimmed(std::string_view s) {
-  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!s.empty() && space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && space(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-// A real from a field; false when the field is not one.
-bool ReadReal(std::string_view s, double& out) {
-  s = Trimmed(s);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return false;
-  double v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return false;
-  out = v;
-  return true;
-}
-
 // A whole number as the file holds it: a real cut toward zero; 0 when it is none or too large.
 long long ReadWhole(std::string_view s) {
   double v = 0;
-  if (!ReadReal(s, v) || v >= 2147483648.0 || v <= -2147483649.0) return 0;
+  if (!ParseReal(s, v) || v >= 2147483648.0 || v <= -2147483649.0) return 0;
   return static_cast<long long>(v);
 }
 
@@ -70,7 +51,7 @@ std::vector<std::string_view> SplitValues(std::string_view text) {
   while (!text.empty()) {
     const size_t bar = text.find('|');
     if (bar == std::string_view::npos) {
-      if (!Trimmed(text).empty()) values.push_back(text);
+      if (!TrimField(text).empty()) values.push_back(text);
       break;
     }
     values.push_back(text.substr(0, bar));
@@ -269,7 +250,7 @@ class SourceReader {
       ++number;
       const size_t hash = line.find('#');
       if (hash != std::string_view::npos) line = line.substr(0, hash);
-      line = Trimmed(line);
+      line = TrimField(line);
       if (!line.empty()) ReadLine(number, line);
     }
     CloseBlock();
@@ -385,7 +366,7 @@ class SourceReader {
     std::vector<int> v;
     switch (field) {
       case kFieldName:
-        g_.charName[c] = std::string(Trimmed(line.substr(words[0].size())));
+        g_.charName[c] = std::string(TrimField(line.substr(words[0].size())));
         return;
       case kFieldGender:
       case kFieldRole: {
@@ -588,7 +569,7 @@ int ReadCastText(Game& g, std::string_view text) {
     const auto whole = [&]() { return ReadWhole(raw()); };
     const auto colour = [&]() {
       double v = 1;
-      return ReadReal(raw(), v) ? v : 1.0;
+      return ParseReal(raw(), v) ? v : 1.0;
     };
 
     g.charName[c] = CleanName(raw());

@@ -9,9 +9,6 @@ namespace {
 
 constexpr int kFemale = 1;
 
-// Whether v lies in lo..hi, both ends included.
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 // Headwear that takes the place of the hair.
 bool ReplacesHair(int headwear) { return headwear == 14 || headwear == 21 || headwear == 22; }
 
@@ -130,4 +127,19 @@ void ConformToGender(Game& g, int chr, int coz) {
       look[kBody] = 27;
     }
   }
+}
+
+bool OneOf(int v, std::initializer_list<int> set) {
+  for (int x : set) {
+    if (v == x) return true;
+  }
+  return false;
+}
+
+bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+void SetColour(Game& g, int chr, int coz, int slot, double r, double gr, double b) {
+  g.charR[chr][coz][slot] = r;
+  g.charG[chr][coz][slot] = gr;
+  g.charB[chr][coz][slot] = b;
 }

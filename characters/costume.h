@@ -2,6 +2,8 @@
 // copy, reset and check them.
 #pragma once
 
+#include <initializer_list>
+
 struct Game;
 
 // Appearance slots past the 13 limbs.
@@ -41,3 +43,10 @@ int HatHair(int h);
 void CheckHeadwear(Game& g, int chr, int coz);
 // Turns one costume's body and biceps into the cut that suits the wearer's gender.
 void ConformToGender(Game& g, int chr, int coz);
+
+// Whether v is one of the set.
+bool OneOf(int v, std::initializer_list<int> set);
+// Whether v lies in lo..hi, both ends included.
+bool Between(int v, int lo, int hi);
+// Gives one appearance slot of a costume the colour r, gr, b.
+void SetColour(Game& g, int chr, int coz, int slot, double r, double gr, double b);

@@ -21,24 +21,6 @@ namespace {
 constexpr int kFemale = 1;
 constexpr int kRefused = -1;  // a draw that one of the limb's own rules turned down
 
-// Whether v is one of the set.
-bool OneOf(int v, std::initializer_list<int> set) {
-  for (int x : set) {
-    if (v == x) return true;
-  }
-  return false;
-}
-
-// Whether v lies in lo..hi, both ends included.
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
-// Gives one slot the colour r, gr, b.
-void SetColour(Game& g, int chr, int coz, int slot, double r, double gr, double b) {
-  g.charR[chr][coz][slot] = r;
-  g.charG[chr][coz][slot] = gr;
-  g.charB[chr][coz][slot] = b;
-}
-
 // The costume being dressed.
 struct Dressing {
   int chr, coz, style;

@@ -10,24 +10,6 @@
 
 namespace {
 
-// Whether v is one of the set.
-bool OneOf(int v, std::initializer_list<int> set) {
-  for (int x : set) {
-    if (v == x) return true;
-  }
-  return false;
-}
-
-// Whether v lies in lo..hi, both ends included.
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
-// Gives one slot the colour r, gr, b.
-void SetColour(Game& g, int chr, int coz, int slot, double r, double gr, double b) {
-  g.charR[chr][coz][slot] = r;
-  g.charG[chr][coz][slot] = gr;
-  g.charB[chr][coz][slot] = b;
-}
-
 // The colour link of a body graphic.
 int BodyLink(int body) {
   if (Between(body, 6, 20) || Between(body, 43, 46) || OneOf(body, {49, 57, 58})) return 1;

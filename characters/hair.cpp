@@ -18,21 +18,6 @@ namespace {
 constexpr int kFemale = 1;
 constexpr int kOwnCostume = 1;  // head, hair and beard are chosen in the inmate costume
 
-// Whether v is one of the set.
-bool OneOf(int v, std::initializer_list<int> set) {
-  for (int x : set) {
-    if (v == x) return true;
-  }
-  return false;
-}
-
-// Gives one slot the colour r, gr, b.
-void SetColour(Game& g, int chr, int coz, int slot, double r, double gr, double b) {
-  g.charR[chr][coz][slot] = r;
-  g.charG[chr][coz][slot] = gr;
-  g.charB[chr][coz][slot] = b;
-}
-
 // Whether the two characters' inmate heads are both of the light group or both of a dark one.
 bool SameSkinKind(Game& g, int a, int b) {
   return (HeadType(g, a, kOwnCostume) > 0) == (HeadType(g, b, kOwnCostume) > 0);

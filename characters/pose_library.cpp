@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "characters/limb_table.h"
+#include "platform/store.h"
 #include "shell/game.h"
 #include "shell/trace.h"
 
@@ -55,30 +56,10 @@ void AppendInt(std::string& out, int v) {
   out += '|';
 }
 
-// A field without the blanks and line breaks a text editor may have put around it.
-std::string_view Trimmed(std::string_view s) {
-  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!s.empty() && space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && space(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-// A real from a field; false when the field is not one.
-bool ReadReal(std::string_view s, double& out) {
-  s = Trimmed(s);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return false;
-  double v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return false;
-  out = v;
-  return true;
-}
-
 // A whole number; a real is cut toward zero, as every whole-number field is.
 bool ReadInt(std::string_view s, long long& out) {
   double v = 0;
-  if (!ReadReal(s, v) || v >= 9.0e18 || v <= -9.0e18) return false;
+  if (!ParseReal(s, v) || v >= 9.0e18 || v <= -9.0e18) return false;
   out = static_cast<long long>(v);
   return true;
 }
@@ -92,7 +73,7 @@ std::vector<std::string_view> SplitFields(const std::string& text) {
     const size_t bar = rest.find('|');
     if (bar == std::string_view::npos) {
       // Text after the last separator is a field only if it holds something (not a final newline).
-      if (!Trimmed(rest).empty()) fields.push_back(rest);
+      if (!TrimField(rest).empty()) fields.push_back(rest);
       break;
     }
     fields.push_back(rest.substr(0, bar));
@@ -197,7 +178,7 @@ int ParseFramesText(FigureTables& t, const std::string& contents, std::string& r
 
   long long n = 0;
   if (fields.empty() || !ReadInt(fields[0], n) || n < 0 || n > kMaxFrames) {
-    const std::string claim = fields.empty() ? std::string("nothing") : std::string(Trimmed(fields[0]));
+    const std::string claim = fields.empty() ? std::string("nothing") : std::string(TrimField(fields[0]));
     n = std::min<long long>(reached - 1, kMaxFrames);
     repairs += "Frames.txt: the frame count reads \"" + claim + "\"; taken as " + std::to_string(n) +
                " from the values present\n";
@@ -219,7 +200,7 @@ int ParseFramesText(FigureTables& t, const std::string& contents, std::string& r
       double* reals[5] = {&t.frameX[f][limb], &t.frameY[f][limb], &t.frameZ[f][limb], &t.frameA[f][limb],
                           &t.frameS[f][limb]};
       for (int k = 0; k < 5 && at + k < fields.size(); ++k) {
-        if (!ReadReal(fields[at + k], *reals[k])) ++unreadable;
+        if (!ParseReal(fields[at + k], *reals[k])) ++unreadable;
       }
       long long v = 0;
       if (at + 5 < fields.size()) {

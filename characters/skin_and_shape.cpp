@@ -15,17 +15,6 @@ constexpr SkinGroup kSkinGroups[] = {
     {100, 100, 100}, {70, 70, 70}, {50, 45, 30}, {80, 85, 85}, {55, 50, 45}, {100, 130, 180},
 };
 
-// Whether v is one of the set.
-bool OneOf(int v, std::initializer_list<int> set) {
-  for (int x : set) {
-    if (v == x) return true;
-  }
-  return false;
-}
-
-// Whether v lies in lo..hi, both ends included.
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 }  // namespace
 
 int HeadType(Game& g, int chr, int coz) {

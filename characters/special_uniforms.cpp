@@ -9,13 +9,6 @@ namespace {
 constexpr int kWidestLimb = 130;    // a gain stops once a limb is this wide
 constexpr int kNarrowestLimb = 70;  // a loss stops once a limb is this narrow
 
-// Gives one slot the colour r, gr, b.
-void SetColour(Game& g, int chr, int coz, int slot, double r, double gr, double b) {
-  g.charR[chr][coz][slot] = r;
-  g.charG[chr][coz][slot] = gr;
-  g.charB[chr][coz][slot] = b;
-}
-
 // Puts a graphic in one slot.
 void SetLimb(Game& g, int chr, int coz, int slot, int graphic) { g.charLimb[chr][coz][slot] = graphic; }
 

@@ -53,13 +53,6 @@ bool Unescape(const std::string& text, size_t begin, size_t end, std::string& ou
   return true;
 }
 
-std::string Trimmed(const std::string& text) {
-  size_t b = 0, e = text.size();
-  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
-  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
-  return text.substr(b, e - b);
-}
-
 }  // namespace
 
 std::string SerialiseStore(const StoreData& data) {
@@ -104,8 +97,15 @@ StoreData ParseStore(const std::string& text) {
   return data;
 }
 
-bool ParseInt(const std::string& text, long long& out) {
-  const std::string t = Trimmed(text);
+std::string_view TrimField(std::string_view s) {
+  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!s.empty() && space(s.front())) s.remove_prefix(1);
+  while (!s.empty() && space(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+bool ParseInt(std::string_view text, long long& out) {
+  const std::string_view t = TrimField(text);
   if (t.empty()) return false;
   const char* b = t.data();
   const char* e = b + t.size();
@@ -117,8 +117,8 @@ bool ParseInt(const std::string& text, long long& out) {
   return true;
 }
 
-bool ParseReal(const std::string& text, double& out) {
-  const std::string t = Trimmed(text);
+bool ParseReal(std::string_view text, double& out) {
+  const std::string_view t = TrimField(text);
   if (t.empty()) return false;
   const char* b = t.data();
   const char* e = b + t.size();

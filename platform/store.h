@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using StoreData = std::map<std::string, std::string>;
@@ -27,8 +28,11 @@ bool StoreGetText(const StoreData& s, const std::string& key, std::string& out);
 // A list of whole numbers; entries that do not parse read as 0.
 bool StoreGetInts(const StoreData& s, const std::string& key, std::vector<int>& out);
 
-// Whole numbers and reals from text, without exceptions: false when `text` is not one.
-bool ParseInt(const std::string& text, long long& out);
-bool ParseReal(const std::string& text, double& out);
+// A field without the blanks and line breaks around it.
+std::string_view TrimField(std::string_view text);
+// Whole numbers and reals from text (blanks around them allowed), without exceptions: false when
+// `text` is not one.
+bool ParseInt(std::string_view text, long long& out);
+bool ParseReal(std::string_view text, double& out);
 // A real as the shortest text that reads back to the same value.
 std::string FormatReal(double value);
