@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 struct Game;
 using ScreenHandler = void (*)(Game& g);
@@ -140,5 +141,10 @@ struct ShellTables {
   double loaderPercent = 0;  // the bar's percentage shown this frame
   int gTitleBG = 0;          // the title screen's background
   int gBackground = 0, gLogo = 0, gMap = 0;  // the menu background, the logo and the transit map
+  int oldResolution = 0;      // the window mode when the display screen was opened
+  std::array<int, 5> gLinkLogo{};  // the title screen's link logos 1..4
+  int linkFoc = 0;            // the link logo whose page is about to be opened, 0 none
+  std::string url;            // the address of the page being opened
+  std::vector<std::string> onlineData;  // the fields of the online instruction file
   std::string loaderMessage;  // why loading cannot finish (a data file is missing), shown on the loading screen
 };

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 struct InputTables {
   // Pointer: 1 while the button is held, -1 released and not yet consumed, 0 idle.
@@ -24,4 +25,22 @@ struct InputTables {
   std::array<double, 5> padUp{}, padDown{}, padLeft{}, padRight{};
   std::array<double, 5> padButtonA{}, padButtonS{}, padButtonZ{}, padButtonX{};
   std::array<double, 5> padRightStickX{}, padRightStickY{};
+  std::array<double, 5> padLeftStickX{}, padLeftStickY{};
+  std::array<double, 5> padLeftShoulder{}, padRightShoulder{}, padLeftTrigger{}, padRightTrigger{};
+  std::array<double, 5> padSelect{}, padStart{}, padHome{};
+  std::array<int, 5> padTaunt{};  // derived each frame from the pad's values
+  // The platform's device id bound to each port, -1 while none is.
+  std::array<int, 5> padDeviceId{-1, -1, -1, -1, -1};
+  // Devices beyond the fourth: they drive port 1 through port 1's map.
+  std::vector<int> padExtraDevices;
+  // Control maps by pad type (0..10), then by pad function 1..21 (slot 0 unused).
+  std::array<std::array<std::string, 22>, 11> padMap{};
+  // Stick inversion by pad type: 1 = the axis value is negated.
+  std::array<int, 11> padInvertLeftX{}, padInvertLeftY{}, padInvertRightX{}, padInvertRightY{};
+  std::string padCalibrated;  // the device name the calibrated map belongs to
+  // What the calibrated map and its flags were when the calibration screen opened.
+  std::array<std::string, 22> calibrationOldMap{};
+  std::array<int, 4> calibrationOldInvert{};
+  // Diagnostics: the latest device listed at an arrival, and the latest non-zero control.
+  std::string testDevice, testInput;
 };
