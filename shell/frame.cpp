@@ -3,6 +3,7 @@
 #include "characters/loading_chain.h"
 #include "characters/pose_library.h"
 #include "platform/platform.h"
+#include "players/input/gamepads.h"
 #include "players/input/input_events.h"
 #include "shell/asset_registry.h"
 #include "shell/game.h"
@@ -34,9 +35,9 @@ void HandleEvent(Game& g, const PlatformEvent& e) {
     case EventKind::TouchBegin:
     case EventKind::TouchMove:
     case EventKind::TouchEnd:
-    case EventKind::PadAdded:
-    case EventKind::PadRemoved:
-    case EventKind::PadControl:
+    case EventKind::PadAdded: ControllerActivated(g, e.id, e.text); break;
+    case EventKind::PadRemoved: ControllerRemoved(g, e.id); break;
+    case EventKind::PadControl: GamepadControl(g, e.id, e.text, e.value); break;
     case EventKind::TextInput:
       break;
   }

@@ -17,7 +17,11 @@
 #include "world/tunnel_stock.h"
 #include "strikes/attack_tables.h"
 #include "shell/frontend/loader_screen.h"
+#include "players/input/gamepads.h"
+#include "shell/frontend/controls_screen.h"
 #include "shell/frontend/map_screen.h"
+#include "shell/frontend/online_file.h"
+#include "shell/frontend/options_screen.h"
 #include "shell/frontend/title_screen.h"
 #include "shell/screens.h"
 #include "shell/game.h"
@@ -150,7 +154,7 @@ void StartUp(Game& g) {
   if (g.optRestore > 0) LoadSystem(g);
   LoadOptions(g);
   if (g.optRestore > 0) LoadProgress(g);
-  g.adCrossover = 0;  // no online instruction file is fetched, so no other title is advertised
+  StartOnlineFetch(g);
 
   // Sounds, text, words and names, menus.
   LoadSounds(g);
@@ -164,8 +168,8 @@ void StartUp(Game& g) {
   LoadMenuLabels(g);
   g.no_boxes = 0;
 
-  // Input: every handler records into zeroed state; gamepads are served by the platform.
-  Trace(g, std::string("Gamepads supported: ") + (g.platform.GamepadsSupported() ? "true" : "false"));
+  // Input: every handler records into zeroed state; the gamepad ports and their control maps.
+  InitGamepads(g);
 
   // The figure rig, the pose library's tables and the roster, then the loading chain.
   LoadLimbs(g);
@@ -206,5 +210,7 @@ void StartUp(Game& g) {
   g.platform.SetFrameRate(15);
   RegisterScreen(g, kScreenTitles, OpenTitleScreen);
   RegisterShellScreens(g);
+  RegisterOptionsScreens(g);
+  RegisterControlsScreens(g);
   OpenLoadingScreen(g);
 }

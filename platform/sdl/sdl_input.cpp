@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "platform/keys.h"
 #include "platform/sdl/sdl_platform.h"
+#include "players/input/gamepads.h"
+#include "shell/shell_tables.h"
 
 namespace {
 
@@ -92,6 +95,62 @@ const char* ControllerAxisId(int axis) {
     case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return "AXIS_18";
     default: return nullptr;
   }
+}
+
+// The pad function a game controller button stands for, 0 for none.
+int ControllerButtonFunction(int button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return 5;
+    case SDL_CONTROLLER_BUTTON_B: return 6;
+    case SDL_CONTROLLER_BUTTON_X: return 7;
+    case SDL_CONTROLLER_BUTTON_Y: return 8;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return 9;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return 10;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return 15;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return 18;
+    case SDL_CONTROLLER_BUTTON_BACK: return 19;
+    case SDL_CONTROLLER_BUTTON_START: return 20;
+    case SDL_CONTROLLER_BUTTON_GUIDE: return 21;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return 1;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return 2;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return 3;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return 4;
+    default: return 0;
+  }
+}
+
+// The pad function a game controller axis stands for, 0 for none.
+int ControllerAxisFunction(int axis) {
+  switch (axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX: return 13;
+    case SDL_CONTROLLER_AXIS_LEFTY: return 14;
+    case SDL_CONTROLLER_AXIS_RIGHTX: return 16;
+    case SDL_CONTROLLER_AXIS_RIGHTY: return 17;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return 11;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return 12;
+    default: return 0;
+  }
+}
+
+// The layout a recognised controller is named in, from its name on this build.
+int ControllerLayout(const std::string& name) { return PadTypeForName(name, kBuildDeviceKind, 0); }
+
+// A controller's control in the id scheme of its layout, with the value that layout would
+// read. Null when the layout has no control for the function.
+const char* LayoutControl(int layout, int function, bool pressed, double& value) {
+  const char* id = FixedPadControlId(layout, function);
+  if (std::string_view(id) == "???") return nullptr;
+  // A layout whose up and down (or left and right) share an id reads that pair as a hat axis.
+  if (function >= 1 && function <= 4) {
+    const int pairFirst = function <= 2 ? 1 : 3;
+    if (std::string_view(FixedPadControlId(layout, pairFirst)) ==
+        FixedPadControlId(layout, pairFirst + 1)) {
+      value = pressed ? (function == pairFirst ? -1 : 1) : 0;
+    }
+  }
+  // Layouts that read their Y axes inverted get them that way, so their maps undo it.
+  if ((function == 14 || function == 17) && FixedPadInvertsY(layout)) value = -value;
+  return id;
 }
 
 // An axis position as -1..1.
@@ -284,20 +343,28 @@ void SdlPlatform::HandlePadEvent(const SDL_Event& e, std::vector<PlatformEvent>&
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
       const Pad* pad = FindPad(e.cbutton.which);
-      const char* id = ControllerButtonId(e.cbutton.button);
-      if (pad && pad->controller && id) {
-        PushControl(out, pad->id, id, -1, e.type == SDL_CONTROLLERBUTTONDOWN ? 1 : 0);
-      }
+      if (!pad || !pad->controller) return;
+      const bool pressed = e.type == SDL_CONTROLLERBUTTONDOWN;
+      double value = pressed ? 1 : 0;
+      const int layout = ControllerLayout(pad->name);
+      const char* id = layout == 0 ? ControllerButtonId(e.cbutton.button)
+                                   : LayoutControl(layout, ControllerButtonFunction(e.cbutton.button),
+                                                   pressed, value);
+      if (id) PushControl(out, pad->id, id, -1, value);
       return;
     }
     case SDL_CONTROLLERAXISMOTION: {
       const Pad* pad = FindPad(e.caxis.which);
-      const char* id = ControllerAxisId(e.caxis.axis);
-      if (!pad || !pad->controller || !id) return;
+      if (!pad || !pad->controller) return;
       const bool trigger = e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ||
                            e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
       const double v = AxisValue(e.caxis.value);
-      PushControl(out, pad->id, id, -1, trigger ? std::max(0.0, v) : v);
+      double value = trigger ? std::max(0.0, v) : v;
+      const int layout = ControllerLayout(pad->name);
+      const char* id = layout == 0 ? ControllerAxisId(e.caxis.axis)
+                                   : LayoutControl(layout, ControllerAxisFunction(e.caxis.axis),
+                                                   value != 0, value);
+      if (id) PushControl(out, pad->id, id, -1, value);
       return;
     }
     default:

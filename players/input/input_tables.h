@@ -41,6 +41,8 @@ struct InputTables {
   // What the calibrated map and its flags were when the calibration screen opened.
   std::array<std::string, 22> calibrationOldMap{};
   std::array<int, 4> calibrationOldInvert{};
+  // The calibration screen's diagram and the pad name shown on it.
+  int gControlDiagram = 0, gControllerName = 0;
   // Diagnostics: the latest device listed at an arrival, and the latest non-zero control.
   std::string testDevice, testInput;
 };

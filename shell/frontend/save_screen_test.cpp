@@ -50,8 +50,10 @@ TEST_F(SaveScreenTest, SavesOnTheSixthFrameThenOpensTheTitle) {
     g.gamMode = c.mode;
     g.optRestore = c.restore;
     const size_t from = platform.traces.size();
+    // The title that is up keeps its own pictures; the counts are of the save screen's.
+    const int titleBG = CountSprites(g, "MenuBG"), titleLogo = CountSprites(g, "GameLogo");
     GoTo(kScreenSave, kScreenTitles, 0);
-    ASSERT_EQ(CountSprites(g, "MenuBG"), 1);
+    ASSERT_EQ(CountSprites(g, "MenuBG"), titleBG + 1);
     for (int frame = 1; frame <= 5; ++frame) {
       RunFrames(g, 1);
       ASSERT_EQ(g.screenHandler, &SaveScreen) << "frame " << frame;
@@ -62,8 +64,9 @@ TEST_F(SaveScreenTest, SavesOnTheSixthFrameThenOpensTheTitle) {
     EXPECT_EQ(g.screen, kScreenTitles);
     EXPECT_EQ(g.screenHandler, &TitleScreen);
     EXPECT_EQ(StoresSaved(from), c.stores);
-    EXPECT_EQ(CountSprites(g, "MenuBG"), 0);
-    EXPECT_EQ(CountSprites(g, "GameLogo"), 0);
+    // The save screen's pictures are gone and the title opened has added one of each.
+    EXPECT_EQ(CountSprites(g, "MenuBG"), titleBG + 1);
+    EXPECT_EQ(CountSprites(g, "GameLogo"), titleLogo + 1);
   }
 }
 

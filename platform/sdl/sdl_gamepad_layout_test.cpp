@@ -1,0 +1,100 @@
+// A recognised controller's controls arrive in the id scheme of the layout its name gives.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "platform/sdl/sdl_platform.h"
+#include "players/input/gamepads.h"
+
+namespace {
+
+struct SdlGamepadLayoutTest : ::testing::Test {
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    char pattern[] = "/tmp/cellblock_padXXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    settings_.stageWidth = 64;
+    settings_.stageHeight = 64;
+    settings_.prefPath = root_ + "/pref";
+    settings_.assetDirs = {root_ + "/assets"};
+    settings_.dataDirs = {root_ + "/data"};
+    platform_ = std::make_unique<SdlPlatform>(settings_);
+    ASSERT_TRUE(platform_->Ok());
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    Poll();
+  }
+  void TearDown() override {
+    platform_.reset();
+    std::filesystem::remove_all(root_);
+  }
+  std::vector<PlatformEvent> Poll() {
+    std::vector<PlatformEvent> out;
+    platform_->PollEvents(out);
+    return out;
+  }
+  // Attaches a virtual game controller called `name`; its device index, -1 on failure.
+  int AttachController(const char* name) {
+    SDL_VirtualJoystickDesc desc;
+    SDL_zero(desc);
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1;
+    desc.name = name;
+    return SDL_JoystickAttachVirtualEx(&desc);
+  }
+
+  std::string root_;
+  SdlSettings settings_;
+  std::unique_ptr<SdlPlatform> platform_;
+};
+
+TEST_F(SdlGamepadLayoutTest, ControlsArriveAsTheIdsOfTheLayoutMap) {
+  struct Case {
+    const char* name;
+    int layout;
+  } cases[] = {{"Virtual Pad", 0}, {"xenon virtual pad", 1}, {"pulsar virtual pad", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int index = AttachController(c.name);
+    ASSERT_GE(index, 0);
+    ASSERT_TRUE(SDL_IsGameController(index));
+    std::string reported;
+    for (const PlatformEvent& e : Poll()) {
+      if (e.kind == EventKind::PadAdded) reported = e.text;
+    }
+    ASSERT_EQ(PadTypeForName(reported, 0, 0), c.layout) << reported;
+
+    SDL_Joystick* pad = SDL_JoystickOpen(index);
+    ASSERT_NE(pad, nullptr);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_X, 1);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, 1);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_START, 1);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, -32768);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_RIGHTX, 32767);
+    std::map<std::string, double> got;
+    for (const PlatformEvent& e : Poll()) {
+      if (e.kind == EventKind::PadControl) got[e.text] = e.value;
+    }
+    // Attack, up, start, left stick Y and right stick X of this layout's map.
+    const double up = FixedPadInvertsY(c.layout) ? 1 : -1;
+    const std::map<std::string, double> want = {
+        {FixedPadControlId(c.layout, 7), 1},  {FixedPadControlId(c.layout, 1), 1},
+        {FixedPadControlId(c.layout, 20), 1}, {FixedPadControlId(c.layout, 14), up},
+        {FixedPadControlId(c.layout, 16), 1},
+    };
+    EXPECT_EQ(got, want);
+    SDL_JoystickClose(pad);
+    SDL_JoystickDetachVirtual(index);
+    Poll();
+  }
+}
+
+}  // namespace

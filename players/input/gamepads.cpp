@@ -1,0 +1,226 @@
+#include "players/input/gamepads.h"
+
+#include <cctype>
+
+#include "platform/platform.h"
+#include "platform/store.h"
+#include "players/input/calibration.h"
+#include "shell/game.h"
+#include "shell/trace.h"
+
+namespace {
+
+// The fixed control maps by layout type, then pad function (slot 0 unused).
+constexpr const char* kFixedMaps[7][kPadFunctions + 1] = {
+    {"", "BUTTON_19", "BUTTON_20", "BUTTON_21", "BUTTON_22", "BUTTON_96", "BUTTON_97", "BUTTON_99",
+     "BUTTON_100", "BUTTON_102", "BUTTON_103", "AXIS_17", "AXIS_18", "AXIS_0", "AXIS_1", "BUTTON_106",
+     "AXIS_11", "AXIS_14", "BUTTON_107", "???", "BUTTON_108", "???"},
+    {"", "BUTTON_16", "BUTTON_17", "BUTTON_18", "BUTTON_19", "BUTTON_4", "BUTTON_5", "BUTTON_6",
+     "BUTTON_7", "BUTTON_8", "BUTTON_9", "BUTTON_10", "BUTTON_11", "AXIS_0", "AXIS_1", "BUTTON_14",
+     "AXIS_2", "AXIS_3", "BUTTON_15", "BUTTON_12", "BUTTON_13", "???"},
+    {"", "BUTTON_6", "BUTTON_7", "BUTTON_8", "BUTTON_9", "BUTTON_12", "BUTTON_11", "BUTTON_13",
+     "BUTTON_10", "BUTTON_14", "BUTTON_15", "BUTTON_16", "BUTTON_17", "AXIS_0", "AXIS_1", "BUTTON_19",
+     "AXIS_2", "AXIS_3", "BUTTON_20", "BUTTON_18", "BUTTON_21", "BUTTON_22"},
+    {"", "BUTTON_19", "BUTTON_20", "BUTTON_21", "BUTTON_22", "BUTTON_96", "BUTTON_97", "BUTTON_99",
+     "BUTTON_100", "BUTTON_102", "BUTTON_103", "AXIS_23", "AXIS_22", "AXIS_0", "AXIS_1", "BUTTON_106",
+     "AXIS_11", "AXIS_14", "BUTTON_107", "???", "BUTTON_108", "???"},
+    {"", "AXIS_16", "AXIS_16", "AXIS_15", "AXIS_15", "BUTTON_96", "BUTTON_97", "BUTTON_99",
+     "BUTTON_100", "BUTTON_102", "BUTTON_103", "AXIS_17", "AXIS_18", "AXIS_0", "AXIS_1", "BUTTON_106",
+     "AXIS_11", "AXIS_14", "BUTTON_107", "???", "BUTTON_108", "???"},
+    {"", "BUTTON_6", "BUTTON_7", "BUTTON_8", "BUTTON_9", "BUTTON_11", "BUTTON_12", "BUTTON_10",
+     "BUTTON_13", "BUTTON_14", "BUTTON_15", "BUTTON_16", "BUTTON_17", "AXIS_0", "AXIS_1", "BUTTON_20",
+     "AXIS_2", "AXIS_5", "BUTTON_21", "BUTTON_18", "BUTTON_19", "BUTTON_22"},
+    {"", "BUTTON_8", "BUTTON_10", "BUTTON_11", "BUTTON_9", "BUTTON_18", "BUTTON_17", "BUTTON_19",
+     "BUTTON_16", "BUTTON_14", "BUTTON_15", "BUTTON_12", "BUTTON_13", "AXIS_0", "AXIS_1", "BUTTON_5",
+     "AXIS_2", "AXIS_3", "BUTTON_6", "BUTTON_4", "BUTTON_7", "BUTTON_20"},
+};
+
+// The lower-case first letter of a name, 0 for an empty one.
+char FirstLetter(std::string_view name) {
+  return name.empty() ? 0 : static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+}
+
+// Writes a signed stick reading into the two directions it drives; the direction against the
+// reading clears so that a pad never holds both at once.
+void SplitAxis(double v, double& negative, double& positive) {
+  negative = v < 0 ? -v : 0;
+  positive = v > 0 ? v : 0;
+}
+
+}  // namespace
+
+int PadTypeForName(std::string_view name, int deviceKind, int mac) {
+  int type = 0;
+  const char first = FirstLetter(name);
+  if (deviceKind != 5) {
+    if (deviceKind >= 2 && deviceKind <= 4) {
+      if (first == 'n') type = 4;
+      if (first == 'm' || name == "Moga Pro HID") type = 3;
+    }
+    if (first == 'x' || name == "Xbox 360 Controller (XInput STANDARD GAMEPAD)") type = 1;
+    if (first == 'p' || name == "PLAYSTATION(R)3 Controller" ||
+        name == "MotioninJoy Virtual Game Controller") {
+      type = 2;
+    }
+  }
+  if (mac == 1) type = name == "PLAYSTATION(R)3 Controller" ? 6 : 5;
+  return type;
+}
+
+const char* FixedPadControlId(int type, int function) {
+  if (type < 0 || type > 6 || function < 1 || function > kPadFunctions) return "???";
+  return kFixedMaps[type][function];
+}
+
+bool FixedPadInvertsY(int type) { return type == 1; }
+
+void InitGamepads(Game& g) {
+  for (int type = 0; type <= 6; ++type) {
+    for (int f = 1; f <= kPadFunctions; ++f) g.padMap[type][f] = kFixedMaps[type][f];
+    g.padInvertLeftY[type] = g.padInvertRightY[type] = FixedPadInvertsY(type) ? 1 : 0;
+  }
+  Trace(g, std::string("Gamepads supported: ") + (g.platform.GamepadsSupported() ? "true" : "false"));
+}
+
+void ControllerActivated(Game& g, int deviceId, const std::string& name) {
+  (void)deviceId;
+  (void)name;
+  if (!g.platform.GamepadsSupported()) return;
+  const std::vector<PadDevice> devices = g.platform.Gamepads();
+  const int n = static_cast<int>(devices.size());
+  g.padExtraDevices.clear();
+  for (int i = 1; i <= n; ++i) {
+    const PadDevice& d = devices[i - 1];
+    if (i <= 4) {
+      // A device drives exactly one port: a port that still names it from an older order lets go.
+      for (int p = 1; p <= 4; ++p) {
+        if (p != i && g.padDeviceId[p] == d.id) g.padDeviceId[p] = -1;
+      }
+      g.padDeviceId[i] = d.id;
+      g.padDeviceName[i] = d.name;
+      g.padConnected[i] = 1;
+      g.padType[i] = PadTypeForName(d.name, g.optDevice, g.optMac);
+    } else {
+      for (int p = 1; p <= 4; ++p) {
+        if (g.padDeviceId[p] == d.id) g.padDeviceId[p] = -1;
+      }
+      g.padExtraDevices.push_back(d.id);
+    }
+    g.testDevice = std::string(1, FirstLetter(d.name)) + " = " + d.name;
+    Trace(g, "Device added at Port " + std::to_string(i) + " out of " + std::to_string(n) + " devices.");
+    Trace(g, "Device ID: " + std::to_string(d.id) + " Device Name: " + d.name);
+  }
+  if (g.padConnected[1] == 1) {
+    g.optGamepad = 1;
+    g.optControl = 2;
+    LoadCalibration(g);
+  }
+}
+
+void ControllerRemoved(Game& g, int deviceId) {
+  (void)deviceId;
+  Trace(g, "Device removed!");
+}
+
+void GamepadControl(Game& g, int deviceId, std::string_view id, double value) {
+  for (int p = 1; p <= 4; ++p) {
+    if (g.padDeviceId[p] == deviceId) {
+      MapGamepad(g, p, id, value);
+      return;
+    }
+  }
+  for (int extra : g.padExtraDevices) {
+    if (extra == deviceId) {
+      MapGamepad(g, 1, id, value);
+      return;
+    }
+  }
+}
+
+void MapGamepad(Game& g, int port, std::string_view id, double value) {
+  if (port < 1 || port > 4) return;
+  if (value > -0.3 && value < 0.3) value = 0;
+  const std::string shown = FormatReal(value);
+  if (value != 0) g.testInput = std::string(id) + " (" + shown + ")";
+  Trace(g, "P" + std::to_string(port) + " " + std::string(id) + " = " + shown);
+
+  // "???" marks a function without a control, so no control may match it.
+  if (id.empty() || id == "???") return;
+  const int type = g.padType[port];
+  if (type < 0 || type > kCalibratedPadType) return;
+  const auto& map = g.padMap[type];
+  auto is = [&](int f) { return map[f] == id; };
+  auto invert = [&](int flag, double v) { return flag == 1 ? -v : v; };
+  const bool menu = g.screen != kGameScreen;
+
+  if (is(13)) {
+    g.padLeftStickX[port] = invert(g.padInvertLeftX[type], value);
+    SplitAxis(g.padLeftStickX[port], g.padLeft[port], g.padRight[port]);
+  }
+  if (is(14)) {
+    g.padLeftStickY[port] = invert(g.padInvertLeftY[type], value);
+    SplitAxis(g.padLeftStickY[port], g.padUp[port], g.padDown[port]);
+  }
+  if (is(16)) g.padRightStickX[port] = invert(g.padInvertRightX[type], value);
+  if (is(17)) g.padRightStickY[port] = invert(g.padInvertRightY[type], value);
+  if (map[1] == map[2]) {
+    if (is(1)) SplitAxis(value, g.padUp[port], g.padDown[port]);
+  } else {
+    if (is(1)) g.padUp[port] = value;
+    if (is(2)) g.padDown[port] = value;
+  }
+  if (map[3] == map[4]) {
+    if (is(3)) SplitAxis(value, g.padLeft[port], g.padRight[port]);
+  } else {
+    if (is(3)) g.padLeft[port] = value;
+    if (is(4)) g.padRight[port] = value;
+  }
+  const int level = value != 0 ? 1 : 0;
+  const int full = value >= 1 ? 1 : 0;
+  if (is(7)) g.padButtonA[port] = value;
+  if (is(8)) {
+    g.padButtonS[port] = value;
+    if (menu) g.cAccess = level;
+  }
+  if (is(5)) g.padButtonZ[port] = value;
+  if (is(6)) {
+    g.padButtonX[port] = value;
+    if (menu) g.cExit = level;
+  }
+  if (is(9)) {
+    g.padLeftShoulder[port] = value;
+    if (menu) g.cExit = level;
+  }
+  if (is(10)) {
+    g.padRightShoulder[port] = value;
+    if (menu) g.cAccess = level;
+  }
+  if (is(11)) {
+    g.padLeftTrigger[port] = value;
+    if (menu) g.cExit = full;
+  }
+  if (is(12)) {
+    g.padRightTrigger[port] = value;
+    if (menu) g.cAccess = full;
+  }
+  if (is(19)) {
+    g.padSelect[port] = value;
+    g.keyP = level;
+  }
+  if (is(20)) {
+    g.padStart[port] = value;
+    g.keyP = level;
+  }
+  if (is(21)) {
+    g.padHome[port] = value;
+    g.keyP = level;
+  }
+  if (g.screen == kCalibrationScreen) CalibrationCapture(g, id, value);
+}
+
+int ButtonPressed(Game& g, int port) {
+  if (port < 0 || port > 4) return 0;
+  if (g.padButtonA[port] > 0 || g.padButtonS[port] > 0 || g.padButtonZ[port] > 0) return 1;
+  if (g.padButtonX[port] > 0 && g.cExit == 0) return 1;
+  return g.padStart[port] > 0 ? 1 : 0;
+}

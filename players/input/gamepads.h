@@ -1,0 +1,34 @@
+// Gamepads: the ports they are given, their layout types and control maps, and how a control
+// change becomes a port's state.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct Game;
+
+constexpr int kPadFunctions = 21;    // slots 1..21 of a control map
+constexpr int kCalibratedPadType = 10;
+constexpr int kGameScreen = 50;
+constexpr int kCalibrationScreen = 9;
+
+// The layout type of a pad from its name, the build's device kind and the Mac flag.
+int PadTypeForName(std::string_view name, int deviceKind, int mac);
+// The control id that a fixed layout type (0..6) gives a pad function (1..21); "???" for a
+// function the layout has no control for and for any other type or function.
+const char* FixedPadControlId(int type, int function);
+// Whether a fixed layout type reads its stick Y axes inverted (down negative).
+bool FixedPadInvertsY(int type);
+
+// Fills the fixed control maps and their inversion flags and traces whether pads are supported.
+void InitGamepads(Game& g);
+// A device arrived: ports 1..4 are given to the devices listed, in the platform's order.
+void ControllerActivated(Game& g, int deviceId, const std::string& name);
+// A device went away; its port keeps what it had.
+void ControllerRemoved(Game& g, int deviceId);
+// A control of device `deviceId` changed: the port bound to the device maps it.
+void GamepadControl(Game& g, int deviceId, std::string_view id, double value);
+// Writes a control change into port `port` (1..4) through the map of the port's type.
+void MapGamepad(Game& g, int port, std::string_view id, double value);
+// 1 while port `port` holds a button that advances a conversation or confirms a choice.
+int ButtonPressed(Game& g, int port);

@@ -1,0 +1,47 @@
+// The addresses the title screen opens, and the online instruction file: a short text of
+// "|"-separated fields fetched once at start-up, which may pick a cross-promotion logo on
+// phones and tablets.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Game;
+
+constexpr int kPromoTitles = 10;  // cross-promotion numbers 1..10 stand for other titles
+constexpr int kPromoNumbers = 12;
+constexpr size_t kMaxOnlineBytes = 4096;  // the rest of a longer answer is not read
+constexpr size_t kMaxOnlineFields = 64;
+constexpr int kMaxOnlineNumber = 9999;    // numbers are clamped to +/- this
+
+// Every address the title screen may open, and where the instruction file is fetched from.
+struct TitleLinks {
+  const char* website;        // link logo 1
+  const char* socialPage;     // link logo 2
+  const char* socialAccount;  // link logo 3
+  const char* announcePage;   // cross-promotion 12
+  const char* desktopStore;   // cross-promotion 3, on every kind
+  const char* iosPhone[kPromoTitles + 1];  // the phone edition in the iOS store, by title
+  const char* iosLarge[kPromoTitles + 1];  // the large-screen edition
+  const char* iosStore[kPromoTitles + 1];  // titles with one iOS edition
+  const char* android[kPromoTitles + 1];   // the Android store page, by title
+  const char* instructionFile;  // empty: nothing is fetched and the failure path runs
+};
+extern const TitleLinks kTitleLinks;
+
+// The fields of the instruction file: split at every "|", at most kMaxOnlineFields, read from
+// at most kMaxOnlineBytes of the text.
+std::vector<std::string> SplitOnlineData(const std::string& text);
+// A field read as a whole number: white space around it is ignored, a fraction counts by its
+// integer part, anything that is not a number is 0; clamped to +/- kMaxOnlineNumber.
+int OnlineNumber(const std::string& field);
+
+// The start-up fetch: forgets any earlier answer and asks for the instruction file.
+void StartOnlineFetch(Game& g);
+// The fetch's completion: keeps the fields and, on Android and iOS, may pick a cross-promotion.
+void RetrievedOnlineData(Game& g, const std::string& text);
+// The fetch's failure: logged, nothing changes.
+void OnlineFailed(Game& g);
+
+// The page link logo 4 opens for cross-promotion `number`.
+std::string CrossPromoAddress(const Game& g, int number);
