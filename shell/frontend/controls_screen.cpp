@@ -1,7 +1,9 @@
 #include "shell/frontend/controls_screen.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "platform/assets.h"
 #include "platform/canvas.h"
@@ -57,10 +59,20 @@ void DrawCalibrator(PixelCanvas& c, const AssetEntry&, int frame) {
   ClearCanvas(c, Rgb(0x101418));
   FillRoundRect(c, 120, 90, 360, 230, 80, Rgb(0x3A4048));
   StrokeRoundRect(c, 120, 90, 360, 230, 80, 4, Rgb(0x8A929C));
-  FillRoundRect(c, 150, 78, 70, 22, 8, Rgb(0x2A3038));
-  FillRoundRect(c, 380, 78, 70, 22, 8, Rgb(0x2A3038));
-  FillRect(c, 175, 195, 30, 30, Rgb(0x22262C));
-  FillRect(c, 160, 210, 60, 1, Rgb(0x22262C));
+  // Triggers stand above the body's top edge, the shoulder buttons just inside it.
+  for (int f : {11, 12}) {
+    FillRoundRect(c, kSteps[f].x - 35, kSteps[f].y - 11, 70, 22, 8, Rgb(0x2A3038));
+  }
+  for (int f : {9, 10}) {
+    FillRoundRect(c, kSteps[f].x - 30, kSteps[f].y - 8, 60, 16, 6, Rgb(0x22262C));
+  }
+  for (int f : {19, 20}) {
+    FillRoundRect(c, kSteps[f].x - 14, kSteps[f].y - 6, 28, 12, 6, Rgb(0x22262C));
+  }
+  // The d-pad's arms reach under the rings of its four directions.
+  const double reachY = kSteps[2].y - kSteps[1].y + 30, reachX = kSteps[4].x - kSteps[3].x + 30;
+  FillRect(c, kSteps[1].x - 15, kSteps[1].y - 15, 30, reachY, Rgb(0x22262C));
+  FillRect(c, kSteps[3].x - 15, kSteps[3].y - 15, reachX, 30, Rgb(0x22262C));
   for (int f : {5, 6, 7, 8}) FillEllipse(c, kSteps[f].x, kSteps[f].y, 13, 13, Rgb(0x22262C));
   for (int f : {13, 16}) FillEllipse(c, kSteps[f].x, kSteps[f].y, 26, 26, Rgb(0x22262C));
   const bool asking = frame >= 1 && frame <= kDiagramFrames;
@@ -78,6 +90,12 @@ constexpr int kTvDevice = 5;
 // Desktop builds: the keyboard and a pad are the input methods.
 bool Desktop(const Game& g) { return g.optDevice <= 1; }
 
+// Shows `text` in a box's string, copying only when it differs: the boxes run every frame, and
+// a string that already holds the text keeps its storage.
+void ShowText(std::string& box, std::string_view text) {
+  if (box != text) box.assign(text);
+}
+
 // Puts a box of the column in the tables before the boxes are built.
 void PlaceBox(Game& g, int box, int type, double y, const std::string& title) {
   g.menuType[box] = type;
@@ -94,10 +112,11 @@ void RunInputBox(Game& g) {
   const int highest = g.optDevice != kTvDevice && Desktop(g) && !known ? 1 : 2;
   g.optControl = static_cast<int>(
       std::lround(BrowseOption(g, g.optControl, kInputBox, 1, 3, lowest, highest, 1)));
-  std::string label = g.optControl >= 0 && g.optControl <= 2 ? g.textControl[g.optControl] : "";
+  std::string_view label;
+  if (g.optControl >= 0 && g.optControl <= 2) label = g.textControl[g.optControl];
   if (g.optControl == 1 && Desktop(g)) label = "Keyboard";
   if (g.optControl == 2 && (known || g.optDevice == kTvDevice)) label = "Gamepad";
-  g.menuVariable[kInputBox] = label;
+  ShowText(g.menuVariable[kInputBox], label);
 }
 
 // The Multiplayer box: open only on desktop once pad support is known.
@@ -107,21 +126,24 @@ void RunMultiplayerBox(Game& g) {
   g.menuActive[kMultiplayerBox] = open ? 1 : 0;
   g.optMultiplayer = static_cast<int>(
       std::lround(BrowseOption(g, g.optMultiplayer, kMultiplayerBox, 1, 3, 0, 2, 1)));
-  g.menuVariable[kMultiplayerBox] =
-      g.optMultiplayer >= 0 && g.optMultiplayer <= 2 ? g.textMultiplayer[g.optMultiplayer] : "";
+  std::string_view label;
+  if (g.optMultiplayer >= 0 && g.optMultiplayer <= 2) label = g.textMultiplayer[g.optMultiplayer];
+  ShowText(g.menuVariable[kMultiplayerBox], label);
 }
 
 // The third box edits the key prompts where keys or a pad play, else the on-screen button size.
 void RunThirdBox(Game& g) {
   if (Desktop(g) || (g.optGamepad >= 0 && g.optControl == 2)) {
-    g.menuTitle[kThirdBox] = "Prompts";
+    ShowText(g.menuTitle[kThirdBox], "Prompts");
     g.optKeyPrompts = static_cast<int>(
         std::lround(BrowseOption(g, g.optKeyPrompts, kThirdBox, 1, 5, 0, 1, 1)));
-    g.menuVariable[kThirdBox] = g.optKeyPrompts == 1 ? g.textOnOff[1] : g.textOnOff[0];
+    ShowText(g.menuVariable[kThirdBox], g.optKeyPrompts == 1 ? g.textOnOff[1] : g.textOnOff[0]);
   } else {
-    g.menuTitle[kThirdBox] = "Button Size";
+    ShowText(g.menuTitle[kThirdBox], "Button Size");
     g.optButtonSize = BrowseOption(g, g.optButtonSize, kThirdBox, 0.05, 2, 0.7, 1.2, 0);
-    g.menuVariable[kThirdBox] = std::to_string(std::lround(g.optButtonSize * 100)) + "%";
+    char percent[24];
+    std::snprintf(percent, sizeof percent, "%ld%%", std::lround(g.optButtonSize * 100));
+    ShowText(g.menuVariable[kThirdBox], percent);
   }
 }
 
