@@ -11,7 +11,7 @@
 #include "characters/hair.h"
 #include "characters/roster.h"
 #include "characters/skin_and_shape.h"
-#include "characters/special_uniforms.h"
+#include "characters/uniforms.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/trace.h"

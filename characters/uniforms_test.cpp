@@ -1,4 +1,4 @@
-#include "characters/special_uniforms.h"
+#include "characters/uniforms.h"
 
 #include <gtest/gtest.h>
 
