@@ -7,6 +7,7 @@
 #include <vector>
 
 constexpr int kMaxWeapons = 100;        // scene weapon slots
+constexpr int kMaxItems = 100;          // scene item slots
 constexpr int kWeaponTypes = 54;        // weapon types 0..54 (0 "None")
 constexpr int kItemTypes = 20;          // item types 1..20
 // The stocks' capacities. A fresh layout holds at most 184 items and 234 weapons; the rest is
@@ -79,9 +80,16 @@ struct ObjectTables {
   std::vector<int> stock_weapWear = std::vector<int>(kMaxStockWeapons + 1);
   std::vector<int> stock_weapFire = std::vector<int>(kMaxStockWeapons + 1);
 
+  // Scene items, by scene slot 1..no_items.
+  int no_items = 0;
+  std::array<int, kMaxItems + 1> iStockID{};  // the stock entry each scene item came from
+  std::array<int, kMaxItems + 1> iSprite{};
+
   // Scene weapons, by scene slot 1..no_weaps.
   int no_weaps = 10;
   std::array<int, kMaxWeapons + 1> weapType{};
+  std::array<int, kMaxWeapons + 1> weapStockID{};
+  std::array<int, kMaxWeapons + 1> weapSprite{};
   // 0 while the weapon is held in the hand, above 0 while it is worn.
   std::array<int, kMaxWeapons + 1> weapWear{};
 };

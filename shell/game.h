@@ -25,9 +25,10 @@
 #include "shell/text_tables.h"
 #include "strikes/attack_tables.h"
 #include "shell/shell_tables.h"
+#include "world/place_tables.h"
 #include "world/world_tables.h"
 
-struct Game : ShellTables, LocationTables, SoundTables, TextTables, NameTables, MenuTables, CharacterTables, FigureTables, WorldTables, TunnelTables, PlayerTables, InputTables, ObjectTables, AnimationTables, GrappleTables, StrikeTables, CareerTables {
+struct Game : ShellTables, LocationTables, SoundTables, TextTables, NameTables, MenuTables, CharacterTables, FigureTables, WorldTables, PlaceTables, TunnelTables, PlayerTables, InputTables, ObjectTables, AnimationTables, GrappleTables, StrikeTables, CareerTables {
   explicit Game(Platform& p) : platform(p) {}
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;

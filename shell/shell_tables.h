@@ -108,6 +108,7 @@ struct ShellTables {
   int gamSpeedUp = 0;
   int matchPaused = 0;
   int matchPromo = 0;  // PromoNumber of the conversation running, 0 none
+  int negStage = 0;    // 1 while a conversation offers its yes/no choice
   int negChar = 1;     // the roster character the user last negotiated with
   int adCrossover = 0; // the other title the title screen advertises, 0 none
   // Effect pool sizes; each game scene sizes them again by the effects option.

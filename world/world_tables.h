@@ -10,6 +10,11 @@ constexpr int kMaxTunnelEnds = 400;
 struct WorldTables {
   // The camera offset: world positions are drawn at the offset plus the position.
   double camX = 0, camY = 0;
+  // The player slot the camera follows, a temporary focus and the frames left of it.
+  int camFoc = 1, camTempFoc = 0, camTempTim = 0;
+  // The cells (12 in the blocks), cage pieces (3 in the yard) and tunnels of the scene.
+  int no_cells = 0, no_cages = 0, no_tunnels = 0;
+  int tunnelGo = 0;  // a tunnel journey pending, 0 none
   // The centre of each cell 1..12 of a block, the same in all four blocks: two rows of six,
   // the back row's centre at y 210 and the front row's at y 555.
   std::array<int, 13> cellX{0, 184, 504, 824, 1576, 1896, 2216, 184, 504, 824, 1576, 1896, 2216};

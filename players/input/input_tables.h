@@ -6,6 +6,9 @@
 #include <vector>
 
 struct InputTables {
+  int keyMessageTim = 0;  // the key prompts' timer
+  int buttonIndent = 0;   // how far the on-screen buttons raise the clock and day texts
+  int meterFoc = 0;       // the player the status meter shows
   // Pointer: 1 while the button is held, -1 released and not yet consumed, 0 idle.
   int cClick = 0;
   int cMouseX = 0, cMouseY = 0;    // where the latest press was

@@ -1,0 +1,5 @@
+#include "shell/leaving.h"
+
+#include "shell/game.h"
+
+void LeaveScene(Game& g) { (void)g; }
