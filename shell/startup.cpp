@@ -1,5 +1,8 @@
 #include "shell/startup.h"
 
+#include "career/missions.h"
+#include "shell/game_scene.h"
+
 #include <algorithm>
 
 #include "characters/depth_sort.h"
@@ -212,5 +215,7 @@ void StartUp(Game& g) {
   RegisterShellScreens(g);
   RegisterOptionsScreens(g);
   RegisterControlsScreens(g);
+  RegisterGameScreens(g);
+  RegisterCourtScreen(g);
   OpenLoadingScreen(g);
 }

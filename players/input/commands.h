@@ -1,11 +1,9 @@
-// Turning the input devices and the computer's decisions into a player's commands, and the
-// commands into animation codes; handing the devices to the scene's players.
+// Turning a player's commands into animation codes, the button control of human players, the
+// on-screen controls, and handing the input devices to the scene's players.
 #pragma once
 
 struct Game;
 
-void GetInput(Game& g, int p);
 void TranslateInput(Game& g, int p);
 void AssignControls(Game& g);
-void FindGestures(Game& g);
 void LoadVirtualControls(Game& g);
