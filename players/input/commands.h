@@ -5,5 +5,8 @@
 struct Game;
 
 void TranslateInput(Game& g, int p);
+// 1 while the player gives a direction; 1 while it presses an action button.
+int DirPressed(Game& g, int p);
+int ActionPressed(Game& g, int p);
 void AssignControls(Game& g);
 void LoadVirtualControls(Game& g);
