@@ -9,3 +9,14 @@ void DisplayLabels(Game& g, int slot);
 void FaceTarget(Game& g, int slot, double x);
 bool Facing(Game& g, int slot, double x);
 int Counterpart(int slot);
+
+// The steps of a player's turn after it has moved, in the order the cycle runs them.
+// The landing bounce of the hips.
+void LandingBounce(Game& g, int slot);
+// The ground line under the feet, and the drop of a player whose item broke beneath it.
+void FollowGround(Game& g, int slot);
+// The sorting depth and the depth the limbs are drawn at.
+void SortingDepth(Game& g, int slot);
+// A warden holding the wanted user stretched out starts the arrest conversation; gives its
+// number, 0 when none starts.
+int WardenArrest(Game& g, int slot);

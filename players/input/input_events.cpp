@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int kTouchSlots = 3;
+
 // A pad of the phone layout whose back and menu keys the pad itself reports.
 bool PadOwnsDeviceKeys(const Game& g) {
   const std::string& name = g.padDeviceName[1];
@@ -86,6 +88,47 @@ void MouseRelease(Game& g, int x, int y) {
 void PointerMove(Game& g, int x, int y) {
   g.cPointerX = x;
   g.cPointerY = y;
+}
+
+void TouchBegin(Game& g, int id, double x, double y) {
+  // Taps on the speech bubble belong to the conversation, not to the game.
+  if (g.screen == kScreenGame && g.matchPromo > 0 && g.promoTim > 0 && y > 335 * g.resY) return;
+  int slot = 1;
+  if (g.optControl == 1) {
+    if (x >= g.screenWidth / 2.0) slot = g.cTouch[2] > 0 ? 3 : 2;
+  } else if (g.cTouchCount == 1 && g.cTouch[1] > 0) {
+    slot = 2;
+  }
+  // A slot already held is taken over; the finger that held it is forgotten.
+  g.cTouch[slot] = id + 1;
+  g.cTouchTim[slot] = 0;
+  g.cTouchX[slot] = g.cTouchSX[slot] = x;
+  g.cTouchY[slot] = g.cTouchSY[slot] = y;
+  g.cTouchCount = slot;
+  g.cPinch = 0;
+  g.cZigZag = 0;
+}
+
+void TouchMove(Game& g, int id, double x, double y) {
+  for (int slot = 1; slot <= kTouchSlots; ++slot) {
+    if (g.cTouch[slot] == id + 1) {
+      g.cTouchX[slot] = x;
+      g.cTouchY[slot] = y;
+      return;
+    }
+  }
+}
+
+void TouchRelease(Game& g, int id, double x, double y) {
+  (void)x;
+  (void)y;
+  for (int slot = 1; slot <= kTouchSlots; ++slot) {
+    if (g.cTouch[slot] == id + 1) {
+      // The last position stays: consumers of a finished swipe still read it.
+      g.cTouch[slot] = 0;
+      return;
+    }
+  }
 }
 
 void DeactivateDevice(Game& g) {

@@ -8,7 +8,23 @@
 struct InputTables {
   int keyMessageTim = 0;  // the key prompts' timer
   int buttonIndent = 0;   // how far the on-screen buttons raise the clock and day texts
+  // The on-screen controls: arrows 1..4 (up, right, down, left), buttons 1..5, and their scale.
+  std::array<int, 5> gDirection{};
+  std::array<int, 6> gButton{};
+  double buttonResX = 1, buttonResY = 1;
   int meterFoc = 0;       // the player the status meter shows
+  int meterClip = 0;      // the status meter's sprite, 0 while there is none
+  // The key prompts 1..no_keys (gKey[1] 0: the scene has none) and the caption they show.
+  int no_keys = 0;
+  std::array<int, 12> gKey{};
+  std::string keyMessage;
+  // Touch slots 1..3: the finger's touch-point id + 1 (0 free), frames held (falling while
+  // free), where it is now and where its stroke began, in stage pixels.
+  std::array<int, 4> cTouch{}, cTouchTim{};
+  std::array<double, 4> cTouchX{}, cTouchY{}, cTouchSX{}, cTouchSY{};
+  int cTouchCount = 0;  // the slot the latest touch claimed
+  // Swipes of the main finger: -1 left, 1 right, -11 up, 11 down; -2, 2, -12, 12 reversed.
+  int cZigZag = 0;
   // Pointer: 1 while the button is held, -1 released and not yet consumed, 0 idle.
   int cClick = 0;
   int cMouseX = 0, cMouseY = 0;    // where the latest press was
@@ -16,6 +32,8 @@ struct InputTables {
   int cPointerX = 0, cPointerY = 0;  // where the pointer is now (menus use it for hover focus)
   // Abstract screen commands, held levels.
   int cExit = 0, cAccess = 0, cPause = 0;
+  // Two-finger gesture: 1 pinching, -1 spreading, 2..10 a completed pinch, -2..-10 a spread.
+  int cPinch = 0;
   double cUp = 0, cDown = 0, cLeft = 0, cRight = 0;
   // Key flags, 1 while held.
   int keyA = 0, keyS = 0, keyZ = 0, keyX = 0, keySpace = 0, keyP = 0, keyD = 0, keyF = 0;

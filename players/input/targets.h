@@ -1,0 +1,17 @@
+// Whom a player attends to and what it can see: the focus test, the nearest opponent, whether an
+// attack makes sense, and the proximity and sight tests.
+#pragma once
+
+struct Game;
+
+// 1 when the player may change its focus now.
+int FocViable(Game& g, int p);
+// The other active player nearest to (x, y) by a weighted distance; enemy 1 makes friends count
+// as farther. 0 when nobody qualifies.
+int NearestOpponent(Game& g, int p, double x, double y, int enemy);
+// 1 when it makes sense for player p to attack player v.
+int AttackSensible(Game& g, int p, int v);
+// 1 when v is within the ranges of p, and seen by it when facing > 0.
+int InProximity(Game& g, int p, int v, int rangeX, int rangeY, int facing);
+// 1 when player p can see player v.
+int LineOfSight(Game& g, int p, int v);
