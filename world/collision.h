@@ -5,4 +5,6 @@ struct Game;
 
 // 1 while the player's animation keeps it off the floor.
 int OffGround(Game& g, int p);
+// One collision pass for player p after its animation step: bounds, walls, cell doors, cage
+// faces, items, wall runs and, for the user's player, the exits.
 void EnforceBlocks(Game& g, int p);

@@ -9,6 +9,7 @@
 #include "shell/helpers.h"
 #include "shell/screens.h"
 #include "shell/trace.h"
+#include "world/relocation.h"
 
 namespace {
 
@@ -28,30 +29,9 @@ bool Escorting(const Game& g, int c) {
   return g.charPromo[c] == kEscortAfterHearing || g.charPromo[c] == kEscortAfterRelease;
 }
 
-// Puts character `c` at a random point of `place` (0 takes it out of the world), with what it
-// holds, carries and sits on.
-void MoveCharacter(Game& g, int c, int place) {
-  const int row = std::clamp(place, 0, kMaxLocations);
-  g.charLocation[c] = place;
-  g.charX[c] = row > 0 ? Rnd(g, 0, g.mapWidth[row]) : 0;
-  g.charY[c] = row > 0 ? Rnd(g, g.mapHorizon[row], g.mapHeight[row]) : 0;
-  const int w = g.charHolding[c];
-  if (w > 0 && w <= g.weapStock) {
-    g.stock_weapLocation[w] = place;
-    g.stock_weapX[w] = g.charX[c];
-    g.stock_weapY[w] = g.charY[c];
-  }
-  for (int item : {g.charCarrying[c], g.charSeat[c]}) {
-    if (item <= 0 || item > g.iStock) continue;
-    g.stock_iLocation[item] = place;
-    g.stock_iX[item] = g.charX[c];
-    g.stock_iY[item] = g.charY[c];
-  }
-  g.charPlatform[c] = 0;
-  g.charAnim[c] = 0;
-  g.charAnimFrame[c] = 1;
-  Trace(g, "Relocating char" + std::to_string(c) + " to " + std::to_string(place));
-}
+// Puts character `c` at a drawn spawn point of `place` (0 takes it out of the world), with what
+// it holds, carries and sits on.
+void MoveCharacter(Game& g, int c, int place) { RelocateChar(g, c, place, 0, 0); }
 
 // Where living character `c` goes next by the hour and its role; -1 when it stays where it is.
 int NextPlace(Game& g, int c) {

@@ -3,4 +3,13 @@
 
 struct Game;
 
+// Puts roster character `chr` into location `destination` (0 takes it out of the world) at
+// (spawnX, spawnY), or at a drawn point when spawnY is 0 or below, with what it holds,
+// carries and sits on.
 void RelocateChar(Game& g, int chr, int destination, int spawnX, int spawnY);
+// Draws a point of location `area` for roster character (`entity` 0), stock item (1) or stock
+// weapon (2) `cyc` and writes it into that record.
+void GetSpawnCords(Game& g, int cyc, int entity, int area);
+// The characters of role `role` (0 any) in location `area` (-1 any place in the world, 0 out
+// of it).
+int CountPopulation(Game& g, int role, int area);

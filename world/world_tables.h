@@ -6,15 +6,24 @@
 // Room for tunnel ends: a new pair needs a location holding fewer than 10 ends, so the 15
 // locations where digging is allowed can never hold more than 150 pairs.
 constexpr int kMaxTunnelEnds = 400;
+constexpr int kMaxSceneTunnels = 20;  // ends one scene shows; a damaged stock cannot ask for more
 
 struct WorldTables {
   // The camera offset: world positions are drawn at the offset plus the position.
   double camX = 0, camY = 0;
   // The player slot the camera follows, a temporary focus and the frames left of it.
   int camFoc = 1, camTempFoc = 0, camTempTim = 0;
+  // This frame's target offsets, and the offsets before this frame's move.
+  int camTX = 0, camTY = 0, camOldX = 0, camOldY = 0;
+  // The day-night overlay: opacity now and for the present hour, tint, fade step and sprite.
+  double lightAlpha = 0, lightTarget = 0;
+  double lightR = 0.2, lightG = 0.25, lightB = 0.3, lightSpeed = 0.0025;
+  int gLighting = 0;
   // The cells (12 in the blocks), cage pieces (3 in the yard) and tunnels of the scene.
   int no_cells = 0, no_cages = 0, no_tunnels = 0;
   int tunnelGo = 0;  // a tunnel journey pending, 0 none
+  // The scene's tunnel ends 1..no_tunnels: the stock entry each shows and its sprite.
+  std::array<int, kMaxSceneTunnels + 1> tunnelStockID{}, tunnelSprite{};
   // The centre of each cell 1..12 of a block, the same in all four blocks: two rows of six,
   // the back row's centre at y 210 and the front row's at y 555.
   std::array<int, 13> cellX{0, 184, 504, 824, 1576, 1896, 2216, 184, 504, 824, 1576, 1896, 2216};

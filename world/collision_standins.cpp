@@ -1,0 +1,183 @@
+#include "world/collision_standins.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "animation/animation_step.h"
+#include "shell/game.h"
+#include "shell/helpers.h"
+#include "shell/sound.h"
+
+namespace collision_standin {
+
+namespace {
+
+constexpr int kAnimPlatformClimb = 30, kAnimPlatformDown = 32, kAnimCageLanding = 33;
+constexpr int kAnimCageHang = 35, kAnimCageOver = 36;
+constexpr int kAnimSeated = 4;
+constexpr int kMotorcycle = 14;
+
+// Whether p names a scene player slot.
+bool ValidPlayer(int p) { return p >= 1 && p <= kMaxPlayers; }
+
+// The scene item slot, 0 when `n` names none.
+int SceneItem(const Game& g, int n) { return n >= 1 && n <= std::min(g.no_items, kMaxItems) ? n : 0; }
+
+// Item n's type, a row of the type table.
+int ItemType(const Game& g, int n) { return std::clamp(g.iType[n], 0, kItemTypes); }
+
+// The x of a block's edge through corners a and b at floor line y.
+double EdgeX(const Game& g, int block, int a, int b, double y) {
+  const double xa = g.blockX[block][a], ya = g.blockY[block][a];
+  const double xb = g.blockX[block][b], yb = g.blockY[block][b];
+  if (xa == xb || ya == yb) return xa;
+  return AngleEdgeX(xb, yb, xa, ya, y);
+}
+
+// A climber at the foot of its face in its first frames holds on; later it steps off.
+void StepOffCage(Game& g, int p, int pose) {
+  if (g.pAnim[p] != kAnimCageHang || g.pAnimTim[p] < 3) return;
+  ProduceSound(g, g.sThud, g.pX[p], g.pY[p], 0.25);
+  g.pPlatform[p] = 0;
+  ChangeAnim(g, p, kAnimCageLanding);
+  g.pAnimFrame[p] = pose;
+  g.pFrictionY[p] = 0;
+}
+
+}  // namespace
+
+void MountPlatform(Game& g, int p, int code, int x, int y, int depth) {
+  if (!ValidPlayer(p)) return;
+  const auto mount = [&](int s) {
+    g.pOldPlatform[s] = g.pPlatform[s];
+    g.pPlatform[s] = code;
+    g.pPlatformX[s] = x;
+    g.pPlatformY[s] = y;
+    g.pPlatformZ[s] = depth;
+    g.pGround[s] = g.pY[s];
+    ChangeAnim(g, s, kAnimPlatformClimb);
+  };
+  mount(p);
+  const int v = g.pGrappling[p];
+  if (!ValidPlayer(v) || v == p) return;
+  mount(v);
+  // The pair keeps its spacing around the mount point.
+  const double d = g.pX[v] - g.pX[p];
+  g.pPlatformX[p] = x - d / 2;
+  g.pPlatformX[v] = x + d / 2;
+}
+
+void DismountPlatform(Game& g, int p, int code, int x, int ground, int depth) {
+  if (!ValidPlayer(p)) return;
+  g.pOldPlatform[p] = g.pPlatform[p];
+  g.pPlatform[p] = code;
+  g.pPlatformX[p] = x;
+  g.pGround[p] = ground;
+  g.pPlatformZ[p] = depth;
+  ChangeAnim(g, p, kAnimPlatformDown);
+}
+
+void CageFaceStep(Game& g, int p) {
+  if (!ValidPlayer(p)) return;
+  const int code = g.pPlatform[p];
+  const int piece = code % 10;
+  const bool inside = code < 20;
+  if (piece == 1 || piece == 2) {
+    if (g.pY[p] < g.pGround[p] - 30) {
+      g.pY[p] = g.pGround[p] - 30;
+      g.pFrictionY[p] += 2;
+      if (g.pAnim[p] == kAnimCageHang && g.pFrictionY[p] > 5) {
+        ChangeAnim(g, p, kAnimCageOver);
+        g.pPlatformX[p] = g.pX[p] + (inside ? 30 : 15) * g.pDir[p];
+        g.pPlatformY[p] = g.pY[p] - 60;
+      }
+    }
+    if (g.pY[p] > g.pGround[p]) {
+      g.pY[p] = g.pGround[p];
+      g.pFrictionY[p] += 2;
+      StepOffCage(g, p, 688);
+    }
+    if (g.pX[p] != g.pOldX[p]) g.pFrictionX[p] += 2;
+    // Inside faces of the left side and outside faces of the right side use the east edge.
+    const bool eastEdge = code == 11 || code == 22;
+    g.pX[p] = std::trunc(eastEdge ? EdgeX(g, piece, 1, 2, g.pGround[p]) : EdgeX(g, piece, 4, 3, g.pGround[p]));
+    g.pPlatformZ[p] = g.pGround[p];
+    return;
+  }
+  const double west = g.blockX[1][2] + 10, east = g.blockX[2][3] - 10;
+  if (g.pX[p] < west) {
+    g.pX[p] = west;
+    g.pFrictionX[p] += 2;
+  }
+  if (g.pX[p] > east) {
+    g.pX[p] = east;
+    g.pFrictionX[p] += 2;
+  }
+  const double bottom = inside ? g.cageY[3] - 5 : g.cageY[3] + 15;
+  if (g.pY[p] > bottom) {
+    g.pY[p] = bottom;
+    g.pFrictionY[p] += 2;
+    StepOffCage(g, p, 274);
+  }
+  if (g.pY[p] < g.cageY[3] - 40) {
+    g.pY[p] = g.cageY[3] - 40;
+    g.pFrictionY[p] += 2;
+    if (g.pAnim[p] == kAnimCageHang && g.pFrictionY[p] > 5) {
+      ChangeAnim(g, p, kAnimCageOver);
+      g.pPlatformX[p] = g.pX[p];
+      g.pPlatformY[p] = g.pY[p] - 70;
+    }
+  }
+  // The inside climber is drawn behind the fence, the outside one in front of it.
+  g.pPlatformZ[p] = bottom;
+  g.pOverrideZ[p] = bottom;
+}
+
+void ImpactChecks(Game& g, int victim, int attacker) {
+  if (!ValidPlayer(victim)) return;
+  const int held = g.pGrappling[victim];
+  if (ValidPlayer(held)) {
+    g.pGrappler[held] = 0;
+    ChangeAnim(g, held, 0);
+  }
+  const int holder = g.pGrappler[victim];
+  if (ValidPlayer(holder)) {
+    g.pGrappling[holder] = 0;
+    ChangeAnim(g, holder, 0);
+  }
+  g.pGrappling[victim] = g.pGrappler[victim] = 0;
+  g.pTaunt[victim] = 0;
+  const bool climbing = g.pPlatform[victim] >= 11 && g.pPlatform[victim] <= 24;
+  const int seat = SceneItem(g, g.pSeat[victim]);
+  if (seat > 0 && g.iRider[seat] == victim) g.iRider[seat] = 0;
+  if (g.pSeat[victim] > 0 || climbing) g.pHP[victim] = 0;
+  g.pSeat[victim] = 0;
+  if (ValidPlayer(attacker)) g.pAttacker[victim] = attacker;
+}
+
+void FindSeat(Game& g, int p, int item) {
+  if (!ValidPlayer(p) || g.pSeat[p] > 0 || (g.pAnim[p] != 0 && g.pAnim[p] != 10)) return;
+  if (item == 0) {
+    int best = 21;
+    for (int n = 1; n <= std::min(g.no_items, kMaxItems); ++n) {
+      const int d = TruncInt(GetDistance(g.pX[p], g.pY[p], g.iX[n], g.iGround[n]));
+      if (d < best) {
+        best = d;
+        item = n;
+      }
+    }
+  }
+  item = SceneItem(g, item);
+  if (item == 0 || g.iBroken[item] > 0 || g.iCarrier[item] > 0 || g.iSeat[ItemType(g, item)] <= 0) return;
+  if (g.iRider[item] > 0 && g.iRider[item] != p) return;
+  // A seat is taken from in front or from the side, a motorcycle from anywhere.
+  const bool approach = g.pY[p] > g.iY[item] || std::abs(g.pX[p] - g.iX[item]) > 20 ||
+                        ItemType(g, item) == kMotorcycle;
+  if (!approach) return;
+  ChangeAnim(g, p, kAnimSeated);
+  g.pSeat[p] = item;
+  g.iRider[item] = p;
+  g.pTaunt[p] = 0;
+}
+
+}  // namespace collision_standin

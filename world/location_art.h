@@ -1,0 +1,72 @@
+// Generated pictures of the world's places: one background frame per location, the two cell
+// rows of the blocks with their doors, labels and end walls, the bathroom's shower water, the
+// yard's basketball net and the yard cage's fences.
+#pragma once
+
+#include <array>
+
+#include "platform/assets.h"
+
+struct DisplayList;
+
+namespace place_art {
+
+// The measures of a place as its picture is drawn: width, front edge and back-wall line.
+struct PlaceSize {
+  int width, height, horizon;
+};
+
+// Places 0..19 by location code (0 is never drawn).
+constexpr std::array<PlaceSize, 20> kPlaceSizes{{
+    {0, 0, 0},        {2400, 600, 165}, {2400, 600, 165}, {2400, 600, 165}, {2400, 600, 165},
+    {925, 400, 200},  {1026, 400, 215}, {1688, 500, 235}, {1425, 400, 210}, {940, 400, 225},
+    {1015, 400, 190}, {1069, 400, 205}, {1800, 400, 220}, {1200, 550, 215}, {1200, 400, 200},
+    {1200, 400, 205}, {1193, 400, 210}, {1500, 500, 270}, {1348, 400, 240}, {730, 400, 220},
+}};
+constexpr int kPlaces = 19;
+
+// The background clip is as wide as the widest place and taller than any stage shows, so a tall
+// screen never finds its lower edge; each frame paints only its own place's width.
+constexpr int kBackgroundWidth = 2400, kBackgroundHeight = 900;
+
+// The cell rows: the upper row stands at world (0, 0), the lower row at (0, 302).
+constexpr int kUpperRowHeight = 270, kLowerRowHeight = 320;
+constexpr double kLowerRowY = 302;
+// Cell centres along both rows, cells 1..6 (7..12 share them).
+constexpr std::array<double, 6> kCellCentres{184, 504, 824, 1576, 1896, 2216};
+// A shut door's top within its row; the doors' registration point is their top centre.
+constexpr double kDoorShutY = 49;
+constexpr int kUpperDoorWidth = 236, kUpperDoorHeight = 216;
+constexpr int kLowerDoorWidth = 170, kLowerDoorHeight = 149;
+// Where a cell's label sits within its row (the centre of its name plate).
+constexpr double kUpperLabelY = 24, kLowerLabelY = 20;
+
+// The yard's fixtures at their rest positions (their registration points).
+constexpr double kHoopX = 624, kHoopY = 60;
+constexpr double kCageLeftX = 303, kCageSideY = 273, kCageFrontX = 843, kCageFrontY = 502;
+constexpr double kShowerX = 148, kShowerY = 190;
+
+// Painting kit shared by the place pictures (world coordinates are asset units).
+struct Pt {
+  double x, y;
+};
+
+// Paints one background frame (location code 1..19) into a canvas of the background's size.
+void PaintCellBlock(PixelCanvas& c, int place);
+void PaintPrisonRoom(PixelCanvas& c, int place);
+void PaintYard(PixelCanvas& c);
+void PaintOutside(PixelCanvas& c, int place);
+
+void RegisterCellRowArt(AssetCatalogue& cat);
+void RegisterRoomFixtureArt(AssetCatalogue& cat);
+void RegisterYardArt(AssetCatalogue& cat);
+
+}  // namespace place_art
+
+// Adds BGClip (frames 1..19), UpperCells, LowerCells, their door and end-wall pictures,
+// ShowerWater, BasketballNet, CageSide and CageFront to the catalogue.
+void RegisterLocationArt(AssetCatalogue& cat);
+
+// Turns a cell row's label part (Label01..Label12) into a text field styled for its name plate,
+// so the scene build only has to write the text. Does nothing to a handle that is not live.
+void StyleCellLabel(DisplayList& d, int label);
