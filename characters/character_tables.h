@@ -24,6 +24,25 @@ struct CharacterTables {
   // Roster-wide fields.
   int no_chars = kMaxChars;
   int editChar = 1;
+  std::array<std::string, 9> editSelectText{};  // the edit-select census lines 1..7 and the marker 8
+  int editSelectShown = 0;  // the character the edit-select portraits and name box show
+  // The character editor (screen 60): the slot the sliders colour and the one the accessory fade
+  // last saw, the limb list's pages, the costume the preview last wore, the pending "Control"
+  // press, the attribute points left, the name field and its outline, the native input's state
+  // and text, the three colour sliders and their held flags, and the kept texts of its labels.
+  int limbFoc = 3, limbOldFoc = 3;
+  std::array<int, 9> limbMap{0, 3, 2, 8, 9, 10, 1, 4, 5};
+  int oldCostume = 0;
+  int confirmer = 0;
+  int editPoints = 0;
+  int NameBox = 0, NameOutline = 0;
+  int textInputField = 0;  // 1 while the native text input exists
+  int nameTyping = 0;      // 1 while typed text goes into the name field
+  std::string textInput;
+  std::array<int, 4> menuSlider{};         // 1..3 red, green, blue
+  std::array<int, 4> menuSliderClicked{};  // this frame's held flags
+  std::array<int, 4> menuSliderWasHeld{};  // the previous frame's
+  std::array<std::string, 5> editorText{};
   int blockRotor = 1;                  // last cell block handed to an inmate
   std::array<int, 5> cellRotor{};      // cells handed out so far, by block 1..4
   int patrolRotor = 0;                 // wardens given a home so far

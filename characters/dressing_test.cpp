@@ -148,7 +148,8 @@ TEST_F(DressingTest, ReplaceLimbKeepsTheDepthEntryAndRefreshesTheFace) {
   g.pFilterZ[1] = 10;
   RenderFrame(g, 1);
   DepthSorting(g);
-  EXPECT_EQ(DisplayStackIndex(g.display, Limb(kHead)), g.limbZ[kHead] - 1);
+  const int shadow = g.pShadow[1] != 0 ? 1 : 0;  // the shadow sorts beneath the figure
+  EXPECT_EQ(DisplayStackIndex(g.display, Limb(kHead)), g.limbZ[kHead] - 1 + shadow);
 }
 
 TEST_F(DressingTest, AGraphicOutsideTheListShowsTheListsFirstGraphic) {

@@ -52,6 +52,12 @@ struct FigureTables {
   std::vector<LimbReals> frameX, frameY, frameZ, frameA, frameS;
   std::vector<LimbInts> frameD, frameF;
   int frameClipboard = 0;  // the frame the pose editor last copied
+  // The pose editor: the selected figure 1..3, the mode (0 edits the frame, 1 places the figure),
+  // its backdrop sprite, and its texts by slot, rebuilt only when they change.
+  int cycFoc = 1;
+  int optEditMode = 0;
+  int gGrid = 0;
+  std::array<std::string, 11> framerText{};
 
   // The depth list of the current screen. Entry 0 is "none"; identifiers run 1..no_entities.
   std::vector<DepthEntry> unsortedEntities;

@@ -48,6 +48,7 @@ struct Builder {
   int lineNo = 0;
   int pose = -1;               // the frame of the open block, -1 before the first
   bool limbsSeen = false;      // a limb line came in the open block, so "from" is too late
+  bool startSeen = false;      // the open block already named the frame it starts from
   int poseLine = 0;
   std::map<int, int> blockLine;  // every block's frame, by the line it starts on
 
@@ -83,18 +84,21 @@ struct Builder {
     pose = n;
     poseLine = lineNo;
     limbsSeen = false;
+    startSeen = false;
   }
 
-  // "from <m>": starts the open block as a copy of frame m.
+  // "from <m>" starts the open block as a copy of frame m; "mirror <m>" as a copy of m with
+  // the right and left limbs trading their turns and offsets.
   void FromLine(const std::vector<std::string>& w, const std::map<int, int>& allBlocks) {
+    const std::string& word = w[0];
     int m = 0;
-    if (pose < 0) return Fail("\"from\" outside a pose block");
-    if (limbsSeen) return Fail("\"from\" must come before the block's limbs");
-    if (w.size() != 2 || !WholeNumber(w[1], m) || m < 0 || m > t.no_frames) return Fail("expected: from <frame>");
-    auto later = allBlocks.find(m);
-    if (later != allBlocks.end() && later->second >= poseLine) {
-      return Fail("pose " + std::to_string(pose) + " starts from pose " + w[1] + ", which is built later");
-    }
+    if (pose < 0) return Fail("\"" + word + "\" outside a pose block");
+    if (limbsSeen) return Fail("\"" + word + "\" must come before the block's limbs");
+    if (startSeen) return Fail("a block starts from one frame only");
+    if (word == "between") return BetweenLine(w, allBlocks);
+    if (w.size() != 2 || !WholeNumber(w[1], m) || m < 0 || m > t.no_frames) return Fail("expected: " + word + " <frame>");
+    startSeen = true;
+    if (BuiltLater(m, allBlocks)) return;
     for (int limb = 1; limb <= kNoLimbs; ++limb) {
       t.frameX[pose][limb] = t.frameX[m][limb];
       t.frameY[pose][limb] = t.frameY[m][limb];
@@ -103,6 +107,59 @@ struct Builder {
       t.frameS[pose][limb] = t.frameS[m][limb];
       t.frameD[pose][limb] = t.frameD[m][limb];
       t.frameF[pose][limb] = t.frameF[m][limb];
+    }
+    if (word == "mirror") MirrorSides(m);
+  }
+
+  // Refuses a starting frame whose block comes at or after the open one.
+  bool BuiltLater(int m, const std::map<int, int>& allBlocks) {
+    auto later = allBlocks.find(m);
+    if (later == allBlocks.end() || later->second < poseLine) return false;
+    Fail("pose " + std::to_string(pose) + " starts from pose " + std::to_string(m) + ", which is built later");
+    return true;
+  }
+
+  // "between <a> <b> [<percent>]": starts the open block part way from frame a to frame b
+  // (halfway without a percent), for the in-between frames of a cycle. Positions, turns and
+  // sizes are blended; depth, mirror and view come from a.
+  void BetweenLine(const std::vector<std::string>& w, const std::map<int, int>& allBlocks) {
+    int a = 0, b = 0;
+    double percent = 50;
+    if (w.size() < 3 || w.size() > 4 || !WholeNumber(w[1], a) || !WholeNumber(w[2], b) || a < 0 || b < 0 ||
+        a > t.no_frames || b > t.no_frames || (w.size() == 4 && !ParseReal(w[3], percent))) {
+      return Fail("expected: between <frame> <frame> [<percent>]");
+    }
+    startSeen = true;
+    if (BuiltLater(a, allBlocks) || BuiltLater(b, allBlocks)) return;
+    const double k = percent / 100;
+    const auto mix = [k](double from, double to) { return from + (to - from) * k; };
+    for (int limb = 1; limb <= kNoLimbs; ++limb) {
+      t.frameX[pose][limb] = mix(t.frameX[a][limb], t.frameX[b][limb]);
+      t.frameY[pose][limb] = mix(t.frameY[a][limb], t.frameY[b][limb]);
+      t.frameA[pose][limb] = mix(t.frameA[a][limb], t.frameA[b][limb]);
+      t.frameS[pose][limb] = mix(t.frameS[a][limb], t.frameS[b][limb]);
+      t.frameZ[pose][limb] = t.frameZ[a][limb];
+      t.frameD[pose][limb] = t.frameD[a][limb];
+      t.frameF[pose][limb] = t.frameF[a][limb];
+    }
+  }
+
+  // Each right limb takes its left partner's turn and offsets in frame m and the other way
+  // round. A limb keeps its own size, view, depth and mirror, so the near arm stays in front;
+  // the turn is carried as drawn (angle times mirror), since the left bicep is drawn flipped.
+  void MirrorSides(int m) {
+    constexpr std::array<std::array<int, 2>, 5> kPairs = {{{kRightThigh, kLeftThigh},
+                                                          {kRightFoot, kLeftFoot},
+                                                          {kRightBicep, kLeftBicep},
+                                                          {kRightForearm, kLeftForearm},
+                                                          {kRightHand, kLeftHand}}};
+    for (const auto& pair : kPairs) {
+      for (int side = 0; side < 2; ++side) {
+        const int to = pair[side], from = pair[1 - side];
+        t.frameA[pose][to] = t.frameA[m][from] * t.frameD[m][from] * t.frameD[pose][to];
+        t.frameX[pose][to] = t.frameX[m][from];
+        t.frameY[pose][to] = t.frameY[m][from];
+      }
     }
   }
 
@@ -181,7 +238,7 @@ bool BuildPoseLibrary(FigureTables& t, const std::string& source, std::string& e
       lastSeen = true;
     } else if (w[0] == "pose") {
       b.PoseLine(w);
-    } else if (w[0] == "from") {
+    } else if (w[0] == "from" || w[0] == "mirror" || w[0] == "between") {
       b.FromLine(w, allBlocks);
     } else if (const int limb = LimbByKey(w[0]); limb > 0) {
       b.LimbLine(limb, w);
