@@ -52,6 +52,45 @@ TEST_F(BuildFramesTest, BlocksStartFromTheirBaseAndChangeOnlyTheLimbsTheyName) {
   EXPECT_EQ(t->frameF[5][kHead], NeutralLimb(kHead).f);
 }
 
+TEST_F(BuildFramesTest, MirrorSwapsTheSidesAsDrawnAndBetweenBlendsTwoFrames) {
+  const std::string source =
+      "last 20\n"
+      "pose 4 stride\n"
+      "  rthigh a -20 y 2\n"
+      "  lthigh a 14\n"
+      "  rbicep a 25 x 3\n"
+      "  lbicep a 30\n"  // drawn flipped: this swings the far arm forward
+      "  lhand f 9\n"
+      "pose 5 the other stride\n"
+      "  mirror 4\n"
+      "  head a 3\n"
+      "pose 6 passing\n"
+      "  between 4 5\n"
+      "pose 7 a quarter on\n"
+      "  between 4 5 25\n";
+  ASSERT_TRUE(BuildPoseLibrary(*t, source, errors)) << errors;
+  EXPECT_EQ(t->frameA[5][kLeftThigh], -20);
+  EXPECT_EQ(t->frameY[5][kLeftThigh], 2);
+  EXPECT_EQ(t->frameA[5][kRightThigh], 14);
+  EXPECT_EQ(t->frameY[5][kRightThigh], 0);
+  // The near arm takes the far arm's forward swing, so its angle changes sign with the flip.
+  EXPECT_EQ(t->frameA[5][kRightBicep], -30);
+  EXPECT_EQ(t->frameA[5][kLeftBicep], -25);
+  EXPECT_EQ(t->frameX[5][kLeftBicep], 3);
+  // Each side keeps its own mirror, size, view and depth, and the block still edits on top.
+  EXPECT_EQ(t->frameD[5][kLeftBicep], -1);
+  EXPECT_EQ(t->frameS[5][kLeftThigh], NeutralLimb(kLeftThigh).s);
+  EXPECT_EQ(t->frameF[5][kLeftHand], 9);
+  EXPECT_EQ(t->frameZ[5][kRightBicep], NeutralLimb(kRightBicep).z);
+  EXPECT_EQ(t->frameA[5][kHead], 3);
+
+  EXPECT_EQ(t->frameA[6][kRightThigh], -3);
+  EXPECT_EQ(t->frameA[6][kHead], 1.5);
+  EXPECT_EQ(t->frameY[6][kRightThigh], 1);
+  EXPECT_EQ(t->frameA[7][kRightThigh], -11.5);
+  EXPECT_EQ(t->frameF[7][kLeftHand], 9);
+}
+
 TEST_F(BuildFramesTest, SourceErrorsNameTheirLine) {
   struct Case { const char* source; const char* error; } cases[] = {
       {"pose 1 idle\n", "no line \"last <frame>\""},
@@ -68,6 +107,12 @@ TEST_F(BuildFramesTest, SourceErrorsNameTheirLine) {
       {"last 10\npose 1 a\n  head a 1\n  from 0\n", "poses.txt:4: \"from\" must come before the block's limbs"},
       {"last 10\n  head a 1\n", "poses.txt:2: a limb line outside a pose block"},
       {"last 10\npose 1 a\nlast 12\n", "poses.txt:3: \"last\" comes once, before the first pose"},
+      {"last 10\npose 1 a\n  mirror 2\npose 2 b\n", "poses.txt:3: pose 1 starts from pose 2, which is built later"},
+      {"last 10\npose 1 a\n  between 0 2\npose 2 b\n", "poses.txt:3: pose 1 starts from pose 2, which is built later"},
+      {"last 10\npose 1 a\n  from 0\n  mirror 0\n", "poses.txt:4: a block starts from one frame only"},
+      {"last 10\npose 1 a\n  between 0\n", "poses.txt:3: expected: between <frame> <frame> [<percent>]"},
+      {"last 10\npose 1 a\n  between 0 11\n", "poses.txt:3: expected: between"},
+      {"last 10\n  mirror 0\n", "poses.txt:2: \"mirror\" outside a pose block"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);

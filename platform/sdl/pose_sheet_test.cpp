@@ -1,0 +1,319 @@
+// Every pose that data/src/poses.txt authors, drawn by the real SDL backend: contact sheets of
+// each pose facing right and left with its number under it (/tmp/poses/sheet*.png), and a strip
+// of each walk and run cycle (/tmp/poses/cycles.png), for looking at. Every figure must stay one
+// joined shape with its feet on the floor line, and facing left must draw the same figure.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "characters/costume.h"
+#include "characters/depth_sort.h"
+#include "characters/figure_renderer.h"
+#include "characters/limb_art.h"
+#include "characters/limb_table.h"
+#include "characters/pose_library.h"
+#include "characters/pose_source.h"
+#include "characters/roster.h"
+#include "platform/canvas.h"
+#include "platform/file_io.h"
+#include "platform/sdl/sdl_platform.h"
+#include "players/player_load.h"
+#include "shell/display_objects.h"
+#include "shell/game.h"
+#include "shell/screens.h"
+
+namespace {
+
+constexpr int kStageW = 1800, kStageH = 1000;
+constexpr double kFigureScale = 1.0;
+constexpr int kColumns = 10, kRows = 4, kCellW = kStageW / kColumns, kCellH = kStageH / kRows;
+constexpr int kFeetY = kCellH - 36;  // the floor line in a cell; the pose number sits below it
+constexpr uint32_t kBackdrop = 0xFFB8C4CC;
+constexpr double kSeatedOffsetY = -80;  // a seated figure's hips sit 5 lower
+
+// Poses whose feet are meant to be off the floor: the rider's feet rest on the footpegs, and
+// the climber's back foot is still down the hole.
+const std::vector<int> kOffTheFloor = {1002, 78};
+// Poses drawn with the hips lowered as the seated and riding states draw them.
+const std::vector<int> kSeated = {677, 678, 679, 680, 1002, 1003};
+// The walk and run cycles as the strip lays them out, a row of the picture each line, each
+// cycle followed by its first pose again so the seam from its last pose to its first shows.
+// 0 leaves a cell empty.
+const std::vector<std::vector<int>> kCycleRows = {
+    {14, 15, 16, 17, 14, 0, 951, 952, 953, 954},
+    {955, 956, 957, 958, 955, 0, 0, 0, 0, 0},
+    {18, 19, 20, 21, 22, 23, 18, 19, 0, 0},
+    {230, 231, 232, 233, 230, 1063, 1064, 1065, 1066, 1063},
+};
+
+bool Has(const std::vector<int>& list, int n) { return std::find(list.begin(), list.end(), n) != list.end(); }
+
+// The backdrop: one flat colour over the whole stage.
+void PaintBackdrop(PixelCanvas& c, const AssetEntry&, int) { ClearCanvas(c, kBackdrop); }
+
+// Whether a stage pixel is part of a figure.
+bool Figure(uint32_t c) { return (c & 0xFFFFFF) != (kBackdrop & 0xFFFFFF); }
+
+// The frame numbers the source builds, in the order it builds them.
+std::vector<int> AuthoredPoses(const std::string& source) {
+  std::vector<int> poses;
+  std::istringstream in(source);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string word;
+    int n = 0;
+    if (words >> word && word == "pose" && words >> n) poses.push_back(n);
+  }
+  std::sort(poses.begin(), poses.end());
+  return poses;
+}
+
+// One appearance slot's value and colour.
+void Wear(Game& g, int chr, int coz, int slot, int value, double r = 1, double gr = 1, double b = 1) {
+  g.charLimb[chr][coz][slot] = value;
+  g.charR[chr][coz][slot] = r;
+  g.charG[chr][coz][slot] = gr;
+  g.charB[chr][coz][slot] = b;
+}
+
+// An inmate in an orange jumpsuit with short sleeves, so the arms' joints show.
+void DressInmate(Game& g, int chr) {
+  const double orange[3] = {1, 0.5, 0.05};
+  const double skin[3] = {0.92, 0.8, 0.7};
+  g.charName[chr] = "Inmate";
+  g.charRole[chr] = kRoleInmate;
+  g.charScale[chr].fill(100);
+  for (int slot = 1; slot < kCostumeSlots; ++slot) Wear(g, chr, 1, slot, 1);
+  Wear(g, chr, 1, kSlotHeadwear, 0);
+  Wear(g, chr, 1, kSlotBeard, 0);
+  for (int limb = 1; limb <= kNoLimbs; ++limb) Wear(g, chr, 1, limb, 1, skin[0], skin[1], skin[2]);
+  Wear(g, chr, 1, kBody, 21, skin[0], skin[1], skin[2]);
+  Wear(g, chr, 1, kSlotShirt, 1, orange[0], orange[1], orange[2]);
+  Wear(g, chr, 1, kHips, 3, orange[0], orange[1], orange[2]);
+  for (int limb : {kRightThigh, kLeftThigh}) Wear(g, chr, 1, limb, 5, orange[0], orange[1], orange[2]);
+  for (int limb : {kRightFoot, kLeftFoot}) Wear(g, chr, 1, limb, 11, orange[0], orange[1], orange[2]);
+  for (int limb : {kRightBicep, kLeftBicep}) Wear(g, chr, 1, limb, 4, skin[0], skin[1], skin[2]);
+  Wear(g, chr, 1, kSlotSleeve, 1, orange[0], orange[1], orange[2]);
+  Wear(g, chr, 1, kHead, 7, skin[0], skin[1], skin[2]);
+  Wear(g, chr, 1, kSlotHair, 3, 0.3, 0.22, 0.15);
+}
+
+// The calm face of a figure at rest.
+void NeutralFace(Game& g, int v) {
+  const int head = g.pLimb[v][kHead];
+  SetFrame(g, ChildPart(g, head, "Eyebrows"), 2);
+  SetFrame(g, ChildPart(g, head, "Mouth"), 5);
+  SetFrame(g, ChildPart(g, head, "Blood"), 5);
+}
+
+// What a figure in one cell of a picture came out as.
+struct Cell {
+  int pose = 0, dir = 1;
+  int pieces = 0, top = -1, bottom = -1, area = 0, edge = 0;
+};
+
+class PoseSheetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    char pattern[] = "/tmp/cellblock_poses_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    SdlSettings s;
+    s.stageWidth = kStageW;
+    s.stageHeight = kStageH;
+    s.prefPath = root_ + "/pref";
+    s.assetDirs = {root_ + "/assets"};
+    s.dataDirs = {root_ + "/data"};
+    platform_ = std::make_unique<SdlPlatform>(s);
+    ASSERT_TRUE(platform_->Ok());
+    game_ = std::make_unique<Game>(*platform_);
+    Game& g = *game_;
+    g.screenWidth = kStageW;
+    g.screenHeight = kStageH;
+    g.resY = kFigureScale;
+    g.screen = kScreenCourt;  // a screen that draws figures at resY
+    LoadLimbs(g);
+    std::string source, errors;
+    ASSERT_TRUE(ReadWholeFile(std::string(CELLBLOCK_SOURCE_DIR) + "/data/src/poses.txt", source));
+    ASSERT_TRUE(BuildPoseLibrary(g, source, errors)) << errors;
+    poses_ = AuthoredPoses(source);
+    RegisterLimbArt(g.assets);
+    AssetEntry backdrop;
+    backdrop.name = "PoseBackdrop";
+    backdrop.width = 600;
+    backdrop.height = 400;
+    backdrop.draw = PaintBackdrop;
+    RegisterAsset(g.assets, backdrop);
+    DressInmate(g, 1);
+
+    ClearDepthList(g);
+    const int back = AddSprite(g, "PoseBackdrop");
+    g.display.scaleX[back] = kStageW / 600.0;
+    g.display.scaleY[back] = kStageH / 400.0;
+    LogEntity(g, back, 1);
+    g.no_plays = kColumns * kRows;
+    for (int v = 1; v <= g.no_plays; ++v) {
+      g.charX[1] = -1000;
+      g.charY[1] = -1000;
+      g.pChar[v] = 1;
+      LoadPlayer(g, v);
+      labels_[v] = AddTextField(g);
+      g.display.textSize[labels_[v]] = 18;
+      g.display.centred[labels_[v]] = 1;
+      g.display.colour[labels_[v]] = 0x202020;
+    }
+    std::filesystem::create_directories("/tmp/poses");
+  }
+  void TearDown() override {
+    game_.reset();
+    platform_.reset();
+    std::filesystem::remove_all(root_);
+  }
+
+  // Draws one picture: cell i shows cells[i] (a pose of 0 leaves the cell empty) labelled with
+  // its text, saves it, and measures every figure.
+  void Draw(std::vector<Cell>& cells, const std::vector<std::string>& texts, const std::string& png) {
+    Game& g = *game_;
+    for (int v = 1; v <= g.no_plays; ++v) {
+      const int i = v - 1;
+      const int col = i % kColumns, row = i / kColumns;
+      const bool used = i < static_cast<int>(cells.size()) && cells[i].pose > 0;
+      const int pose = used ? cells[i].pose : 1;
+      g.pX[v] = used ? kCellW * col + kCellW / 2.0 : -1000;
+      g.pY[v] = used ? kCellH * row + kFeetY : -1000;
+      g.pGround[v] = g.pY[v];
+      g.pFilterZ[v] = 100 + v;  // in front of the backdrop
+      g.pDir[v] = used ? cells[i].dir : 1;
+      g.pAnimFrame[v] = pose;
+      g.pTransition[v] = 1;
+      g.pOffsetY[v] = Has(kSeated, pose) ? kSeatedOffsetY : -85;
+      RenderFrame(g, v);
+      NeutralFace(g, v);
+      DisplaySetText(g.display, labels_[v], used ? texts[i] : std::string());
+      SetPosition(g, labels_[v], kCellW * col + kCellW / 2.0, kCellH * row + kFeetY + 16);
+    }
+    DepthSorting(g);
+    platform_->Present(g.display, g.assets);
+    ASSERT_TRUE(platform_->SaveScreenshot(png));
+
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(platform_->ReadStagePixels(px, w, h));
+    ASSERT_EQ(w, kStageW);
+    for (size_t i = 0; i < cells.size(); ++i) {
+      if (cells[i].pose > 0) Measure(px, w, static_cast<int>(i), cells[i]);
+    }
+  }
+
+  // The figure of cell i: its separate shapes (a speck of edge smoothing is none), its top and
+  // bottom rows, its area and how much of it touches the cell's sides. The label's rows below
+  // the floor line are left out.
+  static void Measure(const std::vector<uint32_t>& px, int w, int i, Cell& c) {
+    const int x0 = kCellW * (i % kColumns), y0 = kCellH * (i / kColumns);
+    const int bw = kCellW, bh = kFeetY + 8;
+    const auto figure = [&](int k) { return Figure(px[static_cast<size_t>(y0 + k / bw) * w + x0 + k % bw]); };
+    std::vector<uint8_t> seen(static_cast<size_t>(bw) * bh, 0);
+    std::vector<int> stack;
+    for (int start = 0; start < bw * bh; ++start) {
+      if (!figure(start)) continue;
+      ++c.area;
+      const int y = y0 + start / bw;
+      if (c.top < 0) c.top = y;
+      c.bottom = y;
+      if (start % bw == 0 || start % bw == bw - 1) ++c.edge;
+      if (seen[start]) continue;
+      int size = 0;
+      stack.assign(1, start);
+      seen[start] = 1;
+      while (!stack.empty()) {
+        const int k = stack.back();
+        stack.pop_back();
+        ++size;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int x = k % bw + dx, yy = k / bw + dy;
+            if (x < 0 || yy < 0 || x >= bw || yy >= bh) continue;
+            const int j = yy * bw + x;
+            if (!seen[j] && figure(j)) {
+              seen[j] = 1;
+              stack.push_back(j);
+            }
+          }
+        }
+      }
+      if (size > 4) ++c.pieces;
+    }
+  }
+
+  // The checks every drawn pose must pass.
+  static void CheckWhole(const Cell& c, int row) {
+    SCOPED_TRACE(testing::Message() << "pose " << c.pose << " facing " << c.dir);
+    EXPECT_EQ(c.pieces, 1) << "one figure, every limb joined on";
+    EXPECT_EQ(c.edge, 0) << "a limb reaches out of its cell";
+    const int floor = kCellH * row + kFeetY;
+    if (!Has(kOffTheFloor, c.pose)) {
+      EXPECT_NEAR(c.bottom, floor, 8) << "the feet stand on the floor";
+    }
+    EXPECT_GT(c.bottom - c.top, 100) << "a whole figure";
+    EXPECT_LT(c.bottom, floor + 8) << "a foot sinks through the floor";
+  }
+
+  std::string root_;
+  std::unique_ptr<SdlPlatform> platform_;
+  std::unique_ptr<Game> game_;
+  std::vector<int> poses_;
+  int labels_[kMaxPlayers + 1] = {};
+};
+
+TEST_F(PoseSheetTest, EveryAuthoredPoseIsAWholeFigureOnTheFloorFacingBothWays) {
+  ASSERT_GT(poses_.size(), 50u);
+  // Sheets of an earlier, longer library would otherwise linger beside the new ones.
+  for (const auto& entry : std::filesystem::directory_iterator("/tmp/poses")) {
+    if (entry.path().filename().string().rfind("sheet", 0) == 0) std::filesystem::remove(entry.path());
+  }
+  const size_t perSheet = kColumns * kRows / 2;
+  for (size_t first = 0, sheet = 1; first < poses_.size(); first += perSheet, ++sheet) {
+    std::vector<Cell> cells;
+    std::vector<std::string> texts;
+    for (size_t k = first; k < std::min(poses_.size(), first + perSheet); ++k) {
+      for (int dir : {1, -1}) {
+        cells.push_back({poses_[k], dir});
+        texts.push_back(std::to_string(poses_[k]));
+      }
+    }
+    Draw(cells, texts, "/tmp/poses/sheet" + std::to_string(sheet) + ".png");
+    for (size_t i = 0; i < cells.size(); ++i) CheckWhole(cells[i], static_cast<int>(i) / kColumns);
+    for (size_t i = 0; i + 1 < cells.size(); i += 2) {
+      EXPECT_NEAR(cells[i + 1].area, cells[i].area, cells[i].area * 0.03)
+          << "pose " << cells[i].pose << " facing left is the mirror image of facing right";
+    }
+  }
+}
+
+TEST_F(PoseSheetTest, WalkAndRunCyclesPlantTheirFeetInEveryPose) {
+  // One row of the strip per line of cycles, each cycle's poses in order, facing right.
+  std::vector<Cell> cells;
+  std::vector<std::string> texts;
+  for (const std::vector<int>& line : kCycleRows) {
+    for (int n : line) {
+      ASSERT_TRUE(n == 0 || std::binary_search(poses_.begin(), poses_.end(), n)) << "pose " << n << " is not authored";
+      cells.push_back({n, 1});
+      texts.push_back(std::to_string(n));
+    }
+  }
+  Draw(cells, texts, "/tmp/poses/cycles.png");
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (cells[i].pose > 0) CheckWhole(cells[i], static_cast<int>(i) / kColumns);
+  }
+}
+
+}  // namespace
