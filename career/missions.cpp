@@ -1,6 +1,55 @@
 #include "career/missions.h"
 
+#include "characters/roster.h"
 #include "shell/game.h"
+#include "shell/screens.h"
+#include "shell/text.h"
+#include "world/camera.h"
+#include "world/relocation.h"
 
-void EndMission(Game& g, int success) { (void)g; (void)success; }
-void RegisterCourtScreen(Game& g) { (void)g; }
+namespace {
+
+constexpr int kGreen = 65280, kRed = 16711680;
+constexpr int kYard = 7, kMainHall = 12;
+
+// Where a finished hearing leaves the user: the Main Hall, or the yard for a civilian, through
+// the transit map into the next game scene.
+void LeaveHearing(Game& g) {
+  g.gamOldLocation = 0;
+  const int u = g.gamChar;
+  if (u >= 1 && u <= kMaxChars) RelocateChar(g, u, g.charRole[u] == kRoleCivilian ? kYard : kMainHall, 0, 0);
+  InstantLighting(g);
+  g.screen = kScreenMap;
+  g.newScreen = kScreenGame;
+  DetachHandler(g);
+  Redirect(g);
+}
+
+// Stands in until the court is built: the hearing ends in its first frame, and the trial clears
+// the charge it was held for.
+void CourtStandIn(Game& g) {
+  if (!ScreenFrameBegins(g)) return;
+  ResetText(g);
+  g.gamWarrant = g.gamWarrantVariable = 0;
+  LeaveHearing(g);
+}
+
+// Stands in until the court is built: opens the court's frame.
+void OpenCourtStandIn(Game& g) {
+  ScreenPrologue(g, kScreenCourt);
+  AttachHandler(g, CourtStandIn);
+}
+
+}  // namespace
+
+// Stands in until the missions are built: the banner over the user's player, and the mission ends.
+void EndMission(Game& g, int success) {
+  if (g.gamMission <= 0) return;
+  if (success < 0) OverheadMessage(g, 0, "Failed!", kRed);
+  if (success > 0) OverheadMessage(g, 0, "Accomplished!", kGreen);
+  g.gamMission = 0;
+}
+
+void RegisterCourtScreen(Game& g) {
+  RegisterScreen(g, kScreenCourt, OpenCourtStandIn);
+}

@@ -1,7 +1,52 @@
 #include "conversations/conversations.h"
 
-#include "shell/game.h"
+#include <algorithm>
 
-void LoadSpeechBubble(Game& g) { (void)g; }
-void TriggerPromo(Game& g, int slot, int other, int promo) { (void)g; (void)slot; (void)other; (void)promo; }
-void ManagePromos(Game& g) { (void)g; }
+#include "shell/display_objects.h"
+#include "shell/game.h"
+#include "shell/screens.h"
+
+namespace {
+
+constexpr int kArrest = 310, kRelease = 316;
+constexpr int kArrestOrRelease = 99;
+
+bool ScenePlayer(const Game& g, int v) { return v >= 1 && v <= std::min(g.no_plays, kMaxPlayers); }
+
+}  // namespace
+
+// Stands in until the conversations are built: the hidden bubble and, in a scene, the speaker.
+void LoadSpeechBubble(Game& g) {
+  g.gSpeech = AddSprite(g, "SpeechBubble");
+  SetVisible(g, g.gSpeech, false);
+  if (g.screen != kScreenGame) return;
+  g.gTanoy = AddSprite(g, "Tanoy");
+  SetVisible(g, g.gTanoy, false);
+}
+
+// Stands in until the conversations are built: starts `promo`, spoken by `slot` to `other`.
+void TriggerPromo(Game& g, int slot, int other, int promo) {
+  g.matchPromo = promo;
+  g.promoPage = 1;
+  g.promoTim = 0;
+  g.promoActor[1] = ScenePlayer(g, other) ? other : 0;
+  g.promoActor[2] = ScenePlayer(g, slot) ? slot : 0;
+  g.promoFoc = g.promoActor[2];
+  // Whoever speaks to the user is the one the user last dealt with.
+  if (g.promoFoc > 0 && g.promoActor[1] > 0 && g.promoActor[1] == g.matchPlayer) g.negChar = g.pChar[g.promoFoc];
+}
+
+// Stands in until the conversations are built: the conversation ends at once, and a warden's
+// arrest or release ends the scene with it.
+void ManagePromos(Game& g) {
+  if (g.matchPromo == 0) return;
+  if (g.matchPromo == kArrest) {
+    g.negTopic = g.gamWarrant;
+    g.go = kArrestOrRelease;
+  } else if (g.matchPromo == kRelease) {
+    g.go = kArrestOrRelease;
+  }
+  g.matchPromo = 0;
+  g.promoFoc = 0;
+  g.promoActor = {};
+}

@@ -10,6 +10,7 @@ constexpr int kMaxWeapons = 100;        // scene weapon slots
 constexpr int kMaxItems = 100;          // scene item slots
 constexpr int kWeaponTypes = 54;        // weapon types 0..54 (0 "None")
 constexpr int kItemTypes = 20;          // item types 1..20
+constexpr int kMaxEffects = 30;         // slots of each effect pool
 // The stocks' capacities. A fresh layout holds at most 184 items and 234 weapons; the rest is
 // room for objects made during a career and a bound on what a damaged store can ask for.
 constexpr int kMaxStockItems = 400;
@@ -84,6 +85,19 @@ struct ObjectTables {
   int no_items = 0;
   std::array<int, kMaxItems + 1> iStockID{};  // the stock entry each scene item came from
   std::array<int, kMaxItems + 1> iSprite{};
+  std::array<int, kMaxItems + 1> iType{};               // ItemType
+  std::array<double, kMaxItems + 1> iX{}, iY{}, iGround{};  // base point and floor line
+  std::array<int, kMaxItems + 1> iDir{};                // +1 or -1
+  std::array<double, kMaxItems + 1> iAngle{};           // tilt, degrees
+  std::array<int, kMaxItems + 1> iBroken{};
+  std::array<int, kMaxItems + 1> iStacked{};            // supporting item slot, 0 none
+  std::array<int, kMaxItems + 1> iCarrier{};            // carrying player, 0 none
+  std::array<int, kMaxItems + 1> iRider{};              // seated player, 0 none
+  std::array<int, kMaxItems + 1> iFire{};               // burn frames left
+  std::array<int, kMaxItems + 1> iAnim{}, iAnimTim{};   // iAnim 1 with iAnimTim 0 starts a wobble
+  std::array<double, kMaxItems + 1> iWheelSpin{};       // the turn of a vehicle's wheels this frame
+  std::array<double, kMaxItems + 1> iZ{};               // drawing depth
+  std::array<double, kMaxItems + 1> iTravelX{};         // its own horizontal motion this frame
 
   // Scene weapons, by scene slot 1..no_weaps.
   int no_weaps = 10;
@@ -92,4 +106,13 @@ struct ObjectTables {
   std::array<int, kMaxWeapons + 1> weapSprite{};
   // 0 while the weapon is held in the hand, above 0 while it is worn.
   std::array<int, kMaxWeapons + 1> weapWear{};
+  // Where each scene weapon is (y below 0: out of the scene) and the floor line under it.
+  std::array<double, kMaxWeapons + 1> weapX{}, weapY{}, weapGround{};
+  // Above 0 the scene item it rests on; below 0 a wall hook (the pay phones); 0 neither.
+  std::array<int, kMaxWeapons + 1> weapStacked{};
+  std::array<int, kMaxWeapons + 1> weapHolder{};  // holding player, 0 none
+  std::array<int, kMaxWeapons + 1> weapFire{};    // burn frames left
+
+  // The sprites of the pooled explosions, spurts and pools, by slot 1..no_explosions and so on.
+  std::array<int, kMaxEffects + 1> exSprite{}, spurtSprite{}, poolSprite{};
 };

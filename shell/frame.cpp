@@ -14,8 +14,13 @@
 void HandleEvent(Game& g, const PlatformEvent& e) {
   const int x = TruncInt(e.x), y = TruncInt(e.y);
   switch (e.kind) {
-    case EventKind::KeyDown: KeyPress(g, e.code); break;
-    case EventKind::KeyUp: KeyRelease(g, e.code); break;
+    // iOS builds take no keys.
+    case EventKind::KeyDown:
+      if (g.optDevice != 3) KeyPress(g, e.code);
+      break;
+    case EventKind::KeyUp:
+      if (g.optDevice != 3) KeyRelease(g, e.code);
+      break;
     case EventKind::MouseDown: MousePress(g, x, y); break;
     case EventKind::MouseUp: MouseRelease(g, x, y); break;
     case EventKind::MouseMove: PointerMove(g, x, y); break;
@@ -32,9 +37,19 @@ void HandleEvent(Game& g, const PlatformEvent& e) {
       if (e.text == "Characters.txt") CharactersFileArrived(g, e.ok, e.data);
       break;
     case EventKind::Quit: g.running = false; break;
+    // The first finger also works as the mouse, since the menus read taps as clicks.
     case EventKind::TouchBegin:
+      TouchBegin(g, e.id, e.x, e.y);
+      if (e.id == 0) MousePress(g, x, y);
+      break;
     case EventKind::TouchMove:
+      TouchMove(g, e.id, e.x, e.y);
+      if (e.id == 0) PointerMove(g, x, y);
+      break;
     case EventKind::TouchEnd:
+      TouchRelease(g, e.id, e.x, e.y);
+      if (e.id == 0) MouseRelease(g, x, y);
+      break;
     case EventKind::PadAdded: ControllerActivated(g, e.id, e.text); break;
     case EventKind::PadRemoved: ControllerRemoved(g, e.id); break;
     case EventKind::PadControl: GamepadControl(g, e.id, e.text, e.value); break;

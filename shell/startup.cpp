@@ -1,6 +1,8 @@
 #include "shell/startup.h"
 
 #include "career/missions.h"
+#include "characters/editor/character_editor.h"
+#include "characters/pose_editor.h"
 #include "shell/game_scene.h"
 
 #include <algorithm>
@@ -11,12 +13,14 @@
 #include "characters/pose_library.h"
 #include "characters/roster.h"
 #include "animation/stance_tables.h"
+#include "animation/taunt_tables.h"
 #include "animation/ground_move_tables.h"
 #include "career/crime_words.h"
 #include "career/gang_looks.h"
 #include "grapple/move_catalogue.h"
 #include "objects/item_stock.h"
 #include "objects/weapon_stock.h"
+#include "world/cells.h"
 #include "world/tunnel_stock.h"
 #include "strikes/attack_tables.h"
 #include "shell/frontend/loader_screen.h"
@@ -188,11 +192,13 @@ void StartUp(Game& g) {
   g.no_plays = 0;
   g.matchPlayer = 0;
   LoadStances(g);
+  LoadTaunts(g);
   LoadMoves(g);
   LoadGroundMoves(g);
   LoadAttacks(g);
 
   // The world, the object stocks and the effect pools.
+  MeasureCells(g);
   LoadLocations(g);
   if (g.optRestore > 0) LoadTunnelStock(g);
   LoadItemTypes(g);
@@ -217,5 +223,7 @@ void StartUp(Game& g) {
   RegisterControlsScreens(g);
   RegisterGameScreens(g);
   RegisterCourtScreen(g);
+  RegisterCharacterEditorScreen(g);
+  RegisterPoseEditorScreens(g);
   OpenLoadingScreen(g);
 }

@@ -13,7 +13,9 @@
 
 namespace {
 
-constexpr int kWindowW = 1200, kWindowH = 800;
+// The window's first size, which fixes the stage: a view 600 units high frames the tallest
+// places exactly and shows the figures at a size a fight can be read at.
+constexpr int kWindowW = 900, kWindowH = 600;
 
 // Store names are the game's own words: anything else could step outside the folder.
 bool ValidStoreName(const std::string& name) {

@@ -81,7 +81,8 @@ TEST_F(MapScreenTest, StopsTheLoopsOfTheSceneItFollows) {
     ASSERT_NE(atmos, 0);
     ASSERT_NE(fire, 0);
     g.oldScreen = c.from;
-    GoTo(kScreenMap, kScreenGame, 0);
+    // The map goes on to the title here: a game scene would start loops of its own.
+    GoTo(kScreenMap, kScreenTitles, 0);
     RunFrames(g, 10);
     EXPECT_TRUE(platform.channels[atmos - 1].playing);  // the scene's ambience plays on under the map
     RunFrames(g, 1);

@@ -1,0 +1,206 @@
+// The real game on the real SDL backend, played into its game scene: a new career started from
+// the title with the mouse, every place of the world entered in turn by day and one cell block by
+// night, and the user's character walked with the arrow keys. Each scene is written to a picture
+// under /tmp/cellblock_shots/ for looking at, and checked for what a player must see: the place
+// drawn edge to edge, the people standing in it, the clock running.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/sdl_platform.h"
+#include "shell/frame.h"
+#include "shell/game.h"
+#include "shell/screens.h"
+#include "world/relocation.h"
+
+namespace {
+
+constexpr int kStageW = 900, kStageH = 600;
+const char* const kShotDir = "/tmp/cellblock_shots";
+
+struct GameSceneShotsTest : ::testing::Test {
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    char pattern[] = "/tmp/cellblock_sceneXXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    std::filesystem::create_directories(kShotDir);
+    SdlSettings s;
+    s.stageWidth = kStageW;
+    s.stageHeight = kStageH;
+    s.prefPath = root_ + "/pref";
+    s.assetDirs = {root_ + "/assets"};
+    s.dataDirs = {CELLBLOCK_SOURCE_DIR "/data"};
+    platform_ = std::make_unique<SdlPlatform>(s);
+    ASSERT_TRUE(platform_->Ok());
+    game_ = std::make_unique<Game>(*platform_);
+  }
+  void TearDown() override {
+    game_.reset();
+    platform_.reset();
+    std::filesystem::remove_all(root_);
+  }
+
+  // Runs up to `limit` frames, stopping after the one at which `done` first holds.
+  template <typename Done>
+  bool RunUntil(int limit, Done done) {
+    for (int i = 0; i < limit; ++i) {
+      StepFrame(*game_);
+      platform_->Present(game_->display, game_->assets);
+      if (done()) return true;
+    }
+    return false;
+  }
+  void Run(int frames) {
+    RunUntil(frames, [] { return false; });
+  }
+
+  // A left-button press and release at a stage point, a few frames apart, as a hand clicks.
+  void Click(double x, double y) {
+    SDL_Event e;
+    SDL_zero(e);
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.x = static_cast<int>(x);
+    e.button.y = static_cast<int>(y);
+    SDL_PushEvent(&e);
+    Run(2);
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+    Run(2);
+  }
+  // Clicks the menu box `box` of the current screen where it is drawn (its place is in stage
+  // pixels).
+  void ClickBox(int box) {
+    const Game& g = *game_;
+    Click(g.menuX[box], g.menuY[box]);
+  }
+  void Key(SDL_Keycode key, bool down) {
+    SDL_Event e;
+    SDL_zero(e);
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    SDL_PushEvent(&e);
+  }
+
+  // The share of the stage's pixels that differ from the colour of its top-left pixel: a scene
+  // drawn edge to edge is far from uniform.
+  double Variety() {
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    if (!platform_->ReadStagePixels(px, w, h) || px.empty()) return 0;
+    int differ = 0;
+    for (uint32_t p : px) differ += p != px[0] ? 1 : 0;
+    return static_cast<double>(differ) / px.size();
+  }
+  void Shot(const std::string& name) {
+    EXPECT_TRUE(platform_->SaveScreenshot(std::string(kShotDir) + "/" + name + ".png"));
+  }
+
+  // From the title: Play, then New Career (the first start takes the cast it has), then out of
+  // the character editor with the back key, through the first hearing and the map into the game.
+  void StartNewCareer() {
+    Game& g = *game_;
+    ClickBox(1);
+    Run(15);
+    ClickBox(2);
+    ASSERT_TRUE(RunUntil(100, [&] { return g.screen == kScreenEditor && g.gotim > 15; })) << "screen " << g.screen;
+    Shot("editor");
+    Key(SDLK_ESCAPE, true);
+    Run(2);
+    Key(SDLK_ESCAPE, false);
+    ASSERT_TRUE(RunUntil(400, [&] { return g.screen == kScreenGame && g.gotim > 30; })) << "screen " << g.screen;
+  }
+
+  // Leaves the scene through the pause menu's exit and waits for the title.
+  void ExitToTitle() {
+    Game& g = *game_;
+    g.go = -1;
+    ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; })) << "screen " << g.screen;
+  }
+
+  std::string root_;
+  std::unique_ptr<SdlPlatform> platform_;
+  std::unique_ptr<Game> game_;
+};
+
+TEST_F(GameSceneShotsTest, ANewCareerReachesAGameSceneAndEveryPlaceShowsItsPeople) {
+  Game& g = *game_;
+  StartGame(g, 2028);
+  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; })) << "screen " << g.screen;
+  Run(15);
+
+  StartNewCareer();
+  ASSERT_GT(g.matchPlayer, 0);
+  EXPECT_EQ(g.pChar[g.matchPlayer], g.gamChar);
+  const int clock = g.gamHours * 60 + g.gamMins;
+  Run(40);
+  EXPECT_NE(g.gamHours * 60 + g.gamMins, clock) << "the clock runs";
+  EXPECT_GT(Variety(), 0.5);
+  Shot("career_start");
+
+  // The pause menu over the scene.
+  Key(SDLK_p, true);
+  Run(3);
+  Key(SDLK_p, false);
+  Run(8);
+  EXPECT_EQ(g.matchPaused, 1);
+  Shot("paused");
+  Key(SDLK_p, true);
+  Run(3);
+  Key(SDLK_p, false);
+  Run(8);
+  EXPECT_EQ(g.matchPaused, 0);
+  ExitToTitle();
+
+  // Every place at noon, then a block at night.
+  for (int place = 1; place <= 20; ++place) {
+    const bool night = place == 20;
+    const int where = night ? 1 : place;
+    SCOPED_TRACE(where);
+    RelocateChar(g, g.gamChar, where, 0, 0);
+    g.gamHours = night ? 23 : 12;
+    g.gamMins = 0;
+    g.screen = kScreenGame;
+    Redirect(g);
+    ASSERT_TRUE(RunUntil(60, [&] { return g.gotim > 40; }));
+    EXPECT_EQ(g.gamLocation, where);
+    EXPECT_GT(g.no_plays, 0);
+    EXPECT_GT(Variety(), 0.5);
+    Shot(night ? "place01_night" : "place" + std::string(where < 10 ? "0" : "") + std::to_string(where));
+    ExitToTitle();
+  }
+}
+
+TEST_F(GameSceneShotsTest, TheArrowKeysWalkTheUsersCharacter) {
+  Game& g = *game_;
+  StartGame(g, 2029);
+  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
+  Run(15);
+  StartNewCareer();
+  const int me = g.matchPlayer;
+  ASSERT_GT(me, 0);
+  const double startX = g.pX[me];
+  const SDL_Keycode way = startX < g.arenaWidth / 2 ? SDLK_RIGHT : SDLK_LEFT;
+  Key(way, true);
+  for (int i = 0; i < 4; ++i) {
+    Run(8);
+    Shot("walk" + std::to_string(i));
+  }
+  Key(way, false);
+  Run(10);
+  EXPECT_GT(std::abs(g.pX[me] - startX), 40) << "the character walked";
+}
+
+}  // namespace
