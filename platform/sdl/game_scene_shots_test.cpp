@@ -128,6 +128,7 @@ struct GameSceneShotsTest : ::testing::Test {
     Game& g = *game_;
     g.go = -1;
     ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; })) << "screen " << g.screen;
+    Run(15);
   }
 
   std::string root_;
@@ -172,9 +173,11 @@ TEST_F(GameSceneShotsTest, ANewCareerReachesAGameSceneAndEveryPlaceShowsItsPeopl
     RelocateChar(g, g.gamChar, where, 0, 0);
     g.gamHours = night ? 23 : 12;
     g.gamMins = 0;
-    g.screen = kScreenGame;
-    Redirect(g);
-    ASSERT_TRUE(RunUntil(60, [&] { return g.gotim > 40; }));
+    // Play, then Continue: the career goes on where its character now stands.
+    ClickBox(1);
+    Run(15);
+    ClickBox(1);
+    ASSERT_TRUE(RunUntil(100, [&] { return g.screen == kScreenGame && g.gotim > 40; })) << "screen " << g.screen;
     EXPECT_EQ(g.gamLocation, where);
     EXPECT_GT(g.no_plays, 0);
     EXPECT_GT(Variety(), 0.5);
