@@ -14,21 +14,6 @@ constexpr double kPi = 3.141592653589793;
 // The light falls from above and in front of the figure.
 constexpr double kLightX = 0.55, kLightY = -0.835;
 
-// Composites a colour over one pixel with the given coverage (straight alpha).
-void BlendPixel(uint32_t& dst, uint32_t colour, double cover) {
-  const double sa = ((colour >> 24) / 255.0) * std::clamp(cover, 0.0, 1.0);
-  if (sa <= 0) return;
-  const double da = (dst >> 24) / 255.0;
-  const double keep = da * (1 - sa);
-  const double oa = sa + keep;
-  const auto ch = [&](int s) {
-    const double v = (((colour >> s) & 0xFF) * sa + ((dst >> s) & 0xFF) * keep) / oa;
-    return static_cast<uint32_t>(std::clamp(v + 0.5, 0.0, 255.0)) << s;
-  };
-  dst = (static_cast<uint32_t>(std::clamp(oa * 255 + 0.5, 0.0, 255.0)) << 24) | ch(16) | ch(8) |
-        ch(0);
-}
-
 // Alpha of a pixel, 0 outside the canvas.
 double AlphaAt(const PixelCanvas& c, int x, int y) {
   if (x < 0 || y < 0 || x >= c.width || y >= c.height) return 0;

@@ -449,6 +449,8 @@ uint32_t PixelHash(uint32_t x, uint32_t y, uint32_t seed) {
 }  // namespace
 
 // Blends two colours channel by channel, alpha included.
+void BlendPixel(uint32_t& dst, uint32_t colour, double coverage) { Blend(dst, colour, coverage); }
+
 uint32_t MixColour(uint32_t a, uint32_t b, double t) {
   if (!(t > 0)) return a;
   if (t >= 1) return b;

@@ -9,6 +9,8 @@
 #include "platform/assets.h"
 
 constexpr uint32_t Rgb(uint32_t rgb, uint32_t a = 255) { return (a << 24) | (rgb & 0xFFFFFF); }
+// Composites `colour` over one pixel with the given coverage ("source over", straight alpha).
+void BlendPixel(uint32_t& dst, uint32_t colour, double coverage);
 // Mixes two colours: t = 0 gives a, t = 1 gives b (alpha mixed too).
 uint32_t MixColour(uint32_t a, uint32_t b, double t);
 // Scales a colour's red, green and blue by f (alpha kept), clamped.

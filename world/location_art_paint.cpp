@@ -226,20 +226,6 @@ void FrontExit(PixelCanvas& c, const PlaceSize& p, double x0, double x1, uint32_
   for (double x = x0 + 30; x < x1 - 20; x += 90) DownArrow(c, x, p.height - 14, 16, Rgb(kWhite, 150));
 }
 
-// Composites a colour over one pixel with the given coverage (straight alpha).
-void BlendPixel(uint32_t& dst, uint32_t colour, double cover) {
-  const double sa = ((colour >> 24) / 255.0) * std::clamp(cover, 0.0, 1.0);
-  if (sa <= 0) return;
-  const double da = (dst >> 24) / 255.0;
-  const double keep = da * (1 - sa);
-  const double oa = sa + keep;
-  const auto ch = [&](int s) {
-    const double v = (((colour >> s) & 0xFF) * sa + ((dst >> s) & 0xFF) * keep) / oa;
-    return static_cast<uint32_t>(std::clamp(v + 0.5, 0.0, 255.0)) << s;
-  };
-  dst = (static_cast<uint32_t>(std::clamp(oa * 255 + 0.5, 0.0, 255.0)) << 24) | ch(16) | ch(8) | ch(0);
-}
-
 // A chain-link mesh over an upright panel.
 void ChainLink(PixelCanvas& c, Pt a, Pt b, double height, double spacing, uint32_t wire) {
   if (c.width <= 0 || c.height <= 0 || std::abs(b.x - a.x) < 1e-6 || height <= 0 || spacing <= 0) return;

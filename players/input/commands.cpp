@@ -4,6 +4,7 @@
 #include <string>
 
 #include "animation/animation_step.h"
+#include "animation/family_standins.h"
 #include "characters/relationships.h"
 #include "players/input/command_slots.h"
 #include "players/input/neighbour_standins.h"
@@ -310,7 +311,7 @@ void GreetFocus(Game& g, int p, int foc) {
   const int rel = g.charRelationship[ch][cf];
   if (rel <= 0 || g.pAnger[p] == foc) return;
   const bool likedBack = g.charRelationship[cf][ch] > 0;
-  if (standin::TauntViable(g, p) > 0 && standin::TauntViable(g, foc) > 0 && Facing(g, p, g.pX[foc]) &&
+  if (TauntViable(g, p) > 0 && TauntViable(g, foc) > 0 && Facing(g, p, g.pX[foc]) &&
       Facing(g, foc, g.pX[p]) && standin::InLine(g, p, foc, 10)) {
     const double d = std::fabs(g.pX[p] - g.pX[foc]);
     if (d > 50 && d < g.screenWidth / 2.0 && Reached(g.pGround[p], g.pGround[foc], 50) &&
@@ -437,7 +438,7 @@ void TranslateInput(Game& g, int p) {
   GreetFocus(g, p, foc);
   LoseBalance(g, p);
   // Queued reaction.
-  if (g.pReaction[p] != 0 && standin::TauntViable(g, p) > 0) {
+  if (g.pReaction[p] != 0 && TauntViable(g, p) > 0) {
     g.pTaunt[p] = 30;
     g.pTauntFrame[p] = g.pReaction[p];
     g.pReaction[p] = 0;
@@ -447,7 +448,7 @@ void TranslateInput(Game& g, int p) {
   {
     const int a = g.pAnim[p];
     if (g.pMind[p] <= 0 && g.pHealth[p] > 0 && g.pMental[p] == 0 && a != 102 &&
-        (standin::TauntViable(g, p) > 0 || a == 93 || a == 94)) {
+        (TauntViable(g, p) > 0 || a == 93 || a == 94)) {
       ProduceSound(g, g.charGender[CharOf(g, p)] > 0 ? g.sFemCry : g.sCry, g.pX[p], g.pY[p], 1);
       ChangeAnim(g, p, 102);
       g.pMental[p] = Rnd(g, 250, 750);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "animation/animation_step.h"
+#include "animation/family_standins.h"
 #include "players/input/command_slots.h"
 #include "players/input/commands.h"
 #include "players/player_cycle.h"
@@ -26,14 +27,6 @@ template <size_t N>
 int DrawFrom(Game& g, const std::array<int, N>& pool) {
   const int i = static_cast<int>(Round(RandomDecimal(g, 0, 1) * (N - 1)));
   return pool[static_cast<size_t>(i < 0 ? 0 : (i >= static_cast<int>(N) ? N - 1 : i))];
-}
-
-// Re-arms every hit flag of the player.
-void ResetStings(Game& g, int p) {
-  g.pSting[p] = 1;
-  g.pMultiSting[p].fill(1);
-  g.pItemSting[p].fill(1);
-  g.pWeapSting[p].fill(1);
 }
 
 }  // namespace
@@ -120,21 +113,6 @@ int CollapseViable(Game& g, int p) {
   if (a == 400) return g.pGrappling[p] == 0 ? 1 : 0;
   if (Between(a, 1001, 1299)) return AttackViable(g, p) == 1 ? 1 : 0;
   return 0;
-}
-
-int TauntViable(Game& g, int p) {
-  p = SafePlayer(p);
-  const int a = g.pAnim[p];
-  int v = 0;
-  if (a == 0) v = 1;
-  if (a == 4) v = 2;
-  if (a == 10 && (g.pRun[p] < 1 || g.pInjured[p] > 0 || g.pToiletTim[p] != 0 || g.pPukeTim[p] > 0 ||
-                  g.weapGun[HeldType(g, p)] > 0 || g.pTauntFrame[p] == 1040))
-    v = 2;
-  if (a == 31) v = 1;
-  if ((a == 96 || a == 97) && g.pDT[p] <= 0) v = 2;
-  if (g.pDizzy[p] > 0 || g.pBlind[p] > 0 || g.pDead[p] > 0) v = 0;
-  return v;
 }
 
 int PrayerViable(Game& g, int p) {
@@ -226,7 +204,7 @@ void TriggerFall(Game& g, int p) {
   const int dt = GetDT(g, p, 100);
   if (g.pDT[p] < dt) g.pDT[p] = dt;
   g.pHP[p] = g.pHealth[p] / 10 < 100 ? 100 : g.pHealth[p] / 10;
-  ResetStings(g, p);
+  ::ResetStings(g, p);
 }
 
 void ExecuteMove(Game& g, int p, int v, int code, int startTim) {

@@ -13,8 +13,6 @@ namespace standin {
 int AttackViable(Game& g, int p);
 // 1 when the player's state lets a fall begin once its balance runs out (animation subsystem).
 int CollapseViable(Game& g, int p);
-// 0 no taunt can show, 1 over the whole body, 2 over the upper body only (animation subsystem).
-int TauntViable(Game& g, int p);
 // The prayer position 1..3 where the player stands, 0 where it cannot pray (animation subsystem).
 int PrayerViable(Game& g, int p);
 // The gesture command: buying, pocketing, digging, praying or a taunt pose (animation subsystem).
