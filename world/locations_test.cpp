@@ -110,8 +110,9 @@ TEST_F(LocationsTest, BlocksShowTheirWordOnEveryLabelAndOnlyTheirEndWall) {
     Enter(location);
     for (int n = 1; n <= 12; ++n) {
       const int row = n <= 6 ? g.gUpperCells : g.gLowerCells;
-      const std::string num = (n < 10 ? "0" : "") + std::to_string(n);
-      const int label = ChildPart(g, row, "Label" + num);
+      char num[4];
+      std::snprintf(num, sizeof num, "%02d", n);
+      const int label = ChildPart(g, row, std::string("Label") + num);
       ASSERT_NE(label, 0);
       EXPECT_EQ(g.display.kind[label], DisplayKind::Text);
       EXPECT_EQ(g.display.text[label], std::string(words[location]) + " " + num);
@@ -154,10 +155,11 @@ TEST_F(LocationsTest, TheShippedArtHasEveryPartTheBuildLooksUp) {
     Enter(location, 23);
     for (int n = 1; n <= 12; ++n) {
       const int row = n <= 6 ? g.gUpperCells : g.gLowerCells;
-      const std::string num = (n < 10 ? "0" : "") + std::to_string(n);
+      char num[4];
+      std::snprintf(num, sizeof num, "%02d", n);
       ASSERT_NE(g.cellSprite[n], 0);
       EXPECT_EQ(g.display.y[g.cellSprite[n]], 49);  // shut at night: the art's own rest position
-      EXPECT_EQ(g.display.text[ChildPart(g, row, "Label" + num)].substr(0, 4), location == 2 ? "East" : "West");
+      EXPECT_EQ(g.display.text[ChildPart(g, row, std::string("Label") + num)].substr(0, 4), location == 2 ? "East" : "West");
     }
     EXPECT_NE(ChildPart(g, g.gUpperCells, "LeftWall"), 0);
     EXPECT_NE(ChildPart(g, g.gUpperCells, "RightWall"), 0);
