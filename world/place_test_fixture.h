@@ -2,6 +2,8 @@
 // scenery entries with the child parts the scene build looks up.
 #pragma once
 
+#include <cstdio>
+
 #include <string>
 
 #include "platform/headless/game_fixture.h"
@@ -27,9 +29,10 @@ struct PlaceTest : GameTest {
   static AssetEntry Row(const std::string& name, int first, const char* left, const char* right) {
     AssetEntry e = PictureAsset(name, AssetKind::Clip, 1, 2400, 300, 0, 0, nullptr);
     for (int n = first; n < first + 6; ++n) {
-      const std::string num = (n < 10 ? "0" : "") + std::to_string(n);
-      e.parts.push_back({"Door" + num, "", 100.0 * n, 49});
-      e.parts.push_back({"Label" + num, "", 100.0 * n, 20});
+      char num[4];
+      std::snprintf(num, sizeof num, "%02d", n);
+      e.parts.push_back({std::string("Door") + num, "", 100.0 * n, 49});
+      e.parts.push_back({std::string("Label") + num, "", 100.0 * n, 20});
     }
     if (*left) e.parts.push_back({left, "", 0, 0});
     if (*right) e.parts.push_back({right, "", 2400, 0});
