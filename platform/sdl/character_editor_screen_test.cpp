@@ -11,44 +11,16 @@
 
 #include "characters/editor/character_editor.h"
 #include "characters/editor/character_editor_pages.h"
-#include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/real_game_fixture.h"
 #include "shell/frame.h"
 #include "shell/game.h"
 #include "shell/screens.h"
 
 namespace {
 
-struct EditorScreenTest : ::testing::Test {
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_RENDER_DRIVER", "software", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    char pattern[] = "/tmp/cellblock_editorXXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    SdlSettings s;
-    s.stageWidth = 1200;
-    s.stageHeight = 800;
-    s.prefPath = root_ + "/pref";
-    s.assetDirs = {root_ + "/assets"};
-    s.dataDirs = {CELLBLOCK_SOURCE_DIR "/data"};
-    platform_ = std::make_unique<SdlPlatform>(s);
-    ASSERT_TRUE(platform_->Ok());
-    game_ = std::make_unique<Game>(*platform_);
-    std::filesystem::create_directories("/tmp/editor");
-  }
-  void TearDown() override {
-    game_.reset();
-    platform_.reset();
-    std::filesystem::remove_all(root_);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      StepFrame(*game_);
-      platform_->Present(game_->display, game_->assets);
-    }
-  }
-  void Shot(const std::string& name) { ASSERT_TRUE(platform_->SaveScreenshot("/tmp/editor/" + name + ".png")); }
+struct EditorScreenTest : RealGameTest {
+  EditorScreenTest() : RealGameTest(1200, 800) {}
+  void Shot(const std::string& name) { RealGameTest::Shot("/tmp/editor", name); }
   // The summed red of the stage pixels inside a rectangle.
   double RedIn(int x0, int y0, int x1, int y1) {
     std::vector<uint32_t> px;
@@ -60,10 +32,6 @@ struct EditorScreenTest : ::testing::Test {
     }
     return sum;
   }
-
-  std::string root_;
-  std::unique_ptr<SdlPlatform> platform_;
-  std::unique_ptr<Game> game_;
 };
 
 TEST_F(EditorScreenTest, PagesDrawnForLooking) {
@@ -71,15 +39,15 @@ TEST_F(EditorScreenTest, PagesDrawnForLooking) {
   StartGame(g, 2027);
   RegisterCharacterEditorArt(g.assets);
   RegisterCharacterEditorScreen(g);
-  for (int i = 0; i < 600 && g.screen != kScreenTitles; ++i) Frames(1);
+  for (int i = 0; i < 600 && g.screen != kScreenTitles; ++i) Run(1);
   ASSERT_EQ(g.screen, kScreenTitles);
 
   g.editChar = 3;
   g.screen = kScreenEditor;
   g.screenAgenda = 1;
-  Frames(1);  // the title leaves, tidying its screen away
+  Run(1);  // the title leaves, tidying its screen away
   ASSERT_EQ(g.screenHandler, &EditScreen);
-  Frames(20);
+  Run(20);
   Shot("main");
 
   const int pages[] = {kEditorProfile, kEditorAttributes, kEditorCostumes, kEditorMoves, kEditorAttacks,
@@ -88,7 +56,7 @@ TEST_F(EditorScreenTest, PagesDrawnForLooking) {
                          "limb_list"};
   for (int i = 0; i < 8; ++i) {
     ChangePage(g, pages[i], true);
-    Frames(20);
+    Run(20);
     Shot(names[i]);
   }
 
@@ -96,7 +64,7 @@ TEST_F(EditorScreenTest, PagesDrawnForLooking) {
   g.pCostume[1] = 1;
   ChangePage(g, kBody, true);
   g.limbFoc = kBody;
-  Frames(20);
+  Run(20);
   Shot("body");
   const double figureX = 140 * g.resX;
   const int x0 = static_cast<int>(figureX - 60 * g.resX), x1 = static_cast<int>(figureX + 60 * g.resX);
@@ -106,11 +74,11 @@ TEST_F(EditorScreenTest, PagesDrawnForLooking) {
   g.cClick = 1;
   g.cPointerY = static_cast<int>(g.display.y[slider]);
   g.cPointerX = static_cast<int>(g.display.x[slider] - half);
-  Frames(3);
+  Run(3);
   const double dark = RedIn(x0, y0, x1, y1);
   Shot("body_red_low");
   g.cPointerX = static_cast<int>(g.display.x[slider] + half);
-  Frames(3);
+  Run(3);
   const double bright = RedIn(x0, y0, x1, y1);
   Shot("body_red_high");
   g.cClick = 0;

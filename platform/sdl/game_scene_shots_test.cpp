@@ -5,94 +5,22 @@
 // drawn edge to edge, the people standing in it, the clock running.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <memory>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/sdl/sdl_platform.h"
-#include "shell/frame.h"
+#include "platform/sdl/real_game_fixture.h"
 #include "shell/game.h"
 #include "shell/screens.h"
 #include "world/relocation.h"
 
 namespace {
 
-constexpr int kStageW = 900, kStageH = 600;
 const char* const kShotDir = "/tmp/cellblock_shots";
 
-struct GameSceneShotsTest : ::testing::Test {
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_RENDER_DRIVER", "software", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    char pattern[] = "/tmp/cellblock_sceneXXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    std::filesystem::create_directories(kShotDir);
-    SdlSettings s;
-    s.stageWidth = kStageW;
-    s.stageHeight = kStageH;
-    s.prefPath = root_ + "/pref";
-    s.assetDirs = {root_ + "/assets"};
-    s.dataDirs = {CELLBLOCK_SOURCE_DIR "/data"};
-    platform_ = std::make_unique<SdlPlatform>(s);
-    ASSERT_TRUE(platform_->Ok());
-    game_ = std::make_unique<Game>(*platform_);
-  }
-  void TearDown() override {
-    game_.reset();
-    platform_.reset();
-    std::filesystem::remove_all(root_);
-  }
-
-  // Runs up to `limit` frames, stopping after the one at which `done` first holds.
-  template <typename Done>
-  bool RunUntil(int limit, Done done) {
-    for (int i = 0; i < limit; ++i) {
-      StepFrame(*game_);
-      platform_->Present(game_->display, game_->assets);
-      if (done()) return true;
-    }
-    return false;
-  }
-  void Run(int frames) {
-    RunUntil(frames, [] { return false; });
-  }
-
-  // A left-button press and release at a stage point, a few frames apart, as a hand clicks.
-  void Click(double x, double y) {
-    SDL_Event e;
-    SDL_zero(e);
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_PRESSED;
-    e.button.x = static_cast<int>(x);
-    e.button.y = static_cast<int>(y);
-    SDL_PushEvent(&e);
-    Run(2);
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.state = SDL_RELEASED;
-    SDL_PushEvent(&e);
-    Run(2);
-  }
-  // Clicks the menu box `box` of the current screen where it is drawn (its place is in stage
-  // pixels).
-  void ClickBox(int box) {
-    const Game& g = *game_;
-    Click(g.menuX[box], g.menuY[box]);
-  }
-  void Key(SDL_Keycode key, bool down) {
-    SDL_Event e;
-    SDL_zero(e);
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = key;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-    SDL_PushEvent(&e);
-  }
+struct GameSceneShotsTest : RealGameTest {
+  GameSceneShotsTest() : RealGameTest(900, 600) {}
 
   // The share of the stage's pixels that differ from the colour of its top-left pixel: a scene
   // drawn edge to edge is far from uniform.
@@ -104,9 +32,7 @@ struct GameSceneShotsTest : ::testing::Test {
     for (uint32_t p : px) differ += p != px[0] ? 1 : 0;
     return static_cast<double>(differ) / px.size();
   }
-  void Shot(const std::string& name) {
-    EXPECT_TRUE(platform_->SaveScreenshot(std::string(kShotDir) + "/" + name + ".png"));
-  }
+  void Shot(const std::string& name) { RealGameTest::Shot(kShotDir, name); }
 
   // From the title: Play, then New Career (the first start takes the cast it has), then out of
   // the character editor with the back key, through the first hearing and the map into the game.
@@ -117,23 +43,17 @@ struct GameSceneShotsTest : ::testing::Test {
     ClickBox(2);
     ASSERT_TRUE(RunUntil(100, [&] { return g.screen == kScreenEditor && g.gotim > 15; })) << "screen " << g.screen;
     Shot("editor");
-    Key(SDLK_ESCAPE, true);
-    Run(2);
-    Key(SDLK_ESCAPE, false);
+    Tap(SDLK_ESCAPE);
     ASSERT_TRUE(RunUntil(400, [&] { return g.screen == kScreenGame && g.gotim > 30; })) << "screen " << g.screen;
   }
 
-  // Leaves the scene through the pause menu's exit and waits for the title.
+  // Leaves the scene as its exit command does and waits for the title.
   void ExitToTitle() {
     Game& g = *game_;
     g.go = -1;
     ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; })) << "screen " << g.screen;
     Run(15);
   }
-
-  std::string root_;
-  std::unique_ptr<SdlPlatform> platform_;
-  std::unique_ptr<Game> game_;
 };
 
 TEST_F(GameSceneShotsTest, ANewCareerReachesAGameSceneAndEveryPlaceShowsItsPeople) {
@@ -152,15 +72,11 @@ TEST_F(GameSceneShotsTest, ANewCareerReachesAGameSceneAndEveryPlaceShowsItsPeopl
   Shot("career_start");
 
   // The pause menu over the scene.
-  Key(SDLK_p, true);
-  Run(3);
-  Key(SDLK_p, false);
+  Tap(SDLK_p);
   Run(8);
   EXPECT_EQ(g.matchPaused, 1);
   Shot("paused");
-  Key(SDLK_p, true);
-  Run(3);
-  Key(SDLK_p, false);
+  Tap(SDLK_p);
   Run(8);
   EXPECT_EQ(g.matchPaused, 0);
   ExitToTitle();

@@ -3,64 +3,30 @@
 // proceed button opens the focused entry.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "platform/sdl/sdl_platform.h"
-#include "shell/frame.h"
+#include "platform/sdl/real_game_fixture.h"
 #include "shell/game.h"
 #include "shell/screens.h"
 
 namespace {
 
-struct PadMenuWalkTest : ::testing::Test {
+struct PadMenuWalkTest : RealGameTest {
+  PadMenuWalkTest() : RealGameTest(600, 400) {}
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_RENDER_DRIVER", "software", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    char pattern[] = "/tmp/cellblock_walkXXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    SdlSettings s;
-    s.stageWidth = 600;
-    s.stageHeight = 400;
-    s.prefPath = root_ + "/pref";
-    s.assetDirs = {root_ + "/assets"};
-    s.dataDirs = {CELLBLOCK_SOURCE_DIR "/data"};
-    platform_ = std::make_unique<SdlPlatform>(s);
-    ASSERT_TRUE(platform_->Ok());
+    RealGameTest::SetUp();
     // An offscreen window never has the focus SDL otherwise wants before it reports pad input.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    game_ = std::make_unique<Game>(*platform_);
   }
   void TearDown() override {
     if (pad_ != nullptr) SDL_JoystickClose(pad_);
     if (padIndex_ >= 0) SDL_JoystickDetachVirtual(padIndex_);
-    game_.reset();
-    platform_.reset();
-    std::filesystem::remove_all(root_);
-  }
-  // Runs up to `limit` frames, stopping after the one at which `done` first holds.
-  template <typename Done>
-  bool RunUntil(int limit, Done done) {
-    for (int i = 0; i < limit; ++i) {
-      StepFrame(*game_);
-      platform_->Present(game_->display, game_->assets);
-      if (done()) return true;
-    }
-    return false;
+    RealGameTest::TearDown();
   }
   // Presses or lets go of one button of the virtual pad.
   void Hold(SDL_GameControllerButton button, bool down) {
     SDL_JoystickSetVirtualButton(pad_, button, down ? 1 : 0);
   }
 
-  std::string root_;
-  std::unique_ptr<SdlPlatform> platform_;
-  std::unique_ptr<Game> game_;
   int padIndex_ = -1;
   SDL_Joystick* pad_ = nullptr;
 };

@@ -17,7 +17,7 @@
 #include "characters/pose_library.h"
 #include "characters/limb_table.h"
 #include "platform/file_io.h"
-#include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/real_game_fixture.h"
 #include "shell/display_objects.h"
 #include "shell/frame.h"
 #include "shell/game.h"
@@ -27,41 +27,8 @@ namespace {
 
 constexpr int kStageW = 1200, kStageH = 800;
 
-struct PoseEditorScreenTest : ::testing::Test {
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_RENDER_DRIVER", "software", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    char pattern[] = "/tmp/cellblock_framer_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    SdlSettings s;
-    s.stageWidth = kStageW;
-    s.stageHeight = kStageH;
-    s.prefPath = root_ + "/pref";
-    s.assetDirs = {root_ + "/assets"};  // the generated art, never a replacement file
-    s.dataDirs = {CELLBLOCK_SOURCE_DIR "/data"};
-    platform_ = std::make_unique<SdlPlatform>(s);
-    ASSERT_TRUE(platform_->Ok());
-    game_ = std::make_unique<Game>(*platform_);
-  }
-  void TearDown() override {
-    game_.reset();
-    platform_.reset();
-    std::filesystem::remove_all(root_);
-  }
-  template <typename Done>
-  bool RunUntil(int limit, Done done) {
-    for (int i = 0; i < limit; ++i) {
-      StepFrame(*game_);
-      platform_->Present(game_->display, game_->assets);
-      if (done()) return true;
-    }
-    return false;
-  }
-  void Run(int n) {
-    RunUntil(n, [] { return false; });
-  }
+struct PoseEditorScreenTest : RealGameTest {
+  PoseEditorScreenTest() : RealGameTest(kStageW, kStageH) {}
 
   // Every shown text lies inside the stage; returns the shown texts' boxes.
   struct Box { double left, top, right, bottom; std::string text; };
@@ -98,10 +65,6 @@ struct PoseEditorScreenTest : ::testing::Test {
       }
     }
   }
-
-  std::string root_;
-  std::unique_ptr<SdlPlatform> platform_;
-  std::unique_ptr<Game> game_;
 };
 
 TEST_F(PoseEditorScreenTest, PoseEditorAndEditSelectDrawWhole) {

@@ -1,0 +1,103 @@
+// The real game on the real SDL backend, for the tests that play it: an off-screen window of a
+// fixed stage size, a scratch user folder (so no store or saved file of the machine is read or
+// touched), the shipped data, the generated art, and helpers that step frames and send the mouse
+// and the keys through SDL's own event queue as a player's hand would.
+#pragma once
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/sdl/sdl_platform.h"
+#include "shell/frame.h"
+#include "shell/game.h"
+
+struct RealGameTest : ::testing::Test {
+  RealGameTest(int stageW, int stageH) : stageW_(stageW), stageH_(stageH) {}
+
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    char pattern[] = "/tmp/cellblock_gameXXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    SdlSettings s;
+    s.stageWidth = stageW_;
+    s.stageHeight = stageH_;
+    s.prefPath = root_ + "/pref";
+    s.assetDirs = {root_ + "/assets"};  // the generated art, never a replacement file
+    s.dataDirs = {CELLBLOCK_SOURCE_DIR "/data"};
+    platform_ = std::make_unique<SdlPlatform>(s);
+    ASSERT_TRUE(platform_->Ok());
+    game_ = std::make_unique<Game>(*platform_);
+  }
+  void TearDown() override {
+    game_.reset();
+    platform_.reset();
+    std::filesystem::remove_all(root_);
+  }
+
+  // Runs up to `limit` frames, stopping after the one at which `done` first holds.
+  template <typename Done>
+  bool RunUntil(int limit, Done done) {
+    for (int i = 0; i < limit; ++i) {
+      StepFrame(*game_);
+      platform_->Present(game_->display, game_->assets);
+      if (done()) return true;
+    }
+    return false;
+  }
+  void Run(int frames) {
+    RunUntil(frames, [] { return false; });
+  }
+
+  // A left-button press and release at a stage point, a few frames apart.
+  void Click(double x, double y) {
+    SDL_Event e;
+    SDL_zero(e);
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.x = static_cast<int>(x);
+    e.button.y = static_cast<int>(y);
+    SDL_PushEvent(&e);
+    Run(2);
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+    Run(2);
+  }
+  // Clicks menu box `box` of the current screen where it is drawn (its place is in stage pixels).
+  void ClickBox(int box) { Click(game_->menuX[box], game_->menuY[box]); }
+  // Presses or lets go of a key.
+  void Key(SDL_Keycode key, bool down) {
+    SDL_Event e;
+    SDL_zero(e);
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    SDL_PushEvent(&e);
+  }
+  // A press and release of a key, a few frames apart.
+  void Tap(SDL_Keycode key) {
+    Key(key, true);
+    Run(2);
+    Key(key, false);
+  }
+  // Writes the stage as it was last drawn to `dir`/`name`.png.
+  void Shot(const std::string& dir, const std::string& name) {
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(platform_->SaveScreenshot(dir + "/" + name + ".png"));
+  }
+
+  int stageW_, stageH_;
+  std::string root_;
+  std::unique_ptr<SdlPlatform> platform_;
+  std::unique_ptr<Game> game_;
+};
