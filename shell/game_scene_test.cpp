@@ -412,6 +412,28 @@ TEST_F(GameSceneTest, PauseKeyFreezesTheSceneUnderTheHalfDarkBlackout) {
   EXPECT_EQ(g.gamClock, 1);  // the scene ran again in that frame
 }
 
+TEST_F(GameSceneTest, GoingIntoTheBackgroundFreezesTheSceneUntilItReturns) {
+  g.optDevice = 2;  // a phone: a desktop window keeps running without the focus
+  EnterAndSettle(kPark);
+  PlatformEvent e;
+  e.kind = EventKind::Deactivate;
+  platform.Inject(e);
+  RunFrames(g, 1);
+  ASSERT_EQ(g.screenPaused, 1);
+  const int clock = g.gamClock, mins = g.gamMins, gotim = g.gotim;
+  RunFrames(g, 60);
+  EXPECT_EQ(g.gamClock, clock);
+  EXPECT_EQ(g.gamMins, mins);
+  EXPECT_EQ(g.gotim, gotim);
+  EXPECT_EQ(g.matchPaused, 0);  // the pause menu stays shut: the game is only in the background
+  e.kind = EventKind::Activate;
+  platform.Inject(e);
+  RunFrames(g, 1);
+  EXPECT_EQ(g.screenPaused, 0);
+  RunFrames(g, 30);
+  EXPECT_NE(g.gamClock * 100 + g.gamMins, clock * 100 + mins);
+}
+
 TEST_F(GameSceneTest, TappingTheClockPausesButResumeUnpauses) {
   EnterAndSettle(kPark);
   const int clockX = g.screenWidth / 2, clockY = static_cast<int>(370 * g.resY);
