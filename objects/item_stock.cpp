@@ -7,6 +7,7 @@
 #include "shell/helpers.h"
 #include "shell/stores.h"
 #include "shell/trace.h"
+#include "world/relocation.h"
 
 namespace {
 
@@ -120,94 +121,13 @@ void LoadItemTypes(Game& g) {
   }
 }
 
-void GetStockSpawnCords(Game& g, int id, int entity, int area) {
-  const bool item = entity == kSpawnItem;
-  if (id < 0 || id > (item ? kMaxStockItems : kMaxStockWeapons)) return;
-  const int row = area >= 0 && area <= kMaxLocations ? area : 0;
-  const int w = g.mapWidth[row], h = g.mapHeight[row], hz = g.mapHorizon[row];
-  const int halfWidth = item ? g.iWidth[std::clamp(g.stock_iType[id], 0, kItemTypes)]
-                             : g.weapWidth[std::clamp(g.stock_weapType[id], 0, kWeaponTypes)];
-  int x = Rnd(g, 0, w);
-  int y = Rnd(g, hz, h);
-  if (area >= 1 && area <= kBlocks) {
-    switch (Rnd(g, 1, 6)) {
-      case 1:
-        y = Rnd(g, 265, 500);
-        break;
-      case 2:
-        x = w / 2 + Rnd(g, -150, 150);
-        y = Rnd(g, hz, h + 200);
-        break;
-      default: {
-        // Inside a cell, kept clear of its walls by the object's own half width.
-        const int cell = Rnd(g, 1, kCellsInBlock);
-        const int reach = 85 - halfWidth;
-        x = g.cellX[cell] + Rnd(g, -reach, reach);
-        y = g.cellY[cell] + Rnd(g, -35, 35);
-        break;
-      }
-    }
-  }
-  if (area == kExerciseYard) {
-    const int draw = item ? Rnd(g, -2, 3) : Rnd(g, -2, 15);
-    if (draw <= 0) {
-      x = Rnd(g, 380, 1300);
-      y = Rnd(g, hz, 485);
-    } else if (draw == 1) {
-      x = Rnd(g, 0, 250);
-      y = Rnd(g, hz, h);
-    } else if (draw == 2) {
-      x = w - Rnd(g, 0, 250);
-      y = Rnd(g, hz, h);
-    } else if (draw == 3) {
-      x = Rnd(g, 0, w);
-      y = h + 15;
-    }
-  }
-  // The Library's shelves and the Chapel's altar leave only the middle of the back free.
-  if (area == 6 && y < 305) x = Rnd(g, 250, w - 250);
-  if (area == 9 && y < 315) x = Rnd(g, 100, 795);
-  if (area == 13) {
-    // Around the Arena's central block.
-    switch (Rnd(g, 1, 3)) {
-      case 1:
-        x = Rnd(g, 0, 295);
-        y = Rnd(g, hz, h);
-        break;
-      case 2:
-        x = Rnd(g, 0, w);
-        y = Rnd(g, 425, h);
-        break;
-      default:
-        x = Rnd(g, 955, w);
-        y = Rnd(g, hz, h);
-        break;
-    }
-  }
-  if (area == kBedroom) {
-    // The Bedroom narrows toward its back wall.
-    Trace(g, "Spawn cords before adjustment is " + std::to_string(x) + "x" + std::to_string(y));
-    const double factor = std::clamp(1.0 - (y - hz) / 100.0, 0.0, 1.0);
-    const double shift = (item ? 250 : 150) * factor;
-    x = TruncInt(x < w / 2.0 ? x + shift : x - shift);
-    Trace(g, std::to_string(x) + "x" + std::to_string(y) + " after applying factor of " + FormatReal(factor));
-  }
-  if (item) {
-    g.stock_iX[id] = x;
-    g.stock_iY[id] = y;
-  } else {
-    g.stock_weapX[id] = x;
-    g.stock_weapY[id] = y;
-  }
-}
-
 void GenerateItem(Game& g, int id, int specificType, int area) {
   if (id < 1 || id > kMaxStockItems || specificType < 1 || specificType > kItemTypes) return;
   g.stock_iType[id] = specificType;
   g.stock_iColour[id] = 0;
   if (Rnd(g, 0, 1) == 0) g.stock_iColour[id] = Rnd(g, 1, 4);
   g.stock_iLocation[id] = area;
-  GetStockSpawnCords(g, id, kSpawnItem, area);
+  GetSpawnCords(g, id, kSpawnItem, area);
   g.stock_iOrigin[id] = area;
   g.stock_iOriginX[id] = g.stock_iX[id];
   g.stock_iOriginY[id] = g.stock_iY[id];

@@ -40,7 +40,7 @@ enum ItemTypeCode : int {
   kItemBarrel = 20,
 };
 
-// What GetStockSpawnCords places.
+// The kinds of stock record GetSpawnCords places besides characters.
 enum SpawnEntity : int { kSpawnItem = 1, kSpawnWeapon = 2 };
 
 // Fills the item type table 1..20.
@@ -54,10 +54,6 @@ void LayoutItems(Game& g);
 void LoadItemStock(Game& g);
 // Writes the item stock into the store "Items" and flushes it.
 void SaveItemStock(Game& g);
-
-// Draws a random point of location `area` for stock item (`entity` 1) or stock weapon (2) `id`
-// and writes it into that slot's x and y; the slot's type must be set.
-void GetStockSpawnCords(Game& g, int id, int entity, int area);
 
 // How far from a location's origin a stored position may lie before it is taken as damage.
 constexpr double kStockReach = 10000;

@@ -10,6 +10,7 @@
 #include "shell/helpers.h"
 #include "shell/stores.h"
 #include "shell/trace.h"
+#include "world/relocation.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ void GenerateWeapon(Game& g, int id, int specificType, int area) {
   if (location >= 13 && location <= 15) location = Rnd(g, 16, 19);
   if (area > 0 && area <= kMaxLocations) location = area;
   g.stock_weapLocation[id] = location;
-  GetStockSpawnCords(g, id, kSpawnWeapon, location);
+  GetSpawnCords(g, id, kSpawnWeapon, location);
   g.stock_weapDir[id] = 1 - 2 * Rnd(g, 0, 1);
   g.stock_weapStacked[id] = 0;
   g.stock_weapFire[id] = 0;
