@@ -1,8 +1,10 @@
 // Frame costs on the headless platform.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
 
@@ -11,6 +13,25 @@
 #include "shell/game.h"
 #include "shell/screens.h"
 #include "world/relocation.h"
+
+namespace {
+
+// Every allocation the program makes, so a benchmark can report how many a frame costs.
+long long allocations = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+// The pair of the counting operator new above, which takes its memory from malloc.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -49,11 +70,15 @@ void BM_BusiestSceneFrame(benchmark::State& state) {
   g.screen = kScreenGame;
   Redirect(g);
   RunFrames(g, 30);
+  const long long before = allocations;
+  long long frames = 0;
   for (auto _ : state) {
     RunFrames(g, 1);
     benchmark::DoNotOptimize(g.gamClock);
+    ++frames;
   }
   state.counters["players"] = g.no_plays;
+  state.counters["allocations_per_frame"] = frames > 0 ? static_cast<double>(allocations - before) / frames : 0;
 }
 BENCHMARK(BM_BusiestSceneFrame);
 
