@@ -110,7 +110,7 @@ TEST_F(LocationsTest, BlocksShowTheirWordOnEveryLabelAndOnlyTheirEndWall) {
     Enter(location);
     for (int n = 1; n <= 12; ++n) {
       const int row = n <= 6 ? g.gUpperCells : g.gLowerCells;
-      char num[4];
+      char num[12];
       std::snprintf(num, sizeof num, "%02d", n);
       const int label = ChildPart(g, row, std::string("Label") + num);
       ASSERT_NE(label, 0);
@@ -155,7 +155,7 @@ TEST_F(LocationsTest, TheShippedArtHasEveryPartTheBuildLooksUp) {
     Enter(location, 23);
     for (int n = 1; n <= 12; ++n) {
       const int row = n <= 6 ? g.gUpperCells : g.gLowerCells;
-      char num[4];
+      char num[12];
       std::snprintf(num, sizeof num, "%02d", n);
       ASSERT_NE(g.cellSprite[n], 0);
       EXPECT_EQ(g.display.y[g.cellSprite[n]], 49);  // shut at night: the art's own rest position

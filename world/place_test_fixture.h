@@ -29,7 +29,7 @@ struct PlaceTest : GameTest {
   static AssetEntry Row(const std::string& name, int first, const char* left, const char* right) {
     AssetEntry e = PictureAsset(name, AssetKind::Clip, 1, 2400, 300, 0, 0, nullptr);
     for (int n = first; n < first + 6; ++n) {
-      char num[4];
+      char num[12];
       std::snprintf(num, sizeof num, "%02d", n);
       e.parts.push_back({std::string("Door") + num, "", 100.0 * n, 49});
       e.parts.push_back({std::string("Label") + num, "", 100.0 * n, 20});

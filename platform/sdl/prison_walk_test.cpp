@@ -67,7 +67,7 @@ struct PrisonWalkTest : RealGameTest {
     held_ = want;
   }
   void Shot(const std::string& name) {
-    char num[8];
+    char num[16];
     std::snprintf(num, sizeof num, "%02d_", ++shots_);
     RealGameTest::Shot(kShotDir, num + name);
     shotPaths_.push_back(std::string(kShotDir) + "/" + num + name + ".png");
