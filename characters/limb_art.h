@@ -148,6 +148,12 @@ double HashRange(uint32_t h, double lo, double hi);
 // local units), its recipe and variant number (param[0]).
 AssetEntry LimbClip(const std::string& name, int frames, double left, double top, double right,
                     double bottom, DrawRecipe draw, int variant);
+// Registers a limb clip; with `overlay` set, first a clip of the same box painted by it, named
+// the limb's name followed by `part`, which the limb carries as its child part `part` (a sleeve,
+// a shoe, a glove: what the costume colours apart from the limb).
+void RegisterLimbClip(AssetCatalogue& cat, AssetEntry limb, const char* part, DrawRecipe overlay);
+// A limb graphic's name: the stem and the number in at least two digits ("Shin07").
+std::string LimbGraphicName(const char* stem, int n);
 // The joint of an entry being painted, in canvas units.
 inline Pen JointPen(PixelCanvas& c, const AssetEntry& e) { return Pen{&c, e.originX, e.originY}; }
 

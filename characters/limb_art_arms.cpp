@@ -312,26 +312,14 @@ void RegisterArmArt(AssetCatalogue& cat) {
   static const int kBicepNames[18] = {0, 1, 7, 3, 2, 6, 4, 5, 9, 12, 13, 14, 15, 16, 17, 18, 19, 20};
   for (int g = 1; g <= 17; ++g) {
     const int n = kBicepNames[g];
-    const std::string name = (n < 10 ? "Bicep0" : "Bicep") + std::to_string(n);
-    AssetEntry bicep = LimbClip(name, 2, -14, -13, 14, 33, PaintBicep, g);
-    if (kBiceps[g].sleeve != kNoSleeve) {
-      AssetEntry sleeve = LimbClip(name + "Sleeve", 2, -14, -13, 14, 33, PaintSleeve, g);
-      RegisterAsset(cat, sleeve);
-      bicep.parts = {{"Sleeve", sleeve.name, 0, 0}};
-    }
-    RegisterAsset(cat, bicep);
+    RegisterLimbClip(cat, LimbClip(LimbGraphicName("Bicep", n), 2, -14, -13, 14, 33, PaintBicep, g), "Sleeve",
+                     kBiceps[g].sleeve != kNoSleeve ? PaintSleeve : nullptr);
   }
   static const int kForearmNames[18] = {0, 0, 9, 1, 4, 2, 3, 6, 5, 7, 10, 11, 12, 13, 14, 15, 16, 17};
   for (int g = 1; g <= 17; ++g) {
     const int n = kForearmNames[g];
-    const std::string name = (n < 10 ? "Forearm0" : "Forearm") + std::to_string(n);
-    AssetEntry forearm = LimbClip(name, 1, -12, -11, 12, 30, PaintForearm, g);
-    if (kForearms[g].cuff != kNoCuff) {
-      AssetEntry cuff = LimbClip(name + "Sleeve", 1, -12, -11, 12, 30, PaintCuff, g);
-      RegisterAsset(cat, cuff);
-      forearm.parts = {{"Sleeve", cuff.name, 0, 0}};
-    }
-    RegisterAsset(cat, forearm);
+    RegisterLimbClip(cat, LimbClip(LimbGraphicName("Forearm", n), 1, -12, -11, 12, 30, PaintForearm, g), "Sleeve",
+                     kForearms[g].cuff != kNoCuff ? PaintCuff : nullptr);
   }
 }
 

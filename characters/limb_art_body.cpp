@@ -844,16 +844,10 @@ void RegisterBodyArt(AssetCatalogue& cat) {
                                      75, 56, 57, 60, 3,  19, 36, 38, 37, 40, 39, 78, 79, 80};
   for (int g = 0; g <= 58; ++g) {
     const int n = kBodyNames[g];
-    const std::string name = (n < 10 ? "Body0" : "Body") + std::to_string(n);
     const BodyLook& b = kBodies[g];
     const double bottom = Long(b) ? kLongBottom : kShortBottom;
-    AssetEntry body = LimbClip(name, 3, kLeft, kTop, kRight, bottom, PaintBody, g);
-    if (b.top != kBare && b.top != kArmour) {
-      AssetEntry shirt = LimbClip(name + "Shirt", 3, kLeft, kTop, kRight, bottom, PaintShirt, g);
-      RegisterAsset(cat, shirt);
-      body.parts = {{"Shirt", shirt.name, 0, 0}};
-    }
-    RegisterAsset(cat, body);
+    RegisterLimbClip(cat, LimbClip(LimbGraphicName("Body", n), 3, kLeft, kTop, kRight, bottom, PaintBody, g), "Shirt",
+                     b.top != kBare && b.top != kArmour ? PaintShirt : nullptr);
   }
 }
 

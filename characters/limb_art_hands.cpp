@@ -267,14 +267,8 @@ void PaintGlove(PixelCanvas& c, const AssetEntry& e, int frame) {
 void RegisterHandArt(AssetCatalogue& cat) {
   static const int kNames[7] = {0, 1, 4, 5, 2, 3, 6};
   for (int g = 1; g <= 6; ++g) {
-    const std::string name = "Hand0" + std::to_string(kNames[g]);
-    AssetEntry hand = LimbClip(name, kPoses, -14, -8, 18, 24, PaintHand, g);
-    if (kHands[g].extra != kNoExtra) {
-      AssetEntry glove = LimbClip(name + "Glove", kPoses, -14, -8, 18, 24, PaintGlove, g);
-      RegisterAsset(cat, glove);
-      hand.parts = {{"Glove", glove.name, 0, 0}};
-    }
-    RegisterAsset(cat, hand);
+    RegisterLimbClip(cat, LimbClip(LimbGraphicName("Hand", kNames[g]), kPoses, -14, -8, 18, 24, PaintHand, g), "Glove",
+                     kHands[g].extra != kNoExtra ? PaintGlove : nullptr);
   }
 }
 

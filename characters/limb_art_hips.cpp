@@ -226,14 +226,8 @@ void RegisterHipsArt(AssetCatalogue& cat) {
   static const int kNames[18] = {0, 20, 21, 1, 2, 18, 17, 16, 14, 15, 3, 9, 7, 19, 22, 23, 29, 30};
   for (int g = 0; g <= 17; ++g) {
     const int n = kNames[g];
-    const std::string name = (n < 10 ? "Hips0" : "Hips") + std::to_string(n);
-    AssetEntry hips = LimbClip(name, 3, kLeft, kTop, kRight, kBottom, PaintHips, g);
-    if (kHips[g].pattern != kNone) {
-      AssetEntry pattern = LimbClip(name + "Pattern", 3, kLeft, kTop, kRight, kBottom, PaintPattern, g);
-      RegisterAsset(cat, pattern);
-      hips.parts = {{"Pattern", pattern.name, 0, 0}};
-    }
-    RegisterAsset(cat, hips);
+    RegisterLimbClip(cat, LimbClip(LimbGraphicName("Hips", n), 3, kLeft, kTop, kRight, kBottom, PaintHips, g), "Pattern",
+                     kHips[g].pattern != kNone ? PaintPattern : nullptr);
   }
 }
 

@@ -462,28 +462,16 @@ void RegisterLegArt(AssetCatalogue& cat) {
                                       15, 16, 17, 20, 21, 22, 23, 24, 25, 26, 27};
   for (int g = 1; g <= 22; ++g) {
     const int n = kThighNames[g];
-    const std::string name = (n < 10 ? "Thigh0" : "Thigh") + std::to_string(n);
-    AssetEntry thigh = LimbClip(name, 2, -14, -10, 14, 36, PaintThigh, g);
-    if (kThighs[g].shorts != kNoShort) {
-      AssetEntry shorts = LimbClip(name + "Shorts", 2, -14, -10, 14, 36, PaintShorts, g);
-      RegisterAsset(cat, shorts);
-      thigh.parts = {{"Shorts", shorts.name, 0, 0}};
-    }
-    RegisterAsset(cat, thigh);
+    RegisterLimbClip(cat, LimbClip(LimbGraphicName("Thigh", n), 2, -14, -10, 14, 36, PaintThigh, g), "Shorts",
+                     kThighs[g].shorts != kNoShort ? PaintShorts : nullptr);
   }
   static const int kShinNames[35] = {0,  13, 14, 26, 2,  24, 5,  7,  1,  6,  3,  15,
                                      4,  25, 22, 23, 20, 21, 18, 9,  17, 8,  16, 10,
                                      12, 11, 19, 27, 28, 32, 33, 31, 34, 35, 36};
   for (int g = 1; g <= 34; ++g) {
     const int n = kShinNames[g];
-    const std::string name = (n < 10 ? "Shin0" : "Shin") + std::to_string(n);
-    AssetEntry shin = LimbClip(name, 2, -14, -10, 24, 56, PaintShin, g);
-    if (kShins[g].foot != kBarefoot) {
-      AssetEntry shoe = LimbClip(name + "Shoe", 2, -14, -10, 24, 56, PaintShoe, g);
-      RegisterAsset(cat, shoe);
-      shin.parts = {{"Shoe", shoe.name, 0, 0}};
-    }
-    RegisterAsset(cat, shin);
+    RegisterLimbClip(cat, LimbClip(LimbGraphicName("Shin", n), 2, -14, -10, 24, 56, PaintShin, g), "Shoe",
+                     kShins[g].foot != kBarefoot ? PaintShoe : nullptr);
   }
 }
 

@@ -462,4 +462,17 @@ AssetEntry LimbClip(const std::string& name, int frames, double left, double top
   return e;
 }
 
+void RegisterLimbClip(AssetCatalogue& cat, AssetEntry limb, const char* part, DrawRecipe overlay) {
+  if (overlay != nullptr) {
+    AssetEntry layer = limb;
+    layer.name = limb.name + part;
+    layer.draw = overlay;
+    RegisterAsset(cat, layer);
+    limb.parts = {{part, layer.name, 0, 0}};
+  }
+  RegisterAsset(cat, limb);
+}
+
+std::string LimbGraphicName(const char* stem, int n) { return std::string(stem) + (n < 10 ? "0" : "") + std::to_string(n); }
+
 }  // namespace limb_art
