@@ -19,6 +19,7 @@
 #include "characters/pose_library.h"
 #include "characters/roster.h"
 #include "platform/canvas.h"
+#include "platform/sdl/figure_pixels.h"
 #include "platform/sdl/sdl_platform.h"
 #include "players/player_load.h"
 #include "shell/display_objects.h"
@@ -223,25 +224,7 @@ int Pieces(const std::vector<uint32_t>& px, int w, int x0, int y0, int bw, int b
   for (int start = 0; start < bw * bh; ++start) {
     const auto figure = [&](int i) { return Figure(px[static_cast<size_t>(y0 + i / bw) * w + x0 + i % bw]); };
     if (seen[start] || !figure(start)) continue;
-    int size = 0;
-    stack.assign(1, start);
-    seen[start] = 1;
-    while (!stack.empty()) {
-      const int i = stack.back();
-      stack.pop_back();
-      ++size;
-      for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-          const int x = i % bw + dx, y = i / bw + dy;
-          if (x < 0 || y < 0 || x >= bw || y >= bh) continue;
-          const int j = y * bw + x;
-          if (!seen[j] && figure(j)) {
-            seen[j] = 1;
-            stack.push_back(j);
-          }
-        }
-      }
-    }
+    const int size = FillShape(start, bw, bh, seen, stack, figure);
     if (size > 4) ++pieces;
   }
   return pieces;

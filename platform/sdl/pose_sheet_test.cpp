@@ -22,6 +22,7 @@
 #include "characters/roster.h"
 #include "platform/canvas.h"
 #include "platform/file_io.h"
+#include "platform/sdl/figure_pixels.h"
 #include "platform/sdl/sdl_platform.h"
 #include "players/player_load.h"
 #include "shell/display_objects.h"
@@ -231,25 +232,7 @@ class PoseSheetTest : public ::testing::Test {
       c.bottom = y;
       if (start % bw == 0 || start % bw == bw - 1) ++c.edge;
       if (seen[start]) continue;
-      int size = 0;
-      stack.assign(1, start);
-      seen[start] = 1;
-      while (!stack.empty()) {
-        const int k = stack.back();
-        stack.pop_back();
-        ++size;
-        for (int dy = -1; dy <= 1; ++dy) {
-          for (int dx = -1; dx <= 1; ++dx) {
-            const int x = k % bw + dx, yy = k / bw + dy;
-            if (x < 0 || yy < 0 || x >= bw || yy >= bh) continue;
-            const int j = yy * bw + x;
-            if (!seen[j] && figure(j)) {
-              seen[j] = 1;
-              stack.push_back(j);
-            }
-          }
-        }
-      }
+      const int size = FillShape(start, bw, bh, seen, stack, figure);
       if (size > 4) ++c.pieces;
     }
   }
