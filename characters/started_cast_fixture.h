@@ -16,7 +16,7 @@
 #include "characters/roster.h"
 #include "platform/headless/game_fixture.h"
 #include "shell/frame.h"
-#include "shell/frontend/map_art.h"
+#include "shell/art/map_art.h"
 #include "shell/frontend/map_screen.h"
 #include "shell/location_table.h"
 #include "shell/names.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/figure_test_fixture.h"
-#include "players/player_art.h"
+#include "players/art/player_art.h"
 #include "shell/display_objects.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "characters/started_cast_fixture.h"
-#include "shell/game_scene_art.h"
+#include "shell/art/game_scene_art.h"
 #include "shell/screens.h"
 
 namespace {

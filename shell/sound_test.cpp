@@ -11,7 +11,7 @@
 #include "platform/headless/game_fixture.h"
 #include "shell/display_objects.h"
 #include "shell/screens.h"
-#include "shell/sound_art.h"
+#include "shell/art/sound_art.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/headless/game_fixture.h"
 #include "shell/display_objects.h"
-#include "world/lighting_art.h"
+#include "world/art/lighting_art.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "shell/trace.h"
 #include "world/cells.h"
 #include "world/exits.h"
-#include "world/location_art.h"
+#include "world/art/location_art.h"
 #include "world/wall_blocks.h"
 
 namespace {

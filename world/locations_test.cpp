@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "shell/display_objects.h"
-#include "world/location_art.h"
+#include "world/art/location_art.h"
 #include "world/place_test_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "characters/pose_editor.h"
 #include "characters/portraits.h"
 #include "characters/started_cast_fixture.h"
-#include "shell/frontend/menu_art.h"
+#include "shell/art/menu_art.h"
 #include "shell/game.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "characters/character_generation.h"
 #include "characters/depth_sort.h"
 #include "characters/figure_renderer.h"
-#include "characters/limb_art.h"
+#include "characters/art/limb_art.h"
 #include "characters/limb_table.h"
 #include "characters/pose_library.h"
 #include "characters/roster.h"

@@ -14,7 +14,7 @@
 #include "characters/costume.h"
 #include "characters/depth_sort.h"
 #include "characters/figure_renderer.h"
-#include "characters/limb_art.h"
+#include "characters/art/limb_art.h"
 #include "characters/limb_table.h"
 #include "characters/pose_library.h"
 #include "characters/roster.h"

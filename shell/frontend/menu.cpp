@@ -7,7 +7,7 @@
 
 #include "players/input/pad_browse.h"
 #include "shell/display_objects.h"
-#include "shell/frontend/menu_art.h"
+#include "shell/art/menu_art.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screens.h"

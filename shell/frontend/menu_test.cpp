@@ -8,7 +8,7 @@
 #include "platform/headless/game_fixture.h"
 #include "players/input/pad_browse.h"
 #include "shell/display_objects.h"
-#include "shell/frontend/menu_art.h"
+#include "shell/art/menu_art.h"
 #include "shell/screens.h"
 #include "shell/text.h"
 

@@ -4,8 +4,8 @@
 
 #include "platform/headless/game_fixture.h"
 #include "shell/frontend/menu.h"
-#include "shell/frontend/menu_art.h"
-#include "shell/frontend/title_art.h"
+#include "shell/art/menu_art.h"
+#include "shell/art/title_art.h"
 #include "shell/game.h"
 #include "shell/screens.h"
 

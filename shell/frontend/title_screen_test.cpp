@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "characters/started_cast_fixture.h"
-#include "shell/frontend/menu_art.h"
+#include "shell/art/menu_art.h"
 #include "shell/frontend/online_file.h"
-#include "shell/frontend/title_art.h"
+#include "shell/art/title_art.h"
 
 namespace {
 
