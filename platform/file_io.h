@@ -8,3 +8,6 @@ bool ReadWholeFile(const std::string& path, std::string& out);
 // syncs the folder: a crash or a full disk leaves either the old file or the new one.
 bool WriteFileAtomic(const std::string& path, const std::string& contents);
 bool FileExists(const std::string& path);
+// Removes the temporary files that writers killed in the middle of WriteFileAtomic left in
+// `folder` ("<file>.tmp<pid>"), except those of a process still running. Returns how many went.
+int RemoveStaleTemporaries(const std::string& folder);

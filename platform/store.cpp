@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -72,16 +73,27 @@ std::string SerialiseStore(const StoreData& data) {
   return out;
 }
 
-StoreData ParseStore(const std::string& text) {
+StoreData ParseStore(const std::string& text, int* damaged) {
   StoreData data;
+  int bad = 0;
   size_t pos = 0;
   std::string key, value;
+  bool first = true;
   while (pos < text.size()) {
     const size_t nl = text.find('\n', pos);
     // A last line without its newline was cut short by a crash or a full disk: drop it.
-    if (nl == std::string::npos) break;
+    if (nl == std::string::npos) {
+      ++bad;
+      break;
+    }
     const size_t begin = pos;
     pos = nl + 1;
+    if (first) {
+      first = false;
+      if (text.compare(begin, nl - begin, kHeader) == 0) continue;
+      ++bad;  // a file without its header line is not one this game wrote whole
+    }
+    ++bad;  // taken back below once the line has passed every check
     const size_t tab1 = text.find('\t', begin);
     if (tab1 == std::string::npos || tab1 >= nl) continue;
     const size_t tab2 = text.find('\t', tab1 + 1);
@@ -92,9 +104,35 @@ StoreData ParseStore(const std::string& text) {
     auto [p, ec] = std::from_chars(text.data() + tab2 + 1, text.data() + nl, sum, 16);
     if (ec != std::errc() || p != text.data() + nl || sum != LineSum(text, begin, tab2)) continue;
     if (!Unescape(text, begin, tab1, key) || !Unescape(text, tab1 + 1, tab2, value)) continue;
+    --bad;
     data[key] = value;
   }
+  if (first) ++bad;  // not even a header: an empty file
+  if (damaged) *damaged = bad;
   return data;
+}
+
+bool StoreWhole(const std::string& text) {
+  int damaged = 0;
+  ParseStore(text, &damaged);
+  return damaged == 0;
+}
+
+bool ReadStoreOrCopy(const std::string& name, const std::string& text,
+                     const std::function<bool(std::string&)>& readCopy, StoreData& out,
+                     std::string& note) {
+  note.clear();
+  int damaged = 0;
+  out = ParseStore(text, &damaged);
+  if (damaged == 0) return false;
+  std::string copy;
+  if (readCopy(copy) && StoreWhole(copy)) {
+    out = ParseStore(copy);
+    note = "Store " + name + " was damaged: read its last good copy";
+    return true;
+  }
+  note = "Store " + name + " was damaged and has no good copy: read what could be read";
+  return false;
 }
 
 std::string_view TrimField(std::string_view s) {

@@ -5,6 +5,8 @@
 #include "platform/headless/game_fixture.h"
 #include "shell/startup.h"
 
+#include <memory>
+
 namespace {
 
 struct StoresTest : GameTest {
@@ -162,6 +164,43 @@ TEST_F(StoresTest, DamagedStoreReadsWhatItCan) {
   LoadProgress(g);
   EXPECT_EQ(g.gamBank, 123);  // an earlier line survives
   EXPECT_EQ(g.gamDay, 1);     // the cut line falls back to its default
+}
+
+// Damages the value on `key`'s line, which then fails its check.
+void DamageLine(std::string& file, const std::string& key) { file[file.find(key + "\t") + key.size() + 1] ^= 0x21; }
+
+TEST_F(StoresTest, DamagedCareerLinesComeBackFromTheLastGoodCopyAtTheNextStart) {
+  g.gamActive = 1;
+  g.gamChar = 42;
+  g.gamDay = 6;
+  SaveProgress(g);
+  g.gamDay = 7;
+  SaveProgress(g);  // keeps day 6 as the last good copy
+  DamageLine(platform.storeFiles["Progress"], "gamActive");
+  DamageLine(platform.storeFiles["Progress"], "gamChar");
+
+  struct Case {
+    bool copyDamaged;
+    int active, character, day;
+    const char* trace;
+  } cases[] = {
+      {false, 1, 42, 6, "Store Progress was damaged: read its last good copy"},
+      // With the copy damaged too, what the store still holds is read, and the career is lost.
+      {true, 0, -1, 7, "Store Progress was damaged and has no good copy: read what could be read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.copyDamaged);
+    if (c.copyDamaged) DamageLine(platform.storeCopies["Progress"], "gamActive");
+    platform.traces.clear();
+    auto next = std::make_unique<Game>(platform);
+    StartGame(*next, 5);
+    EXPECT_EQ(next->gamActive, c.active);
+    if (c.character > 0) {
+      EXPECT_EQ(next->gamChar, c.character);
+    }
+    EXPECT_EQ(next->gamDay, c.day);
+    EXPECT_TRUE(platform.HasTrace(c.trace));
+  }
 }
 
 TEST_F(StoresTest, OpeningTwiceGivesUnflushedChanges) {

@@ -65,11 +65,21 @@ bool HeadlessPlatform::ReadStore(const std::string& name, StoreData& out) {
   out.clear();
   auto it = storeFiles.find(name);
   if (it == storeFiles.end()) return false;
-  out = ParseStore(it->second);
+  std::string note;
+  const auto readCopy = [&](std::string& text) {
+    auto copy = storeCopies.find(name);
+    if (copy == storeCopies.end()) return false;
+    text = copy->second;
+    return true;
+  };
+  ReadStoreOrCopy(name, it->second, readCopy, out, note);
+  if (!note.empty()) Trace(note);
   return true;
 }
 
 bool HeadlessPlatform::FlushStore(const std::string& name, const StoreData& data) {
+  auto it = storeFiles.find(name);
+  if (it != storeFiles.end() && StoreWhole(it->second)) storeCopies[name] = it->second;
   storeFiles[name] = SerialiseStore(data);
   return true;
 }

@@ -38,6 +38,7 @@ class HeadlessPlatform : public Platform {
   std::vector<std::pair<std::string, double>> sounds;  // one-shots with their volumes
   std::vector<Channel> channels;                        // handle = index + 1
   std::map<std::string, std::string> storeFiles;        // store name -> file text
+  std::map<std::string, std::string> storeCopies;       // store name -> its last good copy
   std::map<std::string, std::string> files;             // shipped data files
   std::map<std::string, std::string> userFiles;         // files the game wrote
   std::vector<PadDevice> pads;

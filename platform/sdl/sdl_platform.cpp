@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "platform/file_io.h"
+#include "platform/store_files.h"
 
 namespace {
 
@@ -80,6 +81,11 @@ SdlPlatform::SdlPlatform(const SdlSettings& settings) : settings_(settings) {
     SDL_free(pref);
   } else {
     Trace(std::string("No folder for saved data: ") + SDL_GetError());
+  }
+  // A run killed while it saved left its unfinished temporary files behind.
+  if (!prefDir_.empty()) {
+    const int stale = RemoveStaleTemporaries(prefDir_);
+    if (stale > 0) Trace("Removed " + std::to_string(stale) + " unfinished saves");
   }
 
   if (!OpenWindow(settings) || !MakeStageTarget()) return;
@@ -318,18 +324,17 @@ std::string SdlPlatform::PrefFile(const std::string& name) const { return prefDi
 // Reads a named store from the user's folder.
 bool SdlPlatform::ReadStore(const std::string& name, StoreData& out) {
   out.clear();
-  std::string text;
-  if (prefDir_.empty() || !ValidStoreName(name) || !ReadWholeFile(PrefFile(name + ".store"), text)) {
-    return false;
-  }
-  out = ParseStore(text);
-  return true;
+  if (prefDir_.empty() || !ValidStoreName(name)) return false;
+  std::string note;
+  const bool found = ReadStoreFile(prefDir_, name, out, note);
+  if (!note.empty()) Trace(note);
+  return found;
 }
 
-// Replaces a named store in the user's folder in one atomic write.
+// Replaces a named store in the user's folder in one atomic write, keeping the last good copy.
 bool SdlPlatform::FlushStore(const std::string& name, const StoreData& data) {
   if (prefDir_.empty() || !ValidStoreName(name)) return false;
-  return WriteFileAtomic(PrefFile(name + ".store"), SerialiseStore(data));
+  return WriteStoreFile(prefDir_, name, data);
 }
 
 // Asks for a data file; it arrives with the next poll of events.

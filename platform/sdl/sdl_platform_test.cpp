@@ -626,6 +626,15 @@ TEST_F(SdlPlatformTest, StoresRoundTripOnDiskAndRejectForeignNames) {
     EXPECT_FALSE(platform_->ReadStore(bad, back));
   }
   EXPECT_FALSE(std::filesystem::exists(root_ + "/Options.store"));
+
+  // The next start clears the temporary file a saver killed mid-write left behind.
+  const std::string stale = root_ + "/pref/Options.store.tmp999999999";
+  std::ofstream(stale) << "half a store";
+  platform_.reset();
+  platform_ = std::make_unique<SdlPlatform>(settings_);
+  EXPECT_FALSE(std::filesystem::exists(stale));
+  ASSERT_TRUE(platform_->ReadStore("Options", back));
+  EXPECT_EQ(back, (StoreData{{"musicVol", "20"}}));
 }
 
 TEST_F(SdlPlatformTest, RequestedFilesArriveOnTheNextPollUserCopyFirst) {
