@@ -3,6 +3,7 @@
 // (tests and benchmarks, everything in memory).
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ enum class EventKind {
   PadControl,                // id: device id, text: control id ("BUTTON_96", "AXIS_0"), value
   Deactivate, Activate,      // the application lost or regained the focus
   FileRead,                  // text: file name, data: contents, ok: whether it was read
+  WebRead,                   // text: the address asked for, data: the body, ok: whether it came whole
   TextInput,                 // text: the native text input's result, ok: confirmed
   Quit,                      // the window was closed
 };
@@ -88,6 +90,11 @@ class Platform {
   // (written by WriteUserFile) is read in place of the shipped one when it exists.
   virtual void RequestFile(const std::string& name) = 0;
   virtual bool WriteUserFile(const std::string& name, const std::string& contents) = 0;
+
+  // An HTTP or HTTPS GET: the answer arrives between frames as a WebRead event, a failure when
+  // the body would pass `maxBytes`, the server does not answer in time or the address is not a
+  // web address. Downloaded data is untrusted: the caller checks it before use.
+  virtual void RequestWeb(const std::string& url, size_t maxBytes) = 0;
 
   // Input and system events gathered since the last call, in their order.
   virtual void PollEvents(std::vector<PlatformEvent>& out) = 0;

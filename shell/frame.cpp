@@ -6,6 +6,7 @@
 #include "players/input/gamepads.h"
 #include "players/input/input_events.h"
 #include "shell/asset_registry.h"
+#include "shell/frontend/online_file.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/startup.h"
@@ -36,6 +37,7 @@ void HandleEvent(Game& g, const PlatformEvent& e) {
       if (e.text == "Frames.txt") FramesFileArrived(g, e.ok, e.data);
       if (e.text == "Characters.txt") CharactersFileArrived(g, e.ok, e.data);
       break;
+    case EventKind::WebRead: OnlineFileArrived(g, e.text, e.ok, e.data); break;
     case EventKind::Quit: g.running = false; break;
     // The first finger also works as the mouse, since the menus read taps as clicks.
     case EventKind::TouchBegin:

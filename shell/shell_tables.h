@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/frontend/online_file.h"
+
 struct Game;
 using ScreenHandler = void (*)(Game& g);
 
@@ -158,5 +160,8 @@ struct ShellTables {
   int linkFoc = 0;            // the link logo whose page is about to be opened, 0 none
   std::string url;            // the address of the page being opened
   std::vector<std::string> onlineData;  // the fields of the online instruction file
+  // Where start-up asks for the instruction file: the game's own address unless a test sets
+  // another before start-up; empty asks for nothing.
+  std::string onlineAddress = kTitleLinks.instructionFile;
   std::string loaderMessage;  // why loading cannot finish (a data file is missing), shown on the loading screen
 };

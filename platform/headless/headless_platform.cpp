@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/web/web_fetch.h"
 #include "shell/frame.h"
 #include "shell/game.h"
 
@@ -18,6 +19,9 @@ PlatformEvent InputEvent(EventKind kind, int code, double x, double y) {
 
 }  // namespace
 
+HeadlessPlatform::HeadlessPlatform() = default;
+HeadlessPlatform::~HeadlessPlatform() = default;
+
 void HeadlessPlatform::PressKey(int code) { Inject(InputEvent(EventKind::KeyDown, code, 0, 0)); }
 
 void HeadlessPlatform::ReleaseKey(int code) { Inject(InputEvent(EventKind::KeyUp, code, 0, 0)); }
@@ -25,6 +29,15 @@ void HeadlessPlatform::ReleaseKey(int code) { Inject(InputEvent(EventKind::KeyUp
 void HeadlessPlatform::MouseDown(double x, double y) { Inject(InputEvent(EventKind::MouseDown, 0, x, y)); }
 
 void HeadlessPlatform::MouseUp(double x, double y) { Inject(InputEvent(EventKind::MouseUp, 0, x, y)); }
+
+void HeadlessPlatform::AnswerWeb(const std::string& url, bool ok, const std::string& body) {
+  PlatformEvent e;
+  e.kind = EventKind::WebRead;
+  e.text = url;
+  e.ok = ok;
+  e.data = body;
+  Inject(e);
+}
 
 int HeadlessPlatform::soundsPlayed(const std::string& name) const {
   int n = 0;
@@ -89,9 +102,17 @@ bool HeadlessPlatform::WriteUserFile(const std::string& name, const std::string&
   return true;
 }
 
+void HeadlessPlatform::RequestWeb(const std::string& url, size_t maxBytes) {
+  webRequests.emplace_back(url, maxBytes);
+  if (!realWeb) return;
+  if (!web_) web_ = std::make_unique<WebFetcher>([this](const std::string& line) { Trace(line); }, webTimeoutMs);
+  web_->Request(url, maxBytes);
+}
+
 void HeadlessPlatform::PollEvents(std::vector<PlatformEvent>& out) {
   for (auto& e : pending_) out.push_back(std::move(e));
   pending_.clear();
+  if (web_ && web_->Busy()) web_->Poll(out);
   if (!deliverFiles) return;
   for (const std::string& name : fileRequests_) {
     PlatformEvent e;

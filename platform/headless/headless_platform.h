@@ -3,15 +3,19 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
 
 struct Game;
+class WebFetcher;
 
 class HeadlessPlatform : public Platform {
  public:
+  HeadlessPlatform();
+  ~HeadlessPlatform() override;
   struct Channel {
     std::string name;
     int startMs = 0;
@@ -30,6 +34,10 @@ class HeadlessPlatform : public Platform {
   bool quitRequested = false;
   bool gamepadsSupported = true;
   bool deliverFiles = true;  // false holds every file read back until it is set again
+  // Web requests are only recorded, for the test to answer with AnswerWeb; true sends them over
+  // the network instead, as the real game does (tests against a server of their own).
+  bool realWeb = false;
+  int webTimeoutMs = 30000;  // for the real requests
   int presented = 0;
   std::string textInputStarted;
 
@@ -42,6 +50,7 @@ class HeadlessPlatform : public Platform {
   std::map<std::string, std::string> files;             // shipped data files
   std::map<std::string, std::string> userFiles;         // files the game wrote
   std::vector<PadDevice> pads;
+  std::vector<std::pair<std::string, size_t>> webRequests;  // addresses asked for, with their caps
 
   // Queues an input or system event for the next frame.
   void Inject(const PlatformEvent& e) { pending_.push_back(e); }
@@ -49,6 +58,8 @@ class HeadlessPlatform : public Platform {
   void ReleaseKey(int code);
   void MouseDown(double x, double y);
   void MouseUp(double x, double y);
+  // Queues the answer to a web request for the next frame.
+  void AnswerWeb(const std::string& url, bool ok, const std::string& body);
 
   int soundsPlayed(const std::string& name) const;
   bool HasTrace(const std::string& line) const;
@@ -80,6 +91,7 @@ class HeadlessPlatform : public Platform {
 
   void RequestFile(const std::string& name) override { fileRequests_.push_back(name); }
   bool WriteUserFile(const std::string& name, const std::string& contents) override;
+  void RequestWeb(const std::string& url, size_t maxBytes) override;
 
   void PollEvents(std::vector<PlatformEvent>& out) override;
   bool GamepadsSupported() const override { return gamepadsSupported; }
@@ -90,6 +102,7 @@ class HeadlessPlatform : public Platform {
 
  private:
   std::vector<PlatformEvent> pending_;
+  std::unique_ptr<WebFetcher> web_;
   std::vector<std::string> fileRequests_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "platform/keys.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/web/web_fetch.h"
 #include "players/input/gamepads.h"
 #include "shell/shell_tables.h"
 
@@ -178,9 +179,11 @@ void PopCharacter(std::string& s) {
 
 }  // namespace
 
-// Delivers the file reads asked for, then every SDL event since the last poll.
+// Delivers the file reads asked for and the web answers that have come, then every SDL event
+// since the last poll.
 void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
   DeliverFiles(out);
+  if (web_ && web_->Busy()) web_->Poll(out);
   if (!sdlStarted_) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) HandleEvent(e, out);

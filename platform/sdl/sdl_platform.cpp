@@ -11,6 +11,7 @@
 
 #include "platform/file_io.h"
 #include "platform/store_files.h"
+#include "platform/web/web_fetch.h"
 
 namespace {
 
@@ -344,6 +345,12 @@ void SdlPlatform::RequestFile(const std::string& name) { fileRequests_.push_back
 bool SdlPlatform::WriteUserFile(const std::string& name, const std::string& contents) {
   if (prefDir_.empty() || !ValidFileName(name)) return false;
   return WriteFileAtomic(PrefFile(name), contents);
+}
+
+// Starts a web request; its transfer moves on with each poll of events.
+void SdlPlatform::RequestWeb(const std::string& url, size_t maxBytes) {
+  if (!web_) web_ = std::make_unique<WebFetcher>([this](const std::string& line) { Trace(line); });
+  web_->Request(url, maxBytes);
 }
 
 // Completes the reads asked for since the last poll: the user's copy first, then shipped data.

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -20,6 +21,7 @@ typedef struct _TTF_Font TTF_Font;
 typedef struct _SDL_GameController SDL_GameController;
 typedef struct _SDL_Joystick SDL_Joystick;
 union SDL_Event;
+class WebFetcher;
 
 // The folders searched by default: SDL's base path joined with `leaf`, then the source tree's.
 std::vector<std::string> DefaultSdlFolders(const char* leaf);
@@ -85,6 +87,7 @@ class SdlPlatform : public Platform {
 
   void RequestFile(const std::string& name) override;
   bool WriteUserFile(const std::string& name, const std::string& contents) override;
+  void RequestWeb(const std::string& url, size_t maxBytes) override;
 
   void PollEvents(std::vector<PlatformEvent>& out) override;
   bool GamepadsSupported() const override { return gamepadsSupported_; }
@@ -199,6 +202,7 @@ class SdlPlatform : public Platform {
   SdlSettings settings_;
   std::string prefDir_;  // ends with '/' when set
   std::vector<std::string> fileRequests_, fileBatch_;
+  std::unique_ptr<WebFetcher> web_;  // made with the first web request
 
   // Drawing state: the view maps stage pixels to the target's pixels.
   Fit view_;

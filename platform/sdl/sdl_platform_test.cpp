@@ -17,6 +17,7 @@
 
 #include "platform/file_io.h"
 #include "platform/keys.h"
+#include "platform/web/local_http_server.h"
 
 namespace {
 
@@ -672,6 +673,26 @@ TEST_F(SdlPlatformTest, RequestedFilesArriveOnTheNextPollUserCopyFirst) {
   }
   EXPECT_TRUE(seen);
   for (const PlatformEvent& e : Poll()) EXPECT_NE(e.kind, EventKind::FileRead) << "each read once";
+}
+
+TEST_F(SdlPlatformTest, WebAnswersArriveWithThePollsOfEvents) {
+  LocalHttpServer server({LocalHttpServer::Reply("1|2|3")});
+  platform_->RequestWeb(server.Url(), 100);
+  platform_->RequestWeb("file:///etc/passwd", 100);
+  std::vector<PlatformEvent> answers;
+  for (int i = 0; i < 2000 && answers.size() < 2; ++i) {
+    for (const PlatformEvent& e : Poll()) {
+      if (e.kind == EventKind::WebRead) answers.push_back(e);
+    }
+    usleep(2000);
+  }
+  ASSERT_EQ(answers.size(), 2u);
+  // The refused address is answered at the first poll, the server's file when it has come.
+  EXPECT_EQ(answers[0].text, "file:///etc/passwd");
+  EXPECT_FALSE(answers[0].ok);
+  EXPECT_EQ(answers[1].text, server.Url());
+  EXPECT_TRUE(answers[1].ok);
+  EXPECT_EQ(answers[1].data, "1|2|3");
 }
 
 TEST_F(SdlPlatformTest, ChannelHandlesNeverReachALaterSound) {

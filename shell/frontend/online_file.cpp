@@ -100,9 +100,18 @@ int OnlineNumber(const std::string& field) {
 void StartOnlineFetch(Game& g) {
   g.onlineData.clear();
   g.adCrossover = 0;
-  // With no address there is nothing to ask for, and the platform layer carries no web
-  // requests yet, so either way the answer is a failure and the link logos stay.
-  OnlineFailed(g);
+  // With no address there is nothing to ask for: the answer is a failure and the link logos stay.
+  if (g.onlineAddress.empty()) return OnlineFailed(g);
+  g.platform.RequestWeb(g.onlineAddress, kMaxOnlineBytes);
+}
+
+void OnlineFileArrived(Game& g, const std::string& url, bool ok, const std::string& text) {
+  if (url != g.onlineAddress || g.onlineAddress.empty()) return;  // nothing the game asked for
+  if (ok) {
+    RetrievedOnlineData(g, text);
+  } else {
+    OnlineFailed(g);
+  }
 }
 
 void RetrievedOnlineData(Game& g, const std::string& text) {
@@ -111,6 +120,10 @@ void RetrievedOnlineData(Game& g, const std::string& text) {
   for (size_t i = 0; i < g.onlineData.size(); ++i) {
     if (i > 0) joined += ",";
     joined += g.onlineData[i];
+  }
+  // The text came from the network: control characters would forge or garble lines of the log.
+  for (char& ch : joined) {
+    if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) ch = ' ';
   }
   Trace(g, "Retrieved data from online: " + joined);
   if (g.optDevice != kAndroid && g.optDevice != kIos) return;

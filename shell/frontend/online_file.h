@@ -25,7 +25,7 @@ struct TitleLinks {
   const char* iosLarge[kPromoTitles + 1];  // the large-screen edition
   const char* iosStore[kPromoTitles + 1];  // titles with one iOS edition
   const char* android[kPromoTitles + 1];   // the Android store page, by title
-  const char* instructionFile;  // empty: nothing is fetched and the failure path runs
+  const char* instructionFile;  // an http or https address; empty: nothing is fetched and the failure path runs
 };
 extern const TitleLinks kTitleLinks;
 
@@ -36,8 +36,12 @@ std::vector<std::string> SplitOnlineData(const std::string& text);
 // integer part, anything that is not a number is 0; clamped to +/- kMaxOnlineNumber.
 int OnlineNumber(const std::string& field);
 
-// The start-up fetch: forgets any earlier answer and asks for the instruction file.
+// The start-up fetch: forgets any earlier answer and asks the platform for the instruction file
+// at `onlineAddress`, at most kMaxOnlineBytes of it.
 void StartOnlineFetch(Game& g);
+// The platform's answer to a web request, between frames: the instruction file's completion or
+// failure when it answers the game's request, ignored otherwise.
+void OnlineFileArrived(Game& g, const std::string& url, bool ok, const std::string& text);
 // The fetch's completion: keeps the fields and, on Android and iOS, may pick a cross-promotion.
 void RetrievedOnlineData(Game& g, const std::string& text);
 // The fetch's failure: logged, nothing changes.

@@ -5,7 +5,10 @@
 #include <set>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/headless/game_fixture.h"
+#include "platform/web/local_http_server.h"
 
 namespace {
 
@@ -79,12 +82,74 @@ TEST_F(OnlineFileTest, ShortOrMalformedFilesLeaveNoPromotion) {
 }
 
 TEST_F(OnlineFileTest, FetchWithoutAddressFailsAndForgetsTheLastAnswer) {
+  EXPECT_EQ(g.onlineAddress, "");  // the game asks for nothing until it has an address
   g.onlineData = {"x"};
   g.adCrossover = 3;
   StartOnlineFetch(g);
   EXPECT_TRUE(g.onlineData.empty());
   EXPECT_EQ(g.adCrossover, 0);
   EXPECT_TRUE(platform.HasTrace("Failed to locate file online"));
+  EXPECT_TRUE(platform.webRequests.empty());
+}
+
+int TracesStarting(const HeadlessPlatform& p, const std::string& start) {
+  int n = 0;
+  for (const std::string& t : p.traces) n += t.rfind(start, 0) == 0;
+  return n;
+}
+
+TEST_F(OnlineFileTest, StartUpAsksOnceAndTheAnswerArrivesBetweenFrames) {
+  g.onlineAddress = "https://files.example/cellblock.txt";
+  StartGame(g, 3);
+  ASSERT_EQ(platform.webRequests.size(), 1u);
+  EXPECT_EQ(platform.webRequests[0], std::make_pair(g.onlineAddress, kMaxOnlineBytes));
+  EXPECT_FALSE(platform.HasTrace("Failed to locate file online"));
+  platform.AnswerWeb("https://files.example/other.txt", true, "1|2");  // not what was asked for
+  platform.AnswerWeb(g.onlineAddress, true, "a|b|c");
+  EXPECT_TRUE(g.onlineData.empty());
+  RunFrames(g, 1);
+  EXPECT_EQ(g.onlineData, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(TracesStarting(platform, "Retrieved data from online: "), 1);
+  platform.AnswerWeb(g.onlineAddress, false, "");
+  RunFrames(g, 1);
+  EXPECT_TRUE(platform.HasTrace("Failed to locate file online"));
+}
+
+// The real request path, from start-up to the handlers, against a server of the test's own.
+TEST(OnlineFileServerTest, StartUpFetchesTheFileFromALocalServer) {
+  struct Case {
+    const char* name;
+    std::string reply;  // empty: a refused connection
+    std::vector<std::string> fields;
+    const char* trace;
+  } cases[] = {
+      {"good", LocalHttpServer::Reply("0|1|2|3| 6 |5|6|0\n"), {"0", "1", "2", "3", " 6 ", "5", "6", "0\n"},
+       "Retrieved data from online: 0,1,2,3, 6 ,5,6,0 "},
+      {"malformed", LocalHttpServer::Reply("\x1b[2J\xff|\r\nForged log line"), {"\x1b[2J\xff", "\r\nForged log line"},
+       "Retrieved data from online:  [2J\xff,  Forged log line"},
+      {"oversized", LocalHttpServer::Reply(std::string(kMaxOnlineBytes + 1, '7')), {}, "Failed to locate file online"},
+      {"refused", "", {}, "Failed to locate file online"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LocalHttpServer server({c.reply});
+    HeadlessPlatform platform;
+    platform.realWeb = true;
+    auto game = std::make_unique<Game>(platform);
+    Game& g = *game;
+    g.onlineAddress = c.reply.empty()
+                          ? "http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort()) + "/cellblock.txt"
+                          : server.Url();
+    StartGame(g, 3);
+    g.optDevice = 2;  // a phone reads its field: a malformed one must still leave no promotion
+    for (int i = 0; i < 2000 && !platform.HasTrace(c.trace); ++i) {
+      RunFrames(g, 1);
+      usleep(2000);
+    }
+    EXPECT_TRUE(platform.HasTrace(c.trace));
+    EXPECT_EQ(g.onlineData, c.fields);
+    EXPECT_EQ(g.adCrossover, 0);
+  }
 }
 
 TEST_F(OnlineFileTest, CrossPromotionAddressesByNumberAndDevice) {
