@@ -61,6 +61,7 @@ TEST_F(GameSceneShotsTest, ANewCareerReachesAGameSceneAndEveryPlaceShowsItsPeopl
   StartGame(g, 2028);
   ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; })) << "screen " << g.screen;
   Run(15);
+  Shot("title");
 
   StartNewCareer();
   ASSERT_GT(g.matchPlayer, 0);
