@@ -1,5 +1,7 @@
 #include "platform/canvas.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -7,15 +9,10 @@
 
 namespace {
 
-// Vertices further out than this many pixels are pulled in so slope arithmetic cannot overflow;
-// no real picture is anywhere near that size.
-constexpr double kFar = 1e9;
-// Sub-scanlines per pixel row when filling polygons; each one is covered exactly along x.
-constexpr int kSubRows = 16;
-
-struct Point {
-  double x, y;
-};
+constexpr double kPi = 3.141592653589793;
+// Pixel coordinates further out than this are pulled in: cairo's fixed-point numbers reach
+// about eight million, and no real picture is anywhere near this size.
+constexpr double kFar = 1 << 20;
 
 // True when the canvas can be painted at all.
 bool Paintable(const PixelCanvas& c) {
@@ -28,6 +25,9 @@ template <typename... T>
 bool AllFinite(T... v) {
   return (std::isfinite(v) && ...);
 }
+
+// A finite pixel coordinate pulled into the range cairo holds.
+double Near(double v) { return std::clamp(v, -kFar, kFar); }
 
 // Rounds and clamps a channel value to 0..255.
 uint32_t Channel(double v) {
@@ -64,160 +64,158 @@ void PixelRange(double a, double b, int n, int& lo, int& hi) {
   hi = static_cast<int>(std::ceil(std::clamp(b, 0.0, static_cast<double>(n))));
 }
 
-// How much of the unit interval [i, i + 1] lies inside [a, b].
-double Overlap(int i, double a, double b) {
-  return std::max(0.0, std::min(i + 1.0, b) - std::max(static_cast<double>(i), a));
-}
-
-// How much of the pixel-wide window centred on signed distance d lies inside the shape.
-double FillCoverage(double d) { return std::clamp(0.5 - d, 0.0, 1.0); }
-
-// How much of the pixel-wide window centred on signed distance d lies inside a band of
-// half-width h around the outline.
-double BandCoverage(double d, double h) {
-  return std::clamp(std::min(d + 0.5, h) - std::max(d - 0.5, -h), 0.0, 1.0);
-}
-
-// Signed distance in pixels from p to a rounded box centred at the origin.
-double RoundBoxDistance(double px, double py, double hw, double hh, double r) {
-  const double qx = std::abs(px) - (hw - r);
-  const double qy = std::abs(py) - (hh - r);
-  const double ox = std::max(qx, 0.0), oy = std::max(qy, 0.0);
-  return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0) - r;
-}
-
-// Approximate signed distance in pixels from p to an ellipse centred at the origin; exact for
-// circles and within a small fraction of a pixel near the outline otherwise.
-double EllipseDistance(double px, double py, double rx, double ry) {
-  if (rx == ry) return std::sqrt(px * px + py * py) - rx;
-  const double ux = px / rx, uy = py / ry;
-  const double k0 = std::sqrt(ux * ux + uy * uy);
-  const double vx = ux / rx, vy = uy / ry;
-  const double k1 = std::sqrt(vx * vx + vy * vy);
-  if (k1 <= 0) return -std::min(rx, ry);
-  return k0 * (k0 - 1) / k1;
-}
-
-// Runs `coverage(px, py)` over every pixel of a clipped box and composites the colour with it.
-template <typename F>
-void PaintBox(PixelCanvas& c, double x0, double y0, double x1, double y1, uint32_t colour,
-              F coverage) {
-  int ix0, ix1, iy0, iy1;
-  PixelRange(x0, x1, c.width, ix0, ix1);
-  PixelRange(y0, y1, c.height, iy0, iy1);
-  for (int py = iy0; py < iy1; ++py) {
-    uint32_t* row = c.pixels.data() + static_cast<size_t>(py) * c.width;
-    for (int px = ix0; px < ix1; ++px) Blend(row[px], colour, coverage(px + 0.5, py + 0.5));
-  }
-}
-
-struct Edge {
-  double x0, y0, x1, y1;  // y0 < y1
-  int dir;                // +1 when the outline runs downwards there
+// The pixels a shape may touch: a box clipped to the canvas.
+struct Box {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
-// Adds the edges of one closed outline (pixel coordinates) to a list.
-void AddOutline(std::vector<Edge>& edges, const Point* pts, int n) {
-  for (int i = 0; i < n; ++i) {
-    Point a = pts[i], b = pts[(i + 1) % n];
-    if (a.y == b.y) continue;
-    if (a.y < b.y) {
-      edges.push_back({a.x, a.y, b.x, b.y, 1});
-    } else {
-      edges.push_back({b.x, b.y, a.x, a.y, -1});
-    }
-  }
+// The box around pixel coordinates x0..x1, y0..y1, a pixel wider all round for the soft edge.
+Box BoxAround(const PixelCanvas& c, double x0, double y0, double x1, double y1) {
+  Box b;
+  PixelRange(x0 - 1, x1 + 1, c.width, b.x0, b.x1);
+  PixelRange(y0 - 1, y1 + 1, c.height, b.y0, b.y1);
+  return b;
 }
 
-// Fills the region bounded by a set of edges, even-odd or non-zero, with exact horizontal
-// coverage on kSubRows sub-scanlines per row; interiors cost one add per pixel.
-void FillEdges(PixelCanvas& c, std::vector<Edge>& edges, bool nonZero, uint32_t colour) {
-  if (edges.empty() || (colour >> 24) == 0) return;
-  double minX = edges[0].x0, maxX = minX, minY = edges[0].y0, maxY = edges[0].y1;
-  for (const Edge& e : edges) {
-    minX = std::min({minX, e.x0, e.x1});
-    maxX = std::max({maxX, e.x0, e.x1});
-    minY = std::min(minY, e.y0);
-    maxY = std::max(maxY, e.y1);
+// The box around a set of pixel points, grown by `pad`.
+Box BoxAround(const PixelCanvas& c, const Path& px, double pad) {
+  if (px.empty()) return {};
+  double x0 = px[0].x, x1 = x0, y0 = px[0].y, y1 = y0;
+  for (const Pt& q : px) {
+    x0 = std::min(x0, q.x);
+    x1 = std::max(x1, q.x);
+    y0 = std::min(y0, q.y);
+    y1 = std::max(y1, q.y);
   }
-  int bx0, bx1, by0, by1;
-  PixelRange(minX, maxX, c.width, bx0, bx1);
-  PixelRange(minY, maxY, c.height, by0, by1);
-  if (bx0 >= bx1 || by0 >= by1) return;
-  const int nx = bx1 - bx0;
-  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
-  std::vector<double> cover(nx + 1), step(nx + 2);
-  std::vector<const Edge*> active;
-  struct Crossing {
-    double x;
-    int dir;
-  };
-  std::vector<Crossing> crossings;
-  size_t next = 0;
-  const double weight = 1.0 / kSubRows;
-  const auto span = [&](double a, double b) {
-    a = std::clamp(a - bx0, 0.0, static_cast<double>(nx));
-    b = std::clamp(b - bx0, 0.0, static_cast<double>(nx));
-    if (!(b > a)) return;
-    const int ia = static_cast<int>(a), ib = static_cast<int>(b);
-    if (ia == ib) {
-      cover[ia] += (b - a) * weight;
-      return;
-    }
-    cover[ia] += (ia + 1 - a) * weight;
-    step[ia + 1] += weight;
-    step[ib] -= weight;
-    cover[ib] += (b - ib) * weight;
-  };
-  for (int py = by0; py < by1; ++py) {
-    while (next < edges.size() && edges[next].y0 < py + 1) active.push_back(&edges[next++]);
-    std::erase_if(active, [py](const Edge* e) { return e->y1 <= py; });
-    if (active.empty()) continue;
-    std::fill(cover.begin(), cover.end(), 0.0);
-    std::fill(step.begin(), step.end(), 0.0);
-    for (int k = 0; k < kSubRows; ++k) {
-      const double sy = py + (k + 0.5) * weight;
-      crossings.clear();
-      for (const Edge* e : active) {
-        if (sy < e->y0 || sy >= e->y1) continue;
-        const double t = (sy - e->y0) / (e->y1 - e->y0);
-        crossings.push_back({e->x0 + t * (e->x1 - e->x0), e->dir});
-      }
-      std::sort(crossings.begin(), crossings.end(),
-                [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
-      if (nonZero) {
-        int winding = 0;
-        double start = 0;
-        for (const Crossing& x : crossings) {
-          const int before = winding;
-          winding += x.dir;
-          if (before == 0 && winding != 0) start = x.x;
-          if (before != 0 && winding == 0) span(start, x.x);
-        }
+  return BoxAround(c, x0 - pad, y0 - pad, x1 + pad, y1 + pad);
+}
+
+// Fills the traced outline, even-odd or non-zero.
+void FillTraced(cairo_t* cr, bool nonZero = false) {
+  cairo_set_fill_rule(cr, nonZero ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_fill(cr);
+}
+
+// Strokes the traced outline `width` pixels wide with round joins and ends.
+void StrokeTraced(cairo_t* cr, double width) {
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
+// Has cairo rasterise what `paint` traces and fills or strokes (pixel coordinates) into a
+// coverage mask over the box, then composites through it the colour `colourAt` gives each pixel
+// row. Cairo only measures coverage; compositing stays ours, so the canvas keeps straight alpha.
+template <typename Paint, typename ColourAt>
+void Cover(PixelCanvas& c, Box b, Paint paint, ColourAt colourAt) {
+  if (b.x0 >= b.x1 || b.y0 >= b.y1) return;
+  const int w = b.x1 - b.x0, h = b.y1 - b.y0;
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
+  std::vector<unsigned char> mask(static_cast<size_t>(stride) * h, 0);
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(mask.data(), CAIRO_FORMAT_A8, w, h, stride);
+  cairo_t* cr = cairo_create(surface);
+  cairo_translate(cr, -b.x0, -b.y0);
+  paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  cairo_surface_destroy(surface);
+  for (int py = b.y0; py < b.y1; ++py) {
+    const uint32_t colour = colourAt(py);
+    if ((colour >> 24) == 0) continue;
+    const bool opaque = (colour >> 24) == 255;
+    const unsigned char* m = mask.data() + static_cast<size_t>(py - b.y0) * stride;
+    uint32_t* row = c.pixels.data() + static_cast<size_t>(py) * c.width + b.x0;
+    for (int i = 0; i < w; ++i) {
+      if (m[i] == 0) continue;
+      if (m[i] == 255 && opaque) {
+        row[i] = colour;
       } else {
-        for (size_t i = 0; i + 1 < crossings.size(); i += 2)
-          span(crossings[i].x, crossings[i + 1].x);
+        Blend(row[i], colour, m[i] / 255.0);
       }
-    }
-    uint32_t* row = c.pixels.data() + static_cast<size_t>(py) * c.width + bx0;
-    double run = 0;
-    for (int i = 0; i < nx; ++i) {
-      run += step[i];
-      const double a = cover[i] + run;
-      if (a > 1e-9) Blend(row[i], colour, a > 0.9999 ? 1.0 : a);
     }
   }
 }
 
-// Converts outline points in asset units to pixels; false when any is not a number.
-bool ToPixels(const PixelCanvas& c, const double* xy, int n, std::vector<Point>& out) {
+// One colour for every row.
+auto Flat(uint32_t colour) {
+  return [colour](int) { return colour; };
+}
+
+// Traces a closed outline of pixel points.
+void TraceOutline(cairo_t* cr, const Pt* pts, int n) {
+  if (n < 1) return;
+  cairo_move_to(cr, pts[0].x, pts[0].y);
+  for (int i = 1; i < n; ++i) cairo_line_to(cr, pts[i].x, pts[i].y);
+  cairo_close_path(cr);
+}
+
+// Traces the pixel points [from, to] of a path (to wrapping round to the start) as an open or
+// closed line; a single point still leaves a round dot when stroked.
+void TraceLine(cairo_t* cr, const Path& px, size_t from, size_t to, bool closed) {
+  const size_t n = px.size();
+  cairo_move_to(cr, px[from % n].x, px[from % n].y);
+  if (to == from) cairo_line_to(cr, px[from % n].x, px[from % n].y);
+  for (size_t i = from + 1; i <= to && i < from + n + 1; ++i) cairo_line_to(cr, px[i % n].x, px[i % n].y);
+  if (closed && n > 2) cairo_close_path(cr);
+}
+
+// Traces a rounded rectangle in pixels; the radius is already clamped to fit.
+void TraceRoundRect(cairo_t* cr, double x0, double y0, double x1, double y1, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x1 - r, y0 + r, r, -kPi / 2, 0);
+  cairo_arc(cr, x1 - r, y1 - r, r, 0, kPi / 2);
+  cairo_arc(cr, x0 + r, y1 - r, r, kPi / 2, kPi);
+  cairo_arc(cr, x0 + r, y0 + r, r, kPi, 3 * kPi / 2);
+  cairo_close_path(cr);
+}
+
+// Traces an axis-aligned ellipse in pixels.
+void TraceEllipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_close_path(cr);
+  // The path keeps the scaled shape; a stroke after this is as wide all round.
+  cairo_restore(cr);
+}
+
+// A rectangle in asset units as pixels; false when it is not a finite, non-empty box.
+bool RectPixels(const PixelCanvas& c, double x, double y, double w, double h, double& x0,
+                double& y0, double& x1, double& y1) {
+  const double s = c.scale;
+  x0 = x * s;
+  y0 = y * s;
+  x1 = (x + w) * s;
+  y1 = (y + h) * s;
+  if (!AllFinite(x0, y0, x1, y1) || !(x1 > x0) || !(y1 > y0)) return false;
+  x0 = Near(x0);
+  y0 = Near(y0);
+  x1 = Near(x1);
+  y1 = Near(y1);
+  return true;
+}
+
+// Points in asset units as pixels; false when any is not a number.
+bool ToPixels(const PixelCanvas& c, const Pt* pts, int n, Path& out) {
   out.resize(n);
   for (int i = 0; i < n; ++i) {
-    const double x = xy[2 * i] * c.scale, y = xy[2 * i + 1] * c.scale;
+    const double x = pts[i].x * c.scale, y = pts[i].y * c.scale;
     if (!AllFinite(x, y)) return false;
-    out[i] = {std::clamp(x, -kFar, kFar), std::clamp(y, -kFar, kFar)};
+    out[i] = {Near(x), Near(y)};
   }
   return true;
+}
+
+// Fills a polygon of pixel points, even-odd.
+void FillPixelPolygon(PixelCanvas& c, const Path& px, uint32_t colour) {
+  Cover(c, BoxAround(c, px, 0), [&](cairo_t* cr) {
+    TraceOutline(cr, px.data(), static_cast<int>(px.size()));
+    FillTraced(cr);
+  }, Flat(colour));
 }
 
 // ---- The block face -------------------------------------------------------------------------
@@ -380,9 +378,9 @@ bool OthersContain(const Glyph& g, int self, double x, double y) {
 // Adds the outlines of one glyph at pixel origin (ox, oy), `unit` pixels per glyph unit. A
 // rectangle's corner is cut when nothing else of the glyph touches it, which bevels the outer
 // corners and the ends of the stencil bridges.
-void AddGlyph(std::vector<Edge>& edges, const Glyph& g, double ox, double oy, double unit) {
+void AddGlyph(cairo_t* cr, const Glyph& g, double ox, double oy, double unit) {
   constexpr double e = 0.05;
-  std::vector<Point> pts;
+  Path pts;
   for (int i = 0; i < static_cast<int>(g.strokes.size()); ++i) {
     const Stroke& p = g.strokes[i];
     if (p.n == 0) continue;
@@ -416,13 +414,13 @@ void AddGlyph(std::vector<Edge>& edges, const Glyph& g, double ox, double oy, do
     // Every outline must wind the same way for the non-zero union to hold.
     double area = 0;
     for (size_t k = 0; k < pts.size(); ++k) {
-      const Point& a = pts[k];
-      const Point& b = pts[(k + 1) % pts.size()];
+      const Pt& a = pts[k];
+      const Pt& b = pts[(k + 1) % pts.size()];
       area += a.x * b.y - b.x * a.y;
     }
     if (area < 0) std::reverse(pts.begin(), pts.end());
-    for (Point& q : pts) q = {ox + q.x * unit, oy + q.y * unit};
-    AddOutline(edges, pts.data(), static_cast<int>(pts.size()));
+    for (Pt& q : pts) q = {ox + q.x * unit, oy + q.y * unit};
+    TraceOutline(cr, pts.data(), static_cast<int>(pts.size()));
   }
 }
 
@@ -473,7 +471,7 @@ void ClearCanvas(PixelCanvas& c, uint32_t colour) {
   std::fill(c.pixels.begin(), c.pixels.begin() + static_cast<size_t>(c.width) * c.height, colour);
 }
 
-// Fills an axis-aligned rectangle with exact edge coverage.
+// Fills an axis-aligned rectangle.
 void FillRect(PixelCanvas& c, double x, double y, double w, double h, uint32_t colour) {
   FillGradientRect(c, x, y, w, h, colour, colour);
 }
@@ -481,54 +479,32 @@ void FillRect(PixelCanvas& c, double x, double y, double w, double h, uint32_t c
 // Fills a rectangle with a colour running from `top` to `bottom`.
 void FillGradientRect(PixelCanvas& c, double x, double y, double w, double h, uint32_t top,
                       uint32_t bottom) {
-  if (!Paintable(c)) return;
-  const double s = c.scale;
-  const double x0 = x * s, y0 = y * s, x1 = (x + w) * s, y1 = (y + h) * s;
-  if (!AllFinite(x0, y0, x1, y1) || !(x1 > x0) || !(y1 > y0)) return;
-  int ix0, ix1, iy0, iy1;
-  PixelRange(x0, x1, c.width, ix0, ix1);
-  PixelRange(y0, y1, c.height, iy0, iy1);
-  if (ix0 >= ix1 || iy0 >= iy1) return;
-  // Coverage is separable: a column share times a row share.
-  std::vector<double> colCover(ix1 - ix0);
-  for (int px = ix0; px < ix1; ++px) colCover[px - ix0] = Overlap(px, x0, x1);
-  for (int py = iy0; py < iy1; ++py) {
-    const double rowCover = Overlap(py, y0, y1);
-    const uint32_t colour = MixColour(top, bottom, (py + 0.5 - y0) / (y1 - y0));
-    uint32_t* row = c.pixels.data() + static_cast<size_t>(py) * c.width;
-    if (rowCover >= 1 && (colour >> 24) == 255) {
-      for (int px = ix0; px < ix1; ++px) {
-        const double a = colCover[px - ix0];
-        if (a >= 1) {
-          row[px] = colour;
-        } else {
-          Blend(row[px], colour, a);
-        }
-      }
-      continue;
-    }
-    for (int px = ix0; px < ix1; ++px) Blend(row[px], colour, colCover[px - ix0] * rowCover);
-  }
+  FillGradientRoundRect(c, x, y, w, h, 0, top, bottom);
 }
 
 // Fills a rectangle with circular corners.
 void FillRoundRect(PixelCanvas& c, double x, double y, double w, double h, double radius,
                    uint32_t colour) {
-  if (!Paintable(c)) return;
-  const double s = c.scale;
-  const double x0 = x * s, y0 = y * s, x1 = (x + w) * s, y1 = (y + h) * s, rr = radius * s;
-  if (!AllFinite(x0, y0, x1, y1, rr) || !(x1 > x0) || !(y1 > y0)) return;
-  const double hw = (x1 - x0) / 2, hh = (y1 - y0) / 2;
-  const double cx = x0 + hw, cy = y0 + hh;
-  const double r = std::clamp(rr, 0.0, std::min(hw, hh));
-  PaintBox(c, x0, y0, x1, y1, colour, [&](double px, double py) {
-    const double d = RoundBoxDistance(px - cx, py - cy, hw, hh, r);
-    if (d < -0.5) return 1.0;
-    // The box share caps the distance estimate for shapes thinner than a pixel.
-    const double box =
-        Overlap(static_cast<int>(px), x0, x1) * Overlap(static_cast<int>(py), y0, y1);
-    return std::min(FillCoverage(d), box);
-  });
+  FillGradientRoundRect(c, x, y, w, h, radius, colour, colour);
+}
+
+// Fills a rectangle, its corners rounded, with a colour running from `top` to `bottom`.
+void FillGradientRoundRect(PixelCanvas& c, double x, double y, double w, double h, double radius,
+                           uint32_t top, uint32_t bottom) {
+  double x0, y0, x1, y1;
+  if (!Paintable(c) || !RectPixels(c, x, y, w, h, x0, y0, x1, y1)) return;
+  const double rr = radius * c.scale;
+  if (!std::isfinite(rr)) return;
+  const double r = std::clamp(rr, 0.0, std::min(x1 - x0, y1 - y0) / 2);
+  const double span = y1 - y0;
+  Cover(c, BoxAround(c, x0, y0, x1, y1), [&](cairo_t* cr) {
+    if (r > 0) {
+      TraceRoundRect(cr, x0, y0, x1, y1, r);
+    } else {
+      cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    }
+    FillTraced(cr);
+  }, [&](int py) { return top == bottom ? top : MixColour(top, bottom, (py + 0.5 - y0) / span); });
 }
 
 // Fills an axis-aligned ellipse.
@@ -537,59 +513,97 @@ void FillEllipse(PixelCanvas& c, double cx, double cy, double rx, double ry, uin
   const double s = c.scale;
   const double pcx = cx * s, pcy = cy * s, prx = rx * s, pry = ry * s;
   if (!AllFinite(pcx, pcy, prx, pry) || !(prx > 0) || !(pry > 0)) return;
-  const double x0 = pcx - prx, x1 = pcx + prx, y0 = pcy - pry, y1 = pcy + pry;
-  PaintBox(c, x0, y0, x1, y1, colour, [&](double px, double py) {
-    const double d = EllipseDistance(px - pcx, py - pcy, prx, pry);
-    if (d < -0.5) return 1.0;
-    const double box =
-        Overlap(static_cast<int>(px), x0, x1) * Overlap(static_cast<int>(py), y0, y1);
-    return std::min(FillCoverage(d), box);
-  });
+  const double x = Near(pcx), y = Near(pcy), ex = std::min(prx, kFar), ey = std::min(pry, kFar);
+  Cover(c, BoxAround(c, x - ex, y - ey, x + ex, y + ey), [&](cairo_t* cr) {
+    TraceEllipse(cr, x, y, ex, ey);
+    FillTraced(cr);
+  }, Flat(colour));
 }
 
 // Fills a polygon by the even-odd rule.
 void FillPolygon(PixelCanvas& c, const double* xy, int n, uint32_t colour) {
-  if (!Paintable(c) || xy == nullptr || n < 3) return;
-  std::vector<Point> pts;
-  if (!ToPixels(c, xy, n, pts)) return;
-  std::vector<Edge> edges;
-  AddOutline(edges, pts.data(), n);
-  FillEdges(c, edges, false, colour);
+  if (xy == nullptr || n < 3) return;
+  Path pts(n);
+  for (int i = 0; i < n; ++i) pts[i] = {xy[2 * i], xy[2 * i + 1]};
+  FillPolygon(c, pts, colour);
+}
+
+void FillPolygon(PixelCanvas& c, const Pt* pts, int n, uint32_t colour) {
+  if (!Paintable(c) || pts == nullptr || n < 3) return;
+  Path px;
+  if (!ToPixels(c, pts, n, px)) return;
+  FillPixelPolygon(c, px, colour);
+}
+
+void FillPolygon(PixelCanvas& c, const Path& p, uint32_t colour) {
+  FillPolygon(c, p.data(), static_cast<int>(p.size()), colour);
 }
 
 // Draws a round-capped line.
 void StrokeLine(PixelCanvas& c, double x0, double y0, double x1, double y1, double width,
                 uint32_t colour) {
-  if (!Paintable(c)) return;
-  const double s = c.scale;
-  const double ax = x0 * s, ay = y0 * s, bx = x1 * s, by = y1 * s, half = width * s / 2;
-  if (!AllFinite(ax, ay, bx, by, half) || !(half > 0)) return;
-  const double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
-  const double pad = half + 1;
-  PaintBox(c, std::min(ax, bx) - pad, std::min(ay, by) - pad, std::max(ax, bx) + pad,
-           std::max(ay, by) + pad, colour, [&](double px, double py) {
-             const double t =
-                 len2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / len2, 0.0, 1.0) : 0.0;
-             const double ex = px - (ax + t * dx), ey = py - (ay + t * dy);
-             return BandCoverage(std::sqrt(ex * ex + ey * ey), half);
-           });
+  StrokePath(c, {{x0, y0}, {x1, y1}}, false, width, colour);
+}
+
+// Draws a polyline with round joins and ends as one shape.
+void StrokePath(PixelCanvas& c, const Path& p, bool closed, double width, uint32_t colour) {
+  if (!Paintable(c) || p.empty()) return;
+  const double half = width * c.scale / 2;
+  if (!std::isfinite(half) || !(half > 0)) return;
+  Path px;
+  if (!ToPixels(c, p.data(), static_cast<int>(p.size()), px)) return;
+  Cover(c, BoxAround(c, px, half), [&](cairo_t* cr) {
+    TraceLine(cr, px, 0, px.size() - 1, closed);
+    StrokeTraced(cr, 2 * half);
+  }, Flat(colour));
+}
+
+// Fills a polygon and the band its outline's stroke adds round it, in one mask.
+void FillGrownPolygon(PixelCanvas& c, const Path& p, double grow, const std::vector<double>& weights,
+                      uint32_t colour) {
+  if (!Paintable(c) || p.size() < 3) return;
+  Path px;
+  if (!ToPixels(c, p.data(), static_cast<int>(p.size()), px)) return;
+  const double g = grow * c.scale;
+  if (!std::isfinite(g)) return;
+  const bool weighted = weights.size() == px.size();
+  const size_t n = px.size();
+  const auto edgeWeight = [&](size_t i) { return std::min(weights[i], weights[(i + 1) % n]); };
+  Cover(c, BoxAround(c, px, std::max(g, 0.0)), [&](cairo_t* cr) {
+    TraceOutline(cr, px.data(), static_cast<int>(n));
+    FillTraced(cr);
+    if (!(g > 0)) return;
+    if (!weighted) {
+      TraceOutline(cr, px.data(), static_cast<int>(n));
+      StrokeTraced(cr, 2 * g);
+      return;
+    }
+    // Runs of edges that share a weight are stroked as one line each.
+    for (size_t i = 0; i < n;) {
+      const double w = edgeWeight(i);
+      size_t k = i + 1;
+      while (k < n && edgeWeight(k) == w) ++k;
+      if (w > 0) {
+        TraceLine(cr, px, i, k, false);
+        StrokeTraced(cr, 2 * g * w);
+      }
+      i = k;
+    }
+  }, Flat(colour));
 }
 
 // Draws the border of a rounded rectangle, centred on its outline.
 void StrokeRoundRect(PixelCanvas& c, double x, double y, double w, double h, double radius,
                      double width, uint32_t colour) {
-  if (!Paintable(c)) return;
-  const double s = c.scale;
-  const double x0 = x * s, y0 = y * s, x1 = (x + w) * s, y1 = (y + h) * s, rr = radius * s;
-  const double half = width * s / 2;
-  if (!AllFinite(x0, y0, x1, y1, rr, half) || !(x1 > x0) || !(y1 > y0) || !(half > 0)) return;
-  const double hw = (x1 - x0) / 2, hh = (y1 - y0) / 2;
-  const double cx = x0 + hw, cy = y0 + hh;
-  const double r = std::clamp(rr, 0.0, std::min(hw, hh));
-  const double pad = half + 1;
-  PaintBox(c, x0 - pad, y0 - pad, x1 + pad, y1 + pad, colour, [&](double px, double py) {
-    return BandCoverage(RoundBoxDistance(px - cx, py - cy, hw, hh, r), half);
-  });
+  double x0, y0, x1, y1;
+  if (!Paintable(c) || !RectPixels(c, x, y, w, h, x0, y0, x1, y1)) return;
+  const double rr = radius * c.scale, half = width * c.scale / 2;
+  if (!AllFinite(rr, half) || !(half > 0)) return;
+  const double r = std::clamp(rr, 0.0, std::min(x1 - x0, y1 - y0) / 2);
+  Cover(c, BoxAround(c, x0 - half, y0 - half, x1 + half, y1 + half), [&](cairo_t* cr) {
+    TraceRoundRect(cr, x0, y0, x1, y1, r);
+    StrokeTraced(cr, 2 * half);
+  }, Flat(colour));
 }
 
 // Draws the border of an ellipse, centred on its outline.
@@ -599,10 +613,12 @@ void StrokeEllipse(PixelCanvas& c, double cx, double cy, double rx, double ry, d
   const double s = c.scale;
   const double pcx = cx * s, pcy = cy * s, prx = rx * s, pry = ry * s, half = width * s / 2;
   if (!AllFinite(pcx, pcy, prx, pry, half) || !(prx > 0) || !(pry > 0) || !(half > 0)) return;
-  const double padX = prx + half + 1, padY = pry + half + 1;
-  PaintBox(c, pcx - padX, pcy - padY, pcx + padX, pcy + padY, colour, [&](double px, double py) {
-    return BandCoverage(EllipseDistance(px - pcx, py - pcy, prx, pry), half);
-  });
+  const double x = Near(pcx), y = Near(pcy), ex = std::min(prx, kFar), ey = std::min(pry, kFar);
+  const double padX = ex + half, padY = ey + half;
+  Cover(c, BoxAround(c, x - padX, y - padY, x + padX, y + padY), [&](cairo_t* cr) {
+    TraceEllipse(cr, x, y, ex, ey);
+    StrokeTraced(cr, 2 * half);
+  }, Flat(colour));
 }
 
 // Draws a line of the block face as one filled outline so touching strokes show no seams.
@@ -614,14 +630,17 @@ double DrawBlockText(PixelCanvas& c, const std::string& text, double x, double y
   const double s = c.scale;
   if (!std::isfinite(spacing)) spacing = 0;
   const double unit = height / 7;
-  if (!AllFinite(x * s, y * s, (x + width) * s, (y + height) * s)) return width;
-  std::vector<Edge> edges;
-  double pen = x;
-  for (const Glyph* g : glyphs) {
-    AddGlyph(edges, *g, std::clamp(pen * s, -kFar, kFar), std::clamp(y * s, -kFar, kFar), unit * s);
-    pen += g->width * unit + spacing;
-  }
-  FillEdges(c, edges, true, colour);
+  // The comma's tail reaches below the line.
+  const double x0 = x * s, y0 = y * s, x1 = (x + width) * s, y1 = (y + height * 1.2) * s;
+  if (!AllFinite(x0, y0, x1, y1)) return width;
+  Cover(c, BoxAround(c, Near(x0), Near(y0), Near(x1), Near(y1)), [&](cairo_t* cr) {
+    double pen = x;
+    for (const Glyph* g : glyphs) {
+      AddGlyph(cr, *g, Near(pen * s), Near(y * s), unit * s);
+      pen += g->width * unit + spacing;
+    }
+    FillTraced(cr, true);
+  }, Flat(colour));
   return width;
 }
 

@@ -102,6 +102,22 @@ TEST(CanvasCoverage, ShapesPaintTheirTrueAreaWithSoftEdges) {
       {"round rect outline",
        [](PixelCanvas& c) { StrokeRoundRect(c, 4, 4, 24, 20, 4, 2, Rgb(0xFFFFFF)); },
        (26 * 22 - (4 - kPi) * 25) - (22 * 18 - (4 - kPi) * 9)},
+      {"gradient round rect",
+       [](PixelCanvas& c) {
+         FillGradientRoundRect(c, 2.4, 3.1, 24, 18, 5, Rgb(0xFFFFFF), Rgb(0x000000));
+       },
+       24 * 18 - (4 - kPi) * 25},
+      // An L of legs 20 and 16 long and 3 wide: the legs, the two round ends and the round
+      // joint's quarter disc, less the square where the legs overlap inside the corner.
+      {"polyline",
+       [](PixelCanvas& c) { StrokePath(c, {{5, 5}, {25, 5}, {25, 21}}, false, 3, Rgb(0xFFFFFF)); },
+       36 * 3 + kPi * 1.5 * 1.5 * 1.25 - 1.5 * 1.5},
+      // A square grown all round: its area, a band along its perimeter, a disc at the corners.
+      {"grown square",
+       [](PixelCanvas& c) {
+         FillGrownPolygon(c, {{6, 6}, {24, 6}, {24, 20}, {6, 20}}, 2, {}, Rgb(0xFFFFFF));
+       },
+       18 * 14 + 2 * (18 + 14) * 2 + kPi * 4},
   };
   for (const AreaCase& t : cases) {
     PixelCanvas c = MakeCanvas(64, 64, 2);
@@ -115,6 +131,45 @@ TEST(CanvasCoverage, ShapesPaintTheirTrueAreaWithSoftEdges) {
     EXPECT_GT(soft, 8) << t.name << " has hard edges";
     EXPECT_GT(solid, 0) << t.name;
   }
+}
+
+TEST(CanvasCoverage, APathIsOneShapeSoSeeThroughInkDoesNotDarkenWhereItsPartsMeet) {
+  // A half-opaque polyline turning a corner, and a single point left as a dot.
+  PixelCanvas c = MakeCanvas(40, 40);
+  StrokePath(c, {{5, 10}, {30, 10}, {30, 35}}, false, 4, Rgb(0xFFFFFF, 128));
+  EXPECT_NEAR(Alpha(At(c, 30, 10)), 128, 2) << "the joint";
+  EXPECT_NEAR(Alpha(At(c, 15, 10)), 128, 2);
+  PixelCanvas dot = MakeCanvas(40, 40);
+  StrokePath(dot, {{20, 20}}, false, 6, Rgb(0xFFFFFF));
+  EXPECT_NEAR(Ink(dot), kPi * 9, kPi * 9 * 0.02);
+  // Closed, the last point runs back to the first.
+  PixelCanvas loop = MakeCanvas(40, 40);
+  StrokePath(loop, {{5, 5}, {35, 5}, {35, 35}}, true, 2, Rgb(0xFFFFFF));
+  EXPECT_EQ(Alpha(At(loop, 20, 20)), 255);
+}
+
+TEST(CanvasCoverage, AGrownPolygonGrowsOnlyAlongItsWeightedEdges) {
+  // Corners clockwise from the top left: only the top edge has both its ends weighted.
+  const Path square = {{10, 10}, {30, 10}, {30, 30}, {10, 30}};
+  PixelCanvas c = MakeCanvas(40, 40);
+  FillGrownPolygon(c, square, 3, {1, 1, 0, 0}, Rgb(0xFFFFFF));
+  EXPECT_EQ(Alpha(At(c, 20, 20)), 255);
+  EXPECT_EQ(Alpha(At(c, 20, 8)), 255) << "above the top edge";
+  EXPECT_EQ(Alpha(At(c, 20, 31)), 0) << "below the bottom edge";
+  EXPECT_EQ(Alpha(At(c, 8, 20)), 0) << "beside the left edge";
+  PixelCanvas half = MakeCanvas(40, 40);
+  FillGrownPolygon(half, square, 3, {0.5, 0.5, 0.5, 0.5}, Rgb(0xFFFFFF));
+  EXPECT_EQ(Alpha(At(half, 20, 30)), 255);
+  EXPECT_EQ(Alpha(At(half, 20, 32)), 0) << "half the band";
+}
+
+TEST(CanvasCoverage, GradientsRunFromTopToBottomInsideTheirCorners) {
+  PixelCanvas c = MakeCanvas(40, 40);
+  FillGradientRoundRect(c, 0, 0, 40, 40, 10, Rgb(0xFF0000), Rgb(0x0000FF));
+  EXPECT_EQ(Alpha(At(c, 0, 0)), 0) << "a rounded corner";
+  EXPECT_GT(Red(At(c, 20, 1)), 240);
+  EXPECT_GT(Blue(At(c, 20, 38)), 240);
+  EXPECT_NEAR(Red(At(c, 20, 20)), Blue(At(c, 20, 20)), 8);
 }
 
 TEST(CanvasCoverage, PolygonFillsEvenOdd) {
@@ -164,7 +219,7 @@ TEST(CanvasSafety, BadOrOffCanvasShapesLeaveTheCanvasAlone) {
       [](PixelCanvas& c) { StrokeLine(c, -90, -90, -40, -60, 3, Rgb(0xFFFFFF)); },
       [](PixelCanvas& c) { StrokeRoundRect(c, 1, 1, 8, 8, 2, -1, Rgb(0xFFFFFF)); },
       [](PixelCanvas& c) { StrokeEllipse(c, 5, 5, 4, 4, kNaN, Rgb(0xFFFFFF)); },
-      [](PixelCanvas& c) { FillPolygon(c, nullptr, 3, Rgb(0xFFFFFF)); },
+      [](PixelCanvas& c) { FillPolygon(c, static_cast<const double*>(nullptr), 3, Rgb(0xFFFFFF)); },
       [](PixelCanvas& c) {
         const double two[] = {0, 0, 9, 9};
         FillPolygon(c, two, 2, Rgb(0xFFFFFF));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/assets.h"
+#include "platform/paint.h"
 
 // Registers every limb graphic clip and the shared sub-part clips they use.
 void RegisterLimbArt(AssetCatalogue& cat);
@@ -19,14 +20,7 @@ void RegisterLimbArt(AssetCatalogue& cat);
 // ---- Shared by the limb art files (limb_art_*.cpp) -------------------------------------------
 namespace limb_art {
 
-struct Pt {
-  double x = 0, y = 0;
-};
-using Path = std::vector<Pt>;
-
-constexpr uint32_t kInk = 0xFF1D1917;   // outlines: dark enough that any tint keeps them dark
-constexpr double kInkWidth = 1.5;       // outline width outside a shape
-constexpr double kLineWidth = 0.9;      // inner detail lines
+constexpr double kLineWidth = 0.9;  // inner detail lines
 
 // The colour every bare limb and light-skinned head is painted in; the head's colour multipliers
 // give each character its own skin, and darker head groups are this times their group's share.
@@ -36,21 +30,6 @@ constexpr uint32_t kCloth = 0xFFEDEDEA;
 // Light neutral hair, tinted by the hair colour.
 constexpr uint32_t kHair = 0xFFE9E5DE;
 
-// A colour's shadow and highlight for the soft two-tone shading.
-uint32_t Shadow(uint32_t c);
-uint32_t DeepShadow(uint32_t c);
-uint32_t Highlight(uint32_t c);
-// Multiplies a colour channel by channel by percentages (the skin groups' shares).
-uint32_t Scale3(uint32_t c, double r, double g, double b);
-
-// A closed or open Catmull-Rom curve through the points, `steps` segments between each pair.
-Path Smooth(const Path& p, bool closed, int steps = 6);
-// Values carried along a closed path smoothed with the same steps.
-std::vector<double> SmoothValues(const std::vector<double>& v, int steps);
-// An ellipse as a polygon.
-Path EllipsePath(double cx, double cy, double rx, double ry, int n = 40);
-// A capsule whose two end circles differ: radius ra at a and rb at b.
-Path TaperPath(Pt a, double ra, Pt b, double rb, int n = 14);
 // A limb outline from a list of (y, left edge, right edge) rows, smoothed; both ends rounded.
 struct Row {
   double y, left, right;
@@ -59,91 +38,6 @@ Path ProfilePath(const std::vector<Row>& rows);
 // Outline weights for a path: 1, and `w` for the points below `y` (a joint's end tucked under
 // the next limb reads as a fold, not a seam).
 std::vector<double> WeightsBelow(const Path& p, double y, double w);
-// Moves every point of a path.
-Path Shifted(const Path& p, double dx, double dy);
-// A path mirrored in x about 0 (for drawing the same shape facing the other way).
-Path Mirrored(const Path& p);
-
-// Draws in a limb's own units onto a canvas: origin at the joint, x toward the figure's front.
-struct Pen {
-  PixelCanvas* c = nullptr;
-  double ox = 0, oy = 0;  // the joint, in canvas asset units
-
-  void Poly(const Path& p, uint32_t colour) const;
-  void Blob(const Path& p, uint32_t colour) const;  // smoothed closed curve
-  void Disc(double x, double y, double rx, double ry, uint32_t colour) const;
-  void Line(double x0, double y0, double x1, double y1, double w, uint32_t colour) const;
-  void Lines(const Path& p, double w, uint32_t colour) const;  // a polyline
-  void Curve(const Path& p, double w, uint32_t colour) const;  // a smoothed open curve
-  // A curve whose width runs from w0 at its start to w1 at its end.
-  void Brush(const Path& p, double w0, double w1, uint32_t colour) const;
-  void Ring(double x, double y, double rx, double ry, double w, uint32_t colour) const;
-};
-
-// One inked shape: a silhouette made of polygons and strokes, filled, shaded inside itself and
-// outlined as one, then laid over the target. Shading and details drawn with Inside() stay within
-// the silhouette.
-class Piece {
- public:
-  Piece(PixelCanvas& target, double ox, double oy);
-
-  // Silhouette shapes (local units).
-  void Poly(const Path& p);
-  // A polygon whose outline is weighted point by point (1 = full ink, 0.4 a fine line).
-  void Poly(const Path& p, const std::vector<double>& inkWeight);
-  void Blob(const Path& p);
-  void Disc(double x, double y, double rx, double ry);
-  void Taper(Pt a, double ra, Pt b, double rb);
-  void Stroke(const Path& p, double w);  // a smoothed open curve of width w
-  // Limits the piece to a region (grown by `grow`): a garment cut to the limb it covers.
-  void BoundPoly(const Path& p);
-  void BoundDisc(double x, double y, double rx, double ry);
-  void BoundTaper(Pt a, double ra, Pt b, double rb);
-  void SetBoundGrow(double grow) { boundGrow_ = grow; }
-
-  // Fills the silhouette with its base colour; call once, after the shapes.
-  void Fill(uint32_t base);
-  // A shadow along the edges away from the light (up and toward the front), `depth` wide, and
-  // a thin highlight on the lit edges.
-  void Rim(double depth = 2.2, double highlight = 0.9);
-  // A pen that draws inside the silhouette only (shading, folds, markings).
-  Pen Inside();
-  // Outlines the piece and lays it over the target. `ink` 0 leaves the outline off.
-  void Finish(double ink = kInkWidth);
-
- private:
-  struct Prim {
-    Path pts;      // canvas units
-    double w = 0;  // 0 = filled polygon, else a stroke of this width
-    std::vector<double> weight;  // outline weight of the edge from each point; empty = 1
-  };
-  void Draw(PixelCanvas& c, const std::vector<Prim>& prims, double grow, double dx, double dy,
-            uint32_t colour) const;
-  void FlushInside();
-
-  PixelCanvas& target_;
-  double ox_, oy_;
-  std::vector<Prim> prims_, bound_;
-  double boundGrow_ = 0.6;
-  uint32_t base_ = 0;
-  PixelCanvas fill_, inside_;
-  bool insideUsed_ = false;
-};
-
-// A blank canvas of the same size and scale.
-PixelCanvas BlankLike(const PixelCanvas& c);
-// Source-over of one canvas onto another of the same size.
-void Over(PixelCanvas& dst, const PixelCanvas& src);
-// Keeps `layer` only where `mask` is opaque (alpha multiplied).
-void ClipTo(PixelCanvas& layer, const PixelCanvas& mask);
-// Removes `layer` where `mask` is opaque.
-void ClipOut(PixelCanvas& layer, const PixelCanvas& mask);
-
-// A small deterministic hash for varying details by graphic number.
-uint32_t Hash(uint32_t a, uint32_t b = 0);
-// A value in [lo, hi] from a hash.
-double HashRange(uint32_t h, double lo, double hi);
-
 // A clip entry: name, frames, the box it covers around its joint (left, top, right, bottom in
 // local units), its recipe and variant number (param[0]).
 AssetEntry LimbClip(const std::string& name, int frames, double left, double top, double right,

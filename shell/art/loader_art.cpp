@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/canvas.h"
+#include "platform/paint.h"
 
 namespace {
 
@@ -24,37 +24,6 @@ constexpr double WindowX(int i) { return kWinPitch * i + (kWinPitch - kWinW) / 2
 // Whether cell window i has its light on.
 constexpr bool WindowLit(int i) { return i != 2 && i != 6; }
 
-// A repeatable pseudo-random value in 0..1 for scattering stars and weathering bricks.
-double Scatter(uint32_t i, uint32_t salt) {
-  uint32_t h = i * 0x9E3779B1u + salt * 0x85EBCA77u;
-  h ^= h >> 16;
-  h *= 0x7FEB352Du;
-  h ^= h >> 15;
-  h *= 0x846CA68Bu;
-  h ^= h >> 16;
-  return (h & 0xFFFFFF) / 16777215.0;
-}
-
-// Composites one straight-alpha colour over a pixel ("source over").
-void Over(uint32_t& d, uint32_t s) {
-  const double sa = (s >> 24) / 255.0;
-  if (sa <= 0) return;
-  const double da = (d >> 24) / 255.0;
-  const double keep = da * (1 - sa);
-  const double oa = sa + keep;
-  const auto mix = [&](int shift) {
-    const double v = (((s >> shift) & 0xFF) * sa + ((d >> shift) & 0xFF) * keep) / oa;
-    return static_cast<uint32_t>(std::clamp(v + 0.5, 0.0, 255.0)) << shift;
-  };
-  d = (static_cast<uint32_t>(oa * 255 + 0.5) << 24) | mix(16) | mix(8) | mix(0);
-}
-
-// Composites a layer of the same size over a canvas.
-void OverLayer(PixelCanvas& dst, const PixelCanvas& layer) {
-  const size_t n = std::min(dst.pixels.size(), layer.pixels.size());
-  for (size_t i = 0; i < n; ++i) Over(dst.pixels[i], layer.pixels[i]);
-}
-
 // A soft light: alpha falls smoothly from `alpha` at the centre to nothing at the rim.
 void Glow(PixelCanvas& c, double cx, double cy, double rx, double ry, uint32_t rgb, int alpha) {
   const double s = c.scale;
@@ -69,19 +38,9 @@ void Glow(PixelCanvas& c, double cx, double cy, double rx, double ry, uint32_t r
       const double q = 1 - (dx * dx + dy * dy);
       if (q <= 0) continue;
       const auto a = static_cast<uint32_t>(alpha * q * q * q + 0.5);
-      if (a > 0) Over(c.pixels[static_cast<size_t>(py) * c.width + px], Rgb(rgb, a));
+      if (a > 0) BlendPixel(c.pixels[static_cast<size_t>(py) * c.width + px], Rgb(rgb, a), 1);
     }
   }
-}
-
-// An empty layer matching a canvas.
-PixelCanvas LayerLike(const PixelCanvas& c) {
-  PixelCanvas layer;
-  layer.width = c.width;
-  layer.height = c.height;
-  layer.scale = c.scale;
-  layer.pixels.assign(c.pixels.size(), 0);
-  return layer;
 }
 
 // Recolours every painted pixel of a layer with a vertical two-tone gradient between y0 and y1
@@ -108,8 +67,8 @@ void PaintSky(PixelCanvas& c) {
   FillGradientRect(c, 0, 0, kStageW, kRoofY + 10, Rgb(0x04060C), Rgb(0x17243A));
   Glow(c, 300, kRoofY + 10, 420, 120, 0x33507A, 56);
   for (uint32_t i = 0; i < 90; ++i) {
-    const double x = Scatter(i, 1) * kStageW, y = Scatter(i, 2) * (kRoofY - 40);
-    const double bright = Scatter(i, 3);
+    const double x = HashRange(Hash(i, 1), 0, 1) * kStageW, y = HashRange(Hash(i, 2), 0, 1) * (kRoofY - 40);
+    const double bright = HashRange(Hash(i, 3), 0, 1);
     // Stars thin out towards the hazy horizon.
     const int alpha = static_cast<int>((40 + 170 * bright * bright) * (1 - y / kRoofY));
     FillEllipse(c, x, y, 0.35 + 0.45 * bright, 0.35 + 0.45 * bright, Rgb(0xDCE6FF, alpha));
@@ -181,7 +140,7 @@ void PaintBuilding(PixelCanvas& c) {
     const double offset = (row % 2) * brick / 2;
     int n = 0;
     for (double x = -offset; x < kStageW; x += brick, ++n) {
-      const double v = Scatter(static_cast<uint32_t>(row * 64 + n), 9);
+      const double v = HashRange(Hash(static_cast<uint32_t>(row * 64 + n), 9), 0, 1);
       const uint32_t face = MixColour(Rgb(0x1E232C), Rgb(0x2E3440), v);
       FillRect(c, x + 0.6, y + 0.6, brick - 1.2, course - 1.2, face);
       FillRect(c, x + 0.6, y + 0.6, brick - 1.2, 0.8, Rgb(0x4A5466, 40));
@@ -242,8 +201,8 @@ void PaintYard(PixelCanvas& c) {
     int k = 0;
     for (double y = 2 * kGroundY - (kWinY + kWinH) + 2; y < 2 * kGroundY - kWinY; y += 1.9, ++k) {
       const double fade = 1 - (y - 352) / 38;
-      const double len = kWinW * (0.45 + 0.55 * Scatter(static_cast<uint32_t>(i * 40 + k), 5));
-      const double shift = (Scatter(static_cast<uint32_t>(i * 40 + k), 6) - 0.5) * 6;
+      const double len = kWinW * (0.45 + 0.55 * HashRange(Hash(static_cast<uint32_t>(i * 40 + k), 5), 0, 1));
+      const double shift = (HashRange(Hash(static_cast<uint32_t>(i * 40 + k), 6), 0, 1) - 0.5) * 6;
       FillRect(c, WindowX(i) + (kWinW - len) / 2 + shift, y, len, 0.8,
                Rgb(0x7FA8DC, static_cast<uint32_t>(std::max(0.0, 26 * fade))));
     }
@@ -275,13 +234,13 @@ void PaintLogo(PixelCanvas& c) {
     DrawBlockText(c, title, x + 1.6 * std::cos(a), y + 1.6 * std::sin(a), kLogoHeight, spacing,
                   Rgb(0xE6EBF0));
   }
-  PixelCanvas fill = LayerLike(c);
+  PixelCanvas fill = BlankLike(c);
   DrawBlockText(fill, title, x, y, kLogoHeight, spacing, Rgb(0xFFFFFF));
   TintLayer(fill, y, y + kLogoHeight, y + kLogoHeight * 0.52, Rgb(0xFFC062), Rgb(0xFF9A2E),
             Rgb(0xE86A1A), Rgb(0xB8460F));
-  OverLayer(c, fill);
+  Over(c, fill);
   // A bright lip along the top of the letters gives the fill some depth.
-  PixelCanvas shine = LayerLike(c);
+  PixelCanvas shine = BlankLike(c);
   DrawBlockText(shine, title, x, y, kLogoHeight, spacing, Rgb(0xFFFFFF));
   for (int py = 0; py < shine.height; ++py) {
     const double uy = (py + 0.5) / shine.scale;
@@ -292,7 +251,7 @@ void PaintLogo(PixelCanvas& c) {
   TintLayer(shine, y, y + kLogoHeight, y, Rgb(0xFFF1D0), Rgb(0xFFF1D0), Rgb(0xFFE0A8),
             Rgb(0xFFE0A8));
   for (uint32_t& p : shine.pixels) p = (p & 0xFFFFFF) | (((p >> 24) * 150 / 255) << 24);
-  OverLayer(c, shine);
+  Over(c, shine);
 }
 
 // The tagline under the logo, between two short rules.
@@ -341,10 +300,10 @@ void DrawLoadFrame(PixelCanvas& c, const AssetEntry& e, int) {
 // The progress bar's fill: a warm amber bar with a highlight stripe along its top.
 void DrawLoadMeter(PixelCanvas& c, const AssetEntry& e, int) {
   const double w = e.width, h = e.height;
-  PixelCanvas bar = LayerLike(c);
+  PixelCanvas bar = BlankLike(c);
   FillRoundRect(bar, 0, 0, w, h, h / 2, Rgb(0xFFFFFF));
   TintLayer(bar, 0, h, h * 0.5, Rgb(0xFFB347), Rgb(0xFF9A26), Rgb(0xF07F16), Rgb(0xC85A0C));
-  OverLayer(c, bar);
+  Over(c, bar);
   FillRoundRect(c, h * 0.35, 1.4, w - h * 0.7, 2.2, 1.1, Rgb(0xFFE6B0, 190));
 }
 

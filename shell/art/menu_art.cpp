@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/canvas.h"
+#include "platform/paint.h"
 
 namespace {
 
@@ -17,51 +17,6 @@ constexpr uint32_t kFaceTop = 0x4A5363, kFaceBottom = 0x1E232C;
 constexpr uint32_t kWellTop = 0x14181E, kWellBottom = 0x262C36;
 constexpr uint32_t kEdge = 0x06070A;
 constexpr uint32_t kBevel = 0xB4C0D2;
-
-// An empty layer matching a canvas.
-PixelCanvas LayerLike(const PixelCanvas& c) {
-  PixelCanvas layer;
-  layer.width = c.width;
-  layer.height = c.height;
-  layer.scale = c.scale;
-  layer.pixels.assign(c.pixels.size(), 0);
-  return layer;
-}
-
-// Composites a layer of the same size over a canvas (straight alpha, "source over").
-void OverLayer(PixelCanvas& dst, const PixelCanvas& layer) {
-  const size_t n = std::min(dst.pixels.size(), layer.pixels.size());
-  for (size_t i = 0; i < n; ++i) {
-    const uint32_t s = layer.pixels[i];
-    const double sa = (s >> 24) / 255.0;
-    if (sa <= 0) continue;
-    uint32_t& d = dst.pixels[i];
-    const double da = (d >> 24) / 255.0;
-    const double keep = da * (1 - sa);
-    const double oa = sa + keep;
-    const auto mix = [&](int shift) {
-      const double v = (((s >> shift) & 0xFF) * sa + ((d >> shift) & 0xFF) * keep) / oa;
-      return static_cast<uint32_t>(std::clamp(v + 0.5, 0.0, 255.0)) << shift;
-    };
-    d = (static_cast<uint32_t>(oa * 255 + 0.5) << 24) | mix(16) | mix(8) | mix(0);
-  }
-}
-
-// A rounded rectangle filled with a vertical gradient, its anti-aliased edge kept.
-void GradientRoundRect(PixelCanvas& c, double x, double y, double w, double h, double r,
-                       uint32_t top, uint32_t bottom) {
-  PixelCanvas layer = LayerLike(c);
-  FillRoundRect(layer, x, y, w, h, r, Rgb(0xFFFFFF));
-  for (int py = 0; py < layer.height; ++py) {
-    const double t = std::clamp(((py + 0.5) / layer.scale - y) / h, 0.0, 1.0);
-    const uint32_t colour = MixColour(Rgb(top), Rgb(bottom), t) & 0xFFFFFF;
-    uint32_t* row = layer.pixels.data() + static_cast<size_t>(py) * layer.width;
-    for (int px = 0; px < layer.width; ++px) {
-      if (row[px] >> 24) row[px] = (row[px] & 0xFF000000u) | colour;
-    }
-  }
-  OverLayer(c, layer);
-}
 
 // Fades a layer's opacity from full at y0 to nothing at y1 (asset units), clearing below.
 void FadeRows(PixelCanvas& layer, double y0, double y1) {
@@ -94,12 +49,12 @@ void PaintShell(PixelCanvas& c, double x, double y, double w, double h) {
   FillRoundRect(c, x - 1, y + 1, w + 2, h + 3, r + 1, Rgb(0x000000, 50));
   FillRoundRect(c, x, y + 2, w, h, r, Rgb(0x000000, 90));
   FillRoundRect(c, x, y, w, h, r, Rgb(kEdge));
-  GradientRoundRect(c, x + 1.2, y + 1.2, w - 2.4, h - 2.4, r - 1.2, kFaceTop, kFaceBottom);
+  FillGradientRoundRect(c, x + 1.2, y + 1.2, w - 2.4, h - 2.4, r - 1.2, Rgb(kFaceTop), Rgb(kFaceBottom));
   // Gloss fading down the upper half, as brushed steel catches an overhead lamp.
-  PixelCanvas gloss = LayerLike(c);
+  PixelCanvas gloss = BlankLike(c);
   FillRoundRect(gloss, x + 1.2, y + 1.2, w - 2.4, h - 2.4, r - 1.2, Rgb(0xFFFFFF, 34));
   FadeRows(gloss, y + 1.2, y + h * 0.55);
-  OverLayer(c, gloss);
+  Over(c, gloss);
   StrokeRoundRect(c, x + 1.6, y + 1.6, w - 3.2, h - 3.2, r - 1.6, 0.7, Rgb(kBevel, 60));
   StrokeLine(c, x + r, y + 1.7, x + w - r, y + 1.7, 0.8, Rgb(kBevel, 150));
   StrokeLine(c, x + r, y + h - 1.7, x + w - r, y + h - 1.7, 0.8, Rgb(0x000000, 120));
@@ -120,11 +75,11 @@ void PaintOptionBox(PixelCanvas& c) {
   PaintShell(c, x, y, w, h);
   // The well: the right half of an inset rounded face, cut square at the divider.
   const double inset = 3.2;
-  PixelCanvas well = LayerLike(c);
-  GradientRoundRect(well, mid - 20, y + inset, w / 2 + 20 - inset, h - 2 * inset,
-                    kCornerRadius - inset, kWellTop, kWellBottom);
+  PixelCanvas well = BlankLike(c);
+  FillGradientRoundRect(well, mid - 20, y + inset, w / 2 + 20 - inset, h - 2 * inset,
+                        kCornerRadius - inset, Rgb(kWellTop), Rgb(kWellBottom));
   CutLayer(well, mid, false);
-  OverLayer(c, well);
+  Over(c, well);
   // Its inner shadow along the top and a faint lip of light along the bottom.
   FillRect(c, mid, y + inset, w / 2 - inset - kCornerRadius + inset, 1.6, Rgb(0x000000, 110));
   StrokeLine(c, mid + 2, y + h - inset - 0.4, x + w - kCornerRadius, y + h - inset - 0.4, 0.7,
@@ -179,7 +134,7 @@ void DrawBackArrow(PixelCanvas& c, const AssetEntry& e, int) {
                Rgb(0x141414));
   }
   FillPolygon(c, arrow, 7, Rgb(0x141414));
-  PixelCanvas face = LayerLike(c);
+  PixelCanvas face = BlankLike(c);
   FillPolygon(face, arrow, 7, Rgb(0xFFFFFF));
   for (int py = 0; py < face.height; ++py) {
     const double t = std::clamp(((py + 0.5) / face.scale - top) / (bottom - top), 0.0, 1.0);
@@ -189,7 +144,7 @@ void DrawBackArrow(PixelCanvas& c, const AssetEntry& e, int) {
       if (row[px] >> 24) row[px] = (row[px] & 0xFF000000u) | colour;
     }
   }
-  OverLayer(c, face);
+  Over(c, face);
   StrokeLine(c, neck + 2, cy - shaft + 1.2, end - 2, cy - shaft + 1.2, 0.8, Rgb(0xFFFFFF, 200));
 }
 

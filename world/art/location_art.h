@@ -46,11 +46,6 @@ constexpr double kHoopX = 624, kHoopY = 60;
 constexpr double kCageLeftX = 303, kCageSideY = 273, kCageFrontX = 843, kCageFrontY = 502;
 constexpr double kShowerX = 148, kShowerY = 190;
 
-// Painting kit shared by the place pictures (world coordinates are asset units).
-struct Pt {
-  double x, y;
-};
-
 // Paints one background frame (location code 1..19) into a canvas of the background's size.
 void PaintCellBlock(PixelCanvas& c, int place);
 void PaintPrisonRoom(PixelCanvas& c, int place);

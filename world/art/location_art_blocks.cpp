@@ -66,7 +66,7 @@ void FloorArrow(PixelCanvas& c, double cx, double cy, Side side) {
   const double s = side == Side::West ? -1 : 1;
   const Pt arrow[7] = {{cx - s * 40, cy - 8}, {cx + s * 5, cy - 8}, {cx + s * 5, cy - 20}, {cx + s * 40, cy},
                        {cx + s * 5, cy + 20}, {cx + s * 5, cy + 8}, {cx - s * 40, cy + 8}};
-  Polygon(c, arrow, 7, Rgb(kExitGreen, 170));
+  FillPolygon(c, arrow, 7, Rgb(kExitGreen, 170));
 }
 
 // Background of one cell block.
@@ -88,7 +88,7 @@ void PaintBlockBackground(PixelCanvas& c, int place) {
         Window(c, cx - 28, 66, 56, 34, 0x8A8778, 0xB8D2E0, 0x8FB0C2, 3, false);
       }
       const Pt floor[4] = {{cx - 85, back}, {cx + 85, back}, {cx + 118, front}, {cx - 118, front}};
-      Polygon(c, floor, 4, Rgb(kCellFloor));
+      FillPolygon(c, floor, 4, Rgb(kCellFloor));
       FillEllipse(c, cx + 40, (back + front) / 2, 6, 2.5, Rgb(0x5E625E));
     }
   }

@@ -45,7 +45,7 @@ void ShopFront(PixelCanvas& c, double x0, double x1, double footY, double height
   for (double x = x0; x < x1; x += 20) {
     const Pt stripe[4] = {{x, footY - height + 40}, {x + 10, footY - height + 40}, {x + 14, footY - height + 56},
                           {x + 4, footY - height + 56}};
-    Polygon(c, stripe, 4, Rgb(awning));
+    FillPolygon(c, stripe, 4, Rgb(awning));
   }
   Window(c, x0 + 12, footY - height + 64, w * 0.55, height - 80, ShadeColour(body, 0.7), 0xC6DCE6, 0x8DAABA, 0,
          false);
@@ -78,7 +78,7 @@ void PaintArena(PixelCanvas& c, const PlaceSize& p) {
   // Spotlights from the roof.
   for (double x : {300.0, 900.0}) {
     const Pt beam[3] = {{x, 0}, {x - 140, 430}, {x + 140, 430}};
-    Polygon(c, beam, 3, Rgb(0xFFF4C8, 26));
+    FillPolygon(c, beam, 3, Rgb(0xFFF4C8, 26));
   }
   Floor(c, p, 0x7A7268, 0x948C80);
   FloorSeams(c, p, 40, 0, 0x6A6258);
@@ -119,7 +119,7 @@ void PaintPark(PixelCanvas& c, const PlaceSize& p) {
   Floor(c, p, 0x6EA452, 0x86BA62);
   // The gravel path winding across.
   const Pt path[6] = {{0, 290}, {500, 262}, {p.width * 1.0, 300}, {p.width * 1.0, 350}, {520, 312}, {0, 340}};
-  Polygon(c, path, 6, Rgb(0xC9B58E));
+  FillPolygon(c, path, 6, Rgb(0xC9B58E));
   for (double x = 30; x < p.width; x += 90) FillEllipse(c, x, 300 + 20 * std::sin(x / 200), 3, 1.5, Rgb(0xA8946E));
   // The park's name on a wooden board, and a duck pond at the back.
   FillEllipse(c, 820, p.horizon + 22, 110, 16, Rgb(0x5E9AC0));
@@ -156,7 +156,7 @@ void PaintBeach(PixelCanvas& c, const PlaceSize& p) {
       const double a = kPi * (0.1 + 0.2 * k);
       const Pt leaf[3] = {{tx, ty}, {tx - 60 * std::cos(a), ty + 30 - 30 * std::sin(a)},
                           {tx - 54 * std::cos(a), ty + 40 - 26 * std::sin(a)}};
-      Polygon(c, leaf, 3, Rgb(0x3E8A44));
+      FillPolygon(c, leaf, 3, Rgb(0x3E8A44));
     }
   }
   StrokeLine(c, 780, p.horizon + 20, 800, p.horizon - 90, 4, Rgb(0xE8E0D0));
@@ -188,7 +188,7 @@ void PaintChinatown(PixelCanvas& c, const PlaceSize& p) {
     const double eave = p.horizon - 172.0, ridge = p.horizon - 192.0;
     const Pt roof[4] = {{shops[i][0] - 10, eave}, {shops[i][1] + 10, eave}, {shops[i][1] - 10, ridge},
                         {shops[i][0] + 10, ridge}};
-    Polygon(c, roof, 4, Rgb(0x3E5A4A));
+    FillPolygon(c, roof, 4, Rgb(0x3E5A4A));
   }
   // The gate to the High Street, with its curved roof and pillars.
   FillRect(c, 260, 30, 135, p.horizon - 30, Rgb(0x8A9AA4));
@@ -196,7 +196,7 @@ void PaintChinatown(PixelCanvas& c, const PlaceSize& p) {
   FillRect(c, 262, 60, 16, p.horizon - 60, Rgb(0xC8302A));
   FillRect(c, 377, 60, 16, p.horizon - 60, Rgb(0xC8302A));
   const Pt gateRoof[6] = {{240, 40}, {327, 22}, {415, 40}, {400, 56}, {327, 44}, {255, 56}};
-  Polygon(c, gateRoof, 6, Rgb(0x2E6A4A));
+  FillPolygon(c, gateRoof, 6, Rgb(0x2E6A4A));
   FillRect(c, 270, 52, 115, 14, Rgb(0xE2B53A));
   Sign(c, "HIGH STREET", 327, 64, 9, 0xC8302A, 0xF6E6B0);
   // Strings of lanterns across the street, and the quarter's name on a banner among them.
@@ -215,7 +215,7 @@ void House(PixelCanvas& c, double x0, double x1, double footY, uint32_t wall, ui
   FillRect(c, x0, footY - h, x1 - x0, h, Rgb(wall));
   for (double y = footY - h + 8; y < footY; y += 10) FillRect(c, x0, y, x1 - x0, 1, Rgb(ShadeColour(wall, 0.9)));
   const Pt r[3] = {{x0 - 14, footY - h}, {x1 + 14, footY - h}, {(x0 + x1) / 2, footY - h - 80}};
-  Polygon(c, r, 3, Rgb(roof));
+  FillPolygon(c, r, 3, Rgb(roof));
   FillRect(c, x1 - 60, footY - h - 60, 18, 40, Rgb(0x8A4A3A));
   const double wx0 = dx0 - x0 > 80 ? x0 + 20 : dx1 + 16;
   Window(c, wx0, footY - h + 30, 60, 50, 0xF0EEE6, 0xB8D4E4, 0x88A8BC, 0, true);

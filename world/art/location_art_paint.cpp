@@ -1,4 +1,4 @@
-// The painting kit of the place pictures.
+// The parts the place pictures are made of.
 #include "world/art/location_art_paint.h"
 
 #include <algorithm>
@@ -6,17 +6,6 @@
 #include <vector>
 
 namespace place_art {
-
-// Draws an even-odd polygon from points.
-void Polygon(PixelCanvas& c, const Pt* pts, int n, uint32_t colour) {
-  std::vector<double> xy;
-  xy.reserve(static_cast<size_t>(n) * 2);
-  for (int i = 0; i < n; ++i) {
-    xy.push_back(pts[i].x);
-    xy.push_back(pts[i].y);
-  }
-  FillPolygon(c, xy.data(), n, colour);
-}
 
 // The floor from the back-wall line to the bottom of the picture.
 void Floor(PixelCanvas& c, const PlaceSize& p, uint32_t far, uint32_t near) {
@@ -69,16 +58,16 @@ void SolidBlock(PixelCanvas& c, const Pt corner[4], double height, uint32_t fron
   const auto up = [height](const Pt& q) { return Pt{q.x, q.y - height}; };
   // Back face first: whatever faces the viewer is painted over it.
   const Pt back[4] = {nw, ne, up(ne), up(nw)};
-  Polygon(c, back, 4, Rgb(ShadeColour(side, 0.8)));
+  FillPolygon(c, back, 4, Rgb(ShadeColour(side, 0.8)));
   const Pt west[4] = {nw, sw, up(sw), up(nw)};
   const Pt east[4] = {ne, se, up(se), up(ne)};
   // The side nearer the middle of the view shows; painting both in order keeps the edge crisp.
-  Polygon(c, west, 4, Rgb(ShadeColour(side, 0.9)));
-  Polygon(c, east, 4, Rgb(side));
+  FillPolygon(c, west, 4, Rgb(ShadeColour(side, 0.9)));
+  FillPolygon(c, east, 4, Rgb(side));
   const Pt south[4] = {sw, se, up(se), up(sw)};
-  Polygon(c, south, 4, Rgb(front));
+  FillPolygon(c, south, 4, Rgb(front));
   const Pt lid[4] = {up(ne), up(se), up(sw), up(nw)};
-  Polygon(c, lid, 4, Rgb(top));
+  FillPolygon(c, lid, 4, Rgb(top));
   StrokeLine(c, up(sw).x, up(sw).y, up(se).x, up(se).y, 1.5, Rgb(MixColour(top, 0xFFFFFFFF, 0.4)));
   StrokeLine(c, sw.x, sw.y, se.x, se.y, 1.5, Rgb(ShadeColour(front, 0.6)));
 }
@@ -167,7 +156,7 @@ void ArrowSign(PixelCanvas& c, const std::string& text, double cx, double y, dou
   const double my = y + h / 2, s = side == Side::West ? -1 : 1;
   const double tip = side == Side::West ? ax : ax + arrow, tail = side == Side::West ? ax + arrow : ax;
   const Pt head[3] = {{tip, my}, {tip - s * textH * 0.8, my - textH * 0.55}, {tip - s * textH * 0.8, my + textH * 0.55}};
-  Polygon(c, head, 3, Rgb(ink));
+  FillPolygon(c, head, 3, Rgb(ink));
   FillRect(c, std::min(tail, tip - s * textH * 0.8), my - textH * 0.17, std::abs(tail - (tip - s * textH * 0.8)),
            textH * 0.34, Rgb(ink));
   DrawBlockText(c, text, tx, y + pad, textH, gap, Rgb(ink));
@@ -177,7 +166,7 @@ void ArrowSign(PixelCanvas& c, const std::string& text, double cx, double y, dou
 void DownArrow(PixelCanvas& c, double cx, double cy, double size, uint32_t colour) {
   FillRect(c, cx - size * 0.18, cy - size * 0.5, size * 0.36, size * 0.5, colour);
   const Pt head[3] = {{cx - size * 0.45, cy}, {cx + size * 0.45, cy}, {cx, cy + size * 0.5}};
-  Polygon(c, head, 3, colour);
+  FillPolygon(c, head, 3, colour);
 }
 
 // A window with its glass, bars and cross.
@@ -188,7 +177,7 @@ void Window(PixelCanvas& c, double x, double y, double w, double h, uint32_t fra
   FillGradientRect(c, x, y, w, h, Rgb(glassTop), Rgb(glassBottom));
   // A pale streak of reflected light across the glass.
   const Pt glint[4] = {{x + w * 0.15, y + h}, {x + w * 0.35, y + h}, {x + w * 0.75, y}, {x + w * 0.55, y}};
-  Polygon(c, glint, 4, Rgb(0xFFFFFF, 40));
+  FillPolygon(c, glint, 4, Rgb(0xFFFFFF, 40));
   if (cross) {
     FillRect(c, x + w / 2 - f / 2, y, f, h, Rgb(frame));
     FillRect(c, x, y + h / 2 - f / 2, w, f, Rgb(frame));

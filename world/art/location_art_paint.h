@@ -1,5 +1,6 @@
-// The painting kit of the place pictures: floors, walls, doors, windows, signs and solid blocks,
-// all in world units, so a picture's coordinates are the place's own.
+// The parts the place pictures are made of: floors, walls, doors, windows, signs and solid blocks,
+// drawn with the shared canvas primitives in world units, so a picture's coordinates are the
+// place's own.
 #pragma once
 
 #include <cstdint>
@@ -65,8 +66,5 @@ void Signpost(PixelCanvas& c, double x, double footY, const std::string& to, Sid
 // A chain-link mesh over the upright panel standing on the floor line from a to b (a.x != b.x),
 // `height` tall, its diamonds `spacing` across; painted pixel by pixel, so it stays cheap at any size.
 void ChainLink(PixelCanvas& c, Pt a, Pt b, double height, double spacing, uint32_t wire);
-
-// Draws an even-odd polygon from points.
-void Polygon(PixelCanvas& c, const Pt* pts, int n, uint32_t colour);
 
 }  // namespace place_art

@@ -51,14 +51,14 @@ void PaintBathroom(PixelCanvas& c, const PlaceSize& p) {
     const double hx = kShowerX + 40 + i * 110;
     FillRect(c, hx - 2, 46, 4, 14, Rgb(0x8C969E));
     const Pt head[4] = {{hx - 12, 66}, {hx + 12, 66}, {hx + 6, 58}, {hx - 6, 58}};
-    Polygon(c, head, 4, Rgb(0x6C7780));
+    FillPolygon(c, head, 4, Rgb(0x6C7780));
     FillRect(c, hx + 22, 100, 8, 14, Rgb(0x9AA4AC));
     FillEllipse(c, hx + 26, 98, 6, 3, Rgb(0xC0453E));
   }
   const double hz = p.horizon;
   const Pt trough[4] = {{kShowerX - 10, hz}, {kShowerX + 310, hz}, {kShowerX + 330, 232},
                         {kShowerX - 30, 232}};
-  Polygon(c, trough, 4, Rgb(0x86A3A6));
+  FillPolygon(c, trough, 4, Rgb(0x86A3A6));
   FillEllipse(c, kShowerX + 150, 218, 9, 3, Rgb(0x51686B));
   // Sinks and mirrors along the east wall.
   for (int i = 0; i < 3; ++i) {
@@ -107,15 +107,15 @@ void PaintLibrary(PixelCanvas& c, const PlaceSize& p) {
   for (double lx : {380.0, 650.0}) {
     FillRect(c, lx - 1, 0, 2, 24, Rgb(0x5A4A3A));
     const Pt shade[4] = {{lx - 18, 36}, {lx + 18, 36}, {lx + 8, 24}, {lx - 8, 24}};
-    Polygon(c, shade, 4, Rgb(0x3E6B4A));
+    FillPolygon(c, shade, 4, Rgb(0x3E6B4A));
   }
   TallWall(c, {250, 214}, {70, 305}, {-1000, 305}, {-1000, 214}, 0xAE9A78, 0xC2AF8C);
   TallWall(c, {2026, 214}, {2026, 305}, {956, 305}, {776, 214}, 0xAE9A78, 0xC2AF8C);
   // A tall window in each angled wall.
   const Pt wl[4] = {{140, 110}, {200, 80}, {200, 170}, {140, 210}};
-  Polygon(c, wl, 4, Rgb(0x9DB9C9));
+  FillPolygon(c, wl, 4, Rgb(0x9DB9C9));
   const Pt wr[4] = {{826, 80}, {886, 110}, {886, 210}, {826, 170}};
-  Polygon(c, wr, 4, Rgb(0x9DB9C9));
+  FillPolygon(c, wr, 4, Rgb(0x9DB9C9));
   SideExitIndoor(c, p, Side::West, 305, "SOUTH BLOCK", 0x5A3C24);
   SideExitIndoor(c, p, Side::East, 305, "EXERCISE YARD", 0x5A3C24);
   FrontExit(c, p, 0, p.width, kExitGreen);
@@ -136,7 +136,7 @@ void PaintCafeteria(PixelCanvas& c, const PlaceSize& p) {
   for (double x = 300; x < 790; x += 70) FillRect(c, x, 64, 3, 80, Rgb(0x7A7E84));
   const double hz = p.horizon - 8.0;
   const Pt counter[4] = {{270, 150}, {810, 150}, {824, hz}, {256, hz}};
-  Polygon(c, counter, 4, Rgb(0xA9B1B8));
+  FillPolygon(c, counter, 4, Rgb(0xA9B1B8));
   FillRect(c, 256, p.horizon - 12, 568, 4, Rgb(0xCDD4DA));
   FillRect(c, 270, 150, 540, 4, Rgb(0xD9E0E5));
   FillRoundRect(c, 880, 40, 170, 100, 4, Rgb(0x3C4A3C));
@@ -173,7 +173,7 @@ void PaintChapel(PixelCanvas& c, const PlaceSize& p) {
   // The aisle runner down the middle.
   const Pt runner[4] = {{420, static_cast<double>(p.horizon)}, {520, static_cast<double>(p.horizon)},
                         {560, kBackgroundHeight}, {380, kBackgroundHeight}};
-  Polygon(c, runner, 4, Rgb(0x8E3A36));
+  FillPolygon(c, runner, 4, Rgb(0x8E3A36));
   for (double x : {300.0, 470.0, 640.0}) StainedGlass(c, x, 40, 60, 130);
   WallTitle(c, "CHAPEL", 470, 10, 18, 0x6A5238);
   // The altar on its step and the lectern bar at the west.
@@ -214,7 +214,7 @@ void PaintWorkshop(PixelCanvas& c, const PlaceSize& p) {
   FillRect(c, 450, 80, 110, 92, Rgb(0x6A7078));
   for (double x = 450; x < 560; x += 20) {
     const Pt s[4] = {{x, 172}, {x + 10, 172}, {x + 20, 160}, {x + 10, 160}};
-    Polygon(c, s, 4, Rgb(kWarnYellow));
+    FillPolygon(c, s, 4, Rgb(kWarnYellow));
   }
   FillRect(c, 470, 92, 30, 40, Rgb(0x3E444A));
   FillRect(c, 510, 92, 30, 40, Rgb(0x3E444A));
@@ -284,7 +284,7 @@ void DrawShowerWater(PixelCanvas& c, const AssetEntry& e, int) {
     const double hx = ox + 40 + i * 110;
     const double top = oy + 66 - kShowerY, foot = oy + 215 - kShowerY;
     const Pt cone[4] = {{hx - 10, top}, {hx + 10, top}, {hx + 26, foot}, {hx - 26, foot}};
-    Polygon(c, cone, 4, Rgb(0xBFE4F2, 70));
+    FillPolygon(c, cone, 4, Rgb(0xBFE4F2, 70));
     for (int s = -3; s <= 3; ++s) StrokeLine(c, hx + s * 3, top, hx + s * 8, foot - 4, 1.2, Rgb(0xE6F6FC, 150));
     FillEllipse(c, hx, foot, 30, 6, Rgb(0xE6F6FC, 110));
     for (int d = -2; d <= 2; ++d) FillEllipse(c, hx + d * 14, foot - 8 - std::abs(d) * 2, 2, 3, Rgb(0xF2FBFF, 170));

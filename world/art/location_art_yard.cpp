@@ -41,14 +41,14 @@ void PaintYardBackground(PixelCanvas& c) {
   Floor(c, p, 0x6E9A52, 0x82AC5E);
   const Pt court[4] = {{kLeftBack.x, static_cast<double>(p.horizon)}, {kRightBack.x, static_cast<double>(p.horizon)},
                        kRightFront, kLeftFront};
-  Polygon(c, court, 4, Rgb(0x6C7074));
+  FillPolygon(c, court, 4, Rgb(0x6C7074));
   FillGradientRect(c, 0, p.horizon, p.width, 60, Rgb(0x000000, 40), Rgb(0x000000, 0));
   FillRect(c, 0, 520, p.width, 40, Rgb(0xB8AE96));
   FillRect(c, 0, 520, p.width, 3, Rgb(0x988E76));
   // The half court under the hoop.
   const uint32_t line = Rgb(0xE8E4D8, 210);
   const Pt key[4] = {{574, 237}, {674, 237}, {694, 330}, {554, 330}};
-  Polygon(c, key, 4, Rgb(0xA0523E, 200));
+  FillPolygon(c, key, 4, Rgb(0xA0523E, 200));
   StrokeLine(c, 574, 237, 554, 330, 2.5, line);
   StrokeLine(c, 674, 237, 694, 330, 2.5, line);
   StrokeLine(c, 554, 330, 694, 330, 2.5, line);

@@ -1,12 +1,8 @@
-// The painting kit the limb art is drawn with: smoothed outlines, inked pieces with soft two-tone
-// shading, layers and masks.
+// The painting kit every generated picture shares.
+#include "platform/paint.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "characters/art/limb_art.h"
-#include "platform/canvas.h"
-
-namespace limb_art {
 
 namespace {
 
@@ -119,34 +115,6 @@ Path TaperPath(Pt a, double ra, Pt b, double rb, int n) {
   return out;
 }
 
-// A smoothed limb outline through rows of left and right edges, its ends rounded.
-Path ProfilePath(const std::vector<Row>& rows) {
-  Path p;
-  if (rows.empty()) return p;
-  for (const Row& r : rows) p.push_back({r.right, r.y});
-  // The far end is rounded by a midpoint just beyond the last row.
-  const Row& last = rows.back();
-  const Row& prev = rows.size() > 1 ? rows[rows.size() - 2] : last;
-  const double endGap = std::max(0.5, (last.right - last.left) * 0.3);
-  p.push_back({(last.left + last.right) / 2, last.y + (last.y >= prev.y ? endGap : -endGap)});
-  for (auto it = rows.rbegin(); it != rows.rend(); ++it) p.push_back({it->left, it->y});
-  const Row& first = rows.front();
-  const Row& second = rows.size() > 1 ? rows[1] : first;
-  const double startGap = std::max(0.5, (first.right - first.left) * 0.3);
-  p.push_back({(first.left + first.right) / 2,
-               first.y + (first.y <= second.y ? -startGap : startGap)});
-  return Smooth(p, true, 5);
-}
-
-// Outline weights lighter for the points below a line.
-std::vector<double> WeightsBelow(const Path& p, double y, double w) {
-  std::vector<double> out(p.size(), 1.0);
-  for (size_t i = 0; i < p.size(); ++i) {
-    if (p[i].y > y) out[i] = w;
-  }
-  return out;
-}
-
 // A path moved by an offset.
 Path Shifted(const Path& p, double dx, double dy) {
   Path out = p;
@@ -166,13 +134,7 @@ Path Mirrored(const Path& p) {
 // Fills a polygon given in the pen's units.
 void Pen::Poly(const Path& p, uint32_t colour) const {
   if (p.size() < 3) return;
-  std::vector<double> xy;
-  xy.reserve(p.size() * 2);
-  for (const Pt& q : p) {
-    xy.push_back(ox + q.x);
-    xy.push_back(oy + q.y);
-  }
-  FillPolygon(*c, xy.data(), static_cast<int>(p.size()), colour);
+  FillPolygon(*c, Shifted(p, ox, oy), colour);
 }
 
 // Fills a smoothed closed shape.
@@ -190,8 +152,7 @@ void Pen::Line(double x0, double y0, double x1, double y1, double w, uint32_t co
 
 // Draws a polyline.
 void Pen::Lines(const Path& p, double w, uint32_t colour) const {
-  if (p.size() == 1) Line(p[0].x, p[0].y, p[0].x, p[0].y, w, colour);
-  for (size_t i = 1; i < p.size(); ++i) Line(p[i - 1].x, p[i - 1].y, p[i].x, p[i].y, w, colour);
+  StrokePath(*c, Shifted(p, ox, oy), false, w, colour);
 }
 
 // Draws a smoothed open curve.
@@ -330,33 +291,14 @@ void Piece::BoundDisc(double x, double y, double rx, double ry) {
 // Adds a tapered capsule to the region the piece is cut to.
 void Piece::BoundTaper(Pt a, double ra, Pt b, double rb) { BoundPoly(TaperPath(a, ra, b, rb)); }
 
-// Draws shapes, grown and moved, in one colour.
-void Piece::Draw(PixelCanvas& c, const std::vector<Prim>& prims, double grow, double dx, double dy,
+// Draws shapes, grown by `grow` all round, in one colour.
+void Piece::Draw(PixelCanvas& c, const std::vector<Prim>& prims, double grow,
                  uint32_t colour) const {
-  std::vector<double> xy;
   for (const Prim& p : prims) {
     if (p.w > 0) {
-      for (size_t i = 1; i < p.pts.size(); ++i) {
-        StrokeLine(c, p.pts[i - 1].x + dx, p.pts[i - 1].y + dy, p.pts[i].x + dx, p.pts[i].y + dy,
-                   p.w + 2 * grow, colour);
-      }
-      continue;
-    }
-    if (p.pts.size() < 3) continue;
-    xy.clear();
-    for (const Pt& q : p.pts) {
-      xy.push_back(q.x + dx);
-      xy.push_back(q.y + dy);
-    }
-    FillPolygon(c, xy.data(), static_cast<int>(p.pts.size()), colour);
-    if (grow > 0) {
-      const size_t n = p.pts.size();
-      for (size_t i = 0; i < n; ++i) {
-        const Pt& a = p.pts[i];
-        const Pt& b = p.pts[(i + 1) % n];
-        const double w = p.weight.empty() ? 1.0 : std::min(p.weight[i], p.weight[(i + 1) % n]);
-        if (w > 0) StrokeLine(c, a.x + dx, a.y + dy, b.x + dx, b.y + dy, 2 * grow * w, colour);
-      }
+      StrokePath(c, p.pts, false, p.w + 2 * grow, colour);
+    } else {
+      FillGrownPolygon(c, p.pts, grow, p.weight, colour);
     }
   }
 }
@@ -364,10 +306,10 @@ void Piece::Draw(PixelCanvas& c, const std::vector<Prim>& prims, double grow, do
 // Fills the silhouette, cut to its bound.
 void Piece::Fill(uint32_t base) {
   base_ = base;
-  Draw(fill_, prims_, 0, 0, 0, base);
+  Draw(fill_, prims_, 0, base);
   if (!bound_.empty()) {
     PixelCanvas mask = BlankLike(fill_);
-    Draw(mask, bound_, boundGrow_, 0, 0, 0xFFFFFFFF);
+    Draw(mask, bound_, boundGrow_, 0xFFFFFFFF);
     ClipTo(fill_, mask);
   }
 }
@@ -417,10 +359,10 @@ void Piece::Finish(double ink) {
   FlushInside();
   if (ink > 0) {
     PixelCanvas line = BlankLike(fill_);
-    Draw(line, prims_, ink, 0, 0, kInk);
+    Draw(line, prims_, ink, kInk);
     if (!bound_.empty()) {
       PixelCanvas mask = BlankLike(fill_);
-      Draw(mask, bound_, boundGrow_ + ink, 0, 0, 0xFFFFFFFF);
+      Draw(mask, bound_, boundGrow_ + ink, 0xFFFFFFFF);
       ClipTo(line, mask);
     }
     Over(target_, line);
@@ -428,7 +370,7 @@ void Piece::Finish(double ink) {
   Over(target_, fill_);
 }
 
-// ---- Odds and ends -----------------------------------------------------------------------
+// ---- Hashes ---------------------------------------------------------------------------------
 
 // A small integer hash.
 uint32_t Hash(uint32_t a, uint32_t b) {
@@ -445,34 +387,3 @@ uint32_t Hash(uint32_t a, uint32_t b) {
 double HashRange(uint32_t h, double lo, double hi) {
   return lo + (hi - lo) * ((h & 0xFFFFFF) / static_cast<double>(0xFFFFFF));
 }
-
-// A clip entry covering a box around its joint.
-AssetEntry LimbClip(const std::string& name, int frames, double left, double top, double right,
-                    double bottom, DrawRecipe draw, int variant) {
-  AssetEntry e;
-  e.name = name;
-  e.kind = AssetKind::Clip;
-  e.frames = frames;
-  e.originX = -left;
-  e.originY = -top;
-  e.width = static_cast<int>(std::ceil(right - left));
-  e.height = static_cast<int>(std::ceil(bottom - top));
-  e.draw = draw;
-  e.param[0] = variant;
-  return e;
-}
-
-void RegisterLimbClip(AssetCatalogue& cat, AssetEntry limb, const char* part, DrawRecipe overlay) {
-  if (overlay != nullptr) {
-    AssetEntry layer = limb;
-    layer.name = limb.name + part;
-    layer.draw = overlay;
-    RegisterAsset(cat, layer);
-    limb.parts = {{part, layer.name, 0, 0}};
-  }
-  RegisterAsset(cat, limb);
-}
-
-std::string LimbGraphicName(const char* stem, int n) { return std::string(stem) + (n < 10 ? "0" : "") + std::to_string(n); }
-
-}  // namespace limb_art
