@@ -433,17 +433,6 @@ double GlyphRunWidth(const std::vector<const Glyph*>& glyphs, double height, dou
   return w;
 }
 
-// A small integer hash of a pixel position and a seed.
-uint32_t PixelHash(uint32_t x, uint32_t y, uint32_t seed) {
-  uint32_t h = x * 0x9E3779B1u ^ (y + 0x7F4A7C15u) * 0x85EBCA77u ^ seed * 0xC2B2AE3Du;
-  h ^= h >> 15;
-  h *= 0x2C1B3C6Du;
-  h ^= h >> 12;
-  h *= 0x297A2D39u;
-  h ^= h >> 15;
-  return h;
-}
-
 }  // namespace
 
 // Blends two colours channel by channel, alpha included.
@@ -649,6 +638,22 @@ double BlockTextWidth(const std::string& text, double height, double spacing) {
   return GlyphRunWidth(GlyphsOf(text), height, spacing);
 }
 
+// Mixes up to three numbers into one well-spread hash.
+uint32_t Hash(uint32_t a, uint32_t b, uint32_t c) {
+  uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ c * 0xC2B2AE3Du;
+  h ^= h >> 15;
+  h *= 0x2C1B3C6Du;
+  h ^= h >> 12;
+  h *= 0x297A2D39u;
+  h ^= h >> 15;
+  return h;
+}
+
+// A hash spread over a range.
+double HashRange(uint32_t h, double lo, double hi) {
+  return lo + (hi - lo) * ((h & 0xFFFFFF) / static_cast<double>(0xFFFFFF));
+}
+
 // Darkens the canvas towards its edges and corners.
 void Vignette(PixelCanvas& c, double strength) {
   if (!Paintable(c) || !(strength > 0)) return;
@@ -677,7 +682,7 @@ void Grain(PixelCanvas& c, double amount, uint32_t seed) {
       uint32_t& p = row[px];
       if ((p >> 24) != 255) continue;
       // One offset for all three channels keeps the grain grey rather than speckled colour.
-      const double n = (PixelHash(px, py, seed) >> 8) / 8388607.5 - 1;
+      const double n = (Hash(px, py, seed) >> 8) / 8388607.5 - 1;
       const double delta = n * amount;
       const auto add = [&](int shift) { return Channel(((p >> shift) & 0xFF) + delta) << shift; };
       p = 0xFF000000u | add(16) | add(8) | add(0);

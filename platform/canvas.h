@@ -62,6 +62,10 @@ void StrokeEllipse(PixelCanvas& c, double cx, double cy, double rx, double ry, d
 double DrawBlockText(PixelCanvas& c, const std::string& text, double x, double y, double height,
                      double spacing, uint32_t colour);
 double BlockTextWidth(const std::string& text, double height, double spacing);
+// A small deterministic hash for varying details by number (a graphic, a brick, a pixel), and a
+// value in [lo, hi] from one.
+uint32_t Hash(uint32_t a, uint32_t b = 0, uint32_t c = 0);
+double HashRange(uint32_t h, double lo, double hi);
 // Darkens pixels toward the edges of the canvas (a vignette): strength 0..1.
 void Vignette(PixelCanvas& c, double strength);
 // Adds a deterministic fine grain of +/- amount to every opaque pixel (seed picks the pattern).

@@ -369,21 +369,3 @@ void Piece::Finish(double ink) {
   }
   Over(target_, fill_);
 }
-
-// ---- Hashes ---------------------------------------------------------------------------------
-
-// A small integer hash.
-uint32_t Hash(uint32_t a, uint32_t b) {
-  uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u;
-  h ^= h >> 15;
-  h *= 0x2C1B3C6Du;
-  h ^= h >> 12;
-  h *= 0x297A2D39u;
-  h ^= h >> 15;
-  return h;
-}
-
-// A hash spread over a range.
-double HashRange(uint32_t h, double lo, double hi) {
-  return lo + (hi - lo) * ((h & 0xFFFFFF) / static_cast<double>(0xFFFFFF));
-}

@@ -1,6 +1,6 @@
 // The painting kit every generated picture shares, on top of the canvas primitives: shapes built
 // as paths (smoothed curves, ellipses, tapers), a pen that draws about an origin, inked pieces
-// with soft two-tone shading, layers and masks, shading tones and small repeatable hashes.
+// with soft two-tone shading, layers and masks, and shading tones.
 #pragma once
 
 #include <cstdint>
@@ -110,9 +110,3 @@ void Over(PixelCanvas& dst, const PixelCanvas& src);
 void ClipTo(PixelCanvas& layer, const PixelCanvas& mask);
 // Removes `layer` where `mask` is opaque.
 void ClipOut(PixelCanvas& layer, const PixelCanvas& mask);
-
-// ---- Hashes -------------------------------------------------------------------------------
-// A small deterministic hash for varying details by number (a graphic, a brick, a star).
-uint32_t Hash(uint32_t a, uint32_t b = 0);
-// A value in [lo, hi] from a hash.
-double HashRange(uint32_t h, double lo, double hi);
