@@ -132,9 +132,11 @@ void HeadlessPlatform::PollEvents(std::vector<PlatformEvent>& out) {
   fileRequests_.clear();
 }
 
-double HeadlessPlatform::TextWidth(int, double size, bool bold, const std::string& text) {
-  // Roughly the advance of the comic face: about half an em a character.
-  return size * (bold ? 0.55 : 0.5) * static_cast<double>(text.size());
+double HeadlessPlatform::TextWidth(int font, double size, bool bold, const std::string& text) {
+  std::string problem;
+  const double w = textMetrics_.Width(font, size, bold, text, &problem);
+  if (!problem.empty()) Trace(problem);
+  return w;
 }
 
 void HeadlessPlatform::Present(const DisplayList&, const AssetCatalogue&) { ++presented; }

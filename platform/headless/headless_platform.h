@@ -1,5 +1,6 @@
 // The in-memory platform for tests and benchmarks: a fixed stage, stores and files in maps,
-// sounds, links and traces recorded, input injected by the test.
+// sounds, links and traces recorded, input injected by the test, and texts measured with the
+// font files the SDL backend draws them in.
 #pragma once
 
 #include <map>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/text_metrics.h"
 
 struct Game;
 class WebFetcher;
@@ -104,6 +106,7 @@ class HeadlessPlatform : public Platform {
   std::vector<PlatformEvent> pending_;
   std::unique_ptr<WebFetcher> web_;
   std::vector<std::string> fileRequests_;
+  TextMetrics textMetrics_{FontFiles{}};
 };
 
 // Runs n frames of the game: each polls the events, runs the screen handler and presents.

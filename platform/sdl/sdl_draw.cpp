@@ -130,7 +130,7 @@ void SdlPlatform::DrawImage(const DisplayList& d, const AssetCatalogue& cat, int
 
 // Draws a text object, rendering it again only when it has changed.
 void SdlPlatform::DrawText(const DisplayList& d, int h) {
-  if (d.text[h].empty() || !ttfStarted_) return;
+  if (d.text[h].empty()) return;
   const DrawTransform t = DisplayWorldTransform(d, h);
   if (!t.visible || t.alpha <= 0) return;
   if (textTextures_.size() <= static_cast<size_t>(h)) textTextures_.resize(d.kind.size());
@@ -314,28 +314,17 @@ SDL_Texture* SdlPlatform::MakeTexture(const uint32_t* argb, int w, int h, int pi
 
 // A face at a pixel size, opened once and kept; a missing font file gives way to the fallback.
 TTF_Font* SdlPlatform::GetFont(int font, int pixels, bool bold) {
-  if (!ttfStarted_) return nullptr;
-  const bool boldFace = font == 0 && bold;
-  const auto key = std::make_tuple(font, pixels, boldFace);
-  auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
-  const std::string& path = font == 1   ? settings_.digitalFont
-                            : boldFace ? settings_.comicFont
-                                       : settings_.comicRegularFont;
-  TTF_Font* f = FileExists(path) ? TTF_OpenFont(path.c_str(), pixels) : nullptr;
-  if (!f) f = TTF_OpenFont(settings_.fallbackFont.c_str(), pixels);
-  if (!f) Trace("No font for text: " + path + " (" + TTF_GetError() + ")");
-  fonts_.emplace(key, f);
+  std::string problem;
+  TTF_Font* f = textMetrics_.Face(font, pixels, bold, &problem);
+  if (!problem.empty()) Trace(problem);
   return f;
 }
 
-// The width of a text in stage pixels at a size.
+// The width of a text in stage pixels at a size, by the faces it is drawn in.
 double SdlPlatform::TextWidth(int font, double size, bool bold, const std::string& text) {
-  if (text.empty()) return 0;
-  const int pixels = std::max(1, static_cast<int>(std::lround(size)));
-  TTF_Font* f = GetFont(font == 1 ? 1 : 0, pixels, bold);
-  int w = 0, h = 0;
-  if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+  std::string problem;
+  const double w = textMetrics_.Width(font, size, bold, text, &problem);
+  if (!problem.empty()) Trace(problem);
   return w;
 }
 

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +58,7 @@ std::vector<std::string> DefaultSdlFolders(const char* leaf) {
 }
 
 // Starts SDL and its libraries, opens the window, the stage and the mixer.
-SdlPlatform::SdlPlatform(const SdlSettings& settings) : settings_(settings) {
+SdlPlatform::SdlPlatform(const SdlSettings& settings) : settings_(settings), textMetrics_(settings.fonts) {
   // Losing the focus must not minimise an interactive full-screen window.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
@@ -69,8 +68,6 @@ SdlPlatform::SdlPlatform(const SdlSettings& settings) : settings_(settings) {
   sdlStarted_ = true;
   os_ = SDL_GetPlatform();
   gamepadsSupported_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-  ttfStarted_ = TTF_Init() == 0;
-  if (!ttfStarted_) Trace(std::string("Fonts unavailable: ") + TTF_GetError());
   imgStarted_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
 
   if (!settings_.prefPath.empty()) {
@@ -101,17 +98,12 @@ SdlPlatform::~SdlPlatform() {
   CloseAudio();
   FreeAssetTextures();
   FreeTextTextures();
-  for (auto& [key, font] : fonts_) {
-    if (font) TTF_CloseFont(font);
-  }
-  fonts_.clear();
   ClosePads();
   if (outputTarget_) SDL_DestroyTexture(outputTarget_);
   if (stageTarget_) SDL_DestroyTexture(stageTarget_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (imgStarted_) IMG_Quit();
-  if (ttfStarted_) TTF_Quit();
   if (sdlStarted_) SDL_Quit();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/text_metrics.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -27,10 +28,7 @@ class WebFetcher;
 std::vector<std::string> DefaultSdlFolders(const char* leaf);
 
 struct SdlSettings {
-  std::string comicFont = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf";
-  std::string comicRegularFont = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf";
-  std::string digitalFont = "/usr/share/fonts/truetype/dseg/DSEG7Classic-Bold.ttf";
-  std::string fallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  FontFiles fonts;
   std::string title = "Cellblock";
   // A fixed stage (and first window) size; 0 takes the window's drawable size at start-up.
   int stageWidth = 0, stageHeight = 0;
@@ -182,7 +180,7 @@ class SdlPlatform : public Platform {
   void ClosePads();
 
   bool ok_ = false;
-  bool sdlStarted_ = false, ttfStarted_ = false, imgStarted_ = false;
+  bool sdlStarted_ = false, imgStarted_ = false;
   bool quitRequested_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -210,7 +208,7 @@ class SdlPlatform : public Platform {
   double textScale_ = 1;  // text texture pixels per stage pixel
   std::vector<AssetTextures> assetTextures_;
   std::vector<TextTexture> textTextures_;
-  std::map<std::tuple<int, int, bool>, TTF_Font*> fonts_;
+  TextMetrics textMetrics_;  // the faces texts are drawn and measured in
   PixelCanvas canvas_;
   std::vector<uint32_t> scratch_;
 
