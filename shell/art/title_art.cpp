@@ -12,7 +12,7 @@ namespace {
 constexpr double kStageW = 600, kStageH = 400;
 constexpr double kLogoW = 380, kLogoH = 92;
 constexpr double kPi = 3.14159265358979;
-constexpr int kPromoFrames = 12;
+constexpr int kPromoFrames = 13;  // the twelve numbers, then the maker's web site
 constexpr int kPromoTitleFrames = 10;  // frames 1..10 advertise other titles
 
 // Block text centred on (cx, cy) with a dark rim around it, so it reads on any backdrop.
@@ -97,14 +97,14 @@ void DrawTwitterLogo(PixelCanvas& c, const AssetEntry&, int) {
 }
 
 // One poster a cross-promotion number: the maker's other titles, then the social account and
-// the announcement.
+// the announcement; the last stands for any later number, which opens the web site.
 void DrawCrossPromo(PixelCanvas& c, const AssetEntry&, int frame) {
   static const char* const kNames[kPromoFrames + 1] = {
       "",          "YARD WARS", "RIOT SQUAD", "NIGHT SHIFT", "LOCKDOWN",  "BREAKOUT",  "SOLITARY",
-      "PAROLE",    "ROLL CALL", "THE BLOCK",  "DEATH ROW",   "FOLLOW US", "NEWS"};
+      "PAROLE",    "ROLL CALL", "THE BLOCK",  "DEATH ROW",   "FOLLOW US", "NEWS",     "OUR WEB SITE"};
   static const uint32_t kColours[kPromoFrames + 1] = {
       0,        0x8E2A2A, 0x2A5E8E, 0x3A2A6E, 0x6E5A1A, 0x2A6E3A, 0x4A4A4A,
-      0x1A6E6E, 0x6E2A5E, 0x5E3A1A, 0x5A1A1A, 0x2A8FC8, 0xC8501E};
+      0x1A6E6E, 0x6E2A5E, 0x5E3A1A, 0x5A1A1A, 0x2A8FC8, 0xC8501E, 0xC8501E};
   const int n = frame >= 1 && frame <= kPromoFrames ? frame : 1;
   const double w = 200, h = 60;
   FillRoundRect(c, 3, 4, w - 4, h - 4, 10, Rgb(0x000000, 110));
@@ -113,7 +113,9 @@ void DrawCrossPromo(PixelCanvas& c, const AssetEntry&, int frame) {
   StrokeRoundRect(c, 1, 1, w - 4, h - 4, 10, 2, Rgb(0xFFD08A));
   const char* top = n <= kPromoTitleFrames ? "ALSO FROM VELMORA" : "VELMORA";
   RimmedText(c, top, w / 2 - 2, 14, 8, 1.6, Rgb(0xFFD08A), Rgb(0x000000, 160), 1);
-  RimmedText(c, kNames[n], w / 2 - 2, 37, 20, 3, Rgb(0xFFFFFF), Rgb(0x000000, 180), 1.6);
+  // A long name shrinks to the poster's width.
+  const double nameH = std::min(20.0, 20 * (w - 24) / BlockTextWidth(kNames[n], 20, 3));
+  RimmedText(c, kNames[n], w / 2 - 2, 37, nameH, 3, Rgb(0xFFFFFF), Rgb(0x000000, 180), 1.6);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ struct Game;
 
 constexpr int kPromoTitles = 10;  // cross-promotion numbers 1..10 stand for other titles
 constexpr int kPromoNumbers = 12;
+// The poster of a number past kPromoNumbers: such a number opens the maker's web site.
+constexpr int kPromoWebsiteFrame = kPromoNumbers + 1;
 constexpr size_t kMaxOnlineBytes = 4096;  // the rest of a longer answer is not read
 constexpr size_t kMaxOnlineFields = 64;
 constexpr int kMaxOnlineNumber = 9999;    // numbers are clamped to +/- this

@@ -13,6 +13,7 @@
 #include "shell/screens.h"
 #include "shell/sound.h"
 #include "shell/text.h"
+#include "world/camera.h"
 
 namespace {
 
@@ -123,6 +124,8 @@ void PlayPage(Game& g) {
       g.editChar = g.gamChar;
       g.screen = kScreenGame;
       g.screenAgenda = 0;
+      // The scene opens at the hour's darkness rather than fading into it.
+      InstantLighting(g);
     }
   } else if (Clicked(g, 2)) {
     Proceed(g);
@@ -288,9 +291,8 @@ void OpenTitleScreen(Game& g) {
   }
   if (g.adCrossover > 0) {
     const int promo = g.gLinkLogo[kPromoLogo];
-    // A number the art has no poster for keeps the place but shows nothing there.
-    if (g.adCrossover <= kPromoNumbers) SetFrame(g, promo, g.adCrossover);
-    else SetVisible(g, promo, false);
+    // A number past the known ones opens the web site, so it shows the web site's poster.
+    SetFrame(g, promo, g.adCrossover <= kPromoNumbers ? g.adCrossover : kPromoWebsiteFrame);
     for (int i = 1; i < kPromoLogo; ++i) SetAlpha(g, g.gLinkLogo[i], 0);
   }
   g.linkFoc = 0;

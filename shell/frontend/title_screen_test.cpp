@@ -108,6 +108,27 @@ TEST_F(TitleScreenTest, EntriesLeaveForTheirScreens) {
   }
 }
 
+TEST_F(TitleScreenTest, ContinueSetsTheLightingOfTheHourAtOnce) {
+  const struct {
+    int hour;
+    double alpha;
+  } cases[] = {{23, 0.75}, {6, 0.5}, {19, 0.25}, {12, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hour);
+    g.gamActive = 1;
+    g.gamHours = c.hour;
+    g.lightAlpha = 0.4;  // what the last scene faded to
+    Reopen();
+    g.screenPage = kTitlePlay;
+    ChangeMenu(g);
+    g.menuClicked[1] = 1;
+    g.keytim = 0;
+    g.screenHandler(g);
+    ASSERT_EQ(g.screen, kScreenGame);
+    EXPECT_DOUBLE_EQ(g.lightAlpha, c.alpha);
+  }
+}
+
 TEST_F(TitleScreenTest, FirstStartTakesTheCurrentCastAtOnce) {
   g.gamBootCount = 1;
   g.gamActive = 0;
@@ -170,10 +191,23 @@ TEST_F(TitleScreenTest, CrossPromotionReplacesTheLinksUntilFollowed) {
   EXPECT_GT(g.display.alpha[g.gLinkLogo[1]], 0);
   EXPECT_DOUBLE_EQ(g.display.alpha[promo], 0);
 
-  // A number without a poster shows nothing in logo 4's place.
+  // A number past the known ones shows logo 4, the web site's poster, and opens the web site.
+  platform.links.clear();
   g.adCrossover = 30;
   Reopen();
-  EXPECT_FALSE(g.display.visible[g.gLinkLogo[4]]);
+  const int site = g.gLinkLogo[4];
+  EXPECT_TRUE(g.display.visible[site]);
+  EXPECT_GT(g.display.alpha[site], 0.5);
+  EXPECT_EQ(g.display.frame[site], kPromoWebsiteFrame);
+  EXPECT_DOUBLE_EQ(g.display.alpha[g.gLinkLogo[1]], 0);
+  g.cClick = 1;
+  g.cPointerX = static_cast<int>(g.display.x[site]);
+  g.cPointerY = static_cast<int>(g.display.y[site]);
+  g.screenHandler(g);
+  g.cClick = 0;
+  Frames(4);
+  ASSERT_EQ(platform.links.size(), 1u);
+  EXPECT_EQ(platform.links[0], kTitleLinks.website);
 }
 
 TEST_F(TitleScreenTest, VersionTextShowsExceptUnderPromotionFour) {
