@@ -45,11 +45,15 @@ int ItemType(const Game& g, int n) { return std::clamp(g.iType[n], 0, kItemTypes
 // The y the world steps test and push: the ground line of a flyer, else the feet.
 double& TrackedY(Game& g, const Pass& s) { return s.airborne ? g.pGround[s.p] : g.pY[s.p]; }
 
-// Starts item n's wobble unless it is already moving.
-void Wobble(Game& g, int n) {
-  if (g.iAnim[n] != 0) return;
+// Starts item n's wobble from its beginning, whatever it was doing.
+void StartWobble(Game& g, int n) {
   g.iAnim[n] = 1;
   g.iAnimTim[n] = 0;
+}
+
+// Starts item n's wobble unless it is already moving.
+void Wobble(Game& g, int n) {
+  if (g.iAnim[n] == 0) StartWobble(g, n);
 }
 
 // A walker pushed hard enough against the yard cage starts hanging on the face `code`.
@@ -281,7 +285,8 @@ void StandOnItem(Game& g, Pass& s, int n) {
     const double depth = y < g.iGround[n] - d ? g.iGround[n] - 1 : g.iGround[n] + 1;
     collision_standin::DismountPlatform(g, p, 0, TruncInt(x), TruncInt(y), TruncInt(depth));
     ProduceSound(g, g.sItem, g.iX[n], g.iY[n], RandomDecimal(g, 0, 1));
-    Wobble(g, n);
+    // The step off always shakes the item, even one still rocking from before.
+    StartWobble(g, n);
     s.dismountedFrom = n;
     return;
   }

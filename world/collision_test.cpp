@@ -228,6 +228,8 @@ TEST_F(CollisionTest, AnItemCarriesItsRiderAndStepsItOffAtItsEdge) {
   g.pAnim[p] = 10;
   g.pTX[p] = 400;
   g.pFrictionX[p] = 4;
+  g.iAnim[1] = 3;  // still moving: the step off starts its wobble over
+  g.iAnimTim[1] = 7;
   Place(640, 250, 620, 250);
   EnforceBlocks(g, p);
   EXPECT_EQ(g.pPlatform[p], 0);
@@ -236,6 +238,7 @@ TEST_F(CollisionTest, AnItemCarriesItsRiderAndStepsItOffAtItsEdge) {
   EXPECT_EQ(g.pOldX[p], 700);  // the step off starts from the item
   EXPECT_EQ(g.pOldY[p], 300);
   EXPECT_EQ(g.iAnim[1], 1);
+  EXPECT_EQ(g.iAnimTim[1], 0);
 }
 
 TEST_F(CollisionTest, ASleeperOnABreakingItemSinksAndWakes) {
