@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "shell/text_tables.h"
 
@@ -27,6 +28,11 @@ void ResetText(Game& g);
 int SqueezeFont(const std::string& string, int defaultSize, int maxSize);
 // Starts the rising message over `player` (0: the user's player).
 void OverheadMessage(Game& g, int player, const std::string& displayText, int colour);
+
+// A text from outside the game made safe to show, trace and store: without control characters,
+// "|" (the separator of the game's files and stores) or malformed UTF-8, without blanks at its
+// ends, and at most `maxCharacters` characters long.
+std::string CleanText(std::string_view raw, int maxCharacters);
 
 // Two digits at least: 5 gives "05".
 std::string Dig(int num);

@@ -6,6 +6,7 @@
 #include "platform/store.h"
 #include "players/input/calibration.h"
 #include "shell/game.h"
+#include "shell/text.h"
 #include "shell/trace.h"
 
 namespace {
@@ -36,7 +37,7 @@ constexpr const char* kFixedMaps[7][kPadFunctions + 1] = {
 };
 
 // The lower-case first letter of a name, 0 for an empty one.
-char FirstLetter(std::string_view name) {
+char LowerFirstLetter(std::string_view name) {
   return name.empty() ? 0 : static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
 }
 
@@ -51,7 +52,7 @@ void SplitAxis(double v, double& negative, double& positive) {
 
 int PadTypeForName(std::string_view name, int deviceKind, int mac) {
   int type = 0;
-  const char first = FirstLetter(name);
+  const char first = LowerFirstLetter(name);
   if (deviceKind != 5) {
     if (deviceKind >= 2 && deviceKind <= 4) {
       if (first == 'n') type = 4;
@@ -91,24 +92,26 @@ void ControllerActivated(Game& g, int deviceId, const std::string& name) {
   g.padExtraDevices.clear();
   for (int i = 1; i <= n; ++i) {
     const PadDevice& d = devices[i - 1];
+    // The name comes from the device itself: made safe before it is traced, shown or stored.
+    const std::string name = CleanText(d.name, kMaxDeviceName);
     if (i <= 4) {
       // A device drives exactly one port: a port that still names it from an older order lets go.
       for (int p = 1; p <= 4; ++p) {
         if (p != i && g.padDeviceId[p] == d.id) g.padDeviceId[p] = -1;
       }
       g.padDeviceId[i] = d.id;
-      g.padDeviceName[i] = d.name;
+      g.padDeviceName[i] = name;
       g.padConnected[i] = 1;
-      g.padType[i] = PadTypeForName(d.name, g.optDevice, g.optMac);
+      g.padType[i] = PadTypeForName(name, g.optDevice, g.optMac);
     } else {
       for (int p = 1; p <= 4; ++p) {
         if (g.padDeviceId[p] == d.id) g.padDeviceId[p] = -1;
       }
       g.padExtraDevices.push_back(d.id);
     }
-    g.testDevice = std::string(1, FirstLetter(d.name)) + " = " + d.name;
+    g.testDevice = (name.empty() ? std::string() : std::string(1, LowerFirstLetter(name))) + " = " + name;
     Trace(g, "Device added at Port " + std::to_string(i) + " out of " + std::to_string(n) + " devices.");
-    Trace(g, "Device ID: " + std::to_string(d.id) + " Device Name: " + d.name);
+    Trace(g, "Device ID: " + std::to_string(d.id) + " Device Name: " + name);
   }
   if (g.padConnected[1] == 1) {
     g.optGamepad = 1;

@@ -11,6 +11,7 @@ constexpr int kPadFunctions = 21;    // slots 1..21 of a control map
 constexpr int kCalibratedPadType = 10;
 constexpr int kGameScreen = 50;
 constexpr int kCalibrationScreen = 9;
+constexpr int kMaxDeviceName = 64;  // characters of a device's name that the game keeps
 
 // The layout type of a pad from its name, the build's device kind and the Mac flag.
 int PadTypeForName(std::string_view name, int deviceKind, int mac);

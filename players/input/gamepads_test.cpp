@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/headless/game_fixture.h"
+#include "players/input/calibration.h"
 
 namespace {
 
@@ -150,6 +151,32 @@ TEST_F(GamepadTest, ArrivalGivesPortsInDeviceOrder) {
   GamepadControl(g, 12, "BUTTON_13", 1);
   EXPECT_EQ(g.padButtonA[2], 1);
   EXPECT_EQ(g.padButtonA[1], 0);
+}
+
+TEST_F(GamepadTest, ADevicesOwnNameIsMadeSafeBeforeItIsTracedShownOrStored) {
+  const std::string hostile = "x\x1b[31mPad\r\nDevice removed!\x7f" + std::string(300, 'y');
+  platform.pads.push_back(PadDevice{4, hostile});
+  ControllerActivated(g, 4, hostile);
+  const std::string kept = g.padDeviceName[1];
+  EXPECT_EQ(kept.rfind("x[31mPadDevice removed!yyy", 0), 0u) << kept;
+  EXPECT_EQ(kept.size(), static_cast<size_t>(kMaxDeviceName));
+  EXPECT_EQ(g.padType[1], 1) << "the type is told from the kept name";
+  EXPECT_EQ(g.testDevice, "x = " + kept);
+  EXPECT_TRUE(platform.HasTrace("Device ID: 4 Device Name: " + kept));
+  CompleteCalibration(g);
+  const std::string& store = platform.storeFiles["Calibration"];
+  EXPECT_NE(store.find(kept), std::string::npos);
+  EXPECT_EQ(store.find('\x1b'), std::string::npos);
+  EXPECT_EQ(store.find(std::string(kMaxDeviceName, 'y')), std::string::npos);
+  for (const std::string& line : platform.traces) {
+    for (char c : line) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7f) << line;
+  }
+
+  // A name with nothing left to show leaves no stray byte in the diagnostics.
+  platform.pads.front().name = "\x01\x02";
+  ControllerActivated(g, 4, "\x01\x02");
+  EXPECT_EQ(g.padDeviceName[1], "");
+  EXPECT_EQ(g.testDevice, " = ");
 }
 
 TEST_F(GamepadTest, RemovalRebindsByIdentityWithoutDrivingTwoPorts) {
