@@ -42,10 +42,18 @@ struct PlatformEvent {
   std::string data;
 };
 
-// One connected gamepad, in the platform's device order.
+// One control of a gamepad: the id its changes arrive under and its display name (the id until
+// the game names it).
+struct PadControl {
+  std::string id;
+  std::string name;
+};
+
+// One connected gamepad, in the platform's device order, with the controls it presents.
 struct PadDevice {
   int id = 0;
   std::string name;
+  std::vector<PadControl> controls{};
 };
 
 class Platform {
@@ -100,6 +108,8 @@ class Platform {
   virtual void PollEvents(std::vector<PlatformEvent>& out) = 0;
   virtual bool GamepadsSupported() const = 0;
   virtual std::vector<PadDevice> Gamepads() const = 0;
+  // Writes the display name of control `controlId` of pad `deviceId` onto the pad's record.
+  virtual void NameControl(int deviceId, const std::string& controlId, const std::string& name) = 0;
 
   // Text measurement, for fitting texts in boxes: width in stage pixels.
   virtual double TextWidth(int font, double size, bool bold, const std::string& text) = 0;

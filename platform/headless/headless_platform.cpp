@@ -132,6 +132,15 @@ void HeadlessPlatform::PollEvents(std::vector<PlatformEvent>& out) {
   fileRequests_.clear();
 }
 
+void HeadlessPlatform::NameControl(int deviceId, const std::string& controlId, const std::string& name) {
+  for (PadDevice& pad : pads) {
+    if (pad.id != deviceId) continue;
+    for (PadControl& control : pad.controls) {
+      if (control.id == controlId) control.name = name;
+    }
+  }
+}
+
 double HeadlessPlatform::TextWidth(int font, double size, bool bold, const std::string& text) {
   std::string problem;
   const double w = textMetrics_.Width(font, size, bold, text, &problem);

@@ -98,6 +98,7 @@ class HeadlessPlatform : public Platform {
   void PollEvents(std::vector<PlatformEvent>& out) override;
   bool GamepadsSupported() const override { return gamepadsSupported; }
   std::vector<PadDevice> Gamepads() const override { return pads; }
+  void NameControl(int deviceId, const std::string& controlId, const std::string& name) override;
 
   double TextWidth(int font, double size, bool bold, const std::string& text) override;
   void Present(const DisplayList& display, const AssetCatalogue& assets) override;

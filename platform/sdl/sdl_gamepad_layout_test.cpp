@@ -9,6 +9,8 @@
 
 #include "platform/sdl/sdl_platform.h"
 #include "players/input/gamepads.h"
+#include "shell/frame.h"
+#include "shell/game.h"
 
 namespace {
 
@@ -91,10 +93,34 @@ TEST_F(SdlGamepadLayoutTest, ControlsArriveAsTheIdsOfTheLayoutMap) {
         {FixedPadControlId(c.layout, 16), 1},
     };
     EXPECT_EQ(got, want);
+    // The pad's record lists the ids its changes arrive under.
+    const std::vector<PadDevice> pads = platform_->Gamepads();
+    ASSERT_EQ(pads.size(), 1u);
+    for (const auto& [id, value] : want) {
+      bool listed = false;
+      for (const PadControl& control : pads[0].controls) listed = listed || control.id == id;
+      EXPECT_TRUE(listed) << id;
+    }
     SDL_JoystickClose(pad);
     SDL_JoystickDetachVirtual(index);
     Poll();
   }
+}
+
+TEST_F(SdlGamepadLayoutTest, TheGameNamesTheControlsOfAnArrivingPadOnItsRecord) {
+  auto game = std::make_unique<Game>(*platform_);
+  InitGamepads(*game);
+  const int index = AttachController("Virtual Pad");
+  ASSERT_GE(index, 0);
+  for (const PlatformEvent& e : Poll()) HandleEvent(*game, e);
+  ASSERT_EQ(game->padConnected[1], 1);
+  const std::vector<PadDevice> pads = platform_->Gamepads();
+  ASSERT_EQ(pads.size(), 1u);
+  ASSERT_FALSE(pads[0].controls.empty());
+  // This desktop system is in no row of the naming table: every control is "unknown".
+  for (const PadControl& control : pads[0].controls) EXPECT_EQ(control.name, "unknown") << control.id;
+  SDL_JoystickDetachVirtual(index);
+  Poll();
 }
 
 }  // namespace

@@ -424,12 +424,57 @@ void SdlPlatform::AddPad(int deviceIndex, std::vector<PlatformEvent>& out) {
   }
   pad.id = SDL_JoystickInstanceID(pad.joystick);
   pad.name = name ? name : "Gamepad";
+  ListControls(pad);
   PlatformEvent pe;
   pe.kind = EventKind::PadAdded;
   pe.id = pad.id;
   pe.text = pad.name;
   pads_.push_back(std::move(pad));
   out.push_back(std::move(pe));
+}
+
+// Lists the control ids a pad's changes arrive under, each once, named by its id at first.
+void SdlPlatform::ListControls(Pad& pad) {
+  const auto add = [&pad](const std::string& id) {
+    for (const PadControl& c : pad.controls) {
+      if (c.id == id) return;
+    }
+    pad.controls.push_back(PadControl{id, id});
+  };
+  if (pad.controller) {
+    const int layout = ControllerLayout(pad.name);
+    double value = 1;
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
+      const auto button = static_cast<SDL_GameControllerButton>(b);
+      if (!SDL_GameControllerHasButton(pad.controller, button)) continue;
+      const char* id = layout == 0 ? ControllerButtonId(b)
+                                   : LayoutControl(layout, ControllerButtonFunction(b), true, value);
+      if (id) add(id);
+    }
+    for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a) {
+      const auto axis = static_cast<SDL_GameControllerAxis>(a);
+      if (!SDL_GameControllerHasAxis(pad.controller, axis)) continue;
+      const char* id = layout == 0 ? ControllerAxisId(a)
+                                   : LayoutControl(layout, ControllerAxisFunction(a), true, value);
+      if (id) add(id);
+    }
+    return;
+  }
+  for (int b = 0; b < SDL_JoystickNumButtons(pad.joystick); ++b) add("BUTTON_" + std::to_string(b));
+  for (int a = 0; a < SDL_JoystickNumAxes(pad.joystick); ++a) add("AXIS_" + std::to_string(a));
+  if (SDL_JoystickNumHats(pad.joystick) > 0) {
+    add("AXIS_15");
+    add("AXIS_16");
+  }
+}
+
+// Writes a control's display name onto its pad's record.
+void SdlPlatform::NameControl(int deviceId, const std::string& controlId, const std::string& name) {
+  Pad* pad = FindPad(deviceId);
+  if (!pad) return;
+  for (PadControl& c : pad->controls) {
+    if (c.id == controlId) c.name = name;
+  }
 }
 
 // Closes a disconnected pad.
@@ -460,7 +505,7 @@ SdlPlatform::Pad* SdlPlatform::FindPad(int instanceId) {
 std::vector<PadDevice> SdlPlatform::Gamepads() const {
   std::vector<PadDevice> list;
   list.reserve(pads_.size());
-  for (const Pad& p : pads_) list.push_back(PadDevice{p.id, p.name});
+  for (const Pad& p : pads_) list.push_back(PadDevice{p.id, p.name, p.controls});
   return list;
 }
 

@@ -90,6 +90,7 @@ class SdlPlatform : public Platform {
   void PollEvents(std::vector<PlatformEvent>& out) override;
   bool GamepadsSupported() const override { return gamepadsSupported_; }
   std::vector<PadDevice> Gamepads() const override;
+  void NameControl(int deviceId, const std::string& controlId, const std::string& name) override;
 
   double TextWidth(int font, double size, bool bold, const std::string& text) override;
   void Present(const DisplayList& display, const AssetCatalogue& assets) override;
@@ -125,6 +126,7 @@ class SdlPlatform : public Platform {
     std::string name;
     SDL_GameController* controller = nullptr;
     SDL_Joystick* joystick = nullptr;
+    std::vector<PadControl> controls;  // every control id the pad's changes arrive under
   };
   struct MixerChannel {
     int generation = 0;
@@ -175,6 +177,7 @@ class SdlPlatform : public Platform {
   void AddPad(int deviceIndex, std::vector<PlatformEvent>& out);
   void RemovePad(int instanceId, std::vector<PlatformEvent>& out);
   Pad* FindPad(int instanceId);
+  static void ListControls(Pad& pad);
   int FingerSlot(int64_t sdlId, bool claim);
   void SetActive(bool active, std::vector<PlatformEvent>& out);
   void ClosePads();

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/store.h"
 #include "players/input/calibration.h"
+#include "players/input/control_naming.h"
 #include "shell/game.h"
 #include "shell/text.h"
 #include "shell/trace.h"
@@ -84,11 +85,13 @@ void InitGamepads(Game& g) {
 }
 
 void ControllerActivated(Game& g, int deviceId, const std::string& name) {
-  (void)deviceId;
   (void)name;
   if (!g.platform.GamepadsSupported()) return;
   const std::vector<PadDevice> devices = g.platform.Gamepads();
   const int n = static_cast<int>(devices.size());
+  for (const PadDevice& d : devices) {
+    if (d.id == deviceId) ControlNaming::initialize(g, d);
+  }
   g.padExtraDevices.clear();
   for (int i = 1; i <= n; ++i) {
     const PadDevice& d = devices[i - 1];
