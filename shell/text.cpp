@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "platform/platform.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
@@ -99,6 +100,42 @@ int SqueezeFont(const std::string& string, int defaultSize, int maxSize) {
   const int length = CharacterCount(string);
   if (length <= maxSize) return defaultSize;
   return static_cast<int>(Round(defaultSize * (static_cast<double>(maxSize) / length)));
+}
+
+double TextWidthAt(Game& g, const std::string& script, int font, int size, int bold) {
+  return g.platform.TextWidth(font, Round(size * g.resX), bold > 0, script);
+}
+
+int FitSize(Game& g, const std::string& script, int font, int size, int bold, double room) {
+  const double width = TextWidthAt(g, script, font, size, bold);
+  if (width <= room || width <= 0 || size <= 1) return size;
+  // Widths grow about in proportion to the size; hinting may leave the first guess a little wide.
+  int fitted = std::clamp(static_cast<int>(size * std::max(0.0, room) / width), 1, size);
+  while (fitted > 1 && TextWidthAt(g, script, font, fitted, bold) > room) --fitted;
+  return fitted;
+}
+
+int FitFont(Game& g, int id, const std::string& script, int font, int size, int bold, double room) {
+  if (id < 0 || id > kMaxTextSlots) return FitSize(g, script, font, size, bold, room);
+  const size_t i = static_cast<size_t>(id);
+  if (g.textFitSize[i] > 0 && g.textFitScript[i] == script && g.textFitFont[i] == font &&
+      g.textFitBold[i] == bold && g.textFitAsked[i] == size && g.textFitRoom[i] == room &&
+      g.textFitScale[i] == g.resX) {
+    return g.textFitSize[i];
+  }
+  g.textFitScript[i] = script;
+  g.textFitFont[i] = font;
+  g.textFitBold[i] = bold;
+  g.textFitAsked[i] = size;
+  g.textFitRoom[i] = room;
+  g.textFitScale[i] = g.resX;
+  g.textFitSize[i] = std::max(1, FitSize(g, script, font, size, bold, room));
+  g.textFitWidth[i] = TextWidthAt(g, script, font, g.textFitSize[i], bold);
+  return g.textFitSize[i];
+}
+
+double FittedWidth(const Game& g, int id) {
+  return id >= 0 && id <= kMaxTextSlots ? g.textFitWidth[static_cast<size_t>(id)] : 0;
 }
 
 void OverheadMessage(Game& g, int player, const std::string& displayText, int colour) {

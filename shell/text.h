@@ -26,6 +26,17 @@ void ResetText(Game& g);
 
 // A size that shrinks texts longer than `maxSize` characters in proportion.
 int SqueezeFont(const std::string& string, int defaultSize, int maxSize);
+// The width in stage pixels that `script` takes when DisplayText shows it at design `size`,
+// measured in the face it is drawn in.
+double TextWidthAt(Game& g, const std::string& script, int font, int size, int bold);
+// The largest design size up to `size` at which `script` takes at most `room` stage pixels
+// (never below 1).
+int FitSize(Game& g, const std::string& script, int font, int size, int bold, double room);
+// FitSize for the text of slot `id`, measured again only when the text, face, size, room or
+// design scale changed since the slot's last fitting, so a screen may call it every frame.
+int FitFont(Game& g, int id, const std::string& script, int font, int size, int bold, double room);
+// The width the text of slot `id` takes at its last fitted size (0 before any).
+double FittedWidth(const Game& g, int id);
 // Starts the rising message over `player` (0: the user's player).
 void OverheadMessage(Game& g, int player, const std::string& displayText, int colour);
 

@@ -13,6 +13,12 @@ struct TextTables {
   // Display handles of each slot's front text and the outline copy behind it (0 = none).
   std::array<int, kMaxTextSlots + 1> textMessage{};
   std::array<int, kMaxTextSlots + 1> textOutline{};
+  // The last fitting of a text into a slot's room, made again only when one of its inputs
+  // changes: the text, its face, the asked size, the room and the design scale, then the size
+  // chosen and the width it takes there.
+  std::array<std::string, kMaxTextSlots + 1> textFitScript{};
+  std::array<int, kMaxTextSlots + 1> textFitFont{}, textFitBold{}, textFitAsked{}, textFitSize{};
+  std::array<double, kMaxTextSlots + 1> textFitRoom{}, textFitScale{}, textFitWidth{};
 
   // The rising message over the user's player.
   std::string messText;

@@ -56,6 +56,8 @@ constexpr double kSliderW = 200, kSliderH = 24;  // design size of a slider's tr
 constexpr int kSliderReach = 15;                 // stage pixels beyond each end that still hold it
 constexpr int kSliderLabel[4] = {0, 0xFF6666, 0x99FF99, 0x9999FF};
 constexpr int kFocusedLabel = 0xFFEE00;
+constexpr int kSliderLabelSize = 24;
+constexpr double kSliderLabelInset = 4;  // design units kept between a label and the bar's ends
 const char* const kSliderName[4] = {"", "SliderR", "SliderG", "SliderB"};
 
 // The limb that mirrors `limb`, 0 for the hips, body and head.
@@ -386,7 +388,13 @@ void SliderStep(Game& g) {
     std::snprintf(text, sizeof text, "%d%%", static_cast<int>(Round(multiplier * 100)));
     std::string& label = g.editorText[i];
     if (label != text) label.assign(text);
-    DisplayText(g, g.menuTextCount + i, label, TruncInt(left + 5 + (width / 2) * multiplier), TruncInt(cy), 1,
-                fontComic, 24, 1, padFocus ? kFocusedLabel : kSliderLabel[i], 0, 100);
+    // The label rides with the value but stays on the bar: near either end it stops where its
+    // own edge meets the bar's end.
+    const int slot = g.menuTextCount + i;
+    const int size = FitFont(g, slot, label, fontComic, kSliderLabelSize, 1, width - 2 * kSliderLabelInset * g.resX);
+    const double half = FittedWidth(g, slot) / 2 + kSliderLabelInset * g.resX;
+    const double ride = std::clamp(left + 5 + (width / 2) * multiplier, left + half, std::max(left + half, right - half));
+    DisplayText(g, slot, label, TruncInt(ride), TruncInt(cy), 1, fontComic, size, 1,
+                padFocus ? kFocusedLabel : kSliderLabel[i], 0, 100);
   }
 }

@@ -20,6 +20,8 @@ namespace {
 constexpr int kProfilePage = 21;  // the character editor's profile page, whose box 1 is the name
 constexpr int kLimbPages = 13;    // the character editor's pages 1..13 edit one limb each
 constexpr int kLimbSliders = 3;   // colour sliders that follow the boxes on a limb page
+// Box units kept clear between a box text and the box's rounded end, stepper or divider.
+constexpr double kTextInset = 12;
 
 // A MenuTint's red, green and blue multipliers.
 void ApplyTint(Game& g, int box, int tint) {
@@ -165,17 +167,22 @@ void MenuCycle(Game& g) {
     const bool lit = g.menuColoured[i] > 0;
     const int quarter = option ? TruncInt(w / 4) : 0;
     const int textY = TruncInt(Y - 1);
+    // A text longer than its half (or its box) still shrinks until it fits: the room is taken
+    // from the box as drawn upright, so the tilt of a press never changes a text's size.
+    const double sx = std::abs(g.display.scaleX[box]);
+    const double face = (option ? kMenuOptionWidth / 2 : kMenuButtonWidth) * sx;
+    const double room = face - 2 * kTextInset * sx;
     if (type == kMenuButton || option) {
       const std::string& title = g.menuTitle[i];
-      DisplayText(g, g.menuTitleID[i], title, TruncInt(X - quarter), textY, 1, fontComic,
-                  SqueezeFont(title, 22, 14), 1, lit ? g.menuActiveColourA : g.menuInactiveColourA,
-                  0, 100);
+      const int size = FitFont(g, g.menuTitleID[i], title, fontComic, SqueezeFont(title, 22, 14), 1, room);
+      DisplayText(g, g.menuTitleID[i], title, TruncInt(X - quarter), textY, 1, fontComic, size, 1,
+                  lit ? g.menuActiveColourA : g.menuInactiveColourA, 0, 100);
     }
     if (option || type == kMenuValue) {
       const std::string& value = g.menuVariable[i];
-      DisplayText(g, g.menuVariableID[i], value, TruncInt(X + quarter), textY, 1, fontComic,
-                  SqueezeFont(value, 22, 14), 1, lit ? g.menuActiveColourB : g.menuInactiveColourB,
-                  0, 100);
+      const int size = FitFont(g, g.menuVariableID[i], value, fontComic, SqueezeFont(value, 22, 14), 1, room);
+      DisplayText(g, g.menuVariableID[i], value, TruncInt(X + quarter), textY, 1, fontComic, size, 1,
+                  lit ? g.menuActiveColourB : g.menuInactiveColourB, 0, 100);
     }
   }
 }
