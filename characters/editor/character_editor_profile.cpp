@@ -113,6 +113,20 @@ void AttributesPage(Game& g) {
   SetValueText(g, kWalkBox, "%d / 3", g.charWalk[0]);
 }
 
+namespace {
+
+// Sizes both name fields so the whole name fits the value half of the name box.
+void FitNameField(Game& g) {
+  if (!ValidHandle(g.display, g.NameBox)) return;
+  const double room = MenuTextRoom(kMenuOption, kEditorOptionNarrow * g.resX);
+  const int size = FitSize(g, g.display.text[g.NameBox], fontComic, kNameSize, 1, room);
+  for (int h : {g.NameOutline, g.NameBox}) {
+    if (ValidHandle(g.display, h)) g.display.textSize[h] = Round(size * g.resX);
+  }
+}
+
+}  // namespace
+
 void SetUpNameField(Game& g) {
   g.NameOutline = AddTextField(g);
   g.NameBox = AddTextField(g);
@@ -128,6 +142,7 @@ void SetUpNameField(Game& g) {
     DisplaySetText(g.display, h, g.charName[g.editChar]);
     SetVisible(g, h, false);
   }
+  FitNameField(g);
   g.textInputField = g.optTextInput == 2 ? 1 : 0;
   g.textInput = g.textInputField > 0 ? g.charName[g.editChar] : std::string();
 }
@@ -170,7 +185,10 @@ void NameFieldUpkeep(Game& g) {
   d.colour[box] = static_cast<uint32_t>(lit ? g.menuActiveColourB : g.menuInactiveColourB) & 0xFFFFFFu;
   SetVisible(g, box, true);
   if (ValidHandle(d, outline)) {
-    if (d.text[outline] != d.text[box]) DisplaySetText(d, outline, d.text[box]);
+    if (d.text[outline] != d.text[box]) {
+      DisplaySetText(d, outline, d.text[box]);
+      FitNameField(g);
+    }
     SetVisible(g, outline, g.optOutline > 0);
     if (g.optOutline > 0) DisplayToFront(d, outline);
   }

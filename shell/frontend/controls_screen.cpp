@@ -234,10 +234,12 @@ void OpenCalibrationScreen(Game& g) {
   g.gControllerName = AddTextField(g);
   SetPosition(g, g.gControllerName, 300 * g.resX, 30 * g.resY);
   g.display.centred[g.gControllerName] = 1;
-  g.display.textSize[g.gControllerName] = 18 * g.resY;
   g.display.colour[g.gControllerName] = 0xFFFFFF;
-  DisplaySetText(g.display, g.gControllerName,
-                 g.padConnected[1] > 0 ? "'" + g.padDeviceName[1] + "'" : "No Controller Detected!");
+  const std::string name = g.padConnected[1] > 0 ? "'" + g.padDeviceName[1] + "'" : "No Controller Detected!";
+  DisplaySetText(g.display, g.gControllerName, name);
+  // A long device name shrinks to the stage's width.
+  const int size = FitSize(g, name, fontComic, 18, 0, g.screenWidth - 40 * g.resX);
+  g.display.textSize[g.gControllerName] = size * g.resY;
   BeginCalibration(g);
   AttachHandler(g, CalibrationScreen);
 }

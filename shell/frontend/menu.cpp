@@ -104,7 +104,7 @@ void LoadMenuBoxes(Game& g, int newMenuBoxes) {
     if (type <= 3) g.menuTitleID[i] = ++g.menuTextCount;
     if (type > 1) g.menuVariableID[i] = ++g.menuTextCount;
     // The editor's option boxes share the screen with the figure, so they are narrower.
-    const double narrow = (type == kMenuOption && g.screen == kScreenEditor) ? 0.8 : 1;
+    const double narrow = (type == kMenuOption && g.screen == kScreenEditor) ? kEditorOptionNarrow : 1;
     SetScale(g, box, narrow * g.resX, g.resY);
     g.menuX[i] *= g.resX;
     g.menuY[i] *= g.resY;
@@ -120,6 +120,11 @@ void LoadMenuBoxes(Game& g, int newMenuBoxes) {
     ChangeColour(g, glow, 1, 0.7, 0.4);
     SetAlpha(g, glow, 0);
   }
+}
+
+double MenuTextRoom(int type, double scaleX) {
+  const double face = type == kMenuOption ? kMenuOptionWidth / 2 : kMenuButtonWidth;
+  return (face - 2 * kTextInset) * scaleX;
 }
 
 void MenuCycle(Game& g) {
@@ -169,9 +174,7 @@ void MenuCycle(Game& g) {
     const int textY = TruncInt(Y - 1);
     // A text longer than its half (or its box) still shrinks until it fits: the room is taken
     // from the box as drawn upright, so the tilt of a press never changes a text's size.
-    const double sx = std::abs(g.display.scaleX[box]);
-    const double face = (option ? kMenuOptionWidth / 2 : kMenuButtonWidth) * sx;
-    const double room = face - 2 * kTextInset * sx;
+    const double room = MenuTextRoom(type, std::abs(g.display.scaleX[box]));
     if (type == kMenuButton || option) {
       const std::string& title = g.menuTitle[i];
       const int size = FitFont(g, g.menuTitleID[i], title, fontComic, SqueezeFont(title, 22, 14), 1, room);

@@ -10,6 +10,12 @@ struct Game;
 // Replaces the current boxes by boxes 1..newMenuBoxes, built from the type, design position,
 // title and value the screen has put in the tables; positions become stage pixels.
 void LoadMenuBoxes(Game& g, int newMenuBoxes);
+// The character editor's option boxes are narrower, to leave room for its figure.
+constexpr double kEditorOptionNarrow = 0.8;
+
+// The stage pixels a box text may take: the width of an option box's half, or of a whole button
+// or value box, at the box's horizontal scale, less a margin at each end.
+double MenuTextRoom(int type, double scaleX);
 // The widget's frame step: sets every box's click result, tints and animates the boxes and
 // draws their texts.
 void MenuCycle(Game& g);

@@ -213,10 +213,12 @@ void DrawDiagnostics(Game& g) {
   const std::string lines[4] = {
       g.testDevice, g.testInput, "padType=" + std::to_string(type),
       (std::snprintf(pad, sizeof pad, "padUp=%g invertY=%d", g.padUp[1], invert), pad)};
+  // A long device name shrinks to end short of the stage's right edge.
+  const int x = static_cast<int>(300 * g.resX);
+  const double room = g.screenWidth - x - 10 * g.resX;
   for (int i = 0; i < 4; ++i) {
-    DisplayText(g, i + 1, lines[i], static_cast<int>(300 * g.resX),
-                static_cast<int>((260 + 20 * i) * g.resY), 0, fontComic, 14, 1, 0xAAFFAA,
-                0xAAFFAA, 100);
+    DisplayText(g, i + 1, lines[i], x, static_cast<int>((260 + 20 * i) * g.resY), 0, fontComic,
+                FitFont(g, i + 1, lines[i], fontComic, 14, 1, room), 1, 0xAAFFAA, 0xAAFFAA, 100);
   }
 }
 
