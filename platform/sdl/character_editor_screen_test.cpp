@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -51,10 +52,21 @@ TEST_F(EditorScreenTest, PagesDrawnForLooking) {
   Shot("main");
 
   const int pages[] = {kEditorProfile, kEditorAttributes, kEditorCostumes, kEditorMoves, kEditorAttacks,
-                       kEditorMainMoves, kEditorGroundMoves, kEditorLimbList};
-  const char* names[] = {"profile", "attributes", "costumes", "moves", "attacks", "main_moves", "ground_moves",
-                         "limb_list"};
-  for (int i = 0; i < 8; ++i) {
+                       kEditorCrushes, kEditorMainMoves, kEditorSpecialMoves, kEditorGroundMoves,
+                       kEditorLimbList};
+  const char* names[] = {"profile", "attributes", "costumes", "moves", "attacks", "crushes", "main_moves",
+                         "special_moves", "ground_moves", "limb_list"};
+  // The special moves show the five longest names of the list, the widest texts of any page.
+  std::vector<int> byLength;
+  for (int n = 0; n < static_cast<int>(g.libMove.size()); ++n) byLength.push_back(n);
+  const auto length = [&](int n) {
+    const int at = g.libMove[n] - 200;
+    return at >= 0 && at < static_cast<int>(g.textMove.size()) ? g.textMove[at].size() : 0;
+  };
+  std::stable_sort(byLength.begin(), byLength.end(), [&](int a, int b) { return length(a) > length(b); });
+  const int special[] = {9, 10, 11, 12, 16};
+  for (int i = 0; i < 5; ++i) g.charMove[0][special[i]] = byLength[i];
+  for (int i = 0; i < 10; ++i) {
     ChangePage(g, pages[i], true);
     Run(20);
     Shot(names[i]);

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "platform/file_io.h"
+#include "platform/headless/headless_platform.h"
 #include "platform/keys.h"
 #include "platform/web/local_http_server.h"
 
@@ -419,6 +420,47 @@ TEST_F(SdlPlatformTest, TextIsMeasuredAndPlacedByItsAnchor) {
   DisplaySetText(display_, t, "");
   Draw();
   EXPECT_EQ(litColumns(0, 200), 0);
+}
+
+TEST_F(SdlPlatformTest, ATextMeasuresAlikeHeadlessAndDrawsWithinItsMeasure) {
+  HeadlessPlatform headless;
+  struct Case {
+    int font;
+    double size;
+    bool bold;
+    const char* text;
+  } cases[] = {{0, 36, true, "Double Axe-Handle"}, {0, 28, false, "'Wireless 360 Controller'"},
+               {1, 64, true, "12:05"}, {0, 48, true, "200%"}, {0, 22.6, true, "Running Attack"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(headless.TextWidth(c.font, c.size, c.bold, c.text), platform_->TextWidth(c.font, c.size, c.bold, c.text))
+        << c.text;
+  }
+
+  // Drawn centred on the stage, the text's pixels lie within its measured width, and fill it.
+  const char* text = "Axe-Handle";
+  const double w = headless.TextWidth(0, 30, true, text);
+  ASSERT_GT(w, 100);
+  ASSERT_LT(w, 200);
+  const int t = DisplayAddText(display_);
+  DisplaySetText(display_, t, text);
+  display_.x[t] = display_.y[t] = 100;
+  display_.textSize[t] = 30;
+  display_.bold[t] = 1;
+  display_.centred[t] = 1;
+  display_.colour[t] = 0xFFFFFF;
+  Draw();
+  int first = 200, last = -1;
+  for (int x = 0; x < 200; ++x) {
+    for (int y = 70; y < 130; ++y) {
+      if (Green(At(x, y)) > 60) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+  }
+  EXPECT_GE(first, std::floor(100 - w / 2));
+  EXPECT_LE(last + 1, std::ceil(100 + w / 2));
+  EXPECT_GT(last + 1 - first, w * 0.85) << "the measure is the text's own width, not a loose guess";
 }
 
 TEST_F(SdlPlatformTest, PointerPositionsMapToTheStageUnderEveryScaleMode) {
