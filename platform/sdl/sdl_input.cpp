@@ -443,19 +443,18 @@ void SdlPlatform::ListControls(Pad& pad) {
   };
   if (pad.controller) {
     const int layout = ControllerLayout(pad.name);
+    // The ids a press of each button and a move of each axis the controller has would report.
     double value = 1;
-    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
-      const auto button = static_cast<SDL_GameControllerButton>(b);
-      if (!SDL_GameControllerHasButton(pad.controller, button)) continue;
-      const char* id = layout == 0 ? ControllerButtonId(b)
-                                   : LayoutControl(layout, ControllerButtonFunction(b), true, value);
-      if (id) add(id);
-    }
-    for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a) {
-      const auto axis = static_cast<SDL_GameControllerAxis>(a);
-      if (!SDL_GameControllerHasAxis(pad.controller, axis)) continue;
-      const char* id = layout == 0 ? ControllerAxisId(a)
-                                   : LayoutControl(layout, ControllerAxisFunction(a), true, value);
+    constexpr int kButtons = SDL_CONTROLLER_BUTTON_MAX, kAxes = SDL_CONTROLLER_AXIS_MAX;
+    for (int k = 0; k < kButtons + kAxes; ++k) {
+      const bool button = k < kButtons;
+      const int n = button ? k : k - kButtons;
+      const bool has = button ? SDL_GameControllerHasButton(pad.controller, static_cast<SDL_GameControllerButton>(n))
+                              : SDL_GameControllerHasAxis(pad.controller, static_cast<SDL_GameControllerAxis>(n));
+      if (!has) continue;
+      const char* id = layout != 0 ? LayoutControl(layout, button ? ControllerButtonFunction(n) : ControllerAxisFunction(n), true, value)
+                       : button    ? ControllerButtonId(n)
+                                   : ControllerAxisId(n);
       if (id) add(id);
     }
     return;

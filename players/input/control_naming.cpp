@@ -19,87 +19,85 @@ struct NameRun {
   const char* names[16];
 };
 
-// One row of the table: the devices it is for, on which system, the runs of names, and what a
+// The runs that the desktop XInput pad and the browser's RumblePad share; a run list ends at a
+// run without a prefix.
+constexpr NameRun kStandardRuns[] = {
+    {"AXIS_", 0, {stickLeftX, stickLeftY, stickRightX, stickRightY}},
+    {"BUTTON_", 4,
+     {buttonA, buttonB, buttonX, buttonY, leftShoulder, rightShoulder, leftTrigger, rightTrigger,
+      buttonBack, buttonStart, stickLeftButton, stickRightButton, dpadUp, dpadDown, dpadLeft,
+      dpadRight}},
+    {}};
+constexpr NameRun kOuyaRuns[] = {
+    {"AXIS_", 0, {joystickLeftX, joystickLeftY}},
+    {"AXIS_", 17, {joystickLeftTrigger}},
+    {"AXIS_", 11, {joystickRightX}},
+    {"AXIS_", 14, {joystickRightY}},
+    {"AXIS_", 18, {joystickRightTrigger}},
+    {"AXIS_", 32, {joystickGeneric}},
+    {"BUTTON_", 19, {dpadUp, dpadDown, dpadLeft, dpadRight}},
+    {"BUTTON_", 96, {buttonO, buttonA}},
+    {"BUTTON_", 99, {buttonU, buttonY}},
+    {"BUTTON_", 102,
+     {triggerTopLeft, triggerTopRight, triggerBottomLeft, triggerBottomRight, joystickLeft,
+      joystickRight}},
+    {}};
+constexpr NameRun kAndroidXboxRuns[] = {
+    {"AXIS_", 0, {joystickLeftX, joystickLeftY}},
+    {"AXIS_", 11, {joystickRightX}},
+    {"AXIS_", 14, {joystickRightY, dpadLeftRight, dpadUpDown, joystickLeftTrigger, joystickRightTrigger}},
+    {"BUTTON_", 96, {buttonA, buttonB}},
+    {"BUTTON_", 99, {buttonX, buttonY}},
+    {"BUTTON_", 102, {triggerTopLeft, triggerTopRight}},
+    {"BUTTON_", 106, {joystickLeft, joystickRight, buttonStart}},
+    {}};
+constexpr NameRun kWindowsRumblePadRuns[] = {
+    {"AXIS_", 0, {stickLeftX, stickLeftY, stickRightX, stickRightY}},
+    {"BUTTON_", 4,
+     {dpadUp, dpadDown, dpadLeft, dpadRight, buttonX, buttonA, buttonB, buttonY, leftShoulder,
+      rightShoulder, leftTrigger, rightTrigger, buttonBack, buttonStart, stickLeftButton,
+      stickRightButton}},
+    {}};
+constexpr NameRun kMacXboxRuns[] = {
+    {"AXIS_", 0, {stickLeftX, stickLeftY, leftTrigger, stickRightX, stickRightY, rightTrigger}},
+    {"BUTTON_", 6,
+     {dpadUp, dpadDown, dpadLeft, dpadRight, buttonStart, buttonBack, stickLeftButton,
+      stickRightButton, leftShoulder, rightShoulder, buttonHome, buttonA, buttonB, buttonX, buttonY}},
+    {}};
+constexpr NameRun kBrowserXboxRuns[] = {
+    {"AXIS_", 0, {stickLeftX, stickLeftY, leftTrigger, stickRightX, stickRightY, rightTrigger}},
+    {"BUTTON_", 6,
+     {buttonA, buttonB, buttonX, buttonY, leftShoulder, rightShoulder, stickLeftButton,
+      stickRightButton, buttonStart, buttonBack, buttonHome, dpadUp, dpadDown, dpadLeft, dpadRight}},
+    {}};
+constexpr NameRun kMacRumblePadRuns[] = {
+    {"AXIS_", 0, {unknown, stickLeftX, stickLeftY, stickRightX, stickRightY}},
+    {"BUTTON_", 5,
+     {dpadUp, dpadDown, dpadLeft, dpadRight, buttonX, buttonA, buttonB, buttonY, leftShoulder,
+      rightShoulder, leftTrigger, rightTrigger, buttonBack, buttonStart, stickLeftButton,
+      stickRightButton}},
+    {}};
+
+// One row of the table: the devices it is for, on which system, its runs of names, and what a
 // control outside the runs is called (null: it keeps its name).
 struct NamingRow {
   Match match;
   const char* devices[3];
   Host host;
-  NameRun runs[11];
+  const NameRun* runs;
   const char* others;
 };
 
 constexpr NamingRow kRows[] = {
-    {Match::Is, {"OUYA Game Controller"}, Host::Android,
-     {{"AXIS_", 0, {joystickLeftX, joystickLeftY}},
-      {"AXIS_", 17, {joystickLeftTrigger}},
-      {"AXIS_", 11, {joystickRightX}},
-      {"AXIS_", 14, {joystickRightY}},
-      {"AXIS_", 18, {joystickRightTrigger}},
-      {"AXIS_", 32, {joystickGeneric}},
-      {"BUTTON_", 19, {dpadUp, dpadDown, dpadLeft, dpadRight}},
-      {"BUTTON_", 96, {buttonO, buttonA}},
-      {"BUTTON_", 99, {buttonU, buttonY}},
-      {"BUTTON_", 102,
-       {triggerTopLeft, triggerTopRight, triggerBottomLeft, triggerBottomRight, joystickLeft,
-        joystickRight}}},
-     nullptr},
-    {Match::Is, {"Microsoft X-Box 360 pad"}, Host::Android,
-     {{"AXIS_", 0, {joystickLeftX, joystickLeftY}},
-      {"AXIS_", 17, {joystickLeftTrigger}},
-      {"AXIS_", 11, {joystickRightX}},
-      {"AXIS_", 14, {joystickRightY}},
-      {"AXIS_", 18, {joystickRightTrigger}},
-      {"AXIS_", 15, {dpadLeftRight, dpadUpDown}},
-      {"BUTTON_", 96, {buttonA, buttonB}},
-      {"BUTTON_", 99, {buttonX, buttonY}},
-      {"BUTTON_", 102, {triggerTopLeft, triggerTopRight}},
-      {"BUTTON_", 106, {joystickLeft, joystickRight, buttonStart}}},
-     nullptr},
-    {Match::Is, {"Xbox 360 Controller (XInput STANDARD GAMEPAD)"}, Host::WindowsOrBrowser,
-     {{"AXIS_", 0, {stickLeftX, stickLeftY, stickRightX, stickRightY}},
-      {"BUTTON_", 4,
-       {buttonA, buttonB, buttonX, buttonY, leftShoulder, rightShoulder, leftTrigger, rightTrigger,
-        buttonBack, buttonStart, stickLeftButton, stickRightButton, dpadUp, dpadDown, dpadLeft,
-        dpadRight}}},
-     unknown},
-    {Match::Is, {"Logitech Cordless RumblePad 2 USB"}, Host::Windows,
-     {{"AXIS_", 0, {stickLeftX, stickLeftY, stickRightX, stickRightY}},
-      {"BUTTON_", 4,
-       {dpadUp, dpadDown, dpadLeft, dpadRight, buttonX, buttonA, buttonB, buttonY, leftShoulder,
-        rightShoulder, leftTrigger, rightTrigger, buttonBack, buttonStart, stickLeftButton,
-        stickRightButton}}},
-     unknown},
-    {Match::Is, {"Gamepad for Xbox 360", "Wireless 360 Controller", "Controller"}, Host::Mac,
-     {{"AXIS_", 0, {stickLeftX, stickLeftY, leftTrigger, stickRightX, stickRightY, rightTrigger}},
-      {"BUTTON_", 6,
-       {dpadUp, dpadDown, dpadLeft, dpadRight, buttonStart, buttonBack, stickLeftButton,
-        stickRightButton, leftShoulder, rightShoulder, buttonHome, buttonA, buttonB, buttonX,
-        buttonY}}},
-     unknown},
-    {Match::Contains,
-     {"Gamepad for Xbox 360", "Wireless 360 Controller", "Controller (STANDARD GAMEPAD"},
-     Host::Browser,
-     {{"AXIS_", 0, {stickLeftX, stickLeftY, leftTrigger, stickRightX, stickRightY, rightTrigger}},
-      {"BUTTON_", 6,
-       {buttonA, buttonB, buttonX, buttonY, leftShoulder, rightShoulder, stickLeftButton,
-        stickRightButton, buttonStart, buttonBack, buttonHome, dpadUp, dpadDown, dpadLeft,
-        dpadRight}}},
-     unknown},
-    {Match::Is, {"Logitech Cordless RumblePad 2"}, Host::Mac,
-     {{"AXIS_", 0, {unknown, stickLeftX, stickLeftY, stickRightX, stickRightY}},
-      {"BUTTON_", 5,
-       {dpadUp, dpadDown, dpadLeft, dpadRight, buttonX, buttonA, buttonB, buttonY, leftShoulder,
-        rightShoulder, leftTrigger, rightTrigger, buttonBack, buttonStart, stickLeftButton,
-        stickRightButton}}},
-     unknown},
-    {Match::Contains, {"Logitech Cordless RumblePad 2"}, Host::Browser,
-     {{"AXIS_", 0, {stickLeftX, stickLeftY, stickRightX, stickRightY}},
-      {"BUTTON_", 4,
-       {buttonA, buttonB, buttonX, buttonY, leftShoulder, rightShoulder, leftTrigger, rightTrigger,
-        buttonBack, buttonStart, stickLeftButton, stickRightButton, dpadUp, dpadDown, dpadLeft,
-        dpadRight}}},
-     unknown},
+    {Match::Is, {"OUYA Game Controller"}, Host::Android, kOuyaRuns, nullptr},
+    {Match::Is, {"Microsoft X-Box 360 pad"}, Host::Android, kAndroidXboxRuns, nullptr},
+    {Match::Is, {"Xbox 360 Controller (XInput STANDARD GAMEPAD)"}, Host::WindowsOrBrowser, kStandardRuns, unknown},
+    {Match::Is, {"Logitech Cordless RumblePad 2 USB"}, Host::Windows, kWindowsRumblePadRuns, unknown},
+    {Match::Is, {"Gamepad for Xbox 360", "Wireless 360 Controller", "Controller"}, Host::Mac, kMacXboxRuns, unknown},
+    {Match::Contains, {"Gamepad for Xbox 360", "Wireless 360 Controller", "Controller (STANDARD GAMEPAD"},
+     Host::Browser, kBrowserXboxRuns, unknown},
+    {Match::Is, {"Logitech Cordless RumblePad 2"}, Host::Mac, kMacRumblePadRuns, unknown},
+    {Match::Contains, {"Logitech Cordless RumblePad 2"}, Host::Browser, kStandardRuns, unknown},
 };
 
 bool OnHost(Host host, std::string_view os) {
@@ -142,9 +140,8 @@ std::string NameFor(std::string_view device, std::string_view os, std::string_vi
                     std::string_view current) {
   for (const NamingRow& row : kRows) {
     if (!OnHost(row.host, os) || !NamesDevice(row, device)) continue;
-    for (const NameRun& run : row.runs) {
-      if (run.prefix == nullptr) break;
-      if (const char* name = RunName(run, id)) return name;
+    for (const NameRun* run = row.runs; run->prefix != nullptr; ++run) {
+      if (const char* name = RunName(*run, id)) return name;
     }
     return std::string(row.others ? std::string_view(row.others) : current);
   }

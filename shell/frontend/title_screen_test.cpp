@@ -172,42 +172,34 @@ TEST_F(TitleScreenTest, LinkLogoOpensItsPageOnTheThirdFrame) {
 
 TEST_F(TitleScreenTest, CrossPromotionReplacesTheLinksUntilFollowed) {
   g.optDevice = 2;
-  g.adCrossover = 5;
-  Reopen();
-  const int promo = g.gLinkLogo[4];
-  EXPECT_EQ(g.display.frame[promo], 5);
-  EXPECT_DOUBLE_EQ(g.display.alpha[g.gLinkLogo[1]], 0);
-  EXPECT_GT(g.display.alpha[promo], 0.5);
-  g.cClick = 1;
-  g.cPointerX = static_cast<int>(g.display.x[promo]);
-  g.cPointerY = static_cast<int>(g.display.y[promo]);
-  g.screenHandler(g);
-  g.cClick = 0;
-  Frames(4);
-  ASSERT_EQ(platform.links.size(), 1u);
-  EXPECT_EQ(platform.links[0], CrossPromoAddress(g, 5));
-  EXPECT_EQ(g.adCrossover, 0);
-  Frames(2);
-  EXPECT_GT(g.display.alpha[g.gLinkLogo[1]], 0);
-  EXPECT_DOUBLE_EQ(g.display.alpha[promo], 0);
-
-  // A number past the known ones shows logo 4, the web site's poster, and opens the web site.
-  platform.links.clear();
-  g.adCrossover = 30;
-  Reopen();
-  const int site = g.gLinkLogo[4];
-  EXPECT_TRUE(g.display.visible[site]);
-  EXPECT_GT(g.display.alpha[site], 0.5);
-  EXPECT_EQ(g.display.frame[site], kPromoWebsiteFrame);
-  EXPECT_DOUBLE_EQ(g.display.alpha[g.gLinkLogo[1]], 0);
-  g.cClick = 1;
-  g.cPointerX = static_cast<int>(g.display.x[site]);
-  g.cPointerY = static_cast<int>(g.display.y[site]);
-  g.screenHandler(g);
-  g.cClick = 0;
-  Frames(4);
-  ASSERT_EQ(platform.links.size(), 1u);
-  EXPECT_EQ(platform.links[0], kTitleLinks.website);
+  // A number past the known ones shows the web site's poster and opens the web site.
+  const struct {
+    int number, frame;
+    std::string address;
+  } cases[] = {{5, 5, CrossPromoAddress(g, 5)}, {30, kPromoWebsiteFrame, kTitleLinks.website}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.number);
+    platform.links.clear();
+    g.adCrossover = c.number;
+    Reopen();
+    const int promo = g.gLinkLogo[4];
+    EXPECT_TRUE(g.display.visible[promo]);
+    EXPECT_EQ(g.display.frame[promo], c.frame);
+    EXPECT_DOUBLE_EQ(g.display.alpha[g.gLinkLogo[1]], 0);
+    EXPECT_GT(g.display.alpha[promo], 0.5);
+    g.cClick = 1;
+    g.cPointerX = static_cast<int>(g.display.x[promo]);
+    g.cPointerY = static_cast<int>(g.display.y[promo]);
+    g.screenHandler(g);
+    g.cClick = 0;
+    Frames(4);
+    ASSERT_EQ(platform.links.size(), 1u);
+    EXPECT_EQ(platform.links[0], c.address);
+    EXPECT_EQ(g.adCrossover, 0);
+    Frames(2);
+    EXPECT_GT(g.display.alpha[g.gLinkLogo[1]], 0);
+    EXPECT_DOUBLE_EQ(g.display.alpha[promo], 0);
+  }
 }
 
 TEST_F(TitleScreenTest, VersionTextShowsExceptUnderPromotionFour) {
