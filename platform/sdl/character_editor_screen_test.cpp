@@ -52,21 +52,10 @@ TEST_F(EditorScreenTest, PagesDrawnForLooking) {
   Shot("main");
 
   const int pages[] = {kEditorProfile, kEditorAttributes, kEditorCostumes, kEditorMoves, kEditorAttacks,
-                       kEditorCrushes, kEditorMainMoves, kEditorSpecialMoves, kEditorGroundMoves,
-                       kEditorLimbList};
+                       kEditorCrushes, kEditorMainMoves, kEditorGroundMoves, kEditorLimbList};
   const char* names[] = {"profile", "attributes", "costumes", "moves", "attacks", "crushes", "main_moves",
-                         "special_moves", "ground_moves", "limb_list"};
-  // The special moves show the five longest names of the list, the widest texts of any page.
-  std::vector<int> byLength;
-  for (int n = 0; n < static_cast<int>(g.libMove.size()); ++n) byLength.push_back(n);
-  const auto length = [&](int n) {
-    const int at = g.libMove[n] - 200;
-    return at >= 0 && at < static_cast<int>(g.textMove.size()) ? g.textMove[at].size() : 0;
-  };
-  std::stable_sort(byLength.begin(), byLength.end(), [&](int a, int b) { return length(a) > length(b); });
-  const int special[] = {9, 10, 11, 12, 16};
-  for (int i = 0; i < 5; ++i) g.charMove[0][special[i]] = byLength[i];
-  for (int i = 0; i < 10; ++i) {
+                         "ground_moves", "limb_list"};
+  for (int i = 0; i < 9; ++i) {
     ChangePage(g, pages[i], true);
     Run(20);
     Shot(names[i]);
@@ -95,6 +84,20 @@ TEST_F(EditorScreenTest, PagesDrawnForLooking) {
   Shot("body_red_high");
   g.cClick = 0;
   EXPECT_GT(bright, dark);
+
+  // The special moves show the five longest names of the list, the widest texts of any page.
+  std::vector<int> byLength;
+  for (int n = 0; n < static_cast<int>(g.libMove.size()); ++n) byLength.push_back(n);
+  const auto length = [&](int n) {
+    const int at = g.libMove[n] - 200;
+    return at >= 0 && at < static_cast<int>(g.textMove.size()) ? g.textMove[at].size() : 0;
+  };
+  std::stable_sort(byLength.begin(), byLength.end(), [&](int a, int b) { return length(a) > length(b); });
+  const int special[] = {9, 10, 11, 12, 16};
+  for (int i = 0; i < 5; ++i) g.charMove[0][special[i]] = byLength[i];
+  ChangePage(g, kEditorSpecialMoves, true);
+  Run(20);
+  Shot("special_moves");
 }
 
 }  // namespace
