@@ -402,8 +402,9 @@ void ClockAndDay(Game& g) {
   } else {
     std::snprintf(text, sizeof text, "Day %d", g.gamDay);
   }
+  // The half-lit day text reads on a pale floor only over a solid outline.
   DisplayText(g, g.menuTextCount + 2, Cached(g.sceneDayText, text), x, TruncInt((387 + inset) * g.resY),
-              1, fontComic, 14, 1, 0xFFFFFF, 0x000000, g.gamDayHighlight > 0 ? 100 : 50);
+              1, fontComic, 14, 1, 0xFFFFFF, 0x000000, g.gamDayHighlight > 0 ? 100 : 50, 100);
   if (g.gamDayHighlight > 0) --g.gamDayHighlight;
 }
 

@@ -213,6 +213,11 @@ TEST_F(GameSceneTest, ClockAndDayTexts) {
     EXPECT_EQ(g.display.text[ClockSlot()], "7:05");
     EXPECT_EQ(g.display.text[DaySlot()], c.dayText);
     EXPECT_TRUE(Shown(DaySlot()));
+    // Half-lit by day, over an outline that stays solid so it reads on a pale floor.
+    const int outline = g.textOutline[g.menuTextCount + 2];
+    EXPECT_TRUE(Shown(outline));
+    EXPECT_DOUBLE_EQ(g.display.alpha[outline], 1.0);
+    EXPECT_LT(g.display.alpha[DaySlot()], 1.0);
   }
 }
 

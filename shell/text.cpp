@@ -74,15 +74,17 @@ void LoadTextFields(Game& g, int newTextFields) {
 }
 
 void DisplayText(Game& g, int id, const std::string& script, int textX, int textY, int centred,
-                 int font, int size, int bold, int colour, int outline, int transparency) {
+                 int font, int size, int bold, int colour, int outline, int transparency,
+                 int outlineTransparency) {
   if (g.no_textfields == 0 || id < 0 || id > g.no_textfields) return;
   const double pixels = Round(size * g.resX);
   const double alpha = transparency / 100.0;
+  const double outlineAlpha = outlineTransparency >= 0 ? outlineTransparency / 100.0 : alpha;
   if (outline != colour && g.optOutline > 0) {
     // Large comic text needs a heavier shadow to read; the clock's segments do not.
     const int offset = (pixels >= 30 * g.resX && font != fontDigital) ? 2 : 1;
     ShowField(g, g.textOutline[id], script, textX + offset, textY + offset, centred, font, pixels,
-              bold, outline, alpha);
+              bold, outline, outlineAlpha);
   } else {
     SetVisible(g, g.textOutline[id], false);
   }

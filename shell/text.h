@@ -18,9 +18,11 @@ void LoadTextFields(Game& g, int newTextFields);
 // Shows `script` in slot `id` for this frame, above everything drawn before it. Positions are
 // stage pixels (textY the vertical middle; textX the centre when `centred` is 1, else the left
 // edge); `size` is in design units; `transparency` is the opacity in percent. An `outline`
-// equal to `colour` draws no outline copy.
+// equal to `colour` draws no outline copy; the copy takes `outlineTransparency` when given, else
+// the text's own opacity.
 void DisplayText(Game& g, int id, const std::string& script, int textX, int textY, int centred,
-                 int font, int size, int bold, int colour, int outline, int transparency);
+                 int font, int size, int bold, int colour, int outline, int transparency,
+                 int outlineTransparency = -1);
 // Hides every slot; each screen calls it first in its frame.
 void ResetText(Game& g);
 

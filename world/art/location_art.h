@@ -25,6 +25,25 @@ constexpr std::array<PlaceSize, 20> kPlaceSizes{{
 }};
 constexpr int kPlaces = 19;
 
+// The depth band of the floor along a place's west and east edges that its picture shows as a
+// way out: from the foot of the wall standing at that edge, or the back-wall line, to the front
+// edge, or the stretch of a cell block's corridor between its rows. A band whose back is 0 shows
+// no way out on that side.
+struct EdgeBand {
+  double back, front;
+};
+struct EdgeWays {
+  EdgeBand west, east;
+};
+constexpr EdgeBand kNoWay{0, 0}, kCorridor{285, 480};
+constexpr std::array<EdgeWays, 20> kEdgeWays{{
+    {kNoWay, kNoWay},         {kCorridor, kCorridor},   {kCorridor, kNoWay},      {kCorridor, kCorridor},
+    {kNoWay, kCorridor},      {{270, 400}, {200, 400}}, {{305, 400}, {305, 400}}, {{235, 500}, {235, 500}},
+    {{210, 400}, {243, 400}}, {kNoWay, kNoWay},         {{250, 400}, {220, 400}}, {{205, 400}, {205, 400}},
+    {{220, 400}, {220, 400}}, {{215, 550}, {215, 550}}, {{270, 400}, {200, 400}}, {{205, 400}, {205, 400}},
+    {{210, 400}, {210, 400}}, {{270, 500}, {270, 500}}, {{240, 400}, {240, 400}}, {{320, 400}, {310, 400}},
+}};
+
 // The background clip is as wide as the widest place and taller than any stage shows, so a tall
 // screen never finds its lower edge; each frame paints only its own place's width.
 constexpr int kBackgroundWidth = 2400, kBackgroundHeight = 900;

@@ -61,14 +61,6 @@ void ForEachPartition(double back, double front, Fn fn) {
   }
 }
 
-// A broad arrow painted on the floor, pointing along the corridor to a way out.
-void FloorArrow(PixelCanvas& c, double cx, double cy, Side side) {
-  const double s = side == Side::West ? -1 : 1;
-  const Pt arrow[7] = {{cx - s * 40, cy - 8}, {cx + s * 5, cy - 8}, {cx + s * 5, cy - 20}, {cx + s * 40, cy},
-                       {cx + s * 5, cy + 20}, {cx + s * 5, cy + 8}, {cx - s * 40, cy + 8}};
-  FillPolygon(c, arrow, 7, Rgb(kExitGreen, 170));
-}
-
 // Background of one cell block.
 void PaintBlockBackground(PixelCanvas& c, int place) {
   const PlaceSize& p = kPlaceSizes[place];

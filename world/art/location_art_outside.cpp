@@ -87,6 +87,9 @@ void PaintArena(PixelCanvas& c, const PlaceSize& p) {
   Sign(c, "EXERCISE YARD", 90, p.horizon - 186, 9, kExitGreen, kWhite);
   Door(c, 1075, 1165, p.horizon, 150, DoorKind::Gate, 0x4A4E54, 0x3A3E44);
   Sign(c, "EXERCISE YARD", 1120, p.horizon - 186, 9, kExitGreen, kWhite);
+  // The ways out at the ends of the floor, to the park and the beach.
+  Signpost(c, 110, 500, "PARK", Side::West);
+  Signpost(c, p.width - 110, 500, "BEACH", Side::East);
   // The ring on its raised base in the middle: nobody walks through it.
   const Pt base[4] = {{905, 214}, {955, 425}, {295, 425}, {340, 214}};
   SolidBlock(c, base, 44, 0x2E3A5A, 0x3A4868, 0xD8D2C2);
@@ -288,8 +291,8 @@ void PaintBedroom(PixelCanvas& c, const PlaceSize& p) {
   SolidBlock(c, west, 1000, 0xC8AEB8, 0xD8C0CA, 0xD8C0CA);
   const Pt east[4] = {{1730, 219}, {1730, 310}, {730, 310}, {550, 219}};
   SolidBlock(c, east, 1000, 0xC8AEB8, 0xD8C0CA, 0xD8C0CA);
-  SideExitIndoor(c, p, Side::West, 320, "SUBURBS", 0x8A6A5A);
-  SideExitIndoor(c, p, Side::East, 310, "SUBURBS", 0x8A6A5A);
+  SideExitIndoor(c, p, Side::West, kEdgeWays[19].west.back, "SUBURBS", 0x8A6A5A);
+  SideExitIndoor(c, p, Side::East, kEdgeWays[19].east.back, "SUBURBS", 0x8A6A5A);
   FrontExit(c, p, 0, p.width, 0x7A6A8A);
 }
 

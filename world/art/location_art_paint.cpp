@@ -189,21 +189,36 @@ void Window(PixelCanvas& c, double x, double y, double w, double h, uint32_t fra
   FillRect(c, x - f - 2, y + h + f, w + 2 * f + 4, 3, Rgb(ShadeColour(frame, 0.75)));
 }
 
-// A way out at the edge of an indoor place.
+// A broad arrow painted on the floor, pointing out through a way at a side.
+void FloorArrow(PixelCanvas& c, double cx, double cy, Side side) {
+  const double s = side == Side::West ? -1 : 1;
+  const Pt arrow[7] = {{cx - s * 40, cy - 8}, {cx + s * 5, cy - 8}, {cx + s * 5, cy - 20}, {cx + s * 40, cy},
+                       {cx + s * 5, cy + 20}, {cx + s * 5, cy + 8}, {cx - s * 40, cy + 8}};
+  FillPolygon(c, arrow, 7, Rgb(kExitGreen, 170));
+}
+
+// A way out at the edge of an indoor place. The walker leaves by stepping off the edge of the
+// floor, so the way is painted on the floor along the edge over the whole depth it can be reached
+// at, from the foot of the wall that stands there to the front edge; nothing is painted on the
+// wall, which a walker cannot pass.
 void SideExitIndoor(PixelCanvas& c, const PlaceSize& p, Side side, double wallFootY,
                     const std::string& to, uint32_t frame) {
-  const double w = 58, height = std::min(160.0, wallFootY - 8);
-  const double x0 = side == Side::West ? 4 : p.width - 4 - w;
-  Door(c, x0, x0 + w, wallFootY, height, DoorKind::Open, 0x6C6A66, frame);
-  // A worn path across the floor toward the edge.
-  const double px = side == Side::West ? 0 : p.width - 90;
-  FillGradientRect(c, px, wallFootY + 4, 90, p.height - wallFootY - 4, Rgb(0xFFFFFF, 18), Rgb(0xFFFFFF, 30));
-  // The sign hangs over the doorway, reaching into the room from the edge.
+  const double edge = side == Side::West ? 0 : p.width;
+  const double s = side == Side::West ? 1 : -1;  // into the room
+  // The floor darkens toward the edge, where the passage beyond begins.
+  const double fw = 120;
+  for (int i = 0; i < 8; ++i) {
+    const double w = fw * (8 - i) / 8;
+    FillRect(c, side == Side::West ? 0 : p.width - w, wallFootY, w, p.height - wallFootY, Rgb(0x2E3034, 26));
+  }
+  // The kerb where the wall ends, so the way reads as starting there.
+  FillRect(c, side == Side::West ? 0 : p.width - fw, wallFootY - 1, fw, 3, Rgb(frame));
+  FloorArrow(c, edge + s * 55, (wallFootY + p.height) / 2, side);
+  // The sign stands over the way, reaching into the room from the edge.
   const double textH = 10, pad = textH * 0.45;
   const double signW = BlockTextWidth(to, textH, textH * 0.18) + textH * 1.6 + 3 * pad;
-  const double sx = side == Side::West ? x0 + signW / 2 : x0 + w - signW / 2;
-  const double sy = std::max(4.0, wallFootY - height - 30);
-  ArrowSign(c, to, sx, sy, textH, side, kExitGreen, kWhite);
+  const double sx = side == Side::West ? signW / 2 + 2 : p.width - signW / 2 - 2;
+  ArrowSign(c, to, sx, wallFootY - 2 * textH - 14, textH, side, kExitGreen, kWhite);
 }
 
 // A way out at the front edge.

@@ -48,14 +48,17 @@ void Sign(PixelCanvas& c, const std::string& text, double cx, double y, double t
 // A sign with an arrow pointing to a side, for a way out at the edge of a place.
 void ArrowSign(PixelCanvas& c, const std::string& text, double cx, double y, double textH, Side side,
                uint32_t plate, uint32_t ink);
+// A broad arrow on the floor centred on (cx, cy), pointing out at a side.
+void FloorArrow(PixelCanvas& c, double cx, double cy, Side side);
 // A filled arrow pointing down (a way out at the front edge), centred on (cx, cy).
 void DownArrow(PixelCanvas& c, double cx, double cy, double size, uint32_t colour);
 // A window: frame, glass graded from top to bottom, optional bars and cross.
 void Window(PixelCanvas& c, double x, double y, double w, double h, uint32_t frame, uint32_t glassTop,
             uint32_t glassBottom, int bars, bool cross);
 
-// A way out at a place's west or east edge indoors: an open doorway in the wall at the edge, a
-// lit path across the floor, and a sign with the destination.
+// A way out at a place's west or east edge indoors: the passage along the edge from the foot of
+// the wall there (`wallFootY`) to the front edge, an arrow on the floor and a sign with the
+// destination.
 void SideExitIndoor(PixelCanvas& c, const PlaceSize& p, Side side, double wallFootY,
                     const std::string& to, uint32_t frame);
 // A way out at the front edge across x0..x1: a threshold strip with arrows and a mat.

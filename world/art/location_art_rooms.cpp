@@ -70,8 +70,8 @@ void PaintBathroom(PixelCanvas& c, const PlaceSize& p) {
   }
   WallTitle(c, "BATHROOM", 600, 18, 22, 0x4F8E95);
   TallWall(c, {40, 199}, {0, 270}, {-1000, 270}, {-1000, 199}, 0xB7CDCD, 0xC7DADA);
-  SideExitIndoor(c, p, Side::West, 270, "CAFETERIA", 0x5A7A7E);
-  SideExitIndoor(c, p, Side::East, p.horizon, "NORTH BLOCK", 0x5A7A7E);
+  SideExitIndoor(c, p, Side::West, kEdgeWays[5].west.back, "CAFETERIA", 0x5A7A7E);
+  SideExitIndoor(c, p, Side::East, kEdgeWays[5].east.back, "NORTH BLOCK", 0x5A7A7E);
   FrontExit(c, p, 0, p.width, kExitGreen);
 }
 
@@ -116,8 +116,8 @@ void PaintLibrary(PixelCanvas& c, const PlaceSize& p) {
   FillPolygon(c, wl, 4, Rgb(0x9DB9C9));
   const Pt wr[4] = {{826, 80}, {886, 110}, {886, 210}, {826, 170}};
   FillPolygon(c, wr, 4, Rgb(0x9DB9C9));
-  SideExitIndoor(c, p, Side::West, 305, "SOUTH BLOCK", 0x5A3C24);
-  SideExitIndoor(c, p, Side::East, 305, "EXERCISE YARD", 0x5A3C24);
+  SideExitIndoor(c, p, Side::West, kEdgeWays[6].west.back, "SOUTH BLOCK", 0x5A3C24);
+  SideExitIndoor(c, p, Side::East, kEdgeWays[6].east.back, "EXERCISE YARD", 0x5A3C24);
   FrontExit(c, p, 0, p.width, kExitGreen);
 }
 
@@ -144,8 +144,8 @@ void PaintCafeteria(PixelCanvas& c, const PlaceSize& p) {
   for (int i = 0; i < 4; ++i) FillRect(c, 900, 76 + i * 14, 70 + (i % 2) * 40, 4, Rgb(0xD8D2B8, 200));
   WallTitle(c, "CAFETERIA", 540, 16, 24, 0x8A5A2A);
   TallWall(c, {1525, 209}, {1525, 243}, {1348, 243}, {1292, 209}, 0xCDBF98, 0xD9CCA8);
-  SideExitIndoor(c, p, Side::West, p.horizon, "WEST BLOCK", 0x7A6A4A);
-  SideExitIndoor(c, p, Side::East, 243, "BATHROOM", 0x7A6A4A);
+  SideExitIndoor(c, p, Side::West, kEdgeWays[8].west.back, "WEST BLOCK", 0x7A6A4A);
+  SideExitIndoor(c, p, Side::East, kEdgeWays[8].east.back, "BATHROOM", 0x7A6A4A);
   FrontExit(c, p, 0, 675, kExitGreen);
   FrontExit(c, p, 675, p.width, 0x3A7FA8);
 }
@@ -222,8 +222,8 @@ void PaintWorkshop(PixelCanvas& c, const PlaceSize& p) {
   // Corner walls: the south edge of each triangle slants, its inner side has no length.
   TallWall(c, {120, 189}, {120, 189}, {-50, 250}, {-50, 189}, 0x8A8C82, 0x9A9C92);
   TallWall(c, {1065, 189}, {1065, 220}, {880, 189}, {880, 189}, 0x8A8C82, 0x9A9C92);
-  SideExitIndoor(c, p, Side::West, 250, "NORTH BLOCK", 0x4E504A);
-  SideExitIndoor(c, p, Side::East, 220, "EAST BLOCK", 0x4E504A);
+  SideExitIndoor(c, p, Side::West, kEdgeWays[10].west.back, "NORTH BLOCK", 0x4E504A);
+  SideExitIndoor(c, p, Side::East, kEdgeWays[10].east.back, "EAST BLOCK", 0x4E504A);
   FrontExit(c, p, 0, p.width, kExitGreen);
 }
 
@@ -246,8 +246,8 @@ void PaintHospital(PixelCanvas& c, const PlaceSize& p) {
   FillRect(c, 487, 32, 16, 38, Rgb(0xC8352E));
   FillRect(c, 476, 43, 38, 16, Rgb(0xC8352E));
   WallTitle(c, "HOSPITAL", 880, 130, 18, 0xC8352E);
-  SideExitIndoor(c, p, Side::West, p.horizon, "EXERCISE YARD", 0x7AA89C);
-  SideExitIndoor(c, p, Side::East, p.horizon, "SOUTH BLOCK", 0x7AA89C);
+  SideExitIndoor(c, p, Side::West, kEdgeWays[11].west.back, "EXERCISE YARD", 0x7AA89C);
+  SideExitIndoor(c, p, Side::East, kEdgeWays[11].east.back, "SOUTH BLOCK", 0x7AA89C);
   FrontExit(c, p, 0, p.width, kExitGreen);
 }
 
@@ -272,8 +272,8 @@ void PaintMainHall(PixelCanvas& c, const PlaceSize& p) {
   FillEllipse(c, 1300, 110, 20, 20, Rgb(0xF0ECE0));
   StrokeLine(c, 1300, 110, 1300, 95, 3, Rgb(kInk));
   StrokeLine(c, 1300, 110, 1311, 114, 3, Rgb(kInk));
-  SideExitIndoor(c, p, Side::West, p.horizon, "WEST BLOCK", 0x5E5648);
-  SideExitIndoor(c, p, Side::East, p.horizon, "EAST BLOCK", 0x5E5648);
+  SideExitIndoor(c, p, Side::West, kEdgeWays[12].west.back, "WEST BLOCK", 0x5E5648);
+  SideExitIndoor(c, p, Side::East, kEdgeWays[12].east.back, "EAST BLOCK", 0x5E5648);
   FrontExit(c, p, 0, p.width, kExitGreen);
 }
 
