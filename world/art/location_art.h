@@ -58,7 +58,7 @@ constexpr double kDoorShutY = 49;
 constexpr int kUpperDoorWidth = 236, kUpperDoorHeight = 216;
 constexpr int kLowerDoorWidth = 170, kLowerDoorHeight = 149;
 // Where a cell's label sits within its row (the centre of its name plate).
-constexpr double kUpperLabelY = 24, kLowerLabelY = 20;
+constexpr double kUpperLabelY = 24, kLowerLabelY = 224;
 
 // The yard's fixtures at their rest positions (their registration points).
 constexpr double kHoopX = 624, kHoopY = 60;

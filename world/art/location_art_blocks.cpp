@@ -119,13 +119,30 @@ void PaintBlockBackground(PixelCanvas& c, int place) {
   }
 }
 
+// How far a walker's body reaches either side of the point that collision stops at a wall: the
+// uprights stand that far inside their partitions' floor plans, so a figure stopped at a
+// partition stands beside its upright, never half behind it.
+constexpr double kBodyHalfWidth = 20;
+
+// A partition's floor plan as a low plinth: the floor a walker cannot step onto.
+void Plinth(PixelCanvas& c, const Pt* q) {
+  FillPolygon(c, q, 4, Rgb(kConcreteTop));
+  StrokeLine(c, q[2].x, q[2].y, q[1].x, q[1].y, 2, Rgb(ShadeColour(kConcreteFront, 0.6)));
+  StrokeLine(c, q[3].x, q[3].y, q[2].x, q[2].y, 1.5, Rgb(ShadeColour(kConcreteSide, 0.8)));
+  StrokeLine(c, q[0].x, q[0].y, q[1].x, q[1].y, 1.5, Rgb(ShadeColour(kConcreteSide, 0.8)));
+}
+
 // The upper row: partitions, the lintel over the doors and the name plates.
 void DrawUpperCells(PixelCanvas& c, const AssetEntry&, int) {
   ForEachPartition(kUpperBack, kUpperFront, [&c](const Pt* q) {
-    SolidBlock(c, q, 1000, kConcreteFront, kConcreteSide, kConcreteTop);
-    // A steel edge down the post where the door runs.
-    FillRect(c, q[2].x, kDoorShutY, 5, kUpperFront - kDoorShutY, Rgb(kSteelDark));
-    FillRect(c, q[1].x - 5, kDoorShutY, 5, kUpperFront - kDoorShutY, Rgb(kSteelDark));
+    Plinth(c, q);
+    // The upright rises from the front of the plinth, clear of the walkers on either side.
+    const double x0 = q[2].x + kBodyHalfWidth, x1 = q[1].x - kBodyHalfWidth;
+    const Pt up[4] = {{x1, kUpperFront - 4}, {x1, kUpperFront}, {x0, kUpperFront}, {x0, kUpperFront - 4}};
+    SolidBlock(c, up, 1000, kConcreteFront, kConcreteSide, kConcreteTop);
+    // Steel edges down the posts where the doors run.
+    FillRect(c, q[2].x, kDoorShutY, 4, kUpperFront - kDoorShutY, Rgb(kSteelDark));
+    FillRect(c, q[1].x - 4, kDoorShutY, 4, kUpperFront - kDoorShutY, Rgb(kSteelDark));
   });
   for (int group = 0; group < 2; ++group) {
     const double x0 = group == 0 ? 0 : 1341, x1 = group == 0 ? 1059 : kBackgroundWidth;
@@ -139,25 +156,24 @@ void DrawUpperCells(PixelCanvas& c, const AssetEntry&, int) {
   }
 }
 
-// The lower row, seen from the corridor: low cut-away partitions, posts and a beam carrying the
-// rolled-up doors and the name plates. Kept low so the corridor stays in view behind it.
+// The lower row, seen from the corridor. Everything of it stands on its door line or in front of
+// it, so it is drawn over the walkers in the corridor behind: nothing solid rises above that
+// line but thin posts and the rail the rolled-up doors hang from, and the partitions are flat
+// plinths, so a walker behind the row shows whole and one beside a partition keeps its legs.
+// The name plates lie on each cell's floor inside its door.
 void DrawLowerCells(PixelCanvas& c, const AssetEntry&, int) {
   const double base = kLowerRowY;
-  ForEachPartition(kLowerBack - base, kLowerFront - base, [&c](const Pt* q) {
-    SolidBlock(c, q, 34, kConcreteFront, kConcreteSide, kConcreteTop);
-  });
+  ForEachPartition(kLowerBack - base, kLowerFront - base, [&c](const Pt* q) { Plinth(c, q); });
   const double line = kLowerBack - base;
   for (int group = 0; group < 2; ++group) {
     const double first = kCellCentres[group * 3], last = kCellCentres[group * 3 + 2];
     const double x0 = first - 85 - 8, x1 = last + 85 + 8;
-    FillRect(c, x0, 30, x1 - x0, kDoorShutY - 30, Rgb(kSteel));
-    FillRect(c, x0, 30, x1 - x0, 3, Rgb(0xA9B3BD));
-    FillRect(c, x0, kDoorShutY - 3, x1 - x0, 3, Rgb(kSteelDark));
+    FillRect(c, x0, 0, x1 - x0, 4, Rgb(kSteelDark));
     for (int i = 0; i < 3; ++i) {
       const double cx = kCellCentres[group * 3 + i];
-      for (double px : {cx - 85 - 8, cx + 85}) {
-        FillRect(c, px, 30, 8, line - 30, Rgb(kSteelDark));
-        FillRect(c, px + 1, 30, 2, line - 30, Rgb(0x9AA5B0));
+      for (double px : {cx - 85 - 6, cx + 85}) {
+        FillRect(c, px, 0, 6, line, Rgb(kSteelDark));
+        FillRect(c, px + 1, 0, 2, line, Rgb(0x9AA5B0));
       }
       FillRoundRect(c, cx - 46, kLowerLabelY - 11, 92, 22, 3, Rgb(0x3D4650));
       FillRoundRect(c, cx - 44, kLowerLabelY - 9, 88, 18, 2, Rgb(0xE9E4D2));
