@@ -15,22 +15,24 @@ struct Room {
   const char* label;
 };
 
-// The twelve prison places by location code: the Main Hall at the hub, the four blocks around it
-// by their compass points, the other rooms in the corners and the yard outside the wall.
+// The twelve prison places by location code, laid out so that two places share a wall with a
+// doorway exactly where a way leads from one to the other: the Main Hall in the middle with the
+// East and West Blocks above and below it, the rooms it opens onto down its west side, the
+// Library, the South Block and the Hospital along the east wall with the yard beyond it.
 constexpr Room kRooms[13] = {
     {0, 0, 0, 0, ""},
-    {212, 18, 140, 110, "NORTH BLOCK"},
-    {358, 134, 190, 92, "EAST BLOCK"},
-    {212, 232, 140, 110, "SOUTH BLOCK"},
-    {18, 134, 188, 92, "WEST BLOCK"},
-    {18, 18, 92, 110, "BATHROOM"},
-    {116, 18, 90, 110, "LIBRARY"},
+    {84, 126, 122, 78, "NORTH BLOCK"},
+    {212, 18, 140, 78, "EAST BLOCK"},
+    {358, 102, 190, 188, "SOUTH BLOCK"},
+    {212, 296, 140, 46, "WEST BLOCK"},
+    {18, 210, 188, 40, "BATHROOM"},
+    {358, 18, 190, 78, "LIBRARY"},
     {574, 18, 174, 324, "EXERCISE YARD"},
-    {358, 18, 190, 110, "CAFETERIA"},
-    {18, 232, 92, 110, "CHAPEL"},
-    {116, 232, 90, 110, "WORKSHOP"},
-    {358, 232, 190, 110, "HOSPITAL"},
-    {212, 134, 140, 92, "MAIN HALL"},
+    {18, 256, 188, 86, "CAFETERIA"},
+    {18, 126, 60, 78, "CHAPEL"},
+    {18, 18, 188, 102, "WORKSHOP"},
+    {358, 296, 190, 46, "HOSPITAL"},
+    {212, 102, 140, 188, "MAIN HALL"},
 };
 constexpr int kAreas = 12;
 constexpr int kYard = 7;
@@ -342,27 +344,18 @@ void DrawMapClip(PixelCanvas& c, const AssetEntry& e, int) {
   FillRoundRect(c, kWallX, kWallY, kWallW, kWallH, 5, Rgb(0x56647A));
   StrokeRoundRect(c, kWallX, kWallY, kWallW, kWallH, 5, 3.5, Rgb(0xB5C1CF));
 
-  // The passage from the East Block out to the yard's gate.
-  FillRoundRect(c, kWallX + kWallW - 4, 166, 574 - (kWallX + kWallW) + 8, 20, 1.5, Rgb(0x56647A));
-  StrokeLine(c, kWallX + kWallW, 166, 574, 166, 1.4, Rgb(0xB5C1CF));
-  StrokeLine(c, kWallX + kWallW, 186, 574, 186, 1.4, Rgb(0xB5C1CF));
-  FillRect(c, 546, 168.5, 30, 15, Rgb(0xD9E2EC));
-
-  // Doorways: the hall opens onto each block, each block onto its neighbouring rooms.
-  Doorway(c, 270, 127, 24, 8);   // hall - North Block
-  Doorway(c, 270, 225, 24, 8);   // hall - South Block
-  Doorway(c, 205, 168, 8, 24);   // hall - West Block
-  Doorway(c, 351, 168, 8, 24);   // hall - East Block
-  Doorway(c, 205, 60, 8, 20);    // North Block - Library
-  Doorway(c, 109, 60, 8, 20);    // Library - Bathroom
-  Doorway(c, 351, 60, 8, 20);    // North Block - Cafeteria
-  Doorway(c, 205, 278, 8, 20);   // South Block - Workshop
-  Doorway(c, 109, 278, 8, 20);   // Workshop - Chapel
-  Doorway(c, 351, 278, 8, 20);   // South Block - Hospital
-  Doorway(c, 52, 127, 24, 8);    // West Block - Bathroom
-  Doorway(c, 52, 225, 24, 8);    // West Block - Chapel
-  Doorway(c, 442, 127, 24, 8);   // East Block - Cafeteria
-  Doorway(c, 442, 225, 24, 8);   // East Block - Hospital
+  // The passages out through the east wall to the yard's gates.
+  for (int i = 0; i < kMapDoorwayCount; ++i) {
+    const MapDoorway& d = kMapDoorways[i];
+    if (d.a != kYard && d.b != kYard) continue;
+    FillRoundRect(c, kWallX + kWallW - 4, d.y - 2, 574 - (kWallX + kWallW) + 8, d.h + 4, 1.5, Rgb(0x56647A));
+    StrokeLine(c, kWallX + kWallW, d.y - 2, 574, d.y - 2, 1.4, Rgb(0xB5C1CF));
+    StrokeLine(c, kWallX + kWallW, d.y + d.h + 2, 574, d.y + d.h + 2, 1.4, Rgb(0xB5C1CF));
+  }
+  for (int i = 0; i < kMapDoorwayCount; ++i) {
+    const MapDoorway& d = kMapDoorways[i];
+    Doorway(c, d.x, d.y, d.w, d.h);
+  }
 
   for (double tx : {kWallX, kWallX + kWallW}) {
     for (double ty : {kWallY, kWallY + kWallH}) Tower(c, tx, ty);
@@ -370,6 +363,22 @@ void DrawMapClip(PixelCanvas& c, const AssetEntry& e, int) {
 }
 
 }  // namespace
+
+// One doorway for each pair of places a way joins, on the wall the two share.
+const MapDoorway kMapDoorways[] = {
+    {1, 9, 77, 155, 8, 20},    {1, 10, 133, 119, 24, 8}, {1, 12, 205, 155, 8, 20}, {1, 5, 133, 203, 24, 8},
+    {2, 10, 205, 47, 8, 20},   {2, 6, 351, 47, 8, 20},   {2, 12, 270, 95, 24, 8},  {3, 12, 351, 186, 8, 20},
+    {3, 6, 441, 95, 24, 8},    {3, 11, 441, 289, 24, 8}, {4, 8, 205, 309, 8, 20},  {4, 12, 270, 289, 24, 8},
+    {4, 11, 351, 309, 8, 20},  {5, 12, 205, 220, 8, 20}, {5, 8, 100, 249, 24, 8},  {8, 12, 205, 263, 8, 20},
+    {10, 12, 205, 103, 8, 16}, {3, 7, 546, 188, 30, 16}, {6, 7, 546, 49, 30, 16},  {11, 7, 546, 311, 30, 16},
+};
+const int kMapDoorwayCount = static_cast<int>(sizeof kMapDoorways / sizeof kMapDoorways[0]);
+
+MapRect MapArea(int place) {
+  if (place < 1 || place > kAreas) return {0, 0, 0, 0};
+  const Room& r = kRooms[place];
+  return {r.x, r.y, r.w, r.h};
+}
 
 void RegisterMapArt(AssetCatalogue& cat) {
   AssetEntry map = PictureAsset("MapClip", AssetKind::Clip, 1, kMapWidth, kMapHeight, kMapWidth / 2.0,

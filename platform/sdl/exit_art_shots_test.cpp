@@ -1,0 +1,111 @@
+// The real game on the real SDL backend as a new player meets it: figures at every depth of a
+// cell block's two rows and its corridor, and arrivals through doors into the Chapel, the Main
+// Hall and the Bathroom with the transit map between. Pictures go to
+// /tmp/cellblock_shots/exits/ for looking at.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/sdl/real_game_fixture.h"
+#include "shell/game.h"
+#include "shell/screens.h"
+#include "world/relocation.h"
+
+namespace {
+
+const char* const kShotDir = "/tmp/cellblock_shots/exits";
+
+struct ExitArtShotsTest : RealGameTest {
+  ExitArtShotsTest() : RealGameTest(900, 600) {}
+  void StartNewCareer() {
+    Game& g = *game_;
+    ClickBox(1);
+    Run(15);
+    ClickBox(2);
+    ASSERT_TRUE(RunUntil(100, [&] { return g.screen == kScreenEditor && g.gotim > 15; })) << "screen " << g.screen;
+    Tap(SDLK_ESCAPE);
+    ASSERT_TRUE(RunUntil(400, [&] { return g.screen == kScreenGame && g.gotim > 30; })) << "screen " << g.screen;
+  }
+  void ExitToTitle() {
+    Game& g = *game_;
+    g.go = -1;
+    ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; })) << "screen " << g.screen;
+    Run(15);
+  }
+  void Enter(int place, int x, int y, int hour) {
+    Game& g = *game_;
+    RelocateChar(g, g.gamChar, place, x, y);
+    g.gamHours = hour;
+    g.gamMins = 0;
+    ClickBox(1);
+    Run(15);
+    ClickBox(1);
+    ASSERT_TRUE(RunUntil(100, [&] { return g.screen == kScreenGame && g.gotim > 40; })) << "screen " << g.screen;
+  }
+  void Put(int v, double x, double y) {
+    Game& g = *game_;
+    g.pX[v] = g.pOldX[v] = g.pTX[v] = x;
+    g.pY[v] = g.pOldY[v] = g.pGround[v] = y;
+    g.pTY[v] = y - 40;
+  }
+};
+
+TEST_F(ExitArtShotsTest, FiguresAtEveryDepthOfACellBlock) {
+  Game& g = *game_;
+  StartGame(g, 2028);
+  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
+  Run(15);
+  StartNewCareer();
+  ExitToTitle();
+  struct P { int place, x, y; const char* name; } ps[] = {
+      {1, 1062, 170, "nb_chapel_pillar"}, {1, 1100, 300, "nb_mid"}, {1, 520, 430, "nb_lower_gap"},
+      {1, 664, 560, "nb_gap_7_8"}, {1, 504, 200, "nb_upper_cell"},
+  };
+  for (const P& p : ps) {
+    Enter(p.place, p.x, p.y, 12);
+    const int me = g.matchPlayer;
+    Put(me, p.x, p.y);
+    Run(40);
+    // The others across the view at every depth: in the upper cells, the corridor, the lower cells.
+    static constexpr double kDepths[] = {172, 215, 258, 280, 340, 400, 460, 495, 512, 555, 595};
+    int k = 0;
+    for (int v = 1; v <= g.no_plays; ++v) {
+      if (v == me) continue;
+      Put(v, p.x - 270 + 50 * k, kDepths[k % 11]);
+      ++k;
+    }
+    Run(2);
+    RealGameTest::Shot(kShotDir, p.name);
+    ExitToTitle();
+  }
+}
+
+TEST_F(ExitArtShotsTest, ArrivalsThroughDoorsWithTheMapBetween) {
+  Game& g = *game_;
+  StartGame(g, 2028);
+  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
+  Run(15);
+  StartNewCareer();
+  ExitToTitle();
+  struct A { int from, x, y; SDL_Keycode key; const char* name; } as[] = {
+      {1, 1190, 200, SDLK_UP, "arrive_chapel"}, {3, 1190, 200, SDLK_UP, "arrive_mainhall"}, {1, 100, 380, SDLK_LEFT, "arrive_bathroom"}};
+  for (const A& a : as) {
+    Enter(a.from, a.x, a.y, 12);
+    g.optSaving = 1;
+    Key(a.key, true);
+    ASSERT_TRUE(RunUntil(400, [&] { return g.gamLocation != a.from; }));
+    ASSERT_TRUE(RunUntil(100, [&] { return g.screen == kScreenMap && g.gotim > 8; }));
+    RealGameTest::Shot(kShotDir, std::string(a.name) + "_map");
+    Key(a.key, false);
+    ASSERT_TRUE(RunUntil(400, [&] { return g.screen == kScreenGame && g.gotim > 3; }));
+    RealGameTest::Shot(kShotDir, std::string(a.name) + "_0");
+    ASSERT_GT(g.matchPlayer, 0);
+    EXPECT_NEAR(g.pX[g.matchPlayer] + g.camX, g.screenWidth / 2.0, g.screenWidth / 2.0) << "arrived in view";
+    Run(30);
+    RealGameTest::Shot(kShotDir, std::string(a.name) + "_1");
+    ExitToTitle();
+  }
+}
+
+}  // namespace
