@@ -18,30 +18,22 @@ const char* const kShotDir = "/tmp/cellblock_shots/exits";
 
 struct ExitArtShotsTest : RealGameTest {
   ExitArtShotsTest() : RealGameTest(900, 600) {}
-  void StartNewCareer() {
-    Game& g = *game_;
-    ClickBox(1);
-    Run(15);
-    ClickBox(2);
-    ASSERT_TRUE(RunUntil(100, [&] { return g.screen == kScreenEditor && g.gotim > 15; })) << "screen " << g.screen;
-    Tap(SDLK_ESCAPE);
-    ASSERT_TRUE(RunUntil(400, [&] { return g.screen == kScreenGame && g.gotim > 30; })) << "screen " << g.screen;
-  }
-  void ExitToTitle() {
-    Game& g = *game_;
-    g.go = -1;
-    ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; })) << "screen " << g.screen;
-    Run(15);
-  }
   void Enter(int place, int x, int y, int hour) {
     Game& g = *game_;
     RelocateChar(g, g.gamChar, place, x, y);
     g.gamHours = hour;
     g.gamMins = 0;
-    ClickBox(1);
+    ContinueCareer();
+    Run(25);
+  }
+  // A new career, back at the title to put its character where a picture wants it.
+  void CareerAtTitle() {
+    Game& g = *game_;
+    StartGame(g, 2028);
+    ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
     Run(15);
-    ClickBox(1);
-    ASSERT_TRUE(RunUntil(100, [&] { return g.screen == kScreenGame && g.gotim > 40; })) << "screen " << g.screen;
+    StartNewCareer();
+    ExitToTitle();
   }
   void Put(int v, double x, double y) {
     Game& g = *game_;
@@ -53,11 +45,8 @@ struct ExitArtShotsTest : RealGameTest {
 
 TEST_F(ExitArtShotsTest, FiguresAtEveryDepthOfACellBlock) {
   Game& g = *game_;
-  StartGame(g, 2028);
-  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
-  Run(15);
-  StartNewCareer();
-  ExitToTitle();
+  CareerAtTitle();
+  ASSERT_FALSE(HasFatalFailure());
   struct P { int place, x, y; const char* name; } ps[] = {
       {1, 1062, 170, "nb_chapel_pillar"}, {1, 1100, 300, "nb_mid"}, {1, 520, 430, "nb_lower_gap"},
       {1, 664, 560, "nb_gap_7_8"}, {1, 504, 200, "nb_upper_cell"},
@@ -83,11 +72,8 @@ TEST_F(ExitArtShotsTest, FiguresAtEveryDepthOfACellBlock) {
 
 TEST_F(ExitArtShotsTest, ArrivalsThroughDoorsWithTheMapBetween) {
   Game& g = *game_;
-  StartGame(g, 2028);
-  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
-  Run(15);
-  StartNewCareer();
-  ExitToTitle();
+  CareerAtTitle();
+  ASSERT_FALSE(HasFatalFailure());
   struct A { int from, x, y; SDL_Keycode key; const char* name; } as[] = {
       {1, 1190, 200, SDLK_UP, "arrive_chapel"}, {3, 1190, 200, SDLK_UP, "arrive_mainhall"}, {1, 100, 380, SDLK_LEFT, "arrive_bathroom"}};
   for (const A& a : as) {

@@ -33,27 +33,6 @@ struct GameSceneShotsTest : RealGameTest {
     return static_cast<double>(differ) / px.size();
   }
   void Shot(const std::string& name) { RealGameTest::Shot(kShotDir, name); }
-
-  // From the title: Play, then New Career (the first start takes the cast it has), then out of
-  // the character editor with the back key, through the first hearing and the map into the game.
-  void StartNewCareer() {
-    Game& g = *game_;
-    ClickBox(1);
-    Run(15);
-    ClickBox(2);
-    ASSERT_TRUE(RunUntil(100, [&] { return g.screen == kScreenEditor && g.gotim > 15; })) << "screen " << g.screen;
-    Shot("editor");
-    Tap(SDLK_ESCAPE);
-    ASSERT_TRUE(RunUntil(400, [&] { return g.screen == kScreenGame && g.gotim > 30; })) << "screen " << g.screen;
-  }
-
-  // Leaves the scene as its exit command does and waits for the title.
-  void ExitToTitle() {
-    Game& g = *game_;
-    g.go = -1;
-    ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; })) << "screen " << g.screen;
-    Run(15);
-  }
 };
 
 TEST_F(GameSceneShotsTest, ANewCareerReachesAGameSceneAndEveryPlaceShowsItsPeople) {
@@ -63,7 +42,7 @@ TEST_F(GameSceneShotsTest, ANewCareerReachesAGameSceneAndEveryPlaceShowsItsPeopl
   Run(15);
   Shot("title");
 
-  StartNewCareer();
+  StartNewCareer(kShotDir);
   ASSERT_GT(g.matchPlayer, 0);
   EXPECT_EQ(g.pChar[g.matchPlayer], g.gamChar);
   const int clock = g.gamHours * 60 + g.gamMins;
@@ -90,11 +69,8 @@ TEST_F(GameSceneShotsTest, ANewCareerReachesAGameSceneAndEveryPlaceShowsItsPeopl
     RelocateChar(g, g.gamChar, where, 0, 0);
     g.gamHours = night ? 23 : 12;
     g.gamMins = 0;
-    // Play, then Continue: the career goes on where its character now stands.
-    ClickBox(1);
-    Run(15);
-    ClickBox(1);
-    ASSERT_TRUE(RunUntil(100, [&] { return g.screen == kScreenGame && g.gotim > 40; })) << "screen " << g.screen;
+    ContinueCareer();
+    Run(25);
     EXPECT_EQ(g.gamLocation, where);
     EXPECT_GT(g.no_plays, 0);
     EXPECT_GT(Variety(), 0.5);

@@ -113,21 +113,6 @@ struct PrisonWalkTest : RealGameTest {
     return route;
   }
 
-  // Play, then Continue: the career goes on where its character now stands.
-  void ContinueCareer() {
-    Game& g = *game_;
-    ClickBox(1);
-    Run(15);
-    ClickBox(1);
-    ASSERT_TRUE(RunUntil(150, [&] { return g.screen == kScreenGame && g.gotim > 15; })) << "screen " << g.screen;
-  }
-  void ExitToTitle() {
-    Game& g = *game_;
-    g.go = -1;
-    ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; })) << "screen " << g.screen;
-    Run(15);
-  }
-
   // Walks the user's player out of the current place through the exit zone that leads to
   // `next`, and waits for the scene there.
   void WalkTo(int next, const std::string& how) {

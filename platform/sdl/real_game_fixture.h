@@ -15,6 +15,7 @@
 #include "platform/sdl/sdl_platform.h"
 #include "shell/frame.h"
 #include "shell/game.h"
+#include "shell/screens.h"
 
 struct RealGameTest : ::testing::Test {
   RealGameTest(int stageW, int stageH) : stageW_(stageW), stageH_(stageH) {}
@@ -94,6 +95,35 @@ struct RealGameTest : ::testing::Test {
   void Shot(const std::string& dir, const std::string& name) {
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(platform_->SaveScreenshot(dir + "/" + name + ".png"));
+  }
+
+  // From the title: Play, then New Career (the first start takes the cast it has), then out of
+  // the character editor with the back key, through the first hearing and the map into the game.
+  // The editor is pictured into `editorShotDir` when one is named.
+  void StartNewCareer(const std::string& editorShotDir = "") {
+    Game& g = *game_;
+    ClickBox(1);
+    Run(15);
+    ClickBox(2);
+    ASSERT_TRUE(RunUntil(100, [&] { return g.screen == kScreenEditor && g.gotim > 15; })) << "screen " << g.screen;
+    if (!editorShotDir.empty()) Shot(editorShotDir, "editor");
+    Tap(SDLK_ESCAPE);
+    ASSERT_TRUE(RunUntil(400, [&] { return g.screen == kScreenGame && g.gotim > 30; })) << "screen " << g.screen;
+  }
+  // Play, then Continue: the career goes on where its character now stands.
+  void ContinueCareer() {
+    Game& g = *game_;
+    ClickBox(1);
+    Run(15);
+    ClickBox(1);
+    ASSERT_TRUE(RunUntil(150, [&] { return g.screen == kScreenGame && g.gotim > 15; })) << "screen " << g.screen;
+  }
+  // Leaves the scene as its exit command does and waits for the title.
+  void ExitToTitle() {
+    Game& g = *game_;
+    g.go = -1;
+    ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; })) << "screen " << g.screen;
+    Run(15);
   }
 
   int stageW_, stageH_;
