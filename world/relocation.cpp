@@ -1,6 +1,7 @@
 #include "world/relocation.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "characters/roster.h"
@@ -74,12 +75,29 @@ void RelocateChar(Game& g, int chr, int destination, int spawnX, int spawnY) {
   }
 }
 
-void GetSpawnCords(Game& g, int cyc, int entity, int area) {
-  if (!ValidRecord(cyc, entity)) return;
+namespace {
+
+// How near two people may be drawn to stand: closer than this across and in depth at once, their
+// bodies would stand inside each other.
+constexpr int kApartX = 45, kApartY = 25;
+// Draws a person makes before taking a crowded point after all.
+constexpr int kSpawnTries = 8;
+
+// Whether a character other than `cyc` stands in `area` too near (x, y) to share the floor.
+bool Crowded(const Game& g, int cyc, int area, int x, int y) {
+  const int count = std::clamp(g.no_chars, 0, kMaxChars);
+  for (int c = 1; c <= count; ++c) {
+    if (c == cyc || g.charLocation[c] != area) continue;
+    if (std::abs(g.charX[c] - x) < kApartX && std::abs(g.charY[c] - y) < kApartY) return true;
+  }
+  return false;
+}
+
+// One draw of a point in `area` for an entity of the given kind.
+void DrawSpawnPoint(Game& g, int cyc, int entity, int area, int& x, int& y) {
   const int row = area >= 0 && area <= kMaxLocations ? area : 0;
   const int W = g.mapWidth[row], H = g.mapHeight[row], Hz = g.mapHorizon[row];
   const bool person = entity == kSpawnCharacter;
-  int x = 0, y = 0;
   if (person) {
     x = Rnd(g, -100, W + 100);
     y = Rnd(g, Hz, H + 200);
@@ -165,6 +183,20 @@ void GetSpawnCords(Game& g, int cyc, int entity, int area) {
     const double reach = entity == kSpawnItem ? 250 : 150;
     x = TruncInt(x < W / 2.0 ? x + reach * factor : x - reach * factor);
     Trace(g, std::to_string(x) + "x" + std::to_string(y) + " after applying factor of " + FormatReal(factor));
+  }
+}
+
+}  // namespace
+
+void GetSpawnCords(Game& g, int cyc, int entity, int area) {
+  if (!ValidRecord(cyc, entity)) return;
+  int x = 0, y = 0;
+  DrawSpawnPoint(g, cyc, entity, area, x, y);
+  // A person is drawn again where someone already stands, so that nobody starts inside anybody.
+  if (entity == kSpawnCharacter && area > 0) {
+    for (int tries = 1; tries < kSpawnTries && Crowded(g, cyc, area, x, y); ++tries) {
+      DrawSpawnPoint(g, cyc, entity, area, x, y);
+    }
   }
   if (entity == kSpawnItem) {
     g.stock_iX[cyc] = x;

@@ -142,6 +142,24 @@ TEST_F(RelocationTest, TheBedroomDrawsPointsTowardItsMiddleNearTheBackWall) {
   }
 }
 
+TEST_F(RelocationTest, PeopleAreDrawnApartButAFixedPointStands) {
+  // The Chapel's crowd drawn one by one: nobody is drawn inside anybody already there.
+  constexpr int kCrowd = 30, kChapel = 9;
+  g.no_chars = kCrowd;
+  for (int c = 1; c <= kCrowd; ++c) RelocateChar(g, c, kChapel, 0, 0);
+  for (int a = 1; a <= kCrowd; ++a) {
+    for (int b = a + 1; b <= kCrowd; ++b) {
+      EXPECT_FALSE(std::abs(g.charX[a] - g.charX[b]) < 45 && std::abs(g.charY[a] - g.charY[b]) < 25)
+          << a << " at " << g.charX[a] << "," << g.charY[a] << " and " << b << " at " << g.charX[b] << ","
+          << g.charY[b];
+    }
+  }
+  // An arrival point is kept even where someone stands on it.
+  RelocateChar(g, kCrowd + 1, kChapel, g.charX[1], g.charY[1]);
+  EXPECT_EQ(g.charX[kCrowd + 1], g.charX[1]);
+  EXPECT_EQ(g.charY[kCrowd + 1], g.charY[1]);
+}
+
 TEST_F(RelocationTest, RelocationTakesTheBelongingsAlongAndStandsTheCharacterUp) {
   g.weapStock = 10;
   g.iStock = 10;
