@@ -5,11 +5,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "platform/sdl/real_game_fixture.h"
 #include "shell/game.h"
 #include "shell/screens.h"
+#include "world/art/location_art.h"
 #include "world/relocation.h"
 
 namespace {
@@ -90,6 +93,41 @@ TEST_F(ExitArtShotsTest, ArrivalsThroughDoorsWithTheMapBetween) {
     EXPECT_NEAR(g.pX[g.matchPlayer] + g.camX, g.screenWidth / 2.0, g.screenWidth / 2.0) << "arrived in view";
     Run(30);
     RealGameTest::Shot(kShotDir, std::string(a.name) + "_1");
+    ExitToTitle();
+  }
+}
+
+// Every place with the user standing before each of its ways out, where its picture shows it.
+TEST_F(ExitArtShotsTest, EveryPlaceShowsEachOfItsWaysOut) {
+  Game& g = *game_;
+  CareerAtTitle();
+  ASSERT_FALSE(HasFatalFailure());
+  for (int place = 1; place <= 19; ++place) {
+    Enter(place, g.mapWidth[static_cast<size_t>(place)] / 2, g.mapHorizon[static_cast<size_t>(place)] + 60, 12);
+    ASSERT_EQ(g.gamLocation, place);
+    const double w = g.arenaWidth, h = g.arenaHeight, hz = g.arenaHorizon;
+    const place_art::EdgeWays& edges = place_art::kEdgeWays[static_cast<size_t>(place)];
+    const int me = g.matchPlayer;
+    for (int v = 1; v <= g.no_doors; ++v) {
+      double x = 0, y = 0;
+      if (g.doorSouth[v] <= hz) {
+        x = (g.doorWest[v] + g.doorEast[v]) / 2;
+        y = hz + 10;
+      } else if (g.doorNorth[v] >= h) {
+        x = std::clamp((g.doorWest[v] + g.doorEast[v]) / 2, 60.0, w - 60);
+        y = std::min<double>(h, g.mapHeight[static_cast<size_t>(place)]) - 15;
+      } else {
+        const bool east = g.doorWest[v] > w / 2;
+        const place_art::EdgeBand band = east ? edges.east : edges.west;
+        x = east ? w - 40 : 40;
+        y = (band.back + band.front) / 2;
+      }
+      Put(me, x, y);
+      Run(45);
+      char name[48];
+      std::snprintf(name, sizeof name, "ways_place%02d_zone%d", place, v);
+      RealGameTest::Shot(kShotDir, name);
+    }
     ExitToTitle();
   }
 }
