@@ -16,6 +16,7 @@
 #include "characters/roster.h"
 #include "platform/headless/game_fixture.h"
 #include "shell/frame.h"
+#include "shell/art/game_scene_art.h"
 #include "shell/art/map_art.h"
 #include "shell/frontend/map_screen.h"
 #include "shell/location_table.h"
@@ -64,6 +65,23 @@ struct StartedCastTest : GameTest {
     g.screenAgenda = agenda;
     DetachHandler(g);
     Redirect(g);
+  }
+
+  // Makes `user` the user's character, a living inmate, with the game scene's art registered.
+  void PlayAsInmate(int user) {
+    RegisterGameSceneArt(g.assets);
+    g.gamChar = user;
+    g.charRole[user] = 1;
+    g.charDead[user] = 0;
+  }
+
+  // Opens a game scene in `location` holding `user`, the user's character, alone.
+  void EnterSceneAlone(int user, int location) {
+    for (int c = 1; c <= kMaxChars; ++c) {
+      if (g.charLocation[c] == location) g.charLocation[c] = 0;
+    }
+    g.charLocation[user] = location;
+    GoTo(kScreenGame, 0, 0);
   }
 
   // The traces written from `from` on, in order.

@@ -16,19 +16,12 @@ constexpr int kPark = 14, kYard = 7, kCafeteria = 8, kNorthBlock = 1;
 struct GameSceneTest : StartedCastTest {
   void SetUp() override {
     StartedCastTest::SetUp();
-    RegisterGameSceneArt(g.assets);
-    g.gamChar = kUser;
-    g.charRole[kUser] = 1;
-    g.charDead[kUser] = 0;
+    PlayAsInmate(kUser);
   }
 
   // Opens a scene in `location` holding the user's character alone.
   void EnterScene(int location) {
-    for (int c = 1; c <= kMaxChars; ++c) {
-      if (g.charLocation[c] == location) g.charLocation[c] = 0;
-    }
-    g.charLocation[kUser] = location;
-    GoTo(kScreenGame, 0, 0);
+    EnterSceneAlone(kUser, location);
     ASSERT_EQ(g.screenHandler, &GameScreen);
   }
 

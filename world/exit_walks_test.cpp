@@ -22,28 +22,21 @@ constexpr int kYard = 7;
 struct ExitWalkTest : StartedCastTest {
   void SetUp() override {
     StartedCastTest::SetUp();
-    RegisterGameSceneArt(g.assets);
-    g.gamChar = kUser;
-    g.charRole[kUser] = 1;
-    g.charDead[kUser] = 0;
+    PlayAsInmate(kUser);
     g.gamHours = 12;  // by day the cell doors stand open
   }
 
   // Opens a scene of `place` with the user's character alone, standing at (x, y).
   void EnterAt(int place, double x, double y) {
-    for (int c = 1; c <= kMaxChars; ++c) {
-      if (g.charLocation[c] == place) g.charLocation[c] = 0;
-    }
     // Furniture would stop the walker short of the way out: the places stand empty.
     for (int i = 1; i <= kMaxStockItems; ++i) {
       if (g.stock_iLocation[i] == place) g.stock_iLocation[i] = 0;
     }
-    g.charLocation[kUser] = place;
     g.charX[kUser] = static_cast<int>(x);
     g.charY[kUser] = static_cast<int>(y);
     g.charPlatform[kUser] = 0;
     g.charAnim[kUser] = 0;
-    GoTo(kScreenGame, 0, 0);
+    EnterSceneAlone(kUser, place);
     RunFrames(g, 12);
   }
 

@@ -50,12 +50,12 @@ TEST_F(ExitArtShotsTest, FiguresAtEveryDepthOfACellBlock) {
   Game& g = *game_;
   CareerAtTitle();
   ASSERT_FALSE(HasFatalFailure());
-  struct P { int place, x, y; const char* name; } ps[] = {
-      {1, 1062, 170, "nb_chapel_pillar"}, {1, 1100, 300, "nb_mid"}, {1, 520, 430, "nb_lower_gap"},
-      {1, 664, 560, "nb_gap_7_8"}, {1, 504, 200, "nb_upper_cell"},
+  struct P { int place, x, y, hour; const char* name; } ps[] = {
+      {1, 1062, 170, 12, "nb_chapel_pillar"}, {1, 1100, 300, 12, "nb_mid"}, {1, 520, 430, 12, "nb_lower_gap"},
+      {1, 664, 560, 12, "nb_gap_7_8"},        {1, 504, 200, 12, "nb_upper_cell"}, {1, 520, 430, 23, "nb_night"},
   };
   for (const P& p : ps) {
-    Enter(p.place, p.x, p.y, 12);
+    Enter(p.place, p.x, p.y, p.hour);
     const int me = g.matchPlayer;
     Put(me, p.x, p.y);
     Run(40);
