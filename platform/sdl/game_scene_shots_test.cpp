@@ -66,7 +66,10 @@ TEST_F(GameSceneShotsTest, ANewCareerReachesAGameSceneAndEveryPlaceShowsItsPeopl
     const bool night = place == 20;
     const int where = night ? 1 : place;
     SCOPED_TRACE(where);
-    RelocateChar(g, g.gamChar, where, 0, 0);
+    // Mid-floor: a random point may lie in the margins beyond a side exit, which the scene would
+    // take at once.
+    const auto row = static_cast<size_t>(where);
+    RelocateChar(g, g.gamChar, where, g.mapWidth[row] / 2, (g.mapHorizon[row] + g.mapHeight[row]) / 2);
     g.gamHours = night ? 23 : 12;
     g.gamMins = 0;
     ContinueCareer();
