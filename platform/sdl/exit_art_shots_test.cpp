@@ -1,7 +1,7 @@
 // The real game on the real SDL backend as a new player meets it: figures at every depth of a
-// cell block's two rows and its corridor, and arrivals through doors into the Chapel, the Main
-// Hall and the Bathroom with the transit map between. Pictures go to
-// /tmp/cellblock_shots/exits/ for looking at.
+// cell block's two rows and its corridor by day and night, every place with the user before each
+// of its ways out, and arrivals through doors into the Chapel, the Main Hall and the Bathroom with
+// the transit map between. Pictures go to /tmp/cellblock_shots/exits/ for looking at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@ const char* const kShotDir = "/tmp/cellblock_shots/exits";
 
 struct ExitArtShotsTest : RealGameTest {
   ExitArtShotsTest() : RealGameTest(900, 600) {}
+  // Continues the career with its character standing at (x, y) in `place` at `hour`.
   void Enter(int place, int x, int y, int hour) {
     Game& g = *game_;
     RelocateChar(g, g.gamChar, place, x, y);
@@ -38,6 +39,7 @@ struct ExitArtShotsTest : RealGameTest {
     StartNewCareer();
     ExitToTitle();
   }
+  // Stands player v at (x, y), still.
   void Put(int v, double x, double y) {
     Game& g = *game_;
     g.pX[v] = g.pOldX[v] = g.pTX[v] = x;
