@@ -18,6 +18,7 @@ test: deps
 
 bench: build
 	./build/release/cellblock_bench
+	./build/release/cellblock_draw_bench
 
 clean:
 	rm -rf build

@@ -74,6 +74,7 @@ void SdlPlatform::Present(const DisplayList& d, const AssetCatalogue& cat) {
     const SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     SDL_RenderSetClipRect(renderer_, &clip);
   }
+  drawCalls_ = 0;
   for (int h : d.order) DrawObject(d, cat, h);
   if (highRes) SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderTarget(renderer_, nullptr);
@@ -198,8 +199,10 @@ void SdlPlatform::DrawQuad(SDL_Texture* tex, bool multiply, double x0, double y0
     if (transposed) {
       SDL_RenderGeometry(renderer_, tex, v, 4, kQuadIndices, 3);
       SDL_RenderGeometry(renderer_, tex, v, 4, kQuadIndices + 3, 3);
+      drawCalls_ += 2;
     } else {
       SDL_RenderGeometry(renderer_, tex, v, 4, kQuadIndices, 6);
+      ++drawCalls_;
     }
   };
   if (multiply) {

@@ -140,6 +140,7 @@ bool SdlPlatform::OpenWindow(const SdlSettings& settings) {
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
     maxTextureW_ = info.max_texture_width;
     maxTextureH_ = info.max_texture_height;
+    rendererName_ = info.name ? info.name : "";
   }
   if (settings.stageWidth > 0 && settings.stageHeight > 0) {
     stageW_ = settings.stageWidth;

@@ -57,6 +57,10 @@ class SdlPlatform : public Platform {
   bool SaveScreenshot(const std::string& pngPath);
   // The catalogue sound names are looked up in; Present also takes it from its argument.
   void UseCatalogue(const AssetCatalogue& assets) { catalogue_ = &assets; }
+  // The renderer SDL gave the window ("opengl", "software", ...).
+  const std::string& RendererName() const { return rendererName_; }
+  // The draw calls the last Present made into the stage.
+  int DrawCalls() const { return drawCalls_; }
 
   StageInfo Stage() const override;
   void SetFrameRate(int fps) override;
@@ -191,6 +195,8 @@ class SdlPlatform : public Platform {
   SDL_Texture* outputTarget_ = nullptr;  // high-resolution full screen draws here
   SDL_Texture* lastTarget_ = nullptr;
   int outputTargetW_ = 0, outputTargetH_ = 0;
+  std::string rendererName_;
+  int drawCalls_ = 0;
   int maxTextureW_ = 0, maxTextureH_ = 0;
   int stageW_ = 0, stageH_ = 0;
   int frameRate_ = 15;

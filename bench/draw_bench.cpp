@@ -1,0 +1,201 @@
+// Frame costs of the busiest scene on the real SDL backend, for each renderer this machine has:
+// the game's logic and the drawing a frame (median and 99th percentile), the draw calls a frame,
+// the allocations a frame and the peak memory. Each renderer runs in a process of its own, so
+// its peak memory is its own.
+//
+//   cellblock_draw_bench [--frames N] [--shots DIR]     every renderer, one line each
+//   cellblock_draw_bench --renderer NAME [...]          one renderer
+//   cellblock_draw_bench --side-by-side A.png B.png OUT.png
+//       writes A and B side by side and reports how many pixels differ
+#include <SDL.h>
+#include <SDL_image.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/allocation_count.h"
+#include "bench/busiest_scene.h"
+#include "platform/sdl/sdl_platform.h"
+#include "shell/frame.h"
+#include "shell/game.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int kStageW = 900, kStageH = 600;
+constexpr int kSettleFrames = 60;  // after the scene opens, before the picture and the timing
+
+struct Options {
+  int frames = 600;
+  std::string renderer;  // empty: every renderer, each in a child process
+  std::string shots;     // folder for a picture of the scene, per renderer
+};
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * (v.size() - 1) + 0.5));
+  return v[i];
+}
+
+double Millis(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// Plays the busiest scene on one renderer and prints its figures on one line.
+int RunOne(const Options& o) {
+  setenv("SDL_RENDER_DRIVER", o.renderer.c_str(), 1);
+  const std::string root = std::filesystem::temp_directory_path() / ("cellblock_bench_" + std::to_string(getpid()));
+  SdlSettings s;
+  s.stageWidth = kStageW;
+  s.stageHeight = kStageH;
+  s.prefPath = root + "/pref";
+  s.assetDirs = {root + "/assets"};  // the generated art, never a replacement file
+  s.dataDirs = {CELLBLOCK_SOURCE_DIR "/data"};
+  int status = 0;
+  {
+    SdlPlatform platform(s);
+    if (!platform.Ok() || platform.RendererName() != o.renderer) {
+      std::printf("%-10s unavailable\n", o.renderer.c_str());
+      std::filesystem::remove_all(root);
+      return 0;
+    }
+    auto game = std::make_unique<Game>(platform);
+    Game& g = *game;
+    platform.UseCatalogue(g.assets);
+    const auto frame = [&] {
+      StepFrame(g);
+      platform.Present(g.display, g.assets);
+    };
+    if (!EnterBusiestScene(g, frame)) {
+      std::printf("%-10s the busiest scene did not open (screen %d)\n", o.renderer.c_str(), g.screen);
+      status = 1;
+    } else {
+      for (int i = 0; i < kSettleFrames; ++i) frame();
+      if (!o.shots.empty()) {
+        std::filesystem::create_directories(o.shots);
+        platform.SaveScreenshot(o.shots + "/busiest_" + o.renderer + ".png");
+      }
+      std::vector<double> logic, draw;
+      logic.reserve(o.frames);
+      draw.reserve(o.frames);
+      long long calls = 0;
+      int mostCalls = 0;
+      const long long before = AllocationCount();
+      for (int i = 0; i < o.frames; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        StepFrame(g);
+        const auto t1 = std::chrono::steady_clock::now();
+        platform.Present(g.display, g.assets);
+        const auto t2 = std::chrono::steady_clock::now();
+        logic.push_back(Millis(t1 - t0));
+        draw.push_back(Millis(t2 - t1));
+        calls += platform.DrawCalls();
+        mostCalls = std::max(mostCalls, platform.DrawCalls());
+      }
+      const double allocs = static_cast<double>(AllocationCount() - before) / o.frames;
+      rusage use{};
+      getrusage(RUSAGE_SELF, &use);
+      std::printf("%-10s players %d  logic ms median %.3f p99 %.3f  draw ms median %.3f p99 %.3f  "
+                  "draw calls a frame %.1f (most %d)  allocations a frame %.1f  peak memory %.1f MB\n",
+                  o.renderer.c_str(), g.no_plays, Percentile(logic, 0.5), Percentile(logic, 0.99),
+                  Percentile(draw, 0.5), Percentile(draw, 0.99), static_cast<double>(calls) / o.frames,
+                  mostCalls, allocs, use.ru_maxrss / 1024.0);
+    }
+  }
+  std::filesystem::remove_all(root);
+  return status;
+}
+
+// Runs this program again for each renderer SDL offers.
+int RunAll(const Options& o, const char* self) {
+  int status = 0;
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) != 0 || !info.name) continue;
+    const std::string frames = std::to_string(o.frames);
+    std::vector<std::string> args = {self, "--renderer", info.name, "--frames", frames};
+    if (!o.shots.empty()) {
+      args.push_back("--shots");
+      args.push_back(o.shots);
+    }
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::fflush(stdout);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, self, nullptr, nullptr, argv.data(), environ) != 0) return 1;
+    int child = 0;
+    waitpid(pid, &child, 0);
+    if (!WIFEXITED(child) || WEXITSTATUS(child) != 0) status = 1;
+  }
+  return status;
+}
+
+// A 0xAARRGGBB copy of a PNG file, empty when it cannot be read.
+SDL_Surface* LoadArgb(const char* path) {
+  SDL_Surface* loaded = IMG_Load(path);
+  if (!loaded) return nullptr;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  return argb;
+}
+
+// Two pictures side by side in one file, and the count of pixels in which they differ.
+int SideBySide(const char* a, const char* b, const char* out) {
+  SDL_Surface* left = LoadArgb(a);
+  SDL_Surface* right = LoadArgb(b);
+  int status = 1;
+  if (left && right && left->w == right->w && left->h == right->h) {
+    long differ = 0;
+    for (int y = 0; y < left->h; ++y) {
+      const auto* pl = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(left->pixels) + y * left->pitch);
+      const auto* pr = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(right->pixels) + y * right->pitch);
+      for (int x = 0; x < left->w; ++x) differ += pl[x] != pr[x] ? 1 : 0;
+    }
+    const int gap = 8;
+    SDL_Surface* both = SDL_CreateRGBSurfaceWithFormat(0, left->w * 2 + gap, left->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(both, nullptr, 0xFFFFFFFF);
+    SDL_Rect at{0, 0, left->w, left->h};
+    SDL_BlitSurface(left, nullptr, both, &at);
+    at.x = left->w + gap;
+    SDL_BlitSurface(right, nullptr, both, &at);
+    status = IMG_SavePNG(both, out) == 0 ? 0 : 1;
+    SDL_FreeSurface(both);
+    std::printf("%ld of %d pixels differ\n", differ, left->w * left->h);
+  } else {
+    std::printf("the pictures could not be read or differ in size\n");
+  }
+  if (left) SDL_FreeSurface(left);
+  if (right) SDL_FreeSurface(right);
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 5 && std::strcmp(argv[1], "--side-by-side") == 0) return SideBySide(argv[2], argv[3], argv[4]);
+  Options o;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string key = argv[i];
+    if (key == "--frames") o.frames = std::max(1, std::atoi(argv[i + 1]));
+    if (key == "--renderer") o.renderer = argv[i + 1];
+    if (key == "--shots") o.shots = argv[i + 1];
+  }
+  // Without a display the off-screen driver still runs the renderers that need none.
+  if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  return o.renderer.empty() ? RunAll(o, argv[0]) : RunOne(o);
+}
