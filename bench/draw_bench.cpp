@@ -13,6 +13,7 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -54,6 +55,13 @@ double Millis(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
+// The processor time this thread has used, in milliseconds.
+double ThreadMillis() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 // Plays the busiest scene on one renderer and prints its figures on one line.
 int RunOne(const Options& o) {
   setenv("SDL_RENDER_DRIVER", o.renderer.c_str(), 1);
@@ -88,9 +96,12 @@ int RunOne(const Options& o) {
         std::filesystem::create_directories(o.shots);
         platform.SaveScreenshot(o.shots + "/busiest_" + o.renderer + ".png");
       }
-      std::vector<double> logic, draw;
+      // Logic and draw by the wall clock, and the draw by the processor time of this thread too,
+      // which other programs on a shared machine disturb less.
+      std::vector<double> logic, draw, drawCpu;
       logic.reserve(o.frames);
       draw.reserve(o.frames);
+      drawCpu.reserve(o.frames);
       long long calls = 0;
       int mostCalls = 0;
       const long long before = AllocationCount();
@@ -98,8 +109,11 @@ int RunOne(const Options& o) {
         const auto t0 = std::chrono::steady_clock::now();
         StepFrame(g);
         const auto t1 = std::chrono::steady_clock::now();
+        const double c1 = ThreadMillis();
         platform.Present(g.display, g.assets);
+        const double c2 = ThreadMillis();
         const auto t2 = std::chrono::steady_clock::now();
+        drawCpu.push_back(c2 - c1);
         logic.push_back(Millis(t1 - t0));
         draw.push_back(Millis(t2 - t1));
         calls += platform.DrawCalls();
@@ -109,10 +123,10 @@ int RunOne(const Options& o) {
       rusage use{};
       getrusage(RUSAGE_SELF, &use);
       std::printf("%-10s players %d  logic ms median %.3f p99 %.3f  draw ms median %.3f p99 %.3f  "
-                  "draw calls a frame %.1f (most %d)  allocations a frame %.1f  peak memory %.1f MB\n",
+                  "(cpu %.3f)  draw calls a frame %.1f (most %d)  allocations a frame %.1f  peak memory %.1f MB\n",
                   o.renderer.c_str(), g.no_plays, Percentile(logic, 0.5), Percentile(logic, 0.99),
-                  Percentile(draw, 0.5), Percentile(draw, 0.99), static_cast<double>(calls) / o.frames,
-                  mostCalls, allocs, use.ru_maxrss / 1024.0);
+                  Percentile(draw, 0.5), Percentile(draw, 0.99), Percentile(drawCpu, 0.5),
+                  static_cast<double>(calls) / o.frames, mostCalls, allocs, use.ru_maxrss / 1024.0);
     }
   }
   std::filesystem::remove_all(root);

@@ -19,8 +19,10 @@ void ClearDepthList(Game& g) {
   g.unsortedEntities.reserve(kDepthCapacity);
   g.sortedEntities.reserve(kDepthCapacity);
   g.depthOrder.reserve(kDepthCapacity);
+  g.depthRank.reserve(kDepthCapacity);
   g.unsortedEntities.assign(1, DepthEntry{});
   g.sortedEntities.clear();
+  g.depthRank.clear();
   g.no_entities = 0;
 }
 
@@ -33,12 +35,24 @@ void LogEntity(Game& g, int sprite, double displayZ) {
 
 void DepthSorting(Game& g) {
   DisplayList& d = g.display;
-  if (g.unsortedEntities.size() <= 1) return;
-  g.sortedEntities.assign(g.unsortedEntities.begin() + 1, g.unsortedEntities.end());
-  // std::sort works in place, so the sort allocates nothing; entries of equal keys may come in
-  // either order, but the same list always sorts the same way, so a still scene moves nothing.
-  std::sort(g.sortedEntities.begin(), g.sortedEntities.end(),
-            [](const DepthEntry& a, const DepthEntry& b) { return a.displayZ < b.displayZ; });
+  const std::vector<DepthEntry>& entries = g.unsortedEntities;
+  const size_t n = entries.size() <= 1 ? 0 : entries.size() - 1;
+  if (n == 0) return;
+  // The order of the last sort, with the entries registered since at its end: a frame moves few
+  // keys, so an insertion sort from there is about one pass. Equal keys keep the order they had,
+  // so a still scene moves nothing.
+  std::vector<int>& rank = g.depthRank;
+  if (rank.size() > n) rank.clear();
+  for (size_t i = rank.size() + 1; i <= n; ++i) rank.push_back(static_cast<int>(i));
+  for (size_t i = 1; i < n; ++i) {
+    const int e = rank[i];
+    const double z = entries[e].displayZ;
+    size_t j = i;
+    for (; j > 0 && entries[rank[j - 1]].displayZ > z; --j) rank[j] = rank[j - 1];
+    rank[j] = e;
+  }
+  g.sortedEntities.clear();
+  for (int e : rank) g.sortedEntities.push_back(entries[e]);
 
   if (g.depthMark.size() < d.kind.size()) g.depthMark.resize(d.kind.size(), 0);
   for (const DepthEntry& e : g.sortedEntities) {

@@ -119,6 +119,102 @@ void ShowClipFrame(Game& g, int v, int limb, int frame) {
   g.pLimbOldFrame[v][limb] = frame;
 }
 
+// The direction (cos, sin) of bind heading `heading` of a limb, worked out again only when the
+// heading changed: a figure holding a pose keeps its headings however it breathes or walks.
+void BindDirection(Game& g, int v, int limb, double heading, double& c, double& s) {
+  double& cs = g.pBindCos[v][limb];
+  double& sn = g.pBindSin[v][limb];
+  // A direction has length 1, so the zeros a slot starts with are never taken for one.
+  if (g.pBindHeading[v][limb] != heading || cs * cs + sn * sn < 0.5) {
+    cs = std::cos((heading - 90) * kDegrees);
+    sn = std::sin((heading - 90) * kDegrees);
+    g.pBindHeading[v][limb] = heading;
+  }
+  c = cs;
+  s = sn;
+}
+
+// What a figure's placing depends on, with where its limb sprites stand now: when both are as
+// they were after the last placing, placing again would change nothing.
+void PlacingKey(const Game& g, int v, const std::array<int, kLimbRows>& shown, int dir, double scale,
+                std::array<double, kPoseKeyFields>& key) {
+  const double figure[kPoseFigureFields] = {g.camX, g.camY, g.pX[v], g.pY[v], g.pBounce[v], g.pBreathe[v],
+                                            g.pA[v], static_cast<double>(dir), scale, g.pLimbScale[v][kBody]};
+  std::copy(std::begin(figure), std::end(figure), key.begin());
+  const DisplayList& d = g.display;
+  for (int limb = 1; limb <= kNoLimbs; ++limb) {
+    const int sprite = g.pLimb[v][limb];
+    const bool valid = ValidHandle(d, sprite);
+    double* k = key.data() + kPoseFigureFields + kPoseLimbFields * (limb - 1);
+    k[0] = shown[limb];
+    k[1] = g.pLimbA[v][limb];
+    k[2] = g.pLimbX[v][limb];
+    k[3] = g.pLimbY[v][limb];
+    k[4] = g.pLimbS[v][limb];
+    k[5] = g.pLimbWidth[v][limb];
+    k[6] = sprite;
+    // A sprite made again under the same handle has a new version, and one that dressing
+    // resized or anything else moved no longer stands as it was placed.
+    k[7] = valid ? d.version[sprite] : -1.0;
+    k[8] = valid ? d.x[sprite] : 0;
+    k[9] = valid ? d.y[sprite] : 0;
+    k[10] = valid ? d.rotation[sprite] : 0;
+    k[11] = valid ? d.scaleX[sprite] : 0;
+    k[12] = valid ? d.scaleY[sprite] : 0;
+  }
+}
+
+// Hangs every limb on its parent from the hips down and sets each limb sprite's position,
+// rotation and size.
+void PlaceLimbs(Game& g, int v, const std::array<int, kLimbRows>& shown, int dir, double scale) {
+  // Where each limb was placed in this call, for its children to hang from.
+  std::array<double, kLimbRows> placedX{}, placedY{}, placedRotation{};
+  for (int limb = 1; limb <= kNoLimbs; ++limb) {
+    const int sprite = g.pLimb[v][limb];
+    const int f = shown[limb];
+    double x, y, base;
+    if (limb == kHips) {
+      x = g.camX + g.pX[v];
+      y = g.camY + g.pY[v] - g.pBounce[v] + g.pBreathe[v];
+      base = g.pA[v] * dir;
+    } else {
+      const int p = g.limbParent[limb];
+      const int variant = BindVariant(g, f, limb);
+      double heading = g.limbBindAngle[limb][variant] * dir;
+      if (g.frameD[f][p] == -1) heading = -heading;
+      heading += placedRotation[p];
+      const double distance = g.limbBindDistance[limb][variant] + g.pBreathe[v] * g.limbBreathe[limb];
+      const double reach = distance * (scale / 100) * (g.pLimbS[v][p] / 100);
+      double c, s;
+      BindDirection(g, v, limb, heading, c, s);
+      double dx = c * reach;
+      if (limb == kRightBicep || limb == kLeftBicep) dx *= (100 + g.pLimbScale[v][kBody]) / 200;
+      const double dy = s * reach;
+      x = placedX[p] + dx;
+      y = placedY[p] + dy;
+      base = placedRotation[p];
+    }
+    const int d = g.frameD[f][limb] == -1 ? -1 : 1;
+    x += g.pLimbX[v][limb] * dir;
+    y += g.pLimbY[v][limb] / 100 * scale;
+    const double rotation = base + g.pLimbA[v][limb] * dir * d;
+    placedX[limb] = x;
+    placedY[limb] = y;
+    placedRotation[limb] = rotation;
+
+    const double size = g.pLimbS[v][limb] / 100;
+    const double across = (limb == kHead ? scale / 100 : g.pLimbWidth[v][limb]) * size * dir * d;
+    if (ValidHandle(g.display, sprite)) {
+      g.display.x[sprite] = x;
+      g.display.y[sprite] = y;
+      g.display.rotation[sprite] = rotation;
+      g.display.scaleX[sprite] = across;
+      // The head keeps the height dressing gave it: its size changes only its width.
+      if (limb != kHead) g.display.scaleY[sprite] = scale / 100 * size;
+    }
+  }
+}
+
 }  // namespace
 
 double SmoothTransition(double current, double target, int transition) {
@@ -150,9 +246,8 @@ void RenderFrame(Game& g, int v) {
   }
   const bool baggy = FindBagginess(g, v) == 2;
 
-  // Where each limb was placed in this call, for its children to hang from.
-  std::array<double, kLimbRows> placedX{}, placedY{}, placedRotation{};
-
+  // Each limb's pose frame this call, chosen and eased to first, limb by limb.
+  std::array<int, kLimbRows> shown{};
   for (int limb = 1; limb <= kNoLimbs; ++limb) {
     const int sprite = g.pLimb[v][limb];
     if (g.screen == kScreenEditor) {
@@ -172,6 +267,7 @@ void RenderFrame(Game& g, int v) {
     if (!LowerBodyLimb(limb) && upper > 0) frame = upper;
     if (g.pLimbFrame[v][limb] > 0) frame = g.pLimbFrame[v][limb];
     const int f = PoseFrame(g, frame);
+    shown[limb] = f;
 
     if (transition > 1) {
       EaseLimb(g, v, limb, f, transition);
@@ -180,46 +276,19 @@ void RenderFrame(Game& g, int v) {
     }
     g.pLimbFrame[v][limb] = 0;
     g.pLimbOffsetA[v][limb] = 0;
+  }
 
-    double x, y, base;
-    if (limb == kHips) {
-      x = g.camX + g.pX[v];
-      y = g.camY + g.pY[v] - g.pBounce[v] + g.pBreathe[v];
-      base = g.pA[v] * dir;
-    } else {
-      const int p = g.limbParent[limb];
-      const int variant = BindVariant(g, f, limb);
-      double heading = g.limbBindAngle[limb][variant] * dir;
-      if (g.frameD[f][p] == -1) heading = -heading;
-      heading += placedRotation[p];
-      const double distance = g.limbBindDistance[limb][variant] + g.pBreathe[v] * g.limbBreathe[limb];
-      const double reach = distance * (scale / 100) * (g.pLimbS[v][p] / 100);
-      double dx = std::cos((heading - 90) * kDegrees) * reach;
-      if (limb == kRightBicep || limb == kLeftBicep) dx *= (100 + g.pLimbScale[v][kBody]) / 200;
-      const double dy = std::sin((heading - 90) * kDegrees) * reach;
-      x = placedX[p] + dx;
-      y = placedY[p] + dy;
-      base = placedRotation[p];
-    }
-    const int d = g.frameD[f][limb] == -1 ? -1 : 1;
-    x += g.pLimbX[v][limb] * dir;
-    y += g.pLimbY[v][limb] / 100 * scale;
-    const double rotation = base + g.pLimbA[v][limb] * dir * d;
-    placedX[limb] = x;
-    placedY[limb] = y;
-    placedRotation[limb] = rotation;
+  // A figure whose pose, place, size and camera are all as when it was last placed stands where
+  // it stood; the editor re-dresses its figure every frame, so there it is always placed.
+  std::array<double, kPoseKeyFields> key;
+  PlacingKey(g, v, shown, dir, scale, key);
+  if (key != g.pPlacedPose[v] || g.screen == kScreenEditor) {
+    PlaceLimbs(g, v, shown, dir, scale);
+    PlacingKey(g, v, shown, dir, scale, g.pPlacedPose[v]);
+  }
 
-    const double size = g.pLimbS[v][limb] / 100;
-    const double across = (limb == kHead ? scale / 100 : g.pLimbWidth[v][limb]) * size * dir * d;
-    if (ValidHandle(g.display, sprite)) {
-      g.display.x[sprite] = x;
-      g.display.y[sprite] = y;
-      g.display.rotation[sprite] = rotation;
-      g.display.scaleX[sprite] = across;
-      // The head keeps the height dressing gave it: its size changes only its width.
-      if (limb != kHead) g.display.scaleY[sprite] = scale / 100 * size;
-    }
-
+  for (int limb = 1; limb <= kNoLimbs; ++limb) {
+    const int f = shown[limb];
     const int clip = ClipFrame(g, v, limb, g.frameF[f][limb]);
     if (clip != g.pLimbOldFrame[v][limb]) ShowClipFrame(g, v, limb, clip);
 

@@ -62,6 +62,7 @@ struct FigureTables {
   // The depth list of the current screen. Entry 0 is "none"; identifiers run 1..no_entities.
   std::vector<DepthEntry> unsortedEntities;
   std::vector<DepthEntry> sortedEntities;  // rebuilt by every sort
+  std::vector<int> depthRank;  // entry identifiers in the order of the last sort
   int no_entities = 0;
   // Scratch of the sort, kept here so that a frame's sort allocates nothing.
   std::vector<uint8_t> depthMark;  // by display handle

@@ -100,10 +100,6 @@ void InitDisplayList(DisplayList& d, int capacity) {
   Grow(d);  // handle 0 is "none"
 }
 
-bool ValidHandle(const DisplayList& d, int h) {
-  return h > 0 && h < static_cast<int>(d.kind.size()) && d.kind[h] != DisplayKind::None;
-}
-
 int DisplayAdd(DisplayList& d, const AssetCatalogue& cat, int assetIndex) {
   if (d.kind.empty()) InitDisplayList(d, 256);
   const int h = AddObject(d, cat, assetIndex, 0, 0);

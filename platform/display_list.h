@@ -43,7 +43,10 @@ struct DisplayList {
 
 // Makes an empty list with room for `capacity` objects before any growth.
 void InitDisplayList(DisplayList& d, int capacity);
-bool ValidHandle(const DisplayList& d, int h);
+// Whether `h` names a live object; the draw and the game ask it of every object every frame.
+inline bool ValidHandle(const DisplayList& d, int h) {
+  return h > 0 && h < static_cast<int>(d.kind.size()) && d.kind[h] != DisplayKind::None;
+}
 
 // Adds an object of catalogue entry `assetIndex` (its child parts too) on top of the display.
 int DisplayAdd(DisplayList& d, const AssetCatalogue& cat, int assetIndex);

@@ -10,6 +10,10 @@ constexpr int kMaxPlayers = 40;  // slot 0 is the data-only copy
 constexpr int kLimbSlots = 14;   // limbs 1..13
 constexpr int kFadeSlots = 32;   // fade-in opacities of limbs and sub-parts, appearance slots 1..31
 constexpr int kPlayerStats = 5;  // working stats 1..4
+// What a figure was last placed from and where its limbs then stood: ten values of the whole
+// figure and thirteen of each limb.
+constexpr int kPoseFigureFields = 10, kPoseLimbFields = 13;
+constexpr int kPoseKeyFields = kPoseFigureFields + kPoseLimbFields * (kLimbSlots - 1);
 
 using PlayerInts = std::array<int, kMaxPlayers + 1>;
 using PlayerReals = std::array<double, kMaxPlayers + 1>;
@@ -100,6 +104,10 @@ struct PlayerTables {
   // Limb state, eased by the renderer toward the pose of the frame.
   PlayerLimbReals pLimbX{}, pLimbY{}, pLimbA{}, pLimbS{};
   PlayerLimbInts pLimbOldFrame{};  // clip frame shown, -1 forces a refresh
+  // What the limb sprites were last placed from, so a figure that has not moved is not placed
+  // again, and each limb's last bind heading with its cosine and sine (both 0 until first found).
+  std::array<std::array<double, kPoseKeyFields>, kMaxPlayers + 1> pPlacedPose{};
+  PlayerLimbReals pBindHeading{}, pBindCos{}, pBindSin{};
   std::array<std::array<double, kFadeSlots>, kMaxPlayers + 1> pLimbAlpha{};  // by appearance slot
 
   // Face.

@@ -16,6 +16,10 @@ constexpr int kMixChannels = 32;
 // Handles are generation * kChannelSlots + channel + 1.
 constexpr int kChannelSlots = 64;
 constexpr int kMaxGeneration = INT_MAX / kChannelSlots - 1;
+// A sound longer than this (a theme) is freed once nothing plays it and made again when next
+// played, so a long piece heard on one screen does not stay in memory on the others.
+constexpr int kKeptSoundSeconds = 10;
+constexpr size_t kKeptBufferBytes = 1 << 20;  // synthesis buffers larger than this are let go
 
 // A volume of 0..1 as the mixer's 0..128.
 int MixVolume(double volume) {
@@ -131,6 +135,11 @@ Mix_Chunk* SdlPlatform::SynthesisedChunk(const AssetEntry& entry) {
   SDL_RWops* rw = SDL_RWFromConstMem(wavBytes_.data(), static_cast<int>(wavBytes_.size()));
   Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
   if (!chunk) Trace("Sound " + entry.name + " could not be made: " + Mix_GetError());
+  if (wavBytes_.size() > kKeptBufferBytes) {
+    // The mixer has its own copy: the buffers of a long piece would stay as large as it.
+    wavBytes_ = std::vector<uint8_t>{};
+    synthBuffer_.samples = std::vector<float>{};
+  }
   return chunk;
 }
 
@@ -203,6 +212,28 @@ void SdlPlatform::StopChannel(int channel) {
   Mix_HaltChannel(ch);
   if (mixerChannels_[ch].part) Mix_FreeChunk(mixerChannels_[ch].part);
   mixerChannels_[ch].part = nullptr;
+  ReleaseLongSounds();
+}
+
+// Frees the long sounds that no channel plays, neither whole nor from a point inside them.
+void SdlPlatform::ReleaseLongSounds() {
+  const Uint32 longest = static_cast<Uint32>(kKeptSoundSeconds * mixRate_ * mixFrameBytes_);
+  for (auto it = chunks_.begin(); it != chunks_.end();) {
+    Mix_Chunk* chunk = it->second;
+    bool playing = false;
+    for (size_t ch = 0; chunk && chunk->alen > longest && !playing && ch < mixerChannels_.size(); ++ch) {
+      const int c = static_cast<int>(ch);
+      if (!Mix_Playing(c)) continue;
+      const Mix_Chunk* now = Mix_GetChunk(c);
+      playing = now == chunk || (now && now->abuf >= chunk->abuf && now->abuf < chunk->abuf + chunk->alen);
+    }
+    if (chunk && chunk->alen > longest && !playing) {
+      Mix_FreeChunk(chunk);
+      it = chunks_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 // Stops every sound.
@@ -213,4 +244,5 @@ void SdlPlatform::StopAllSounds() {
     if (mc.part) Mix_FreeChunk(mc.part);
     mc.part = nullptr;
   }
+  ReleaseLongSounds();
 }

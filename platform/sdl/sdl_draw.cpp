@@ -1,5 +1,8 @@
 // Drawing the display list: pictures painted or loaded on first use, texts rendered when they
-// change, every object a textured quad through its concatenated transform.
+// change, every object a textured quad through its concatenated transform. Small pictures share
+// atlas pages, and each run of quads on one texture with one blend goes out as one draw call, so
+// a scene of hundreds of limbs costs a few dozen calls; the depth order stays exact because a run
+// breaks wherever the texture or the blend changes.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -15,6 +18,18 @@ namespace {
 // Design units across and down the stage the art is drawn for.
 constexpr double kDesignW = 600, kDesignH = 400;
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+// Atlas pages: the largest picture they take (larger ones get a texture of their own, painted at
+// the size they are drawn) and how many a scene may fill before the atlas starts again from empty.
+constexpr int kAtlasLargest = 384;
+constexpr size_t kAtlasPages = 4;
+constexpr int kGutter = 1;  // each picture's edge pixels repeated round it, so filtering never
+                            // reaches a neighbour
+// A large picture is painted at the scale it is drawn, in these steps, never below the least.
+constexpr double kScaleStep = 0.25, kLeastScale = 0.25;
+constexpr size_t kBatchQuads = 1024;  // room made once for the quads of a run
+// A large picture not drawn for this many frames is freed (it is painted again when it returns),
+// looked for every so many frames.
+constexpr uint32_t kUnusedFrames = 30, kSweepFrames = 8;
 
 // A colour multiplier as a vertex colour channel.
 Uint8 Channel(double m) { return static_cast<Uint8>(std::lround(std::clamp(m, 0.0, 1.0) * 255)); }
@@ -25,10 +40,22 @@ void Destroy(SDL_Texture*& tex) {
   tex = nullptr;
 }
 
-// Frees a list of textures and empties it.
-void DestroyAll(std::vector<SDL_Texture*>& list) {
-  for (SDL_Texture*& tex : list) Destroy(tex);
-  list.clear();
+// A 0xAARRGGBB colour with its channels weighted by its alpha.
+uint32_t Premultiplied(uint32_t c) {
+  const uint32_t a = c >> 24;
+  const auto pm = [a](uint32_t ch) { return (ch * a + 127) / 255; };
+  return (a << 24) | (pm((c >> 16) & 255) << 16) | (pm((c >> 8) & 255) << 8) | pm(c & 255);
+}
+
+// Whether a picture of 0xAARRGGBB pixels covers everything behind it.
+bool Opaque(const uint32_t* argb, int w, int h, int pitchPixels) {
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* row = argb + static_cast<size_t>(y) * pitchPixels;
+    for (int x = 0; x < w; ++x) {
+      if ((row[x] >> 24) != 255) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -61,6 +88,15 @@ void SdlPlatform::Present(const DisplayList& d, const AssetCatalogue& cat) {
     artScale_ = art;
   }
 
+  if (batchVertices_.capacity() == 0) {
+    batchVertices_.reserve(kBatchQuads * 4);
+    batchIndices_.reserve(kBatchQuads * 6);
+  }
+  clipX0_ = 0;
+  clipY0_ = 0;
+  clipX1_ = stageW_;
+  clipY1_ = stageH_;
+
   SDL_SetRenderTarget(renderer_, target);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -73,9 +109,15 @@ void SdlPlatform::Present(const DisplayList& d, const AssetCatalogue& cat) {
     const int y1 = std::min(outH, static_cast<int>(std::ceil(fit.y + stageH_ * fit.sy)));
     const SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     SDL_RenderSetClipRect(renderer_, &clip);
+    clipX0_ = x0;
+    clipY0_ = y0;
+    clipX1_ = x1;
+    clipY1_ = y1;
   }
   drawCalls_ = 0;
+  if (++presents_ % kSweepFrames == 0) ReleaseUnusedPictures();
   for (int h : d.order) DrawObject(d, cat, h);
+  Flush();
   if (highRes) SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderTarget(renderer_, nullptr);
   lastTarget_ = target;
@@ -114,19 +156,27 @@ void SdlPlatform::DrawImage(const DisplayList& d, const AssetCatalogue& cat, int
   const int frame = std::clamp(d.frame[h], 1, frames);
   const bool mul = d.blend[h] == BlendMode::Multiply;
   AssetTextures& at = EntryTextures(cat, index);
-  SDL_Texture* tex = nullptr;
-  float u0 = 0, u1 = 1;
   if (!at.filePath.empty()) {
-    tex = FileTexture(at, mul);
-    if (tex && frames > 1 && entry.height > 0) {
+    Picture file;
+    file.texture = FileTexture(at, mul);
+    file.own = true;
+    if (file.texture && frames > 1 && entry.height > 0) {
       // A clip's file holds its frames side by side, each as wide as the entry at the file's scale.
       const double cell = entry.width * (static_cast<double>(at.fileHeight) / entry.height);
-      u0 = static_cast<float>(std::min(1.0, (frame - 1) * cell / at.fileWidth));
-      u1 = static_cast<float>(std::min(1.0, frame * cell / at.fileWidth));
+      file.u0 = static_cast<float>(std::min(1.0, (frame - 1) * cell / at.fileWidth));
+      file.u1 = static_cast<float>(std::min(1.0, frame * cell / at.fileWidth));
+    }
+    if (file.texture) {
+      DrawQuad(file, mul, -entry.originX, -entry.originY, entry.width, entry.height, t);
+      return;
     }
   }
-  if (!tex) tex = PaintedTexture(at, entry, frame, mul);
-  if (tex) DrawQuad(tex, mul, -entry.originX, -entry.originY, entry.width, entry.height, u0, u1, t);
+  // Stage pixels per asset unit, as this object is drawn now.
+  const double drawn = std::sqrt(std::abs(t.a * t.d - t.b * t.c)) * std::max(view_.sx, view_.sy);
+  if (const Picture* pic = PaintedPicture(at, entry, frame, mul, drawn); pic && !pic->empty) {
+    DrawQuad(*pic, mul, -entry.originX + pic->x0 * entry.width, -entry.originY + pic->y0 * entry.height,
+             (pic->x1 - pic->x0) * entry.width, (pic->y1 - pic->y0) * entry.height, t);
+  }
 }
 
 // Draws a text object, rendering it again only when it has changed.
@@ -143,6 +193,7 @@ void SdlPlatform::DrawText(const DisplayList& d, int h) {
   const uint32_t colour = d.colour[h] & 0xFFFFFF;
   if (!tt.rendered || tt.version != d.version[h] || tt.pixels != pixels || tt.font != font ||
       tt.bold != bold || tt.colour != colour || tt.multiply != mul) {
+    if (tt.texture) Flush();
     Destroy(tt.texture);
     tt = TextTexture{};
     tt.rendered = true;
@@ -169,18 +220,42 @@ void SdlPlatform::DrawText(const DisplayList& d, int h) {
   }
   if (!tt.texture) return;
   const double w = tt.width / textScale_, ht = tt.height / textScale_;
-  DrawQuad(tt.texture, mul, d.centred[h] ? -w / 2 : 0, -ht / 2, w, ht, 0, 1, t);
+  Picture pic;
+  pic.texture = tt.texture;
+  pic.own = true;
+  DrawQuad(pic, mul, d.centred[h] ? -w / 2 : 0, -ht / 2, w, ht, t);
 }
 
-// Draws a texture over the local rectangle (x0, y0, w, h) through a transform, tinted.
-void SdlPlatform::DrawQuad(SDL_Texture* tex, bool multiply, double x0, double y0, double w, double h,
-                           float u0, float u1, const DrawTransform& t) {
+// Draws a picture over the local rectangle (x0, y0, w, h) through a transform, tinted.
+void SdlPlatform::DrawQuad(const Picture& pic, bool multiply, double x0, double y0, double w, double h,
+                           const DrawTransform& t) {
   const double alpha = std::clamp(t.alpha, 0.0, 1.0);
-  if (alpha <= 0) return;
+  if (alpha <= 0 || w <= 0 || h <= 0) return;
+  float u0 = pic.u0, u1 = pic.u1, v0 = pic.v0, v1 = pic.v1;
+  if (pic.own && t.b == 0 && t.c == 0 && t.a != 0 && t.d != 0) {
+    // A large upright picture is cut to the part that shows, so nothing off the stage is drawn.
+    const auto cut = [](double lo, double hi, double& start, double& size, float& f0, float& f1) {
+      const double from = std::max(start, std::min(lo, hi)), to = std::min(start + size, std::max(lo, hi));
+      if (to <= from) return false;
+      const float g0 = static_cast<float>(f0 + (f1 - f0) * (from - start) / size);
+      const float g1 = static_cast<float>(f0 + (f1 - f0) * (to - start) / size);
+      f0 = g0;
+      f1 = g1;
+      start = from;
+      size = to - from;
+      return true;
+    };
+    // The shown part of the target, in the picture's own units.
+    const double lx0 = ((clipX0_ - view_.x) / view_.sx - t.tx) / t.a;
+    const double lx1 = ((clipX1_ - view_.x) / view_.sx - t.tx) / t.a;
+    const double ly0 = ((clipY0_ - view_.y) / view_.sy - t.ty) / t.d;
+    const double ly1 = ((clipY1_ - view_.y) / view_.sy - t.ty) / t.d;
+    if (!cut(lx0, lx1, x0, w, u0, u1) || !cut(ly0, ly1, y0, h, v0, v1)) return;
+  }
   const double xs[4] = {x0, x0 + w, x0 + w, x0};
   const double ys[4] = {y0, y0, y0 + h, y0 + h};
   const float us[4] = {u0, u1, u1, u0};
-  const float vs[4] = {0, 0, 1, 1};
+  const float vs[4] = {v0, v0, v1, v1};
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) {
     const double wx = t.a * xs[i] + t.c * ys[i] + t.tx;
@@ -189,21 +264,14 @@ void SdlPlatform::DrawQuad(SDL_Texture* tex, bool multiply, double x0, double y0
                                static_cast<float>(wy * view_.sy + view_.y)};
     v[i].tex_coord = SDL_FPoint{us[i], vs[i]};
   }
-  // SDL's software renderer redraws an upright quad as a rectangle copy, which cannot turn the
-  // picture a quarter and mirror it at once; triangles sent one by one are never merged so.
-  const bool transposed = std::abs(t.a * w * view_.sx) < 1e-3 && std::abs(t.d * h * view_.sy) < 1e-3;
+  // SDL's software renderer redraws an upright pair of triangles as a rectangle copy, which
+  // cannot turn the picture a quarter and mirror it at once: such a quad goes out on its own,
+  // a triangle a call.
+  const bool alone = software_ && std::abs(t.a * w * view_.sx) < 1e-3 && std::abs(t.d * h * view_.sy) < 1e-3;
   const auto draw = [&](SDL_BlendMode mode, double r, double g, double b, double a) {
     const SDL_Color c{Channel(r), Channel(g), Channel(b), Channel(a)};
     for (SDL_Vertex& vert : v) vert.color = c;
-    SDL_SetTextureBlendMode(tex, mode);
-    if (transposed) {
-      SDL_RenderGeometry(renderer_, tex, v, 4, kQuadIndices, 3);
-      SDL_RenderGeometry(renderer_, tex, v, 4, kQuadIndices + 3, 3);
-      drawCalls_ += 2;
-    } else {
-      SDL_RenderGeometry(renderer_, tex, v, 4, kQuadIndices, 6);
-      ++drawCalls_;
-    }
+    Queue(pic.texture, mode, v, alone);
   };
   if (multiply) {
     // MUL takes the source colour unweighted by its alpha: the texture is premultiplied, and so
@@ -211,11 +279,43 @@ void SdlPlatform::DrawQuad(SDL_Texture* tex, bool multiply, double x0, double y0
     draw(SDL_BLENDMODE_MUL, t.red * alpha, t.green * alpha, t.blue * alpha, alpha);
     return;
   }
-  draw(SDL_BLENDMODE_BLEND, t.red, t.green, t.blue, alpha);
+  // A picture that hides what lies behind it needs no blending, which costs the most per pixel.
+  const bool covers = pic.opaque && Channel(alpha) == 255;
+  draw(covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, t.red, t.green, t.blue, alpha);
   // Vertex colours cannot exceed 1: the excess of a brightening tint is added on top.
   if (t.red > 1 || t.green > 1 || t.blue > 1) {
     draw(SDL_BLENDMODE_ADD, t.red - 1, t.green - 1, t.blue - 1, alpha);
   }
+}
+
+// Adds a quad to the run, first sending the run when the quad needs another texture or blend.
+void SdlPlatform::Queue(SDL_Texture* tex, int blend, const SDL_Vertex* quad, bool alone) {
+  if (tex != batchTexture_ || blend != batchBlend_ || alone) Flush();
+  batchTexture_ = tex;
+  batchBlend_ = blend;
+  if (alone) {
+    SDL_SetTextureBlendMode(tex, static_cast<SDL_BlendMode>(blend));
+    SDL_RenderGeometry(renderer_, tex, quad, 4, kQuadIndices, 3);
+    SDL_RenderGeometry(renderer_, tex, quad, 4, kQuadIndices + 3, 3);
+    drawCalls_ += 2;
+    return;
+  }
+  const int base = static_cast<int>(batchVertices_.size());
+  batchVertices_.insert(batchVertices_.end(), quad, quad + 4);
+  for (int i : kQuadIndices) batchIndices_.push_back(base + i);
+}
+
+// Sends the run of quads gathered so far as one draw call.
+void SdlPlatform::Flush() {
+  if (!batchIndices_.empty()) {
+    SDL_SetTextureBlendMode(batchTexture_, static_cast<SDL_BlendMode>(batchBlend_));
+    SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                       batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+    ++drawCalls_;
+  }
+  batchVertices_.clear();
+  batchIndices_.clear();
+  batchTexture_ = nullptr;
 }
 
 // The texture slot of a catalogue entry, emptied when the entry is no longer what it was made from.
@@ -225,10 +325,15 @@ SdlPlatform::AssetTextures& SdlPlatform::EntryTextures(const AssetCatalogue& cat
   const AssetEntry& e = cat.entries[index];
   if (at.draw != e.draw || at.width != e.width || at.height != e.height || at.frames != e.frames ||
       at.param != e.param) {
+    Flush();
     Destroy(at.file);
     Destroy(at.fileMul);
-    DestroyAll(at.painted);
-    DestroyAll(at.paintedMul);
+    // Its pictures on atlas pages stay there unused until the atlas starts again.
+    for (auto* list : {&at.painted, &at.paintedMul}) {
+      for (Picture& pic : *list) {
+        if (pic.own) Destroy(pic.texture);
+      }
+    }
     at = AssetTextures{};
     at.draw = e.draw;
     at.width = e.width;
@@ -249,20 +354,155 @@ SdlPlatform::AssetTextures& SdlPlatform::EntryTextures(const AssetCatalogue& cat
   return at;
 }
 
-// One frame of an entry painted from its recipe at the art scale.
-SDL_Texture* SdlPlatform::PaintedTexture(AssetTextures& at, const AssetEntry& entry, int frame, bool mul) {
-  std::vector<SDL_Texture*>& list = mul ? at.paintedMul : at.painted;
+// One frame of an entry painted from its recipe: a small picture at the art scale on an atlas
+// page, a large one at the scale it is drawn (`drawnScale` pixels per unit) on its own texture.
+const SdlPlatform::Picture* SdlPlatform::PaintedPicture(AssetTextures& at, const AssetEntry& entry, int frame,
+                                                        bool mul, double drawnScale) {
+  std::vector<Picture>& list = mul ? at.paintedMul : at.painted;
   const size_t frames = static_cast<size_t>(std::max(1, entry.frames));
-  if (list.size() < frames) list.resize(frames, nullptr);
-  SDL_Texture*& tex = list[frame - 1];
-  if (tex) return tex;
+  if (list.size() < frames) list.resize(frames);
+  Picture& pic = list[frame - 1];
   double scale = artScale_;
+  const bool large = std::max(entry.width, entry.height) * artScale_ > kAtlasLargest;
+  if (large) {
+    // Painted again only to grow, so two sizes of one picture in a frame never take turns.
+    scale = std::min(scale, std::max(kLeastScale, std::ceil(drawnScale / kScaleStep - 1e-9) * kScaleStep));
+    scale = std::max(scale, pic.scale);
+  }
   // A picture larger than the renderer allows is painted coarser rather than not at all.
   if (maxTextureW_ > 0) scale = std::min(scale, static_cast<double>(maxTextureW_) / std::max(1, entry.width));
   if (maxTextureH_ > 0) scale = std::min(scale, static_cast<double>(maxTextureH_) / std::max(1, entry.height));
+  if (pic.texture && pic.scale == scale) {
+    pic.drawn = presents_;
+    return &pic;
+  }
+  if (pic.own) {
+    Flush();
+    Destroy(pic.texture);
+  }
+  pic = Picture{};
   PaintAsset(canvas_, entry, frame, scale);
-  tex = MakeTexture(canvas_.pixels.data(), canvas_.width, canvas_.height, canvas_.width, mul);
-  return tex;
+  if (!PlacePicture(pic, canvas_.pixels.data(), canvas_.width, canvas_.height, canvas_.width, mul, large)) {
+    return nullptr;
+  }
+  pic.scale = scale;
+  pic.drawn = presents_;
+  if (large) {
+    // The canvas of a large picture would stay as large as it: let it go.
+    canvas_ = PixelCanvas{};
+    scratch_ = std::vector<uint32_t>{};
+  }
+  return &pic;
+}
+
+// Frees the large pictures that have not been drawn for a while.
+void SdlPlatform::ReleaseUnusedPictures() {
+  for (AssetTextures& at : assetTextures_) {
+    for (auto* list : {&at.painted, &at.paintedMul}) {
+      for (Picture& pic : *list) {
+        if (pic.own && pic.texture && presents_ - pic.drawn > kUnusedFrames) {
+          Destroy(pic.texture);
+          pic = Picture{};
+        }
+      }
+    }
+  }
+}
+
+// Puts painted pixels where they are drawn from: a texture of their own for a large picture,
+// else a free place on an atlas page, opening a page (or, with every page full, starting the
+// atlas again) when none has room.
+bool SdlPlatform::PlacePicture(Picture& pic, const uint32_t* argb, int w, int h, int pitchPixels, bool mul,
+                               bool large) {
+  if (w <= 0 || h <= 0) return false;
+  pic.opaque = Opaque(argb, w, h, pitchPixels);
+  const int side = atlasSide_;
+  if (large || w + 2 * kGutter > side || h + 2 * kGutter > side) {
+    pic.texture = MakeTexture(argb, w, h, pitchPixels, mul);
+    pic.own = true;
+    return pic.texture != nullptr;
+  }
+  // Only the part with something to show goes on the page, one pixel wider all round than the
+  // last pixel that is not clear, so the filtered edge comes out as it would from the whole.
+  int bx0 = w, by0 = h, bx1 = -1, by1 = -1;
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* row = argb + static_cast<size_t>(y) * pitchPixels;
+    for (int x = 0; x < w; ++x) {
+      if (row[x] >> 24) {
+        bx0 = std::min(bx0, x);
+        bx1 = std::max(bx1, x);
+        by0 = std::min(by0, y);
+        by1 = std::max(by1, y);
+      }
+    }
+  }
+  if (bx1 < 0) {
+    pic.empty = true;
+    return true;
+  }
+  bx0 = std::max(0, bx0 - 1);
+  by0 = std::max(0, by0 - 1);
+  bx1 = std::min(w - 1, bx1 + 1);
+  by1 = std::min(h - 1, by1 + 1);
+  const int partW = bx1 - bx0 + 1, partH = by1 - by0 + 1;
+  const int cellW = partW + 2 * kGutter, cellH = partH + 2 * kGutter;
+  AtlasPage* page = atlas_.empty() ? nullptr : &atlas_.back();
+  if (page && page->shelfX + cellW > side) {
+    // The next shelf starts below the tallest picture of this one.
+    page->shelfY += page->shelfH;
+    page->shelfX = page->shelfH = 0;
+  }
+  if (!page || page->shelfY + cellH > side) {
+    if (atlas_.size() >= kAtlasPages) ResetAtlas();
+    AtlasPage fresh;
+    fresh.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
+    if (!fresh.texture) {
+      Trace(std::string("Atlas page creation failed: ") + SDL_GetError());
+      return false;
+    }
+    SDL_SetTextureScaleMode(fresh.texture, renderQuality_ < 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    atlas_.push_back(fresh);
+    page = &atlas_.back();
+  }
+  // The part with the pixels round it (the edge ones repeated past the picture's edge), as a
+  // texture of the whole picture alone would be sampled; premultiplied for multiply drawing.
+  gutter_.resize(static_cast<size_t>(cellW) * cellH);
+  for (int y = 0; y < cellH; ++y) {
+    const uint32_t* row = argb + static_cast<size_t>(std::clamp(by0 + y - kGutter, 0, h - 1)) * pitchPixels;
+    uint32_t* out = gutter_.data() + static_cast<size_t>(y) * cellW;
+    for (int x = 0; x < cellW; ++x) {
+      const uint32_t c = row[std::clamp(bx0 + x - kGutter, 0, w - 1)];
+      out[x] = mul ? Premultiplied(c) : c;
+    }
+  }
+  const SDL_Rect at{page->shelfX, page->shelfY, cellW, cellH};
+  SDL_UpdateTexture(page->texture, &at, gutter_.data(), cellW * 4);
+  pic.texture = page->texture;
+  pic.u0 = static_cast<float>(at.x + kGutter) / side;
+  pic.v0 = static_cast<float>(at.y + kGutter) / side;
+  pic.u1 = static_cast<float>(at.x + kGutter + partW) / side;
+  pic.v1 = static_cast<float>(at.y + kGutter + partH) / side;
+  pic.x0 = static_cast<float>(bx0) / w;
+  pic.y0 = static_cast<float>(by0) / h;
+  pic.x1 = static_cast<float>(bx1 + 1) / w;
+  pic.y1 = static_cast<float>(by1 + 1) / h;
+  page->shelfX += cellW;
+  page->shelfH = std::max(page->shelfH, cellH);
+  return true;
+}
+
+// Empties the atlas: every picture on its pages is painted again when next drawn.
+void SdlPlatform::ResetAtlas() {
+  Flush();
+  for (AssetTextures& at : assetTextures_) {
+    for (auto* list : {&at.painted, &at.paintedMul}) {
+      for (Picture& pic : *list) {
+        if (!pic.own) pic = Picture{};
+      }
+    }
+  }
+  for (AtlasPage& page : atlas_) Destroy(page.texture);
+  atlas_.clear();
 }
 
 // The entry's picture file as a texture, loaded on first use.
@@ -295,11 +535,7 @@ SDL_Texture* SdlPlatform::MakeTexture(const uint32_t* argb, int w, int h, int pi
     scratch_.resize(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y) {
       for (int x = 0; x < w; ++x) {
-        const uint32_t c = argb[static_cast<size_t>(y) * pitchPixels + x];
-        const uint32_t a = c >> 24;
-        const auto pm = [a](uint32_t ch) { return (ch * a + 127) / 255; };
-        scratch_[static_cast<size_t>(y) * w + x] =
-            (a << 24) | (pm((c >> 16) & 255) << 16) | (pm((c >> 8) & 255) << 8) | pm(c & 255);
+        scratch_[static_cast<size_t>(y) * w + x] = Premultiplied(argb[static_cast<size_t>(y) * pitchPixels + x]);
       }
     }
     src = scratch_.data();
@@ -333,13 +569,19 @@ double SdlPlatform::TextWidth(int font, double size, bool bold, const std::strin
 
 // Frees every picture texture; they are made again on next use.
 void SdlPlatform::FreeAssetTextures() {
+  Flush();
   for (AssetTextures& at : assetTextures_) {
     Destroy(at.file);
     Destroy(at.fileMul);
-    DestroyAll(at.painted);
-    DestroyAll(at.paintedMul);
+    for (auto* list : {&at.painted, &at.paintedMul}) {
+      for (Picture& pic : *list) {
+        if (pic.own) Destroy(pic.texture);
+      }
+    }
   }
   assetTextures_.clear();
+  for (AtlasPage& page : atlas_) Destroy(page.texture);
+  atlas_.clear();
 }
 
 // Frees every text texture.
@@ -347,3 +589,4 @@ void SdlPlatform::FreeTextTextures() {
   for (TextTexture& tt : textTextures_) Destroy(tt.texture);
   textTextures_.clear();
 }
+

@@ -17,6 +17,7 @@ namespace {
 // The window's first size, which fixes the stage: a view 600 units high frames the tallest
 // places exactly and shows the figures at a size a fight can be read at.
 constexpr int kWindowW = 900, kWindowH = 600;
+constexpr int kAtlasSide = 1024;  // the side of an atlas page, where the renderer allows it
 
 // Store names are the game's own words: anything else could step outside the folder.
 bool ValidStoreName(const std::string& name) {
@@ -130,6 +131,10 @@ bool SdlPlatform::OpenWindow(const SdlSettings& settings) {
   // A software renderer draws straight into the window's own framebuffer: otherwise SDL first
   // opens a hidden OpenGL window to find out whether a texture would be faster.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The game never draws behind SDL's back, so SDL may gather draw calls even when a driver is
+  // named in the environment (naming one turns the gathering off otherwise).
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // The graphics card's renderer first; SDL's software renderer where there is none.
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
@@ -141,7 +146,12 @@ bool SdlPlatform::OpenWindow(const SdlSettings& settings) {
     maxTextureW_ = info.max_texture_width;
     maxTextureH_ = info.max_texture_height;
     rendererName_ = info.name ? info.name : "";
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   }
+  atlasSide_ = kAtlasSide;
+  if (maxTextureW_ > 0) atlasSide_ = std::min(atlasSide_, maxTextureW_);
+  if (maxTextureH_ > 0) atlasSide_ = std::min(atlasSide_, maxTextureH_);
+  Trace("Renderer: " + rendererName_);
   if (settings.stageWidth > 0 && settings.stageHeight > 0) {
     stageW_ = settings.stageWidth;
     stageH_ = settings.stageHeight;
@@ -261,6 +271,7 @@ void SdlPlatform::SetRenderQuality(int quality) {
   const SDL_ScaleMode mode = quality < 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
   if (stageTarget_) SDL_SetTextureScaleMode(stageTarget_, mode);
   if (outputTarget_) SDL_SetTextureScaleMode(outputTarget_, mode);
+  for (AtlasPage& page : atlas_) SDL_SetTextureScaleMode(page.texture, mode);
 }
 
 // Opens a web link in the user's browser.

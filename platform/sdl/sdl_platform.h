@@ -17,6 +17,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 struct Mix_Chunk;
 typedef struct _TTF_Font TTF_Font;
 typedef struct _SDL_GameController SDL_GameController;
@@ -104,6 +105,24 @@ class SdlPlatform : public Platform {
   struct Fit {
     double sx = 1, sy = 1, x = 0, y = 0;
   };
+  // Where one painted frame lies: a rectangle of an atlas page, or a large picture's own texture.
+  struct Picture {
+    SDL_Texture* texture = nullptr;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    bool own = false;     // the texture is this picture's alone
+    bool opaque = false;  // no pixel lets anything show through
+    bool empty = false;   // nothing to draw: every pixel is clear
+    // The part of the whole picture the texture holds, as shares of its width and height: the
+    // clear margin round a small picture is left off, so it is never drawn.
+    float x0 = 0, y0 = 0, x1 = 1, y1 = 1;
+    double scale = 0;     // pixels per asset unit it was painted at
+    uint32_t drawn = 0;   // the Present that last drew it
+  };
+  // One texture that many small pictures share, filled shelf by shelf.
+  struct AtlasPage {
+    SDL_Texture* texture = nullptr;
+    int shelfX = 0, shelfY = 0, shelfH = 0;
+  };
   // The textures of one catalogue entry, made on first use at the current art scale.
   struct AssetTextures {
     DrawRecipe draw = nullptr;  // what they were made from: a replaced entry is remade
@@ -114,7 +133,7 @@ class SdlPlatform : public Platform {
     SDL_Texture* file = nullptr;      // all frames of the file side by side
     SDL_Texture* fileMul = nullptr;   // the same, premultiplied for multiply drawing
     int fileWidth = 0, fileHeight = 0;
-    std::vector<SDL_Texture*> painted, paintedMul;  // by frame - 1
+    std::vector<Picture> painted, paintedMul;  // by frame - 1
   };
   // One text handle's rendered texture and what it was rendered from.
   struct TextTexture {
@@ -155,10 +174,16 @@ class SdlPlatform : public Platform {
   void DrawObject(const DisplayList& d, const AssetCatalogue& cat, int h);
   void DrawImage(const DisplayList& d, const AssetCatalogue& cat, int h);
   void DrawText(const DisplayList& d, int h);
-  void DrawQuad(SDL_Texture* tex, bool multiply, double x0, double y0, double w, double h,
-                float u0, float u1, const DrawTransform& t);
+  void DrawQuad(const Picture& pic, bool multiply, double x0, double y0, double w, double h,
+                const DrawTransform& t);
+  void Queue(SDL_Texture* tex, int blend, const SDL_Vertex* quad, bool alone);
+  void Flush();
   AssetTextures& EntryTextures(const AssetCatalogue& cat, int index);
-  SDL_Texture* PaintedTexture(AssetTextures& at, const AssetEntry& entry, int frame, bool mul);
+  const Picture* PaintedPicture(AssetTextures& at, const AssetEntry& entry, int frame, bool mul,
+                                double drawnScale);
+  bool PlacePicture(Picture& pic, const uint32_t* argb, int w, int h, int pitchPixels, bool mul, bool large);
+  void ResetAtlas();
+  void ReleaseUnusedPictures();
   SDL_Texture* FileTexture(AssetTextures& at, bool mul);
   SDL_Texture* MakeTexture(const uint32_t* argb, int w, int h, int pitchPixels, bool premultiply);
   TTF_Font* GetFont(int font, int pixels, bool bold);
@@ -172,6 +197,7 @@ class SdlPlatform : public Platform {
   Mix_Chunk* SynthesisedChunk(const AssetEntry& entry);
   int StartOnFreeChannel(Mix_Chunk* chunk, Mix_Chunk* part, int loops, double volume);
   int ChannelOf(int handle) const;
+  void ReleaseLongSounds();
 
   // Input (sdl_input.cpp).
   void HandleEvent(const SDL_Event& e, std::vector<PlatformEvent>& out);
@@ -196,6 +222,7 @@ class SdlPlatform : public Platform {
   SDL_Texture* lastTarget_ = nullptr;
   int outputTargetW_ = 0, outputTargetH_ = 0;
   std::string rendererName_;
+  bool software_ = false;  // SDL's software renderer draws the frames
   int drawCalls_ = 0;
   int maxTextureW_ = 0, maxTextureH_ = 0;
   int stageW_ = 0, stageH_ = 0;
@@ -216,6 +243,16 @@ class SdlPlatform : public Platform {
   double artScale_ = 0;   // pixels per asset unit of every cached picture
   double textScale_ = 1;  // text texture pixels per stage pixel
   std::vector<AssetTextures> assetTextures_;
+  std::vector<AtlasPage> atlas_;
+  int atlasSide_ = 0;  // pixels across and down a page
+  uint32_t presents_ = 0;  // frames drawn so far
+  std::vector<uint32_t> gutter_;  // a picture on its way to a page
+  // The run of quads that share a texture and a blend, sent as one draw call.
+  std::vector<SDL_Vertex> batchVertices_;
+  std::vector<int> batchIndices_;
+  SDL_Texture* batchTexture_ = nullptr;
+  int batchBlend_ = 0;
+  double clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // the shown part of the target
   std::vector<TextTexture> textTextures_;
   TextMetrics textMetrics_;  // the faces texts are drawn and measured in
   PixelCanvas canvas_;
