@@ -6,7 +6,7 @@
 //   cellblock_draw_bench [--frames N] [--shots DIR]     every renderer, one line each
 //   cellblock_draw_bench --renderer NAME [...]          one renderer
 //   cellblock_draw_bench --side-by-side A.png B.png OUT.png
-//       writes A and B side by side and reports how many pixels differ
+//       writes A and B side by side with a map of where they differ, and reports how many do
 #include <SDL.h>
 #include <SDL_image.h>
 #include <spawn.h>
@@ -167,7 +167,8 @@ SDL_Surface* LoadArgb(const char* path) {
   return argb;
 }
 
-// Two pictures side by side in one file, and the count of pixels in which they differ.
+// Two pictures side by side in one file with a map of their differences, and the count of
+// pixels in which they differ.
 int SideBySide(const char* a, const char* b, const char* out) {
   SDL_Surface* left = LoadArgb(a);
   SDL_Surface* right = LoadArgb(b);
@@ -179,13 +180,22 @@ int SideBySide(const char* a, const char* b, const char* out) {
       const auto* pr = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(right->pixels) + y * right->pitch);
       for (int x = 0; x < left->w; ++x) differ += pl[x] != pr[x] ? 1 : 0;
     }
+    // Left, right, and a third panel showing where they differ: magenta on a faded copy.
     const int gap = 8;
-    SDL_Surface* both = SDL_CreateRGBSurfaceWithFormat(0, left->w * 2 + gap, left->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* both = SDL_CreateRGBSurfaceWithFormat(0, left->w * 3 + gap * 2, left->h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(both, nullptr, 0xFFFFFFFF);
     SDL_Rect at{0, 0, left->w, left->h};
     SDL_BlitSurface(left, nullptr, both, &at);
     at.x = left->w + gap;
     SDL_BlitSurface(right, nullptr, both, &at);
+    for (int y = 0; y < left->h; ++y) {
+      const auto* pl = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(left->pixels) + y * left->pitch);
+      const auto* pr = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(right->pixels) + y * right->pitch);
+      auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(both->pixels) + y * both->pitch) + 2 * (left->w + gap);
+      for (int x = 0; x < left->w; ++x) {
+        out[x] = pl[x] != pr[x] ? 0xFFFF00FF : 0xFF000000 | ((pl[x] >> 2) & 0x3F3F3F) + 0x808080;
+      }
+    }
     status = IMG_SavePNG(both, out) == 0 ? 0 : 1;
     SDL_FreeSurface(both);
     std::printf("%ld of %d pixels differ\n", differ, left->w * left->h);

@@ -44,6 +44,27 @@ TEST_F(DepthSortTest, ListedSpritesTakeTheRearmostPlacesInKeyOrderBelowTheRest) 
             (std::vector<int>{background, shadow, cageSide, bZ12, aZ13, frontFigure, menu, meter}));
 }
 
+TEST_F(DepthSortTest, KeysWrittenBetweenSortsReorderTheDisplayAndANewListStartsAfresh) {
+  const int a = Listed(10), b = Listed(20), c = Listed(30);
+  const int ida = 1, idc = 3;
+  DepthSorting(g);
+  ASSERT_EQ(g.display.order, (std::vector<int>{a, b, c}));
+
+  // The front one walks to the back, the back one to the front, and a newcomer stands between.
+  g.unsortedEntities[ida].displayZ = 35;
+  g.unsortedEntities[idc].displayZ = 5;
+  const int d = Listed(15);
+  DepthSorting(g);
+  EXPECT_EQ(g.display.order, (std::vector<int>{c, d, b, a}));
+  EXPECT_EQ(g.sortedEntities.size(), 4u);
+
+  // The next screen's list is shorter than this one and knows nothing of its order.
+  ClearDepthList(g);
+  const int e = Listed(2), f = Listed(1);
+  DepthSorting(g);
+  EXPECT_EQ(g.display.order, (std::vector<int>{f, e, c, d, b, a}));
+}
+
 TEST_F(DepthSortTest, KeysAreCutWhenEnteredButKeptWhenWrittenByTheOwner) {
   const int a = Listed(10.7);
   const int idA = g.no_entities;

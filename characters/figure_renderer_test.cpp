@@ -68,6 +68,37 @@ TEST_F(RendererTest, NeutralPoseHangsTheLimbsAtTheirBindPointsFacingEitherWay) {
   EXPECT_DOUBLE_EQ(rightScale[kLeftThigh], 0.95);
 }
 
+TEST_F(RendererTest, AFigureStandingStillIsPlacedAgainWhenAnythingItStandsOnChanges) {
+  g.pDir[1] = -1;
+  g.pDead[1] = 1;  // no breathing: nothing changes from one frame to the next by itself
+  RenderFrame(g, 1);
+  double x[kLimbRows], scaleX[kLimbRows];
+  for (int limb = 1; limb <= kNoLimbs; ++limb) {
+    x[limb] = X(limb);
+    scaleX[limb] = g.display.scaleX[Limb(limb)];
+  }
+
+  // The camera moves every limb with it.
+  g.camX = -30;
+  RenderFrame(g, 1);
+  for (int limb = 1; limb <= kNoLimbs; ++limb) EXPECT_DOUBLE_EQ(X(limb), x[limb] - 30) << "limb " << limb;
+  g.camX = 0;
+  RenderFrame(g, 1);
+
+  // Dressing sets a limb's size unmirrored; the next render mirrors it for the facing again.
+  ApplyCostume(g, 1, kLeftThigh, 1, g.pCostume[1]);
+  ASSERT_GT(g.display.scaleX[Limb(kLeftThigh)], 0);
+  RenderFrame(g, 1);
+  EXPECT_DOUBLE_EQ(g.display.scaleX[Limb(kLeftThigh)], scaleX[kLeftThigh]);
+
+  // A limb graphic replaced (the new sprite may take the old one's handle) stands in place at once.
+  ReplaceLimb(g, 1, kHead, 1);
+  ASSERT_DOUBLE_EQ(X(kHead), 0);
+  RenderFrame(g, 1);
+  EXPECT_DOUBLE_EQ(X(kHead), x[kHead]);
+  EXPECT_DOUBLE_EQ(g.display.scaleX[Limb(kHead)], scaleX[kHead]);
+}
+
 TEST_F(RendererTest, FeetPlacementCameraBounceAndTiltMoveTheRoot) {
   g.pX[1] = 200;
   g.pY[1] = 300;

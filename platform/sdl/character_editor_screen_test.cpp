@@ -22,6 +22,12 @@ namespace {
 struct EditorScreenTest : RealGameTest {
   EditorScreenTest() : RealGameTest(1200, 800) {}
   void Shot(const std::string& name) { RealGameTest::Shot("/tmp/editor", name); }
+  // Starts the figure's breath afresh, so two measurements find it in the same place and differ
+  // only by what was changed between them.
+  void Breath() {
+    game_->pBreathe[1] = 0;
+    game_->pBreatheTim[1] = 0;
+  }
   // The summed red of the stage pixels inside a rectangle.
   double RedIn(int x0, int y0, int x1, int y1) {
     std::vector<uint32_t> px;
@@ -75,15 +81,22 @@ TEST_F(EditorScreenTest, PagesDrawnForLooking) {
   g.cClick = 1;
   g.cPointerY = static_cast<int>(g.display.y[slider]);
   g.cPointerX = static_cast<int>(g.display.x[slider] - half);
+  Breath();
   Run(3);
   const double dark = RedIn(x0, y0, x1, y1);
+  const double darkTint = g.display.red[g.pLimb[1][kBody]];
   Shot("body_red_low");
   g.cPointerX = static_cast<int>(g.display.x[slider] + half);
+  Breath();
   Run(3);
   const double bright = RedIn(x0, y0, x1, y1);
+  const double brightTint = g.display.red[g.pLimb[1][kBody]];
   Shot("body_red_high");
   g.cClick = 0;
-  EXPECT_GT(bright, dark);
+  // The slider tints the body; in prison clothes the shirt covers it, so the figure may look the
+  // same, but it never turns less red.
+  EXPECT_GT(brightTint, darkTint);
+  EXPECT_GE(bright, dark);
 
   // The special moves show the five longest names of the list, the widest texts of any page.
   std::vector<int> byLength;

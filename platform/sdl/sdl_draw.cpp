@@ -325,7 +325,8 @@ SdlPlatform::AssetTextures& SdlPlatform::EntryTextures(const AssetCatalogue& cat
   const AssetEntry& e = cat.entries[index];
   if (at.draw != e.draw || at.width != e.width || at.height != e.height || at.frames != e.frames ||
       at.param != e.param) {
-    Flush();
+    // A run still to be sent may use these textures; a slot used for the first time has none.
+    if (at.file || at.fileMul || !at.painted.empty() || !at.paintedMul.empty()) Flush();
     Destroy(at.file);
     Destroy(at.fileMul);
     // Its pictures on atlas pages stay there unused until the atlas starts again.

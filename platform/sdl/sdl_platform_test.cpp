@@ -316,6 +316,99 @@ TEST_F(SdlPlatformTest, DrawsInOrderWithChildPartsFramesAndHiding) {
   EXPECT_EQ(At(120, 120) & 0xFFFFFF, 0x00FF00u) << "frame 2 is on top now";
 }
 
+// 1000 x 100: red up to x 500, green beyond.
+void PaintHalves(PixelCanvas& c, const AssetEntry&, int) {
+  Fill(c, 0, 0, 500, 100, 0xFFFF0000);
+  Fill(c, 500, 0, 500, 100, 0xFF00FF00);
+}
+
+TEST_F(SdlPlatformTest, RunsOfQuadsShareADrawCallAndBreakWhereTheTextureOrBlendChanges) {
+  const int red = AddSolid(cat_, "Red", 30, 30, 0xFF0000);
+  const int green = AddSolid(cat_, "Green", 30, 30, 0x00FF00);
+  const int band = AddSolid(cat_, "Band", 500, 10, 0x0000FF);  // too large for an atlas page
+  const int clear = AddSolid(cat_, "Clear", 30, 30, 0x0000FF, 0);
+  for (int i = 0; i < 20; ++i) {
+    const int h = DisplayAdd(display_, cat_, i % 2 ? red : green);
+    display_.x[h] = 100 + i;
+    display_.y[h] = 150;
+  }
+  DisplayAdd(display_, cat_, clear);
+  Draw();
+  EXPECT_EQ(platform_->DrawCalls(), 1) << "twenty small pictures on one page, and a clear one not drawn";
+
+  // Red, the band over it, green over the band: the band's own texture splits the run in two.
+  InitDisplayList(display_, 64);
+  const int under = DisplayAdd(display_, cat_, red);
+  display_.x[under] = display_.y[under] = 10;
+  const int across = DisplayAdd(display_, cat_, band);
+  display_.x[across] = -100;
+  display_.y[across] = 20;
+  const int over = DisplayAdd(display_, cat_, green);
+  display_.x[over] = 30;
+  display_.y[over] = 15;
+  Draw();
+  EXPECT_EQ(platform_->DrawCalls(), 3);
+  EXPECT_EQ(At(15, 12) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(At(15, 25) & 0xFFFFFF, 0x0000FFu) << "the band lies over the first";
+  EXPECT_EQ(At(35, 25) & 0xFFFFFF, 0x00FF00u) << "and under the last";
+  EXPECT_EQ(At(150, 25) & 0xFFFFFF, 0x0000FFu);
+
+  // A change of blend on the same page splits a run too.
+  display_.blend[under] = BlendMode::Multiply;
+  DisplayRemove(display_, across);
+  Draw();
+  EXPECT_EQ(platform_->DrawCalls(), 2);
+}
+
+TEST_F(SdlPlatformTest, ALargePictureShowsTheRightPartWhereverItStandsAndComesBackAfterAnAbsence) {
+  const int halves = RegisterAsset(cat_, Entry("Halves", AssetKind::Bitmap, 1000, 100, PaintHalves));
+  const int h = DisplayAdd(display_, cat_, halves);
+  struct Case {
+    double x, scaleX;
+    int redFrom, redTo;  // stage columns that show red; the rest of the row shows green
+  } cases[] = {
+      {-450, 1, 0, 50},     // only its last half and a strip of red show
+      {650, -1, 150, 200},  // mirrored: the red half lies to the right of x 150
+      {-100, 0.5, 0, 150},  // drawn at half size: red up to x 150
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "x " << c.x << " scale " << c.scaleX);
+    display_.x[h] = c.x;
+    display_.y[h] = 50;
+    display_.scaleX[h] = c.scaleX;
+    Draw();
+    for (int px : {0, 49, 52, 140, 148, 153, 160, 199}) {
+      const bool red = px >= c.redFrom && px < c.redTo;
+      EXPECT_EQ(At(px, 60) & 0xFFFFFF, red ? 0xFF0000u : 0x00FF00u) << "column " << px;
+    }
+  }
+
+  // Hidden long enough to be let go, then shown again: painted afresh.
+  display_.visible[h] = 0;
+  for (int i = 0; i < 80; ++i) platform_->Present(display_, cat_);
+  display_.visible[h] = 1;
+  Draw();
+  EXPECT_EQ(At(100, 60) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(At(199, 60) & 0xFFFFFF, 0x00FF00u);
+}
+
+TEST_F(SdlPlatformTest, WhenEveryAtlasPageIsFullTheAtlasStartsAgainAndEveryPictureStillShows) {
+  // Pictures as large as a page takes, each its own colour, drawn one a frame: far more than
+  // the pages hold.
+  std::vector<int> pictures;
+  for (int i = 0; i < 40; ++i) {
+    pictures.push_back(AddSolid(cat_, "Big" + std::to_string(i), 380, 380, 0x010203u * static_cast<uint32_t>(i + 1)));
+  }
+  const int h = DisplayAdd(display_, cat_, pictures[0]);
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 40; ++i) {
+      display_.asset[h] = pictures[i];
+      Draw();
+      ASSERT_EQ(At(100, 100) & 0xFFFFFF, 0x010203u * static_cast<uint32_t>(i + 1)) << "picture " << i;
+    }
+  }
+}
+
 TEST_F(SdlPlatformTest, PictureFilesReplaceRecipesFrameByFrame) {
   // Two frames of 20 x 20 units side by side at 2 pixels a unit: red, then blue.
   std::filesystem::create_directories(root_ + "/assets");
