@@ -66,15 +66,9 @@ double ThreadMillis() {
 int RunOne(const Options& o) {
   setenv("SDL_RENDER_DRIVER", o.renderer.c_str(), 1);
   const std::string root = std::filesystem::temp_directory_path() / ("cellblock_bench_" + std::to_string(getpid()));
-  SdlSettings s;
-  s.stageWidth = kStageW;
-  s.stageHeight = kStageH;
-  s.prefPath = root + "/pref";
-  s.assetDirs = {root + "/assets"};  // the generated art, never a replacement file
-  s.dataDirs = {CELLBLOCK_SOURCE_DIR "/data"};
   int status = 0;
   {
-    SdlPlatform platform(s);
+    SdlPlatform platform(ScratchSettings(root, kStageW, kStageH));
     if (!platform.Ok() || platform.RendererName() != o.renderer) {
       std::printf("%-10s unavailable\n", o.renderer.c_str());
       std::filesystem::remove_all(root);
@@ -193,7 +187,7 @@ int SideBySide(const char* a, const char* b, const char* out) {
       const auto* pr = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(right->pixels) + y * right->pitch);
       auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(both->pixels) + y * both->pitch) + 2 * (left->w + gap);
       for (int x = 0; x < left->w; ++x) {
-        out[x] = pl[x] != pr[x] ? 0xFFFF00FF : 0xFF000000 | ((pl[x] >> 2) & 0x3F3F3F) + 0x808080;
+        out[x] = pl[x] != pr[x] ? 0xFFFF00FFu : 0xFF000000u | (((pl[x] >> 2) & 0x3F3F3Fu) + 0x808080u);
       }
     }
     status = IMG_SavePNG(both, out) == 0 ? 0 : 1;

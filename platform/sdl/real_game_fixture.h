@@ -27,13 +27,7 @@ struct RealGameTest : ::testing::Test {
     char pattern[] = "/tmp/cellblock_gameXXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     root_ = pattern;
-    SdlSettings s;
-    s.stageWidth = stageW_;
-    s.stageHeight = stageH_;
-    s.prefPath = root_ + "/pref";
-    s.assetDirs = {root_ + "/assets"};  // the generated art, never a replacement file
-    s.dataDirs = {CELLBLOCK_SOURCE_DIR "/data"};
-    platform_ = std::make_unique<SdlPlatform>(s);
+    platform_ = std::make_unique<SdlPlatform>(ScratchSettings(root_, stageW_, stageH_));
     ASSERT_TRUE(platform_->Ok());
     game_ = std::make_unique<Game>(*platform_);
   }

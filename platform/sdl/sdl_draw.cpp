@@ -27,6 +27,7 @@ constexpr int kGutter = 1;  // each picture's edge pixels repeated round it, so 
 // A large picture is painted at the scale it is drawn, in these steps, never below the least.
 constexpr double kScaleStep = 0.25, kLeastScale = 0.25;
 constexpr size_t kBatchQuads = 1024;  // room made once for the quads of a run
+constexpr size_t kBrightCopies = 8;   // brightened copies an entry keeps
 // A large picture not drawn for this many frames is freed (it is painted again when it returns),
 // looked for every so many frames.
 constexpr uint32_t kUnusedFrames = 30, kSweepFrames = 8;
@@ -173,10 +174,22 @@ void SdlPlatform::DrawImage(const DisplayList& d, const AssetCatalogue& cat, int
   }
   // Stage pixels per asset unit, as this object is drawn now.
   const double drawn = std::sqrt(std::abs(t.a * t.d - t.b * t.c)) * std::max(view_.sx, view_.sy);
-  if (const Picture* pic = PaintedPicture(at, entry, frame, mul, drawn); pic && !pic->empty) {
-    DrawQuad(*pic, mul, -entry.originX + pic->x0 * entry.width, -entry.originY + pic->y0 * entry.height,
-             (pic->x1 - pic->x0) * entry.width, (pic->y1 - pic->y0) * entry.height, t);
+  const Picture* pic = PaintedPicture(at, entry, frame, mul, drawn);
+  if (!pic || pic->empty) return;
+  DrawTransform shown = t;
+  if (!mul && !pic->own && (t.red > 1 || t.green > 1 || t.blue > 1)) {
+    // A brightening tint is painted into a copy, so the quad stays in its run on the page.
+    if (const Picture* bright = BrightPicture(at, entry, frame, t)) {
+      pic = bright;
+      shown.red = std::min(t.red, 1.0);
+      shown.green = std::min(t.green, 1.0);
+      shown.blue = std::min(t.blue, 1.0);
+    }
+    // Making the copy may have started the atlas again, emptying the plain picture.
+    if (!pic->texture) return;
   }
+  DrawQuad(*pic, mul, -entry.originX + pic->x0 * entry.width, -entry.originY + pic->y0 * entry.height,
+           (pic->x1 - pic->x0) * entry.width, (pic->y1 - pic->y0) * entry.height, shown);
 }
 
 // Draws a text object, rendering it again only when it has changed.
@@ -279,8 +292,9 @@ void SdlPlatform::DrawQuad(const Picture& pic, bool multiply, double x0, double 
     draw(SDL_BLENDMODE_MUL, t.red * alpha, t.green * alpha, t.blue * alpha, alpha);
     return;
   }
-  // A picture that hides what lies behind it needs no blending, which costs the most per pixel.
-  const bool covers = pic.opaque && Channel(alpha) == 255;
+  // A large picture that hides what lies behind it needs no blending, which costs the most per
+  // pixel; small ones blend alike, so that a run on a page is not broken by a change of blend.
+  const bool covers = pic.own && pic.opaque && Channel(alpha) == 255;
   draw(covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, t.red, t.green, t.blue, alpha);
   // Vertex colours cannot exceed 1: the excess of a brightening tint is added on top.
   if (t.red > 1 || t.green > 1 || t.blue > 1) {
@@ -410,6 +424,38 @@ void SdlPlatform::ReleaseUnusedPictures() {
   }
 }
 
+// A small picture's frame with each colour channel multiplied by the tint's share above 1, on an
+// atlas page; nullptr when the entry already has its fill of such copies (a tint that keeps
+// changing), which then brighten by a second, adding pass.
+const SdlPlatform::Picture* SdlPlatform::BrightPicture(AssetTextures& at, const AssetEntry& entry, int frame,
+                                                       const DrawTransform& t) {
+  const float r = static_cast<float>(std::max(1.0, t.red)), gr = static_cast<float>(std::max(1.0, t.green)),
+              b = static_cast<float>(std::max(1.0, t.blue));
+  for (AssetTextures::Bright& copy : at.bright) {
+    if (copy.frame == frame && copy.red == r && copy.green == gr && copy.blue == b) {
+      return copy.picture.texture || copy.picture.empty ? &copy.picture : nullptr;
+    }
+  }
+  if (at.bright.size() >= kBrightCopies) return nullptr;
+  AssetTextures::Bright copy;
+  copy.frame = frame;
+  copy.red = r;
+  copy.green = gr;
+  copy.blue = b;
+  PaintAsset(canvas_, entry, frame, artScale_);
+  const auto scaled = [](uint32_t ch, float k) { return std::min<uint32_t>(255, static_cast<uint32_t>(ch * k + 0.5f)); };
+  for (uint32_t& c : canvas_.pixels) {
+    c = (c & 0xFF000000u) | (scaled((c >> 16) & 255, r) << 16) | (scaled((c >> 8) & 255, gr) << 8) | scaled(c & 255, b);
+  }
+  if (!PlacePicture(copy.picture, canvas_.pixels.data(), canvas_.width, canvas_.height, canvas_.width, false,
+                    false)) {
+    return nullptr;
+  }
+  copy.picture.scale = artScale_;
+  at.bright.push_back(copy);
+  return &at.bright.back().picture;
+}
+
 // Puts painted pixels where they are drawn from: a texture of their own for a large picture,
 // else a free place on an atlas page, opening a page (or, with every page full, starting the
 // atlas again) when none has room.
@@ -501,6 +547,7 @@ void SdlPlatform::ResetAtlas() {
         if (!pic.own) pic = Picture{};
       }
     }
+    at.bright.clear();
   }
   for (AtlasPage& page : atlas_) Destroy(page.texture);
   atlas_.clear();

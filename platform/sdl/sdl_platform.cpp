@@ -58,6 +58,16 @@ std::vector<std::string> DefaultSdlFolders(const char* leaf) {
   return dirs;
 }
 
+SdlSettings ScratchSettings(const std::string& root, int stageW, int stageH) {
+  SdlSettings s;
+  s.stageWidth = stageW;
+  s.stageHeight = stageH;
+  s.prefPath = root + "/pref";
+  s.assetDirs = {root + "/assets"};
+  s.dataDirs = {std::string(CELLBLOCK_SOURCE_DIR) + "/data"};
+  return s;
+}
+
 // Starts SDL and its libraries, opens the window, the stage and the mixer.
 SdlPlatform::SdlPlatform(const SdlSettings& settings) : settings_(settings), textMetrics_(settings.fonts) {
   // Losing the focus must not minimise an interactive full-screen window.

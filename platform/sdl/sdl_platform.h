@@ -41,6 +41,10 @@ struct SdlSettings {
   std::vector<std::string> dataDirs = DefaultSdlFolders("data");
 };
 
+// Settings for a run of the real game that touches nothing of the user's: a fixed stage, the
+// stores under `root`, the generated art (never a replacement file) and the shipped data.
+SdlSettings ScratchSettings(const std::string& root, int stageW, int stageH);
+
 class SdlPlatform : public Platform {
  public:
   explicit SdlPlatform(const SdlSettings& settings);
@@ -134,6 +138,13 @@ class SdlPlatform : public Platform {
     SDL_Texture* fileMul = nullptr;   // the same, premultiplied for multiply drawing
     int fileWidth = 0, fileHeight = 0;
     std::vector<Picture> painted, paintedMul;  // by frame - 1
+    // Copies brightened by a tint above 1, which vertex colours cannot carry.
+    struct Bright {
+      int frame = 0;
+      float red = 1, green = 1, blue = 1;
+      Picture picture;
+    };
+    std::vector<Bright> bright;
   };
   // One text handle's rendered texture and what it was rendered from.
   struct TextTexture {
@@ -181,6 +192,7 @@ class SdlPlatform : public Platform {
   AssetTextures& EntryTextures(const AssetCatalogue& cat, int index);
   const Picture* PaintedPicture(AssetTextures& at, const AssetEntry& entry, int frame, bool mul,
                                 double drawnScale);
+  const Picture* BrightPicture(AssetTextures& at, const AssetEntry& entry, int frame, const DrawTransform& t);
   bool PlacePicture(Picture& pic, const uint32_t* argb, int w, int h, int pitchPixels, bool mul, bool large);
   void ResetAtlas();
   void ReleaseUnusedPictures();

@@ -333,8 +333,13 @@ TEST_F(SdlPlatformTest, RunsOfQuadsShareADrawCallAndBreakWhereTheTextureOrBlendC
     display_.y[h] = 150;
   }
   DisplayAdd(display_, cat_, clear);
+  // A tint brighter than the picture rides in the run too.
+  const int grey = DisplayAdd(display_, cat_, AddSolid(cat_, "Grey", 30, 30, 0x808080));
+  display_.x[grey] = display_.y[grey] = 10;
+  display_.red[grey] = 1.5;
   Draw();
-  EXPECT_EQ(platform_->DrawCalls(), 1) << "twenty small pictures on one page, and a clear one not drawn";
+  EXPECT_EQ(platform_->DrawCalls(), 1) << "twenty-one small pictures on one page, and a clear one not drawn";
+  EXPECT_EQ(At(15, 15) & 0xFFFFFF, 0xC08080u);
 
   // Red, the band over it, green over the band: the band's own texture splits the run in two.
   InitDisplayList(display_, 64);
