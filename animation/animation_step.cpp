@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "animation/animation_codes.h"
-#include "animation/family_standins.h"
+#include "animation/platform_states.h"
+#include "animation/posture.h"
+#include "objects/prop_use.h"
+#include "objects/weapon_handling.h"
+#include "players/status.h"
 #include "animation/idle.h"
 #include "animation/walking.h"
 #include "shell/game.h"
@@ -55,25 +59,25 @@ void StateBlocks(Game& g, int p) {
   if (g.pAnim[p] == kAnimWalking) WalkingState(g, p);
 
   const int platform = g.pAnim[p];
-  if (Between(platform, 30, 33) || Between(platform, 35, 37)) UnbuiltFamily(g, p);  // stand-in: platforms and cage faces
-  if (Between(g.pAnim[p], 40, 49)) UnbuiltFamily(g, p);  // stand-in: object handling
+  if (Between(platform, 30, 33) || Between(platform, 35, 37)) PlatformStates(g, p);
+  if (Between(g.pAnim[p], 40, 49)) ReturnToIdle(g, p);  // object handling
   const int fall = g.pAnim[p];
   if (Between(fall, 50, 55) || fall == 60 || Between(fall, 68, 73) || fall == 77 || Between(fall, 79, 83)) {
-    UnbuiltFamily(g, p);  // stand-in: sells, hurt and falls
+    ReturnToIdle(g, p);  // sells, hurt and falls
   }
-  if (Between(g.pAnim[p], 90, 99)) UnbuiltFamily(g, p);    // stand-in: down, crawl and rise
-  if (Between(g.pAnim[p], 100, 113)) UnbuiltFamily(g, p);  // stand-in: dying, sleep, prayer, digging
+  if (Between(g.pAnim[p], 90, 99)) ReturnToIdle(g, p);  // down, crawl and rise
+  if (Between(g.pAnim[p], 100, 113)) ReturnToIdle(g, p);  // dying, sleep, prayer, digging
   const int gesture = g.pAnim[p];
-  if (Between(gesture, 130, 133) || gesture == 139 || gesture == 142) UnbuiltFamily(g, p);  // stand-in: wearing, showing, vending
+  if (Between(gesture, 130, 133) || gesture == 139 || gesture == 142) ReturnToIdle(g, p);  // wearing, showing, vending
 }
 
 // The move engines by code range; an engine that hands over to a later range runs it at once.
 void Dispatch(Game& g, int p) {
-  if (Between(g.pAnim[p], 200, 399)) UnbuiltFamily(g, p);    // stand-in: StandingMoves
-  if (Between(g.pAnim[p], 400, 499)) UnbuiltFamily(g, p);    // stand-in: GroundMoves
-  if (Between(g.pAnim[p], 1001, 1199)) UnbuiltFamily(g, p);  // stand-in: AttackAnims
-  if (Between(g.pAnim[p], 1201, 1299)) UnbuiltFamily(g, p);  // stand-in: CrushAnims
-  if (Between(g.pAnim[p], 1300, 1399)) UnbuiltFamily(g, p);  // stand-in: FlyingAnims
+  if (Between(g.pAnim[p], 200, 399)) ReturnToIdle(g, p);  // StandingMoves
+  if (Between(g.pAnim[p], 400, 499)) ReturnToIdle(g, p);  // GroundMoves
+  if (Between(g.pAnim[p], 1001, 1199)) ReturnToIdle(g, p);  // AttackAnims
+  if (Between(g.pAnim[p], 1201, 1299)) ReturnToIdle(g, p);  // CrushAnims
+  if (Between(g.pAnim[p], 1300, 1399)) ReturnToIdle(g, p);  // FlyingAnims
 }
 
 // A striker or grappler closes in along the depth axis on its own line or its focus's.

@@ -4,7 +4,10 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
-#include "animation/family_standins.h"
+#include "animation/taunts.h"
+#include "objects/body_collisions.h"
+#include "players/input/command_slots.h"
+#include "strikes/impacts.h"
 #include "characters/figure_renderer.h"
 #include "players/input/commands.h"
 #include "players/status.h"
@@ -300,4 +303,15 @@ void SeatRelease(Game& g, int p) {
   const int a = g.pAnim[p];
   if (InState(a, {kAnimSeated, kAnimGettingUp, kAnimRiding, kGunSeatedA, kGunSeatedB, kReloading})) return;
   FreeSeat(g, p);
+}
+
+void ReturnToIdle(Game& g, int p) {
+  const int victim = g.pGrappling[p];
+  if (ScenePlayer(g, victim) && g.pGrappler[victim] == p) {
+    // The held player has no engine to let it go either.
+    g.pGrappler[victim] = 0;
+    if (g.pAnim[victim] == kAnimHeld) ChangeAnim(g, victim, kAnimIdle);
+  }
+  g.pGrappling[p] = 0;
+  ChangeAnim(g, p, kAnimIdle);
 }

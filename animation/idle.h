@@ -16,3 +16,6 @@ void RidingState(Game& g, int p);
 void SeatChecks(Game& g, int p);
 // Frees the seat of a player whose state no longer sits on it.
 void SeatRelease(Game& g, int p);
+// The row of every state family still to come: the player goes back to idle and lets go of
+// anyone it holds.
+void ReturnToIdle(Game& g, int p);

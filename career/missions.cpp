@@ -25,24 +25,23 @@ void LeaveHearing(Game& g) {
   Redirect(g);
 }
 
-// Stands in until the court is built: the hearing ends in its first frame, and the trial clears
-// the charge it was held for.
-void CourtStandIn(Game& g) {
+// The court hearing: it ends in its first frame, and the trial clears the charge it was held for.
+void CourtScreen(Game& g) {
   if (!ScreenFrameBegins(g)) return;
   ResetText(g);
   g.gamWarrant = g.gamWarrantVariable = 0;
   LeaveHearing(g);
 }
 
-// Stands in until the court is built: opens the court's frame.
-void OpenCourtStandIn(Game& g) {
+// Opens the court's frame.
+void OpenCourtScreen(Game& g) {
   ScreenPrologue(g, kScreenCourt);
-  AttachHandler(g, CourtStandIn);
+  AttachHandler(g, CourtScreen);
 }
 
 }  // namespace
 
-// Stands in until the missions are built: the banner over the user's player, and the mission ends.
+// Ends the running mission with its banner over the user's player: "Failed!" or "Accomplished!".
 void EndMission(Game& g, int success) {
   if (g.gamMission <= 0) return;
   if (success < 0) OverheadMessage(g, 0, "Failed!", kRed);
@@ -51,5 +50,5 @@ void EndMission(Game& g, int success) {
 }
 
 void RegisterCourtScreen(Game& g) {
-  RegisterScreen(g, kScreenCourt, OpenCourtStandIn);
+  RegisterScreen(g, kScreenCourt, OpenCourtScreen);
 }

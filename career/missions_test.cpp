@@ -7,11 +7,11 @@
 
 namespace {
 
-using CourtStandInTest = StartedCastTest;
+using CourtTest = StartedCastTest;
 
 // A fresh install can be played: a new career's first hearing hands the user to the map and the
 // map to the game scene.
-TEST_F(CourtStandInTest, ANewCareerReachesTheGameSceneByTheMap) {
+TEST_F(CourtTest, ANewCareerReachesTheGameSceneByTheMap) {
   GenerateCareer(g);
   g.editChar = g.gamChar;
   g.negTopic = -1;
@@ -28,7 +28,7 @@ TEST_F(CourtStandInTest, ANewCareerReachesTheGameSceneByTheMap) {
   EXPECT_EQ(g.pChar[g.matchPlayer], g.gamChar);
 }
 
-TEST_F(CourtStandInTest, AHearingClearsTheChargeAndSendsACivilianToTheYard) {
+TEST_F(CourtTest, AHearingClearsTheChargeAndSendsACivilianToTheYard) {
   struct Case { int role, place; } cases[] = {{1, 12}, {2, 7}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.role);
@@ -48,7 +48,7 @@ TEST_F(CourtStandInTest, AHearingClearsTheChargeAndSendsACivilianToTheYard) {
   }
 }
 
-TEST_F(CourtStandInTest, AMissionEndsWithItsBannerOnlyWhileOneRuns) {
+TEST_F(CourtTest, AMissionEndsWithItsBannerOnlyWhileOneRuns) {
   struct Case { int mission, success; const char* banner; int colour; } cases[] = {
       {3, 1, "Accomplished!", 65280}, {3, -1, "Failed!", 16711680}, {0, 1, "", 0}};
   for (const Case& c : cases) {

@@ -50,3 +50,10 @@ void ManagePromos(Game& g) {
   g.promoFoc = 0;
   g.promoActor = {};
 }
+
+int FindActor(Game& g, int p) {
+  if (g.matchPromo <= 0 || p <= 0) return 0;
+  if (g.promoActor[1] == p) return 1;
+  if (g.promoActor[2] == p) return 2;
+  return 0;
+}

@@ -6,3 +6,5 @@ struct Game;
 void LoadSpeechBubble(Game& g);
 void TriggerPromo(Game& g, int slot, int other, int promo);
 void ManagePromos(Game& g);
+// 1 or 2 when the player is that actor of the running conversation, else 0.
+int FindActor(Game& g, int p);

@@ -8,6 +8,7 @@
 #include "characters/figure_tables.h"
 #include "characters/pose_library.h"
 #include "characters/roster.h"
+#include "objects/weapon_handling.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr int kGreen = 65280, kRed = 16711680;
+constexpr int kPoseUrinate = 1074, kPoseDefecate = 1075, kPoseVomit = 1076;
 constexpr int kBackOfHead = 1;
 constexpr int kCaptionSlot = 9;
 constexpr int kKeySet = 11, kPadSet = 10;
@@ -201,4 +203,20 @@ void EarnMoney(Game& g, int earnings) {
                                           static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
   if (earnings > 0) OverheadMessage(g, 0, "+ $" + DisplayFigure(earnings), kGreen);
   if (earnings < 0) OverheadMessage(g, 0, "- $" + DisplayFigure(earnings).substr(1), kRed);
+}
+
+void BodilyFunctions(Game& g, int p) {
+  if (g.pToiletTim[p] != 0) {
+    g.pToiletTim[p] += g.pToiletTim[p] > 0 ? -1 : 1;
+    if (g.pTaunt[p] < 5) {
+      g.pTaunt[p] = 5;
+      g.pTauntFrame[p] = g.pToiletTim[p] >= 0 ? kPoseUrinate : kPoseDefecate;
+    }
+  }
+  if (g.pPukeTim[p] > 0) {
+    --g.pPukeTim[p];
+    g.pTaunt[p] = 30;
+    g.pTauntFrame[p] = kPoseVomit;
+    DropWeapon(g, p, 100);
+  }
 }

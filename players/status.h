@@ -11,3 +11,6 @@ void LoadKeyPrompts(Game& g);
 void DisplayKeyPrompts(Game& g);
 void ChangeStat(Game& g, int chr, int stat, int changer);
 void EarnMoney(Game& g, int earnings);
+// A running toilet urge or vomiting keeps its gesture up and counts down; a sick player drops
+// what it holds.
+void BodilyFunctions(Game& g, int p);

@@ -416,7 +416,7 @@ std::vector<const Sound*> EverySound(const Game& g) {
   return all;
 }
 
-TEST_F(SoundTest, EverySoundHasAStandInThatStaysInRange) {
+TEST_F(SoundTest, EverySoundIsGeneratedWithinRange) {
   RegisterSoundAssets(g.assets);
   const std::vector<std::string> loops = {"ThemeSong", "EngineSound", "FireLoop", "AlarmLoop", "PhoneLoop",
                                           "QuietAtmos", "CityAtmos", "BeachAtmos", "HallAtmos", "CafeAtmos",

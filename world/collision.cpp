@@ -5,14 +5,16 @@
 
 #include "animation/animation_step.h"
 #include "platform/store.h"
-#include "players/input/neighbour_standins.h"
+#include "animation/posture.h"
+#include "objects/item_use.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"
 #include "shell/trace.h"
 #include "world/cells.h"
-#include "world/collision_standins.h"
+#include "strikes/impacts.h"
 #include "world/exits.h"
+#include "world/platforms.h"
 
 namespace {
 
@@ -228,7 +230,7 @@ void CellFronts(Game& g, Pass& s) {
 
 // Knocks a player off the item under it: it falls where it stands while the platform stays.
 void KnockOffItem(Game& g, int p) {
-  collision_standin::ImpactChecks(g, p, 0);
+  ImpactChecks(g, 0, p);
   ChangeAnim(g, p, 0);
   g.pHP[p] = 0;
 }
@@ -283,7 +285,7 @@ void StandOnItem(Game& g, Pass& s, int n) {
     // Stepping back or forward goes straight, never across the item.
     if (dismount >= 3 && (x - g.iX[n]) * (g.pX[p] - g.iX[n]) < 0) x = g.pX[p];
     const double depth = y < g.iGround[n] - d ? g.iGround[n] - 1 : g.iGround[n] + 1;
-    collision_standin::DismountPlatform(g, p, 0, TruncInt(x), TruncInt(y), TruncInt(depth));
+    DismountPlatform(g, p, 0, TruncInt(x), TruncInt(y), TruncInt(depth));
     ProduceSound(g, g.sItem, g.iX[n], g.iY[n], RandomDecimal(g, 0, 1));
     // The step off always shakes the item, even one still rocking from before.
     StartWobble(g, n);
@@ -298,7 +300,7 @@ void StandOnItem(Game& g, Pass& s, int n) {
       n = below;
       type = ItemType(g, n);
     } else {
-      if (RandomDecimal(g, 0, 1) < 0.5 && standin::CollapseViable(g, p)) {
+      if (RandomDecimal(g, 0, 1) < 0.5 && CollapseViable(g, p)) {
         KnockOffItem(g, p);
       } else {
         g.pSink[p] = 1;
@@ -311,7 +313,7 @@ void StandOnItem(Game& g, Pass& s, int n) {
   if (g.pPlatform[p] == kItemPlatform + n && g.iCarrier[n] > 0) {
     g.pGround[p] = g.iGround[n];
     const int draw = g.rng.Below(50);
-    if (draw <= 1 && standin::CollapseViable(g, p)) KnockOffItem(g, p);
+    if (draw <= 1 && CollapseViable(g, p)) KnockOffItem(g, p);
     if (draw == 2 && g.pAnim[p] == kAnimSleep) ChangeAnim(g, p, kAnimWake);
   }
   if (g.pRun[p] > 1) g.pHP[p] = 0;
@@ -408,10 +410,10 @@ void BumpItems(Game& g, Pass& s) {
   g.pFrictionX[p] = g.pFrictionY[p] = 0;
   if (!stays) return;
   if (g.iSeat[type] > 0 && ((computer && g.pAgenda[p] == 0) || (!computer && !mental))) {
-    collision_standin::FindSeat(g, p, m);
+    FindSeat(g, p, m);
   }
   if (g.pSeat[p] == 0) {
-    collision_standin::MountPlatform(g, p, kItemPlatform + m, TruncInt(g.iX[m]), TruncInt(g.iY[m] - g.iHeight[type]),
+    MountPlatform(g, p, kItemPlatform + m, TruncInt(g.iX[m]), TruncInt(g.iY[m] - g.iHeight[type]),
                                      TruncInt(g.iGround[m] + 2));
   }
 }
@@ -459,7 +461,7 @@ void EnforceBlocks(Game& g, int p) {
     if (g.no_cells > 0 && TrackedY(g, s) != g.pOldY[p]) CellFronts(g, s);
   }
   if (!excusedWorld && platform >= kFirstCageFace && platform <= kLastCageFace) {
-    collision_standin::CageFaceStep(g, p);
+    CageFaceStep(g, p);
   }
   if (platform > kItemPlatform && g.pAnim[p] != kAnimPlatformClimb && g.pAnim[p] != kAnimPlatformStand) {
     const int n = platform - kItemPlatform;

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "animation/animation_step.h"
+#include "animation/taunts.h"
+#include "objects/item_use.h"
+#include "objects/weapon_handling.h"
 #include "players/input/command_slots.h"
 #include "players/input/commands.h"
-#include "players/input/neighbour_standins.h"
 #include "players/input/onscreen_controls.h"
 #include "players/input/targets.h"
 
@@ -46,15 +48,15 @@ void GamepadInput(Game& g, int p, int port) {
     } else if (g.pHolding[p] > 0 && direction) {
       g.pPickUp[p] = -2;
     } else {
-      const int w = g.pHolding[p] == 0 ? standin::NearestWeapon(g, p, g.pX[p], g.pY[p], 10) : 0;
-      const int item = w > 0 ? 0 : standin::NearestItem(g, p, g.pX[p], g.pGround[p], 30);
+      const int w = g.pHolding[p] == 0 ? NearestWeapon(g, p, g.pX[p], g.pY[p], 10) : 0;
+      const int item = w > 0 ? 0 : NearestItem(g, p, g.pX[p], g.pGround[p], 30);
       g.pPickUp[p] = w > 0 ? 100 + w : (item > 0 ? item : -1);
     }
   }
   const bool gesture = g.padLeftShoulder[port] > 0 || g.padRightShoulder[port] > 0 ||
                        std::fabs(g.padRightStickX[port]) > 0.25 || std::fabs(g.padRightStickY[port]) > 0.25;
   g.padTaunt[port] = gesture ? 1 : 0;
-  if (gesture && g.matchPromo == 0) standin::TriggerTaunt(g, p);
+  if (gesture && g.matchPromo == 0) TriggerTaunt(g, p);
   if ((g.padLeftTrigger[port] >= 1 || g.padRightTrigger[port] >= 1) && (g.pAnim[p] == 0 || g.pAnim[p] == 10))
     ChangeAnim(g, p, 103);
 }

@@ -4,14 +4,19 @@
 #include <string>
 
 #include "animation/animation_step.h"
-#include "animation/family_standins.h"
+#include "animation/falls.h"
+#include "animation/move_execution.h"
+#include "animation/posture.h"
 #include "characters/relationships.h"
+#include "conversations/conversations.h"
+#include "objects/item_use.h"
+#include "objects/weapon_handling.h"
 #include "players/input/command_slots.h"
-#include "players/input/neighbour_standins.h"
 #include "players/player_cycle.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"
 #include "shell/trace.h"
+#include "strikes/impacts.h"
 #include "world/cells.h"
 
 namespace {
@@ -74,7 +79,7 @@ int RefineAttack(Game& g, int p, int foc, int cmd) {
     if (cmd == 1 || cmd == 2 || cmd == 6) cmd = 3;
     if (cmd == 12) cmd = 13;
   }
-  const int posture = standin::AttackViable(g, foc);
+  const int posture = AttackViable(g, foc);
   const bool downed = posture >= 3;
   if (cmd == 1 || cmd == 6) {
     const int under = g.pPlatform[foc] > 100 ? SceneItem(g, g.pPlatform[foc] - 100) : 0;
@@ -127,7 +132,7 @@ int ChooseStrike(Game& g, int p, int foc, int cmd) {
   const int held = SceneWeapon(g, g.pHolding[p]);
   const int type = HeldType(g, p);
   const bool swinging = held > 0 && g.weapWear[held] == 0;
-  const int posture = standin::AttackViable(g, foc);
+  const int posture = AttackViable(g, foc);
   int code = 0;
   if (a == 0 || a == 10) {
     if (cmd >= 1 && cmd <= 4) code = AttackSlot(g, ch, cmd, cmd);
@@ -167,14 +172,14 @@ void StartGrapple(Game& g, int p, int foc) {
     }
     const int reach = g.pRunUp[t] > 0 && Facing(g, t, g.pX[p]) ? 300 : 100;
     // Out of reach the request waits for a later frame.
-    if (!Reached(g.pX[p], g.pX[t], reach) || !standin::InLine(g, p, t, 20)) return;
+    if (!Reached(g.pX[p], g.pX[t], reach) || !InLine(g, p, t, 20)) return;
     if (g.pGrappling[t] != 0 || g.pGrappler[t] != 0) {
       g.pGrapple[p] = 0;
       return;
     }
   }
   int code = g.pRunUp[p] > 0 ? 1112 : 200;
-  if ((g.pPlatform[foc] == 0 || g.pPlatform[foc] == g.pPlatform[p]) && standin::AttackViable(g, foc) >= 3)
+  if ((g.pPlatform[foc] == 0 || g.pPlatform[foc] == g.pPlatform[p]) && AttackViable(g, foc) >= 3)
     code = 400;
   ChangeAnim(g, p, code);
   g.pGrapple[p] = 0;
@@ -221,7 +226,7 @@ void TakeWeapon(Game& g, int p) {
     g.pPickUp[p] = 0;
     return;
   }
-  if ((g.pControl[p] != 1 || g.pMental[p] > 0) && !standin::WeaponRange(g, p, w, g.pX[p], g.pY[p], 0)) return;
+  if ((g.pControl[p] != 1 || g.pMental[p] > 0) && !WeaponRange(g, p, w, g.pX[p], g.pY[p], 0)) return;
   FaceTarget(g, p, g.weapX[w]);
   g.pStagger[p] = g.pX[p] + 20 * g.pDir[p];
   const bool out = g.weapY[w] < g.pY[p] - g.pScale[p] / 2 || (g.weapStacked[w] != 0 && g.pPlatform[p] == 0);
@@ -246,7 +251,7 @@ void PutItemDown(Game& g, int p) {
     g.iBroken[item] = 0;
     g.iGround[item] = g.pGround[p] + g.iDepth[ItemTypeOf(g, item)] + 1;
   }
-  const int support = standin::StackItem(g, item, g.pX[p], g.pGround[p]);
+  const int support = StackItem(g, item, g.pX[p], g.pGround[p]);
   if (support > 0) {
     g.pSell[p] = g.pGround[p] > g.iGround[support] ? 215 : 274;
     ChangeAnim(g, p, 42);
@@ -312,7 +317,7 @@ void GreetFocus(Game& g, int p, int foc) {
   if (rel <= 0 || g.pAnger[p] == foc) return;
   const bool likedBack = g.charRelationship[cf][ch] > 0;
   if (TauntViable(g, p) > 0 && TauntViable(g, foc) > 0 && Facing(g, p, g.pX[foc]) &&
-      Facing(g, foc, g.pX[p]) && standin::InLine(g, p, foc, 10)) {
+      Facing(g, foc, g.pX[p]) && InLine(g, p, foc, 10)) {
     const double d = std::fabs(g.pX[p] - g.pX[foc]);
     if (d > 50 && d < g.screenWidth / 2.0 && Reached(g.pGround[p], g.pGround[foc], 50) &&
         g.pAcknowledge[p][foc] < 1 && g.pAnger[foc] != p) {
@@ -328,10 +333,10 @@ void GreetFocus(Game& g, int p, int foc) {
     if (Reached(g.pGround[p], g.pGround[foc], 10) && g.pPlatform[p] == g.pPlatform[foc] &&
         g.pAcknowledge[p][foc] < 2) {
       if (rel == 1 && likedBack && g.pAnger[foc] != p && d > 70 && d < 100) {
-        standin::ExecuteMove(g, p, foc, 202, 0);
+        ExecuteMove(g, p, foc, 202, 0);
         g.pWalkTim[p] = 0;
       } else if (d < 50) {
-        standin::ExecuteMove(g, p, foc, Rnd(g, 203, 204), 0);
+        ExecuteMove(g, p, foc, Rnd(g, 203, 204), 0);
       }
     }
   }
@@ -339,8 +344,8 @@ void GreetFocus(Game& g, int p, int foc) {
   const int stock = held > 0 ? g.weapStockID[held] : 0;
   if (g.pControl[p] == 0 && stock >= 1 && stock <= kMaxStockWeapons &&
       g.stock_weapHolder[static_cast<size_t>(stock)] == g.pChar[p] && Rnd(g, 0, 100) == 0 &&
-      standin::GiveViable(g, p, foc, 100))
-    standin::ExecuteMove(g, p, foc, 205, 0);
+      GiveViable(g, p, foc, 100))
+    ExecuteMove(g, p, foc, 205, 0);
 }
 
 // A player out of balance lies down when spent, else falls when its state allows.
@@ -355,7 +360,7 @@ void LoseBalance(Game& g, int p) {
       g.pHP[p] = 100;
     }
   }
-  if (g.pHP[p] <= 0 && standin::CollapseViable(g, p)) standin::TriggerFall(g, p);
+  if (g.pHP[p] <= 0 && CollapseViable(g, p)) TriggerFall(g, p);
 }
 
 }  // namespace
@@ -426,7 +431,7 @@ void TranslateInput(Game& g, int p) {
     const int a = g.pAnim[p];
     if (g.gamLocation == 12 && held > 0 && g.weapStacked[held] < 0 && g.pCarrying[p] == 0 &&
         (g.pTaunt[p] <= 0 || g.pTauntFrame[p] == 1074 || g.pTauntFrame[p] == 1075) &&
-        (g.matchPromo <= 0 || standin::FindActor(g, p) == 0) && (a == 0 || a == 10))
+        (g.matchPromo <= 0 || FindActor(g, p) == 0) && (a == 0 || a == 10))
       g.pPickUp[p] = -1;
   }
   LetGoOfWeapon(g, p);

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "animation/posture.h"
+
 #include "players/input/command_slots.h"
-#include "players/input/neighbour_standins.h"
 #include "players/player_cycle.h"
 #include "shell/helpers.h"
+#include "strikes/impacts.h"
 #include "world/cells.h"
 
 namespace {
@@ -50,7 +52,7 @@ int NearestOpponent(Game& g, int p, double x, double y, int enemy) {
       if (behind && !onFace) d *= 10;
     } else {
       d = dx + 5 * dy;
-      if (standin::AttackViable(g, v) >= 3) {
+      if (AttackViable(g, v) >= 3) {
         d *= 2;
         if (behind) d *= 4;
       } else if (behind && !(a >= 93 && a <= 96)) {
@@ -89,7 +91,7 @@ int AttackSensible(Game& g, int p, int v) {
   }
   const int holder = SafePlayer(g.pGrappler[v]);
   if (holder > 0 && holder != p && Friendly(g, p, holder)) sensible = 0;
-  if (standin::AttackViable(g, v) >= 3 && standin::RisingImmunity(g, v) > 0 && g.pGrappling[v] == 0)
+  if (AttackViable(g, v) >= 3 && RisingImmunity(g, v) > 0 && g.pGrappling[v] == 0)
     sensible = 0;
   if (v == p) sensible = 0;
   return sensible;

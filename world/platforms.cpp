@@ -1,6 +1,5 @@
-#include "world/collision_standins.h"
+#include "world/platforms.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "animation/animation_step.h"
@@ -8,23 +7,13 @@
 #include "shell/helpers.h"
 #include "shell/sound.h"
 
-namespace collision_standin {
-
 namespace {
 
 constexpr int kAnimPlatformClimb = 30, kAnimPlatformDown = 32, kAnimCageLanding = 33;
 constexpr int kAnimCageHang = 35, kAnimCageOver = 36;
-constexpr int kAnimSeated = 4;
-constexpr int kMotorcycle = 14;
 
-// Whether p names a scene player slot.
-bool ValidPlayer(int p) { return p >= 1 && p <= kMaxPlayers; }
-
-// The scene item slot, 0 when `n` names none.
-int SceneItem(const Game& g, int n) { return n >= 1 && n <= std::min(g.no_items, kMaxItems) ? n : 0; }
-
-// Item n's type, a row of the type table.
-int ItemType(const Game& g, int n) { return std::clamp(g.iType[n], 0, kItemTypes); }
+// Whether p names a player row other than the data-only copy.
+bool PlayerRow(int p) { return p >= 1 && p <= kMaxPlayers; }
 
 // The x of a block's edge through corners a and b at floor line y.
 double EdgeX(const Game& g, int block, int a, int b, double y) {
@@ -47,7 +36,7 @@ void StepOffCage(Game& g, int p, int pose) {
 }  // namespace
 
 void MountPlatform(Game& g, int p, int code, int x, int y, int depth) {
-  if (!ValidPlayer(p)) return;
+  if (!PlayerRow(p)) return;
   const auto mount = [&](int s) {
     g.pOldPlatform[s] = g.pPlatform[s];
     g.pPlatform[s] = code;
@@ -59,7 +48,7 @@ void MountPlatform(Game& g, int p, int code, int x, int y, int depth) {
   };
   mount(p);
   const int v = g.pGrappling[p];
-  if (!ValidPlayer(v) || v == p) return;
+  if (!PlayerRow(v) || v == p) return;
   mount(v);
   // The pair keeps its spacing around the mount point.
   const double d = g.pX[v] - g.pX[p];
@@ -68,7 +57,7 @@ void MountPlatform(Game& g, int p, int code, int x, int y, int depth) {
 }
 
 void DismountPlatform(Game& g, int p, int code, int x, int ground, int depth) {
-  if (!ValidPlayer(p)) return;
+  if (!PlayerRow(p)) return;
   g.pOldPlatform[p] = g.pPlatform[p];
   g.pPlatform[p] = code;
   g.pPlatformX[p] = x;
@@ -78,7 +67,7 @@ void DismountPlatform(Game& g, int p, int code, int x, int ground, int depth) {
 }
 
 void CageFaceStep(Game& g, int p) {
-  if (!ValidPlayer(p)) return;
+  if (!PlayerRow(p)) return;
   const int code = g.pPlatform[p];
   const int piece = code % 10;
   const bool inside = code < 20;
@@ -132,52 +121,3 @@ void CageFaceStep(Game& g, int p) {
   g.pPlatformZ[p] = bottom;
   g.pOverrideZ[p] = bottom;
 }
-
-void ImpactChecks(Game& g, int victim, int attacker) {
-  if (!ValidPlayer(victim)) return;
-  const int held = g.pGrappling[victim];
-  if (ValidPlayer(held)) {
-    g.pGrappler[held] = 0;
-    ChangeAnim(g, held, 0);
-  }
-  const int holder = g.pGrappler[victim];
-  if (ValidPlayer(holder)) {
-    g.pGrappling[holder] = 0;
-    ChangeAnim(g, holder, 0);
-  }
-  g.pGrappling[victim] = g.pGrappler[victim] = 0;
-  g.pTaunt[victim] = 0;
-  const bool climbing = g.pPlatform[victim] >= 11 && g.pPlatform[victim] <= 24;
-  const int seat = SceneItem(g, g.pSeat[victim]);
-  if (seat > 0 && g.iRider[seat] == victim) g.iRider[seat] = 0;
-  if (g.pSeat[victim] > 0 || climbing) g.pHP[victim] = 0;
-  g.pSeat[victim] = 0;
-  if (ValidPlayer(attacker)) g.pAttacker[victim] = attacker;
-}
-
-void FindSeat(Game& g, int p, int item) {
-  if (!ValidPlayer(p) || g.pSeat[p] > 0 || (g.pAnim[p] != 0 && g.pAnim[p] != 10)) return;
-  if (item == 0) {
-    int best = 21;
-    for (int n = 1; n <= std::min(g.no_items, kMaxItems); ++n) {
-      const int d = TruncInt(GetDistance(g.pX[p], g.pY[p], g.iX[n], g.iGround[n]));
-      if (d < best) {
-        best = d;
-        item = n;
-      }
-    }
-  }
-  item = SceneItem(g, item);
-  if (item == 0 || g.iBroken[item] > 0 || g.iCarrier[item] > 0 || g.iSeat[ItemType(g, item)] <= 0) return;
-  if (g.iRider[item] > 0 && g.iRider[item] != p) return;
-  // A seat is taken from in front or from the side, a motorcycle from anywhere.
-  const bool approach = g.pY[p] > g.iY[item] || std::abs(g.pX[p] - g.iX[item]) > 20 ||
-                        ItemType(g, item) == kMotorcycle;
-  if (!approach) return;
-  ChangeAnim(g, p, kAnimSeated);
-  g.pSeat[p] = item;
-  g.iRider[item] = p;
-  g.pTaunt[p] = 0;
-}
-
-}  // namespace collision_standin

@@ -1,0 +1,52 @@
+#include "animation/falls.h"
+
+#include "animation/animation_step.h"
+#include "objects/body_collisions.h"
+#include "players/input/command_slots.h"
+#include "shell/game.h"
+#include "shell/helpers.h"
+#include "strikes/impacts.h"
+
+void TriggerFall(Game& g, int p) {
+  p = SafePlayer(p);
+  const int plat = g.pPlatform[p];
+  const int side = g.pStagger[p] >= g.pX[p] ? 1 : -1;
+  const int under = plat > 100 ? SceneItem(g, plat - 100) : 0;
+  const bool face = plat >= 11 && plat <= 24;
+  const bool brokenItem = under > 0 && g.iBroken[under] > 0;
+  // Partners let go first, so the fall leaves nobody paired.
+  const int victim = SafePlayer(g.pGrappling[p]);
+  if (victim > 0) {
+    ChangeAnim(g, victim, 0);
+    g.pAnimTim[victim] = -5;
+    g.pGrappler[victim] = 0;
+    g.pGrappling[p] = 0;
+  }
+  const int holder = SafePlayer(g.pGrappler[p]);
+  if (holder > 0) {
+    ChangeAnim(g, holder, 0);
+    g.pAnimTim[holder] = -5;
+    g.pGrappling[holder] = 0;
+    g.pGrappler[p] = 0;
+  }
+  const int seat = SceneItem(g, g.pSeat[p]);
+  if (seat > 0) g.iRider[seat] = 0;
+  g.pSeat[p] = 0;
+  if (face || brokenItem || (plat > 0 && Rnd(g, 0, 1) == 0)) {
+    const int code = Rnd(g, 80, 83);
+    g.pLandX[p] = g.pStagger[p];
+    g.pLandY[p] = g.pGround[p];
+    ChangeAnim(g, p, code);
+  } else {
+    int code = Rnd(g, 70, 73);
+    const int was = g.pAnim[p];
+    if (code == 70 && (was == 96 || was == 97 || was == 100 || was == 101)) code = Rnd(g, 71, 73);
+    if (side < 0 && (code == 71 || code == 72)) code = code == 71 ? 72 : 71;
+    g.pSellA[p] = Rnd(g, 10, 50) * side;
+    ChangeAnim(g, p, code);
+  }
+  const int dt = GetDT(g, p, 100);
+  if (g.pDT[p] < dt) g.pDT[p] = dt;
+  g.pHP[p] = g.pHealth[p] / 10 < 100 ? 100 : g.pHealth[p] / 10;
+  ResetStings(g, p);
+}

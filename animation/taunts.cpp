@@ -1,0 +1,86 @@
+#include "animation/taunts.h"
+
+#include <array>
+
+#include "animation/animation_codes.h"
+#include "animation/animation_step.h"
+#include "animation/posture.h"
+#include "objects/item_use.h"
+#include "players/input/command_slots.h"
+#include "players/player_cycle.h"
+#include "shell/game.h"
+#include "shell/helpers.h"
+#include "shell/screens.h"
+
+namespace {
+
+constexpr int kWeapBagOfCoins = 30;
+constexpr int kWeapCash = 37;
+constexpr int kWeapShovel = 49;
+constexpr int kAnimWearGuitar = 130;
+constexpr int kAnimCountMoney = 133;
+constexpr int kAnimDig = 110;
+
+// The taunt pools the gesture command draws from.
+constexpr std::array<int, 13> kDisappoint = {92, 95, 137, 142, 199, -16, -6, -12, -8, -5, 480, 481, 743};
+constexpr std::array<int, 21> kReferee = {-6, 137, -4, -2, -3, 142, 147, -8, 186, -10, 190,
+                                          -12, 195, -13, 198, -16, 480, 481, 483, 484, -21};
+
+// One entry of a pool: a random fraction times (length - 1), rounded.
+template <size_t N>
+int DrawFrom(Game& g, const std::array<int, N>& pool) {
+  const int i = static_cast<int>(Round(RandomDecimal(g, 0, 1) * (N - 1)));
+  return pool[static_cast<size_t>(i < 0 ? 0 : (i >= static_cast<int>(N) ? N - 1 : i))];
+}
+
+}  // namespace
+
+void TriggerTaunt(Game& g, int p) {
+  p = SafePlayer(p);
+  const int a = g.pAnim[p];
+  const int held = SceneWeapon(g, g.pHolding[p]);
+  const int type = HeldType(g, p);
+  if (a == 0 || a == 10 || (a == 96 && g.pDT[p] <= 0)) {
+    const int vend = VendingVicinity(g, p);
+    const int prayer = PrayerViable(g, p);
+    if (vend > 0) {
+      FaceTarget(g, p, g.iX[vend]);
+      ChangeAnim(g, p, 139);
+    } else if ((type == 30 || type == 37) && (g.pControl[p] > 0 || Rnd(g, 0, 10) == 0)) {
+      ChangeAnim(g, p, 133);
+    } else if (g.pControl[p] == 1 && type == 49) {
+      ChangeAnim(g, p, 110);
+    } else if ((held == 0 || g.weapTaunt[type] == 0) && prayer > 0) {
+      ChangeAnim(g, p, 105 + prayer);
+    }
+  }
+  if (TauntViable(g, p) > 0 && g.pTaunt[p] <= 2) {
+    g.pTaunt[p] = 30;
+    g.pTauntFrame[p] = Rnd(g, 0, 1) == 0 ? DrawFrom(g, kReferee) : DrawFrom(g, kDisappoint);
+    if (held > 0 && g.weapTaunt[type] != 0) g.pTauntFrame[p] = g.weapTaunt[type];
+    if (held > 0 && type == 6 && g.weapWear[held] == 0) {
+      g.weapWear[held] = 1;
+      ChangeAnim(g, p, 130);
+    }
+  }
+}
+
+void AutomaticTaunts(Game& g, int p, int triggerTim) {
+  const int w = HeldWeapon(g, p);
+  if (g.screen != kScreenGame || g.pAnimTim[p] <= triggerTim || g.pTaunt[p] >= 2 || w == 0) return;
+  const int kind = WeaponKind(g, w);
+  if (kind == kWeapGuitar && g.weapWear[w] == 0 && g.pAnim[p] == kAnimIdle) {
+    g.weapWear[w] = 1;
+    ChangeAnim(g, p, kAnimWearGuitar);
+    return;
+  }
+  if (g.pControl[p] != 2 || g.matchPromo != 0) return;
+  if (kind == kWeapBagOfCoins || kind == kWeapCash) {
+    ChangeAnim(g, p, kAnimCountMoney);
+  } else if (kind == kWeapShovel) {
+    if (g.pAnim[p] == kAnimIdle) ChangeAnim(g, p, kAnimDig);
+  } else if (g.weapTaunt[kind] != 0 && (kind != kWeapGuitar || g.weapWear[w] > 0)) {
+    g.pTaunt[p] = 30;
+    g.pTauntFrame[p] = g.weapTaunt[kind];
+  }
+}

@@ -1,0 +1,11 @@
+// A player's body against the scene's objects, and the hit flags that let each object strike a
+// body once per move.
+#pragma once
+
+struct Game;
+
+// The player's body running into items: a rider's crash into an item wobbles both and may end
+// the ride.
+void FindSmashes(Game& g, int p, int limb, int landing);
+// Re-arms all of the player's hit flags.
+void ResetStings(Game& g, int p);

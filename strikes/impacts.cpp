@@ -1,0 +1,103 @@
+#include "strikes/impacts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "animation/animation_codes.h"
+#include "animation/animation_step.h"
+#include "players/input/command_slots.h"
+#include "players/input/commands.h"
+#include "shell/game.h"
+#include "shell/helpers.h"
+#include "world/cells.h"
+
+namespace {
+
+constexpr double kImpactDepth = 20;  // ground lines this close count as one depth line
+
+bool Between(int a, int lo, int hi) { return a >= lo && a <= hi; }
+
+// Whether p names a player row other than the data-only copy.
+bool PlayerRow(int p) { return p >= 1 && p <= kMaxPlayers; }
+
+}  // namespace
+
+void FindImpacts(Game& g, int attacker, int attackDir, double range, double impactY, double pain, int weapon) {
+  (void)impactY;
+  (void)weapon;
+  if (g.pSting[attacker] <= 0) return;
+  const double reach = range * g.pScale[attacker] / 100;
+  for (int v = 1; v <= std::min(g.no_plays, kMaxPlayers); ++v) {
+    if (v == attacker || g.pDead[v] != 0) continue;
+    const double ahead = (g.pX[v] - g.pX[attacker]) * g.pDir[attacker] * attackDir;
+    if (ahead < 0 || ahead > reach) continue;
+    if (std::fabs(g.pGround[v] - g.pGround[attacker]) > kImpactDepth) continue;
+    g.pHealth[v] -= pain;
+    g.pSting[attacker] = 0;
+    if (g.pAnim[attacker] == kAnimRiding) {
+      const int vehicle = SeatItem(g, attacker);
+      if (vehicle > 0) WobbleItem(g, vehicle);
+      if (Rnd(g, 0, 1) == 0) ChangeAnim(g, attacker, kAnimSeated);
+      g.pHP[v] = 0;
+    }
+    return;
+  }
+}
+
+void ImpactChecks(Game& g, int attacker, int victim) {
+  if (!PlayerRow(victim)) return;
+  const int held = g.pGrappling[victim];
+  if (PlayerRow(held)) {
+    g.pGrappler[held] = 0;
+    ChangeAnim(g, held, kAnimIdle);
+  }
+  const int holder = g.pGrappler[victim];
+  if (PlayerRow(holder)) {
+    g.pGrappling[holder] = 0;
+    ChangeAnim(g, holder, kAnimIdle);
+  }
+  g.pGrappling[victim] = g.pGrappler[victim] = 0;
+  g.pTaunt[victim] = 0;
+  const bool climbing = g.pPlatform[victim] >= 11 && g.pPlatform[victim] <= 24;
+  const int seat = SceneItem(g, g.pSeat[victim]);
+  if (seat > 0 && g.iRider[seat] == victim) g.iRider[seat] = 0;
+  if (g.pSeat[victim] > 0 || climbing) g.pHP[victim] = 0;
+  g.pSeat[victim] = 0;
+  if (PlayerRow(attacker)) g.pAttacker[victim] = attacker;
+}
+
+bool InLine(Game& g, int a, int b, int rangeY) {
+  a = SafePlayer(a);
+  b = SafePlayer(b);
+  const int pa = g.pPlatform[a], pb = g.pPlatform[b];
+  if (pa > 0 && pb == 0) return false;
+  if (pa > 0 && pa == pb) return true;
+  int range = rangeY;
+  if ((pb >= 11 && pb <= 13) || (pb >= 21 && pb <= 23)) {
+    range = 20;
+  } else if (pb > 0 && pb != pa) {
+    range = 25;
+  }
+  if (!Reached(g.pGround[a], g.pGround[b], range)) return false;
+  // A locked cell front stands between a player inside a cell and one outside it.
+  const int ca = InsideCell(g, g.pX[a], g.pGround[a]);
+  const int cb = InsideCell(g, g.pX[b], g.pGround[b]);
+  if (ca != cb && (g.cellLocked[static_cast<size_t>(ca)] > 50 || g.cellLocked[static_cast<size_t>(cb)] > 50)) return false;
+  return true;
+}
+
+int GetDT(Game& g, int p, double pain) {
+  const double h = g.pHealth[SafePlayer(p)] / 100;
+  const int base = TruncInt(pain / 100 * (250 - h) / 5);
+  return TruncInt(base * RandomDecimal(g, 0.75, 1.25));
+}
+
+int RisingImmunity(Game& g, int p) {
+  p = SafePlayer(p);
+  if (g.pDT[p] > 0) return 0;
+  const int a = g.pAnim[p];
+  if (g.pControl[p] == 0) return Between(a, 90, 98) ? 1 : 0;
+  if (Between(a, 90, 92) || Between(a, 95, 97)) return DirPressed(g, p) || ActionPressed(g, p) ? 1 : 0;
+  if (a == 93 || a == 94 || a == 98) return ActionPressed(g, p) ? 1 : 0;
+  return 0;
+}
