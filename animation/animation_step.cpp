@@ -1,15 +1,16 @@
 #include "animation/animation_step.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "animation/animation_codes.h"
+#include "animation/idle.h"
 #include "animation/platform_states.h"
 #include "animation/posture.h"
+#include "animation/walking.h"
 #include "objects/prop_use.h"
 #include "objects/weapon_handling.h"
 #include "players/status.h"
-#include "animation/idle.h"
-#include "animation/walking.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screens.h"
@@ -48,36 +49,50 @@ void PoseLimbs(Game& g, int p, int first, int last, int pose) {
   for (int limb = first; limb <= last; ++limb) g.pLimbFrame[p][limb] = pose;
 }
 
-// The state families of the general codes, each block seeing the code the ones before left.
-void StateBlocks(Game& g, int p) {
-  if (g.pAnim[p] == kAnimIdle) IdleState(g, p);
-  if (g.pAnim[p] == kAnimSeated) SeatedState(g, p);
-  if (g.pAnim[p] == kAnimGettingUp) GettingUpState(g, p);
-  if (g.pAnim[p] == kAnimRiding) RidingState(g, p);
-  SeatChecks(g, p);
-  SeatRelease(g, p);
-  if (g.pAnim[p] == kAnimWalking) WalkingState(g, p);
+// One row of the animation step: a state whose code lies in first..last is run by `run`.
+struct FamilyRow {
+  int first, last;
+  void (*run)(Game& g, int p);
+};
 
-  const int platform = g.pAnim[p];
-  if (Between(platform, 30, 33) || Between(platform, 35, 37)) PlatformStates(g, p);
-  if (Between(g.pAnim[p], 40, 49)) ReturnToIdle(g, p);  // object handling
-  const int fall = g.pAnim[p];
-  if (Between(fall, 50, 55) || fall == 60 || Between(fall, 68, 73) || fall == 77 || Between(fall, 79, 83)) {
-    ReturnToIdle(g, p);  // sells, hurt and falls
+constexpr int kLowestCode = INT_MIN, kHighestCode = INT_MAX;  // the seat rules' rows
+
+// The families in the order the step runs them. Each row tests the code that the rows before it
+// left, so a state that hands over to a later row is run by it in the same frame. The seat rules
+// look at every code. Families still to come share ReturnToIdle.
+constexpr FamilyRow kFamilies[] = {
+    {0, 0, IdleState},
+    {4, 4, SeatedState},
+    {5, 5, GettingUpState},
+    {6, 6, RidingState},
+    {kLowestCode, kHighestCode, SeatChecks},
+    {kLowestCode, kHighestCode, SeatRelease},
+    {10, 10, WalkingState},
+    {30, 33, PlatformStates},  // platforms and cage faces
+    {35, 37, PlatformStates},
+    {40, 49, ReturnToIdle},    // object handling
+    {50, 55, ReturnToIdle},    // sells, hurt and falls
+    {60, 60, ReturnToIdle},
+    {68, 73, ReturnToIdle},
+    {77, 77, ReturnToIdle},
+    {79, 83, ReturnToIdle},
+    {90, 99, ReturnToIdle},    // down, crawl and rise
+    {100, 113, ReturnToIdle},  // dying, crying, sleep, prayer, digging and tunnels
+    {130, 133, ReturnToIdle},  // wearing, showing, money, vending
+    {139, 139, ReturnToIdle},
+    {142, 142, ReturnToIdle},
+    {200, 399, ReturnToIdle},    // standing grapple moves
+    {400, 499, ReturnToIdle},    // ground moves
+    {1001, 1199, ReturnToIdle},  // strikes
+    {1201, 1299, ReturnToIdle},  // crushes
+    {1300, 1399, ReturnToIdle},  // leaps and dives
+};
+
+// Hands the player's state to its family, row by row.
+void RunFamilies(Game& g, int p) {
+  for (const FamilyRow& row : kFamilies) {
+    if (Between(g.pAnim[p], row.first, row.last)) row.run(g, p);
   }
-  if (Between(g.pAnim[p], 90, 99)) ReturnToIdle(g, p);  // down, crawl and rise
-  if (Between(g.pAnim[p], 100, 113)) ReturnToIdle(g, p);  // dying, sleep, prayer, digging
-  const int gesture = g.pAnim[p];
-  if (Between(gesture, 130, 133) || gesture == 139 || gesture == 142) ReturnToIdle(g, p);  // wearing, showing, vending
-}
-
-// The move engines by code range; an engine that hands over to a later range runs it at once.
-void Dispatch(Game& g, int p) {
-  if (Between(g.pAnim[p], 200, 399)) ReturnToIdle(g, p);  // StandingMoves
-  if (Between(g.pAnim[p], 400, 499)) ReturnToIdle(g, p);  // GroundMoves
-  if (Between(g.pAnim[p], 1001, 1199)) ReturnToIdle(g, p);  // AttackAnims
-  if (Between(g.pAnim[p], 1201, 1299)) ReturnToIdle(g, p);  // CrushAnims
-  if (Between(g.pAnim[p], 1300, 1399)) ReturnToIdle(g, p);  // FlyingAnims
 }
 
 // A striker or grappler closes in along the depth axis on its own line or its focus's.
@@ -263,8 +278,7 @@ void AutomaticDropping(Game& g, int p) {
 
 void ManageAnimations(Game& g, int p) {
   if (p < 0 || p > kMaxPlayers) return;
-  StateBlocks(g, p);
-  Dispatch(g, p);
+  RunFamilies(g, p);
   DepthDrift(g, p);
   DeathNews(g, p);
   if (g.screen == kScreenGame && g.pDead[p] == 0) BodilyFunctions(g, p);

@@ -33,10 +33,12 @@ void OnCageFace(Game& g, int p) {
 
 void PlatformStates(Game& g, int p) {
   const bool onFace = CageFace(g.pPlatform[p]);
-  if (g.pAnim[p] == kAnimPerched && onFace) ChangeAnim(g, p, kAnimCageHang);
-  if (g.pAnim[p] == kAnimCageHang && onFace) {
+  if (g.pAnim[p] == kAnimPerched && onFace) {
+    // The face's own row runs the hold in this same frame.
+    ChangeAnim(g, p, kAnimCageHang);
+  } else if (g.pAnim[p] == kAnimCageHang && onFace) {
     OnCageFace(g, p);
-    return;
+  } else {
+    ReturnToIdle(g, p);
   }
-  ReturnToIdle(g, p);
 }
