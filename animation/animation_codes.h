@@ -1,5 +1,5 @@
-// Names the animation states and move families share: codes, weapon types, item types and the
-// small accessors that turn an untrusted slot into a safe one.
+// Names the animation states and move families share: codes, limbs and the small accessors that
+// turn an untrusted slot into a safe one.
 #pragma once
 
 #include <algorithm>
@@ -15,23 +15,6 @@ constexpr int kAnimRiding = 6;
 constexpr int kAnimWalking = 10;
 constexpr int kAnimPerched = 31;
 constexpr int kAnimHeld = -1;
-
-// Weapon types and grip classes the animation states test.
-constexpr int kWeapMicrophone = 4;
-constexpr int kWeapGuitar = 6;
-constexpr int kWeapCrutch = 29;
-constexpr int kWeapMobilePhone = 35;
-constexpr int kWeapPayPhone = 40;
-constexpr int kGripSteelChair = 2;
-constexpr int kGripRifle = 8;
-constexpr int kGunMachine = 2;
-
-// Item types with seats of their own shape.
-constexpr int kItemChairB = 13;
-constexpr int kItemMotorcycle = 14;
-constexpr int kItemWheelchair = 15;
-
-constexpr int kLocationYard = 7;
 
 // Hips and body limbs, and the arms' limb ranges.
 constexpr int kLimbHips = 1;

@@ -12,7 +12,7 @@ void TriggerFall(Game& g, int p) {
   const int plat = g.pPlatform[p];
   const int side = g.pStagger[p] >= g.pX[p] ? 1 : -1;
   const int under = plat > 100 ? SceneItem(g, plat - 100) : 0;
-  const bool face = plat >= 11 && plat <= 24;
+  const bool face = CageFace(plat);
   const bool brokenItem = under > 0 && g.iBroken[under] > 0;
   // Partners let go first, so the fall leaves nobody paired.
   const int victim = SafePlayer(g.pGrappling[p]);

@@ -30,7 +30,6 @@ constexpr int kPoseSeatTypeB = 679;
 constexpr int kPoseSeatEmptyHands = 680;
 constexpr int kPoseMotorcycle = 1002;
 constexpr int kPoseWheelchairPush = 1003;
-constexpr int kFirstCageFace = 11, kLastCageFace = 24;
 constexpr int kSwayFlip = 12;
 constexpr int kSwaySettle = 5;
 constexpr int kSwayLength = 24;
@@ -105,7 +104,7 @@ void IdleState(Game& g, int p) {
     if (HeldGrip(g, p) == kGripSteelChair) g.pAnimFrame[p] = kPoseSteelChair;
     AutomaticTaunts(g, p, 20);
   }
-  if (g.pPlatform[p] >= kFirstCageFace && g.pPlatform[p] <= kLastCageFace) ChangeAnim(g, p, kAnimPerched);
+  if (CageFace(g.pPlatform[p])) ChangeAnim(g, p, kAnimPerched);
 }
 
 void SeatedState(Game& g, int p) {
@@ -136,7 +135,7 @@ void SeatedState(Game& g, int p) {
   }
   SitOnItem(g, p, v);
   g.pGround[p] = g.iGround[v];
-  if (pose == kPoseSeatTypeB && kind != kItemChairB) pose = Rnd(g, kPoseSeatFirst, kPoseSeatFirst + 1);
+  if (pose == kPoseSeatTypeB && kind != kItemOfficeChair) pose = Rnd(g, kPoseSeatFirst, kPoseSeatFirst + 1);
   if (kind == kItemMotorcycle) pose = kPoseMotorcycle;
   if (g.pAnimTim[p] == 1 && !afterRiding && g.pOldAnim[p] != kGunSeatedA && g.pOldAnim[p] != kGunSeatedB) {
     StepSound(g, p, g.rng.Next() / 2);

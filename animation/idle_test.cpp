@@ -10,7 +10,7 @@ namespace {
 
 using IdleSeats = AnimTest;
 
-constexpr int kChair = 12, kChairB = 13, kMotorcycle = 14, kWheelchair = 15, kTable = 20;
+constexpr int kTable = 20;
 
 TEST_F(IdleSeats, IdleVariesItsPoseByCondition) {
   struct Case {
@@ -92,7 +92,7 @@ TEST_F(IdleSeats, IdleOnACageFaceHandsOverToThePerch) {
 }
 
 TEST_F(IdleSeats, ASeatDrawsItsSitterOntoItAndBindsItsDepth) {
-  PlaceItem(1, kChair, 420, 310, 1);
+  PlaceItem(1, kItemFoldChair, 420, 310, 1);
   g.iDir[1] = -1;
   g.iAngle[1] = 12;
   Seat(1, 1);
@@ -118,9 +118,9 @@ TEST_F(IdleSeats, ASeatDrawsItsSitterOntoItAndBindsItsDepth) {
 }
 
 TEST_F(IdleSeats, SeatedPosesFollowTheSeatAndTheHands) {
-  PlaceItem(1, kChairB, 400, 300, 1);
-  PlaceItem(2, kChair, 800, 300, 1);
-  PlaceItem(3, kMotorcycle, 1200, 300, 2);
+  PlaceItem(1, kItemOfficeChair, 400, 300, 1);
+  PlaceItem(2, kItemFoldChair, 800, 300, 1);
+  PlaceItem(3, kItemMotorcycle, 1200, 300, 2);
   for (int v = 1; v <= 3; ++v) {
     SCOPED_TRACE(v);
     Seat(1, v);
@@ -165,7 +165,7 @@ TEST_F(IdleSeats, ASeatlessSitterStandsUpInTheSceneButTheJudgeSitsOn) {
 }
 
 TEST_F(IdleSeats, AComputerSitterWithItsTargetOnItsSeatStaysSeated) {
-  PlaceItem(1, kChair, 400, 300, 1);
+  PlaceItem(1, kItemFoldChair, 400, 300, 1);
   Seat(1, 1);
   for (int i = 0; i < 2000; ++i) ManageAnimations(g, 1);
   EXPECT_EQ(g.pAnim[1], 4);
@@ -173,7 +173,7 @@ TEST_F(IdleSeats, AComputerSitterWithItsTargetOnItsSeatStaysSeated) {
 }
 
 TEST_F(IdleSeats, GettingUpPushesTheTableForwardAndTheChairBack) {
-  PlaceItem(1, kChair, 400, 300, 1);
+  PlaceItem(1, kItemFoldChair, 400, 300, 1);
   PlaceItem(2, kTable, 400, 310, 0, 40, 30);
   Seat(1, 1);
   ChangeAnim(g, 1, 5);
@@ -196,7 +196,7 @@ TEST_F(IdleSeats, OnlySeatedStatesKeepTheSeat) {
       {4, true}, {5, true}, {6, true}, {1181, true}, {1182, true}, {142, true},
       {0, false}, {10, false}, {1183, false}, {50, false},
   };
-  PlaceItem(1, kChair, 400, 300, 1);
+  PlaceItem(1, kItemFoldChair, 400, 300, 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     g.pSeat[1] = 1;
@@ -209,7 +209,7 @@ TEST_F(IdleSeats, OnlySeatedStatesKeepTheSeat) {
 }
 
 TEST_F(IdleSeats, ABrokenSeatThrowsItsSitterOffAndABurningOneHurts) {
-  PlaceItem(1, kChair, 400, 300, 1);
+  PlaceItem(1, kItemFoldChair, 400, 300, 1);
   Seat(1, 1);
   g.pHP[1] = 500;
   g.iBroken[1] = 1;
@@ -231,7 +231,7 @@ TEST_F(IdleSeats, ABrokenSeatThrowsItsSitterOffAndABurningOneHurts) {
 }
 
 TEST_F(IdleSeats, ARiderDrivesToItsTargetAndStopsSatisfied) {
-  PlaceItem(1, kMotorcycle, 400, 300, 2);
+  PlaceItem(1, kItemMotorcycle, 400, 300, 2);
   Seat(1, 1);
   g.pControl[1] = 1;
   g.pTX[1] = 520;
@@ -253,7 +253,7 @@ TEST_F(IdleSeats, ARiderDrivesToItsTargetAndStopsSatisfied) {
 }
 
 TEST_F(IdleSeats, ASatisfiedComputerRiderDoesNotRideOffAgain) {
-  PlaceItem(1, kWheelchair, 400, 300, 2);
+  PlaceItem(1, kItemWheelchair, 400, 300, 2);
   Seat(1, 1);
   g.pSatisfied[1] = 10;
   g.pTX[1] = 800;

@@ -11,9 +11,6 @@ constexpr int kAnimCageHang = 35;
 constexpr double kClimbSpeed = 0.5;  // feet per frame along a cage face
 constexpr int kFaceInsideFront = 13, kFaceOutsideFront = 23;
 
-// Whether platform code names one of the yard cage's faces.
-bool CageFace(int code) { return code >= 11 && code <= 24; }
-
 // The start and hang poses of the climber on face `code`.
 int StartPose(int code) { return code == kFaceInsideFront ? 274 : code == kFaceOutsideFront ? 215 : 688; }
 int HangPose(int code) { return code == kFaceInsideFront ? 684 : code == kFaceOutsideFront ? 681 : 691; }

@@ -114,7 +114,7 @@ int PrayerViable(Game& g, int p) {
   p = SafePlayer(p);
   int pos = 0;
   if (g.charGang[CharOf(g, p)] == 1 && g.pHolding[p] == 0) pos = 3;
-  if (g.gamLocation == 9 && g.pGround[p] < 280) {
+  if (g.gamLocation == kChapel && g.pGround[p] < 280) {
     pos = 2;
     if (g.pX[p] < 375) pos = 1;
     if (g.pX[p] > 625) pos = 3;

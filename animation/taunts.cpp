@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int kWeapBagOfCoins = 30;
-constexpr int kWeapCash = 37;
-constexpr int kWeapShovel = 49;
 constexpr int kAnimWearGuitar = 130;
 constexpr int kAnimCountMoney = 133;
 constexpr int kAnimDig = 110;
@@ -46,9 +43,9 @@ void TriggerTaunt(Game& g, int p) {
     if (vend > 0) {
       FaceTarget(g, p, g.iX[vend]);
       ChangeAnim(g, p, 139);
-    } else if ((type == 30 || type == 37) && (g.pControl[p] > 0 || Rnd(g, 0, 10) == 0)) {
+    } else if ((type == kWeapBagOfCoins || type == kWeapCash) && (g.pControl[p] > 0 || Rnd(g, 0, 10) == 0)) {
       ChangeAnim(g, p, 133);
-    } else if (g.pControl[p] == 1 && type == 49) {
+    } else if (g.pControl[p] == 1 && type == kWeapShovel) {
       ChangeAnim(g, p, 110);
     } else if ((held == 0 || g.weapTaunt[type] == 0) && prayer > 0) {
       ChangeAnim(g, p, 105 + prayer);
@@ -58,7 +55,7 @@ void TriggerTaunt(Game& g, int p) {
     g.pTaunt[p] = 30;
     g.pTauntFrame[p] = Rnd(g, 0, 1) == 0 ? DrawFrom(g, kReferee) : DrawFrom(g, kDisappoint);
     if (held > 0 && g.weapTaunt[type] != 0) g.pTauntFrame[p] = g.weapTaunt[type];
-    if (held > 0 && type == 6 && g.weapWear[held] == 0) {
+    if (held > 0 && type == kWeapGuitar && g.weapWear[held] == 0) {
       g.weapWear[held] = 1;
       ChangeAnim(g, p, 130);
     }

@@ -59,7 +59,7 @@ void RunGait(Game& g, int p, int c, double fastest) {
   if (HeldGrip(g, p) == kGripSteelChair) g.pUpperFrame[p] = kPoseRunSteelChair;
   if (g.pChar[p] == g.gamChar) {
     const int chr = PlayerCharacter(g, p);
-    if (Rnd(g, 0, g.gamLocation == kLocationYard ? 100 : 500) == 0) {
+    if (Rnd(g, 0, g.gamLocation == kYard ? 100 : 500) == 0) {
       ChangeStat(g, chr, kStatAgility, 1);
       ChangeWeight(g, chr, -Rnd(g, 0, 1), kWeightWhole);
     }

@@ -7,7 +7,10 @@
 struct Game;
 
 constexpr int kMaxCrime = 98;     // crime codes 0..98
-constexpr int kFirstJokeCrime = 30;
+constexpr int kFirstJokeCrime = 30;  // joke crimes 30..98
+// Crime codes the game's rules name.
+constexpr int kCrimeEscaping = 5, kCrimeMurder = 13, kCrimeSerialMurder = 14, kCrimeTerrorism = 15;
+constexpr int kCrimeTrespassing = 16, kCrimeDealing = 17, kCrimePublicUrination = 19;
 constexpr int kMaxGang = 9;       // gang codes 0..9
 
 struct CareerTables {

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int kGreen = 65280, kRed = 16711680;
-constexpr int kYard = 7, kMainHall = 12;
 
 // Where a finished hearing leaves the user: the Main Hall, or the yard for a civilian, through
 // the transit map into the next game scene.

@@ -34,7 +34,6 @@ constexpr int kMinSize = 60, kMaxSize = 130;        // overall size, percent
 constexpr int kMinWidth = 50, kMaxWidth = 160;      // each limb, percent
 constexpr double kMaxColour = 4;                    // a colour multiplier of a shipped costume
 constexpr int kLastGeneratedGang = 7;
-constexpr int kYard = 7;
 
 // ----- Text helpers -----
 

@@ -25,8 +25,6 @@ constexpr int kLastInmateSlot = 96, kLastWardenSlot = 122;
 // A head that every gender and age may wear, for a draw that finds nothing.
 constexpr int kSafeHead = 82;
 constexpr int kCellsPerBlock = 12;
-constexpr int kPatrolledPlaces = 12;  // the prison's locations 1..12
-constexpr int kYard = 7;
 
 // The role a slot holds when generation is not told one.
 int RoleOfSlot(int chr) {
@@ -184,13 +182,13 @@ void HandOutOutsideHome(Game& g, int chr) {
 // needs watching more than the quiet rooms.
 void HandOutPatrol(Game& g, int chr) {
   g.patrolRotor += 1;
-  if (g.patrolRotor <= kPatrolledPlaces) {
+  if (g.patrolRotor <= kLastPrisonPlace) {
     g.charHome[chr] = g.patrolRotor;
     return;
   }
-  const auto draw = [&] { return Rnd(g, 1, kPatrolledPlaces); };
+  const auto draw = [&] { return Rnd(g, 1, kLastPrisonPlace); };
   const auto passes = [](int home) { return home != 5 && home != 6 && home != 9 && home != 10 && home != 11; };
-  g.charHome[chr] = DrawUntil(g, draw, passes, 1, kPatrolledPlaces, 1);
+  g.charHome[chr] = DrawUntil(g, draw, passes, 1, kLastPrisonPlace, 1);
 }
 
 }  // namespace
@@ -283,7 +281,7 @@ void ResetCharacter(Game& g, int chr, int generation) {
 
   g.charLocation[chr] = g.charHome[chr];
   if (g.charLocation[chr] > 0 && g.charRole[chr] != kRoleCivilian && Rnd(g, 0, 1) == 0)
-    g.charLocation[chr] = Rnd(g, 1, kPatrolledPlaces);
+    g.charLocation[chr] = Rnd(g, 1, kLastPrisonPlace);
   g.charX[chr] = 0;
   g.charY[chr] = 0;
   g.charDir[chr] = 1 - 2 * Rnd(g, 0, 1);

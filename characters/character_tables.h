@@ -6,6 +6,8 @@
 #include <string>
 
 constexpr int kMaxChars = 150;
+// RoleCode: the role a character holds, which is also the number of the costume it wears.
+enum RoleCode : int { kRoleNone = 0, kRoleInmate = 1, kRoleCivilian = 2, kRoleWarden = 3 };
 constexpr int kCharRows = kMaxChars + 1;
 constexpr int kCostumes = 4;       // costumes 1..3, by role
 constexpr int kCostumeSlots = 32;  // appearance slots 1..31

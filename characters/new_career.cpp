@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kLastJokeCrime = 98;
 constexpr int kCellMatePromo = 146;  // 146 and 147: the two cell-mate conversations
 constexpr int kLessons = 20;
 
@@ -78,7 +77,7 @@ void GenerateCareer(Game& g) {
   g.gamDay = 1;
   g.gamSentence = Rnd(g, 50, 100);
   g.gamMission = g.gamPhonePromo = g.gamWarrant = g.gamNewcomer = g.gamFatality = 0;
-  g.charCrime[u] = Rnd(g, kFirstJokeCrime, kLastJokeCrime);
+  g.charCrime[u] = Rnd(g, kFirstJokeCrime, kMaxCrime);
 
   // Nobody inside knows the newcomer yet; civilians outside may still think of the user.
   const int count = RosterCount(g);

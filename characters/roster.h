@@ -3,8 +3,6 @@
 
 struct Game;
 
-// RoleCode: the role a character holds, which is also the number of the costume it wears.
-enum RoleCode : int { kRoleNone = 0, kRoleInmate = 1, kRoleCivilian = 2, kRoleWarden = 3 };
 // StatIndex: the four stats of a character.
 enum StatIndex : int { kStatReputation = 1, kStatStrength = 2, kStatIntelligence = 3, kStatAgility = 4 };
 

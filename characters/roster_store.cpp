@@ -29,7 +29,6 @@ constexpr double kReach = 10000;  // farther from a location's origin than any p
 constexpr int kLongTime = 100000;  // frames of a timer, far more than any runs
 constexpr int kLastAnimation = 1319;
 constexpr int kLastPromo = 1000;
-constexpr int kLastPlatform = 24;  // scenery platforms; items stand at 100 + their stock id
 constexpr double kMaxColour = 4;
 
 // ----- Splitting and joining -----
@@ -309,7 +308,7 @@ void ReadDir(Game& g, int c, std::string_view entry) {
 void ReadPlatform(Game& g, int c, std::string_view entry) {
   int p = -1;
   ReadWholeCell(entry, 0, 100 + kMaxStockItems, p);
-  if ((p >= 0 && p <= kLastPlatform) || p > 100) g.charPlatform[c] = p;
+  if ((p >= 0 && p <= kLastCageFace) || p > kItemPlatform) g.charPlatform[c] = p;
 }
 
 // How the character regards each character of the roster.

@@ -43,13 +43,9 @@ constexpr std::array<ItemTypeRow, kItemTypes + 1> kItemTypeRows{{
     {"Barrel", "Barrel", "SmashMetal", 100, 2, 33, 73, 10, 20, 75, 0},
 }};
 
-constexpr int kBlocks = 4;            // the cell blocks are locations 1..4
 constexpr int kCellsInBlock = 12;
-constexpr int kWorkshop = 10;
-constexpr int kExerciseYard = 7;
-constexpr int kBedroom = 19;
 // The most the layout makes: a bed and a toilet in every cell, and the fixed furniture.
-constexpr int kLargestLayout = 2 * kBlocks * kCellsInBlock + 88;
+constexpr int kLargestLayout = 2 * kLastBlock * kCellsInBlock + 88;
 static_assert(kLargestLayout <= kMaxStockItems);
 
 using ItemColumn = StockColumn<std::array<int, kMaxStockItems + 1>, std::array<double, kMaxStockItems + 1>>;
@@ -162,7 +158,7 @@ void LayoutItems(Game& g) {
   const auto facing = [&](int id, int dir) { g.stock_iDir[id] = dir; };
 
   // A bed against one side wall of every cell and, in one cell in four, a toilet at the other.
-  for (int block = 1; block <= kBlocks; ++block) {
+  for (int block = 1; block <= kLastBlock; ++block) {
     for (int cell = 1; cell <= kCellsInBlock; ++cell) {
       const int cx = g.cellX[cell], cy = g.cellY[cell];
       const auto fit = [&](int id) {

@@ -16,30 +16,6 @@
 
 struct Game;
 
-// Item type codes that other routines name.
-enum ItemTypeCode : int {
-  kItemTable = 1,
-  kItemSnookerTable = 2,
-  kItemLadder = 3,
-  kItemSteps = 4,
-  kItemCrate = 5,
-  kItemTrashcan = 6,
-  kItemCardboardBox = 7,
-  kItemCoffin = 8,
-  kItemTree = 9,
-  kItemStretcher = 10,
-  kItemGlassPane = 11,
-  kItemFoldChair = 12,
-  kItemOfficeChair = 13,
-  kItemMotorcycle = 14,
-  kItemWheelchair = 15,
-  kItemBed = 16,
-  kItemToilet = 17,
-  kItemTelevision = 18,
-  kItemVendingMachine = 19,
-  kItemBarrel = 20,
-};
-
 // The kinds of stock record GetSpawnCords places besides characters.
 enum SpawnEntity : int { kSpawnItem = 1, kSpawnWeapon = 2 };
 

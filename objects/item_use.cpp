@@ -80,7 +80,7 @@ int VendingVicinity(Game& g, int p) {
   p = SafePlayer(p);
   int found = 0;
   for (int i = 1; i <= g.no_items && i <= kMaxItems; ++i) {
-    if (ItemTypeOf(g, i) != 19 || g.iBroken[i] > 0) continue;
+    if (ItemTypeOf(g, i) != kItemVendingMachine || g.iBroken[i] > 0) continue;
     if (std::fabs(g.pX[p] - g.iX[i]) > 50 || std::fabs(g.pY[p] - g.iY[i]) > 25) continue;
     if (g.pGround[p] < g.iGround[i] || g.pGround[p] > g.iGround[i] + 20) continue;
     found = i;

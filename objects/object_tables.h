@@ -11,6 +11,93 @@ constexpr int kMaxItems = 100;          // scene item slots
 constexpr int kWeaponTypes = 54;        // weapon types 0..54 (0 "None")
 constexpr int kItemTypes = 20;          // item types 1..20
 constexpr int kMaxEffects = 30;         // slots of each effect pool
+
+// Weapon type codes that other routines name.
+enum WeaponTypeCode : int {
+  kWeapNone = 0,
+  kWeapFootball = 1,
+  kWeapBasketball = 2,
+  kWeapCigarette = 3,
+  kWeapMicrophone = 4,
+  kWeapSteelChair = 5,
+  kWeapGuitar = 6,
+  kWeapAmericanFootball = 7,
+  kWeapWaterBottle = 8,
+  kWeapTennisRacket = 9,
+  kWeapGolfClub = 10,
+  kWeapSnookerCue = 11,
+  kWeapHockeyStick = 12,
+  kWeapBaseballBat = 13,
+  kWeapTrophy = 14,
+  kWeapDumbbell = 15,
+  kWeapBeerBottle = 16,
+  kWeapFork = 17,
+  kWeapKnife = 18,
+  kWeapHammer = 19,
+  kWeapCamera = 20,
+  kWeapBook = 21,
+  kWeapCane = 22,
+  kWeapBroom = 23,
+  kWeapPlank = 24,
+  kWeapPipe = 25,
+  kWeapNightstick = 26,
+  kWeapGift = 27,
+  kWeapExplosive = 28,
+  kWeapCrutch = 29,
+  kWeapBagOfCoins = 30,
+  kWeapBriefcase = 31,
+  kWeapExtinguisher = 32,
+  kWeapGun = 33,
+  kWeapTablet = 34,
+  kWeapMobilePhone = 35,
+  kWeapBrassKnuckles = 36,
+  kWeapCash = 37,
+  kWeapSword = 38,
+  kWeapMachineGun = 39,
+  kWeapPayPhone = 40,
+  kWeapSandwich = 41,
+  kWeapMeat = 42,
+  kWeapApple = 43,
+  kWeapBanana = 44,
+  kWeapCarrot = 45,
+  kWeapPizza = 46,
+  kWeapChocolate = 47,
+  kWeapSoda = 48,
+  kWeapShovel = 49,
+  kWeapToiletPaper = 50,
+  kWeapRifle = 51,
+  kWeapRevolver = 52,
+  kWeapSyringe = 53,
+  kWeapMedicalKit = 54,
+};
+
+// Item type codes that other routines name.
+enum ItemTypeCode : int {
+  kItemTable = 1,
+  kItemSnookerTable = 2,
+  kItemLadder = 3,
+  kItemSteps = 4,
+  kItemCrate = 5,
+  kItemTrashcan = 6,
+  kItemCardboardBox = 7,
+  kItemCoffin = 8,
+  kItemTree = 9,
+  kItemStretcher = 10,
+  kItemGlassPane = 11,
+  kItemFoldChair = 12,
+  kItemOfficeChair = 13,
+  kItemMotorcycle = 14,
+  kItemWheelchair = 15,
+  kItemBed = 16,
+  kItemToilet = 17,
+  kItemTelevision = 18,
+  kItemVendingMachine = 19,
+  kItemBarrel = 20,
+};
+
+// Grip classes and gun kinds of the weapon type table.
+constexpr int kGripSteelChair = 2, kGripRifle = 8;
+constexpr int kGunMachine = 2;
 // The stocks' capacities. A fresh layout holds at most 184 items and 234 weapons; the rest is
 // room for objects made during a career and a bound on what a damaged store can ask for.
 constexpr int kMaxStockItems = 400;

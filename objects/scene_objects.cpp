@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kItemPlatform = 100;
 
 bool Within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 

@@ -80,11 +80,6 @@ constexpr std::array<WeaponTypeRow, kWeaponTypes + 1> kWeaponTypeRows{{
     {"Medical Kit", "MedicalKit", "LowImpact03", 50, 20, 10, 3, 0, -35, 0, 0, 0, 0, 50},
 }};
 
-constexpr int kCafeteria = 8;
-constexpr int kMainHall = 12;
-constexpr int kLibrary = 6;
-constexpr int kYardArea = 7;
-constexpr int kBeach = 15;
 constexpr int kDinnerTables = 10;
 // The fixed sets make 166 objects; population 100 adds 10 armed and 58 random ones.
 constexpr int kLargestLayout = 166 + 10 + 58;
@@ -254,12 +249,12 @@ void LayoutWeapons(Game& g) {
   const int firstSport = g.weapStock + 1;
   addEach({kWeapFootball, kWeapBasketball, kWeapAmericanFootball, kWeapTennisRacket, kWeapGolfClub,
            kWeapHockeyStick, kWeapBaseballBat, kWeapTrophy, kWeapDumbbell, kWeapDumbbell},
-          kYardArea);
+          kYard);
   for (int w = firstSport; w <= g.weapStock; ++w) {
     g.stock_weapX[w] = Rnd(g, 380, 1300);
-    g.stock_weapY[w] = Rnd(g, g.mapHorizon[kYardArea], 485);
+    g.stock_weapY[w] = Rnd(g, g.mapHorizon[kYard], 485);
   }
-  add(kWeapShovel, kYardArea);
+  add(kWeapShovel, kYard);
 
   for (int round = 0; round < 2; ++round)
     for (int type = kWeapSandwich; type <= kWeapChocolate; ++type) add(type, kCafeteria);

@@ -23,9 +23,7 @@ namespace {
 constexpr int kRiding = 6;
 constexpr int kOnPlatform = 31;
 constexpr int kHanging = 35, kClimbingOver = 36, kClimbingOnto = 37;
-constexpr int kFirstClimbed = 11, kLastClimbed = 24;
 constexpr int kOuterFaceWest = 21, kOuterFaceEast = 22;
-constexpr int kWarden = 3;
 constexpr int kInsubordination = 1;
 constexpr int kPromoWarning = 332, kPromoBribe = 331, kPromoArrest = 310;
 constexpr double kEndBounce = 0.25;
@@ -99,7 +97,7 @@ void SortingDepth(Game& g, int s) {
   if (g.pAnim[s] == kOnPlatform) return;
   const double behindWalls = 100 + g.pZ[s] / 10;
   const int platform = g.pPlatform[s];
-  if (platform >= kFirstClimbed && platform <= kLastClimbed) {
+  if (CageFace(platform)) {
     const bool outerFace = platform == kOuterFaceWest || platform == kOuterFaceEast;
     const int anim = g.pAnim[s];
     const bool outside = anim == kHanging || (anim == kClimbingOver && g.pAnimTim[s] < 100) ||
@@ -115,7 +113,7 @@ int WardenArrest(Game& g, int s) {
   if (s < 1 || s > kMaxPlayers) return 0;
   const int v = g.pGrappling[s];
   if (v < 1 || v > kMaxPlayers || v != g.matchPlayer) return 0;
-  if (g.pRole[s] != kWarden || g.gamWarrant <= 0 || g.matchPromo != 0 || g.go != 0) return 0;
+  if (g.pRole[s] != kRoleWarden || g.gamWarrant <= 0 || g.matchPromo != 0 || g.go != 0) return 0;
   if (g.pStretched[v] == 0) return 0;
   const int feeling = g.charRelationship[RosterIndex(g.pChar[s])][RosterIndex(g.pChar[v])];
   // The bribe's draw comes before the warning's, each only when its conditions allow it.

@@ -22,12 +22,10 @@ namespace {
 
 constexpr int kRestOffsetY = -85;
 constexpr int kWardenTeam = 100;
-constexpr int kItemPlatform = 100;
 constexpr int kMaxBlood = 4, kMaxInjury = 4;
 constexpr int kCellsPerBlock = 12;
 constexpr int kLastPlace = 19;
 constexpr int kLastGeneralState = 142;
-constexpr int kHospital = 11;
 constexpr double kShadowAlpha = 0.2, kLabelScale = 0.5;
 
 bool Within(int v, int lo, int hi) { return v >= lo && v <= hi; }

@@ -33,12 +33,7 @@ namespace {
 
 constexpr int kLastPrisonLocation = 12;
 constexpr int kLastLocation = 19;
-constexpr int kCafeteria = 8;
-constexpr int kMainHall = 12;
 
-constexpr int kRoleInmate = 1;
-constexpr int kRoleWarden = 3;
-constexpr int kEscapingWarrant = 5;
 
 constexpr int kAnimIdle = 0;
 constexpr int kAnimLieDown = 103;
@@ -344,7 +339,7 @@ void DayClock(Game& g) {
   }
   if (g.gamMins >= 60) NewHour(g);
   if (g.gamHours >= 24) NewDay(g);
-  if (g.gamWarrant == kEscapingWarrant && UserIsWarden(g)) g.gamWarrant = 0;
+  if (g.gamWarrant == kCrimeEscaping && UserIsWarden(g)) g.gamWarrant = 0;
 }
 
 // At most one notice per entry into the prison; the rest wait for a later entry.

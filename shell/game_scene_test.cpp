@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kUser = 40;
-constexpr int kPark = 14, kYard = 7, kCafeteria = 8, kNorthBlock = 1;
 
 struct GameSceneTest : StartedCastTest {
   void SetUp() override {

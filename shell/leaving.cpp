@@ -24,8 +24,6 @@ namespace {
 
 constexpr int kArrestOrRelease = 99;
 constexpr int kTunnelBase = 100;
-constexpr int kEscaping = 5, kMurder = 13, kSerialMurder = 14;
-constexpr int kYard = 7;
 constexpr int kYardY = 235;
 constexpr int kClimbingOut = 113, kClimbingOutPose = 78;
 constexpr int kReleaseEscort = 317;
@@ -145,12 +143,12 @@ void PassThrough(Game& g) {
 // After the arrest conversation: what the charge leaves behind, then the court by the map.
 void Arrest(Game& g) {
   const int u = g.gamChar;
-  if (g.gamWarrant == kEscaping) g.tunnelStock = 0;
-  if (g.gamWarrant == kMurder) {
+  if (g.gamWarrant == kCrimeEscaping) g.tunnelStock = 0;
+  if (g.gamWarrant == kCrimeMurder) {
     const int victim = g.gamWarrantVariable;
     if (RosterSlot(g, victim) && g.charDead[victim] != 0) RelocateChar(g, victim, 0, 0, 0);
   }
-  if (g.gamWarrant == kSerialMurder) {
+  if (g.gamWarrant == kCrimeSerialMurder) {
     for (int c = 1; c <= std::min(g.no_chars, kMaxChars); ++c) {
       if (g.charDead[c] != 0 && g.charAttacker[c] == u) RelocateChar(g, c, 0, 0, 0);
     }

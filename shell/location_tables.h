@@ -6,6 +6,13 @@
 
 constexpr int kMaxLocations = 20;
 
+// Location codes: the rows of the location table that the game's rules name.
+constexpr int kNorthBlock = 1, kEastBlock = 2, kSouthBlock = 3, kWestBlock = 4;
+constexpr int kBathroom = 5, kLibrary = 6, kYard = 7, kCafeteria = 8, kChapel = 9, kWorkshop = 10;
+constexpr int kHospital = 11, kMainHall = 12, kArena = 13, kPark = 14, kBeach = 15, kBedroom = 19;
+constexpr int kLastBlock = 4;         // the cell blocks are locations 1..4
+constexpr int kLastPrisonPlace = 12;  // the prison is locations 1..12
+
 struct LocationTables {
   std::array<std::string, kMaxLocations + 1> mapName{};
   std::array<int, kMaxLocations + 1> mapWidth{}, mapHeight{}, mapHorizon{}, mapAtmos{};

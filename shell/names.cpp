@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kRoleWarden = 3;
 
 // Copies one pool's entries into its table.
 template <size_t N>

@@ -14,9 +14,7 @@ namespace {
 
 constexpr int kForever = 99999;  // loops of an ambience or a scene loop: it plays until stopped
 constexpr int kThemeLoops = 999;
-constexpr int kCafeteria = 8;
 constexpr int kLastPrisonLocation = 12;
-constexpr int kCrutch = 29;
 constexpr int kRobotFoot = 33;  // the right-foot graphic of the robot uniform
 constexpr double kAtmosStep = 0.0025;
 
@@ -219,9 +217,9 @@ void StepSound(Game& g, int player, double vol) {
   if (AudibleStepper(g, player)) {
     ProduceSound(g, g.sStep[base + static_cast<int>(Round(g.rng.Next()))], x, y, vol);
     const int held = g.pHolding[player];
-    if (g.pAnim[player] < 200 && held > 0 && held <= kMaxWeapons && g.weapType[held] == kCrutch &&
+    if (g.pAnim[player] < 200 && held > 0 && held <= kMaxWeapons && g.weapType[held] == kWeapCrutch &&
         Rnd(g, 0, 1) == 0) {
-      ProduceSound(g, g.weapSound[kCrutch], x, y, g.rng.Next() / 6);
+      ProduceSound(g, g.weapSound[kWeapCrutch], x, y, g.rng.Next() / 6);
     }
     return;
   }

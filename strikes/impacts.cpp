@@ -58,7 +58,7 @@ void ImpactChecks(Game& g, int attacker, int victim) {
   }
   g.pGrappling[victim] = g.pGrappler[victim] = 0;
   g.pTaunt[victim] = 0;
-  const bool climbing = g.pPlatform[victim] >= 11 && g.pPlatform[victim] <= 24;
+  const bool climbing = CageFace(g.pPlatform[victim]);
   const int seat = SceneItem(g, g.pSeat[victim]);
   if (seat > 0 && g.iRider[seat] == victim) g.iRider[seat] = 0;
   if (g.pSeat[victim] > 0 || climbing) g.pHP[victim] = 0;

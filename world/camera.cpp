@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kRiding = 6, kWalking = 10, kClimbingDown = 32;
 constexpr int kFirstRunPose = 18, kLastRunPose = 23;
-constexpr int kMotorcycle = 14;
-constexpr int kItemPlatforms = 100;  // platform codes above this stand on a scene item
 constexpr int kDeadFocus = 100;      // the offset aimed at when the focus is no live player
 constexpr double kEyeLine = 85;      // the height above the feet that is centred
 
@@ -41,7 +39,7 @@ double HorizontalDivisor(const Game& g) {
   if (u < 1 || u > kMaxPlayers) return width / 30;
   if (g.pAnim[u] == kRiding) {
     const int seat = g.pSeat[u];
-    if (seat >= 1 && seat <= kMaxItems && g.iType[seat] == kMotorcycle) return width / 120;
+    if (seat >= 1 && seat <= kMaxItems && g.iType[seat] == kItemMotorcycle) return width / 120;
     return width / 60;
   }
   if (g.pAnim[u] == kWalking && g.pAnimFrame[u] >= kFirstRunPose && g.pAnimFrame[u] <= kLastRunPose) {
@@ -94,7 +92,7 @@ void ManageCamera(Game& g) {
   g.camOldY = camY;
   if (live) {
     // On a table or stepping off one the view keeps to the floor, not the raised feet.
-    const bool raised = g.pPlatform[f] > kItemPlatforms || g.pAnim[f] == kClimbingDown;
+    const bool raised = g.pPlatform[f] > kItemPlatform || g.pAnim[f] == kClimbingDown;
     const double y = raised ? g.pGround[f] : g.pY[f];
     g.camTY = TruncInt(g.screenHeight / 2.0 - (y - kEyeLine));
   } else {

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kYard = 7;
 constexpr int kClimbingDown = 32;
 
 // Whether the clock stands in the hours when the inmates are locked in.

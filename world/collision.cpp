@@ -18,12 +18,9 @@
 
 namespace {
 
-constexpr int kYard = 7;
 constexpr int kAnimWalk = 10, kAnimCrawl = 94, kAnimTieUp = 201, kAnimDrag = 216;
 constexpr int kAnimSleep = 104, kAnimWake = 105, kAnimCageHang = 35;
 constexpr int kAnimPlatformClimb = 30, kAnimPlatformStand = 31;
-constexpr int kFirstCageFace = 11, kLastCageFace = 24;
-constexpr int kItemPlatform = 100;
 constexpr int kAgendaFollow = 1, kAgendaFetchItem = 3;
 
 // What one pass learns as it goes.
@@ -460,7 +457,7 @@ void EnforceBlocks(Game& g, int p) {
     if (g.no_blocks > 0 && moved) WallBlocks(g, s);
     if (g.no_cells > 0 && TrackedY(g, s) != g.pOldY[p]) CellFronts(g, s);
   }
-  if (!excusedWorld && platform >= kFirstCageFace && platform <= kLastCageFace) {
+  if (!excusedWorld && CageFace(platform)) {
     CageFaceStep(g, p);
   }
   if (platform > kItemPlatform && g.pAnim[p] != kAnimPlatformClimb && g.pAnim[p] != kAnimPlatformStand) {

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kBathroom = 5, kYard = 7, kMainHall = 12;
 constexpr int kLowerRowY = 302;
 constexpr double kShowerX = 148, kShowerY = 190, kNetX = 624, kNetY = 60;
 

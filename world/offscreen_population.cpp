@@ -13,14 +13,8 @@
 
 namespace {
 
-constexpr int kYard = 7;
-constexpr int kCafeteria = 8;
-constexpr int kHospital = 11;
-constexpr int kMainHall = 12;
-constexpr int kLastPrisonPlace = 12;
 constexpr int kFirstOutside = 13, kLastOutside = 19;
 constexpr int kEscortAfterHearing = 300, kEscortAfterRelease = 317;
-constexpr int kSerialMurder = 14;
 constexpr int kMissionDelivery = 12;  // its client waits where it is for the weapon
 constexpr int kFullInmates = 96;      // the inmates of a full prison
 
@@ -64,7 +58,7 @@ void UpdateCharacter(Game& g, int c) {
   if (g.charDead[c] > 0) {
     MoveCharacter(g, c, 0);
     // A body the user is wanted for is no news to announce.
-    const bool wantedFor = g.gamWarrant > 0 && (g.gamWarrant == kSerialMurder || g.gamWarrantVariable == c);
+    const bool wantedFor = g.gamWarrant > 0 && (g.gamWarrant == kCrimeSerialMurder || g.gamWarrantVariable == c);
     if ((g.screen == kScreenGame || g.screen == kScreenMap) && !wantedFor) g.gamFatality = c;
     return;
   }

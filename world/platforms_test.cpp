@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kUser = 40;
-constexpr int kYard = 7;
 
 // The user's character alone in the exercise yard, walked by the arrow keys.
 struct CageClimbTest : StartedCastTest {

@@ -14,10 +14,6 @@
 namespace {
 
 constexpr int kSpawnCharacter = 0;
-constexpr int kEastBlock = 2, kWestBlock = 4;
-constexpr int kLastBlock = 4;
-constexpr int kLibrary = 6, kYard = 7, kChapel = 9, kArena = 13, kBedroom = 19;
-constexpr int kLastPrisonPlace = 12;
 constexpr int kCellReach = 85;  // how far from a cell's centre a point may lie
 
 // The half width of the type of stock item or weapon `cyc`, 0 for a character.

@@ -6,6 +6,12 @@
 // Room for tunnel ends: a new pair needs a location holding fewer than 10 ends, so the 15
 // locations where digging is allowed can never hold more than 150 pairs.
 constexpr int kMaxTunnelEnds = 400;
+// PlatformCode: what a player stands on. 0 the floor; the yard cage's faces 11..13 inside and
+// 21..23 outside (any test of a face takes 11..24); 100 + n scene item n.
+constexpr int kFirstCageFace = 11, kLastCageFace = 24;
+constexpr int kItemPlatform = 100;
+// Whether platform code `code` is one of the yard cage's faces.
+constexpr bool CageFace(int code) { return code >= kFirstCageFace && code <= kLastCageFace; }
 constexpr int kMaxSceneTunnels = 20;  // ends one scene shows; a damaged stock cannot ask for more
 
 struct WorldTables {

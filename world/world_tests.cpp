@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kBathroom = 5;
 constexpr int kWalkingCode = 10;
 constexpr int kIntelligence = 3, kAgility = 4;
 

@@ -26,7 +26,6 @@
 namespace {
 
 constexpr int kControlBox = 5;
-constexpr int kYard = 7;
 constexpr int kLastPlace = 19;
 constexpr int kWardenDraws = 10000;  // random draws before the warden search takes the first one
 

@@ -28,7 +28,6 @@
 namespace {
 
 constexpr int kStageW = 600, kStageH = 400;
-constexpr int kCellBlock = 1, kMainHall = 12, kYard = 7;
 const char* const kShotDir = "/tmp/prison_walk";
 
 // Which arrows are held.
@@ -233,30 +232,30 @@ TEST_F(PrisonWalkTest, TheUserWalksFromACellBlockToTheYardAndBackByKeysAndThenBy
   ExitToTitle();
 
   ReadExits();
-  std::vector<int> there = Route(kCellBlock, kMainHall);
+  std::vector<int> there = Route(kNorthBlock, kMainHall);
   const std::vector<int> onward = Route(kMainHall, kYard);
-  const std::vector<int> home = Route(kYard, kCellBlock);
+  const std::vector<int> home = Route(kYard, kNorthBlock);
   ASSERT_GE(there.size(), 2u);
   ASSERT_GE(onward.size(), 2u);
   ASSERT_GE(home.size(), 2u);
   there.insert(there.end(), onward.begin() + 1, onward.end());
 
   // Into the middle of the block's floor near its west end at noon, clear of the cells.
-  const auto block = static_cast<size_t>(kCellBlock);
+  const auto block = static_cast<size_t>(kNorthBlock);
   const int aisle = g.mapHorizon[block] + (g.mapHeight[block] - g.mapHorizon[block]) / 2;
-  RelocateChar(g, g.gamChar, kCellBlock, 200, aisle);
+  RelocateChar(g, g.gamChar, kNorthBlock, 200, aisle);
   g.gamHours = 12;
   g.gamMins = 0;
   ContinueCareer();
-  ASSERT_EQ(g.gamLocation, kCellBlock);
+  ASSERT_EQ(g.gamLocation, kNorthBlock);
   log_ = g.mapName[block];
-  Shot(PlaceName(kCellBlock));
+  Shot(PlaceName(kNorthBlock));
   WalkRoute(there, "keys");
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_EQ(g.gamLocation, kYard);
   WalkRoute(home, "keys");
   ASSERT_FALSE(HasFatalFailure());
-  ASSERT_EQ(g.gamLocation, kCellBlock);
+  ASSERT_EQ(g.gamLocation, kNorthBlock);
   const std::string byKeys = log_;
 
   // The same block again, now with a game controller plugged in on the title.
@@ -274,14 +273,14 @@ TEST_F(PrisonWalkTest, TheUserWalksFromACellBlockToTheYardAndBackByKeysAndThenBy
   ASSERT_NE(pad_, nullptr);
   ASSERT_TRUE(RunUntil(5, [&] { return g.padConnected[1] == 1; })) << "the pad never arrived";
   Run(15);
-  RelocateChar(g, g.gamChar, kCellBlock, 200, aisle);
+  RelocateChar(g, g.gamChar, kNorthBlock, 200, aisle);
   g.gamHours = 12;
   ContinueCareer();
-  ASSERT_EQ(g.gamLocation, kCellBlock);
+  ASSERT_EQ(g.gamLocation, kNorthBlock);
   ASSERT_GT(g.matchPlayer, 0);
   EXPECT_EQ(g.pGamepad[g.matchPlayer], 1) << "the user's player takes the pad";
   log_ = g.mapName[block];
-  WalkRoute(Route(kCellBlock, kMainHall), "pad");
+  WalkRoute(Route(kNorthBlock, kMainHall), "pad");
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(g.gamLocation, kMainHall);
 

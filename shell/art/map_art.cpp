@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "shell/location_tables.h"
 
 namespace {
 
@@ -35,7 +36,6 @@ constexpr Room kRooms[13] = {
     {212, 102, 140, 188, "MAIN HALL"},
 };
 constexpr int kAreas = 12;
-constexpr int kYard = 7;
 
 // The prison building's outer wall, in plan units.
 constexpr double kWallX = 10, kWallY = 10, kWallW = 546, kWallH = 340;
