@@ -110,7 +110,7 @@ void DepthDrift(Game& g, int p) {
     return;
   }
   const int foc = g.pFoc[p];
-  if (foc <= 0 || foc > std::min(g.no_plays, kMaxPlayers)) return;
+  if (!ScenePlayer(g, foc)) return;
   if (g.pGround[p] > g.pGround[foc] + 5) g.pY[p] -= 1;
   if (g.pGround[p] < g.pGround[foc] - 5) g.pY[p] += 1;
 }
@@ -128,7 +128,7 @@ void DeathNews(Game& g, int p) {
 // How the held object is carried when no taunt shows.
 void HeldObjectPoses(Game& g, int p) {
   const int w = HeldWeapon(g, p);
-  const int kind = WeaponKind(g, w);
+  const int kind = WeaponTypeOf(g, w);
   const bool wholeBody = g.pAnimFrame[p] == kPoseStanceGuard;
   auto show = [&](int pose) { (wholeBody ? g.pAnimFrame[p] : g.pUpperFrame[p]) = pose; };
   if (kind == kWeapGuitar && g.weapWear[w] > 0) show(kPoseGuitar);
@@ -251,7 +251,7 @@ void TalkingProps(Game& g, int p, int viable) {
   }
   const int a = g.pAnim[p];
   if (!talking || HeldWeapon(g, p) == 0 || (viable == 0 && a != 96 && a != 97)) return;
-  const int kind = HeldKind(g, p);
+  const int kind = HeldType(g, p);
   if (kind == kWeapMicrophone) PoseLimbs(g, p, kRightArmFirst, kRightArmLast, kPoseMicrophone);
   if (kind == kWeapMobilePhone || kind == kWeapPayPhone) PoseLimbs(g, p, kRightArmFirst, kRightArmLast, kPosePhone);
 }
@@ -262,7 +262,7 @@ void AutomaticDropping(Game& g, int p) {
   if (Between(a, 50, 89)) DropWeapon(g, p, 25);
   if (a == kAnimHeld) {
     const int grappler = g.pGrappler[p];
-    if (grappler > 0 && grappler <= std::min(g.no_plays, kMaxPlayers) && !Between(g.pAnim[grappler], 202, 204)) {
+    if (ScenePlayer(g, grappler) && !Between(g.pAnim[grappler], 202, 204)) {
       DropWeapon(g, p, 25);
     }
   }

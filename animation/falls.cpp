@@ -2,7 +2,7 @@
 
 #include "animation/animation_step.h"
 #include "objects/body_collisions.h"
-#include "players/input/command_slots.h"
+#include "objects/held_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "strikes/impacts.h"

@@ -6,7 +6,7 @@
 #include "animation/animation_step.h"
 #include "animation/taunts.h"
 #include "objects/body_collisions.h"
-#include "players/input/command_slots.h"
+#include "objects/held_objects.h"
 #include "strikes/impacts.h"
 #include "characters/figure_renderer.h"
 #include "players/input/commands.h"
@@ -52,7 +52,7 @@ void SitOnItem(Game& g, int p, int v) {
   g.pLimbOffsetA[p][kLimbHips] += g.iAngle[v];
   g.pOverrideZ[p] = g.iGround[v] + 1;
   // A big rider would float above the motorcycle's saddle.
-  if (ItemKind(g, v) == kItemMotorcycle && g.pScale[p] > 100) g.pOffsetY[p] += g.pScale[p] - 100;
+  if (ItemTypeOf(g, v) == kItemMotorcycle && g.pScale[p] > 100) g.pOffsetY[p] += g.pScale[p] - 100;
 }
 
 // Whether a human player gives the command to leave its seat or vehicle now.
@@ -124,7 +124,7 @@ void SeatedState(Game& g, int p) {
   g.pTransition[p] = 3;
   if (g.screen != kScreenGame) return;
 
-  const int kind = ItemKind(g, v);
+  const int kind = ItemTypeOf(g, v);
   const int seatKind = g.iSeat[kind];
   const bool afterRiding = g.pOldAnim[p] == kAnimRiding;
   g.pExcusedItems[p] = 1;
@@ -178,7 +178,7 @@ void GettingUpState(Game& g, int p) {
   if (g.pAnimTim[p] == 1) StepSound(g, p, g.rng.Next() / 2);
   if (g.screen == kScreenGame) {
     for (int v = 1; v <= std::min(g.no_items, kMaxItems); ++v) {
-      const int kind = ItemKind(g, v);
+      const int kind = ItemTypeOf(g, v);
       if (g.iSeat[kind] > 0 || g.iBroken[v] > 0 || g.iStacked[v] > 0 || g.iCarrier[v] > 0) continue;
       if (std::fabs(g.pX[p] - g.iX[v]) > g.iWidth[kind]) continue;
       if (g.pY[p] < g.iGround[v] - g.iDepth[kind] || g.pY[p] > g.iGround[v]) continue;
@@ -207,7 +207,7 @@ void RidingState(Game& g, int p) {
     ChangeAnim(g, p, kAnimIdle);
     return;
   }
-  const int kind = ItemKind(g, v);
+  const int kind = ItemTypeOf(g, v);
   const bool motorcycle = kind == kItemMotorcycle, wheelchair = kind == kItemWheelchair;
   SitOnItem(g, p, v);
   if (wheelchair) {

@@ -1,7 +1,7 @@
 #include "animation/move_execution.h"
 
 #include "animation/animation_step.h"
-#include "players/input/command_slots.h"
+#include "objects/held_objects.h"
 #include "shell/game.h"
 
 void ExecuteMove(Game& g, int p, int v, int code, int startTim) {

@@ -1,7 +1,7 @@
 #include "animation/posture.h"
 
 #include "animation/animation_codes.h"
-#include "players/input/command_slots.h"
+#include "objects/held_objects.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ int TauntViable(Game& g, int p) {
   if (a == kAnimIdle || a == kAnimPerched) viable = 1;
   if (a == kAnimSeated) viable = 2;
   if (a == kAnimWalking) {
-    const bool gun = g.weapGun[HeldKind(g, p)] > 0 && HeldWeapon(g, p) > 0;
+    const bool gun = g.weapGun[HeldType(g, p)] > 0 && HeldWeapon(g, p) > 0;
     if (g.pRun[p] < 1 || g.pInjured[p] > 0 || g.pToiletTim[p] != 0 || g.pPukeTim[p] > 0 || gun ||
         g.pTauntFrame[p] == 1040) {
       viable = 2;

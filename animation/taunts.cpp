@@ -6,7 +6,7 @@
 #include "animation/animation_step.h"
 #include "animation/posture.h"
 #include "objects/item_use.h"
-#include "players/input/command_slots.h"
+#include "objects/held_objects.h"
 #include "players/player_cycle.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
@@ -65,7 +65,7 @@ void TriggerTaunt(Game& g, int p) {
 void AutomaticTaunts(Game& g, int p, int triggerTim) {
   const int w = HeldWeapon(g, p);
   if (g.screen != kScreenGame || g.pAnimTim[p] <= triggerTim || g.pTaunt[p] >= 2 || w == 0) return;
-  const int kind = WeaponKind(g, w);
+  const int kind = WeaponTypeOf(g, w);
   if (kind == kWeapGuitar && g.weapWear[w] == 0 && g.pAnim[p] == kAnimIdle) {
     g.weapWear[w] = 1;
     ChangeAnim(g, p, kAnimWearGuitar);

@@ -58,7 +58,7 @@ void RunGait(Game& g, int p, int c, double fastest) {
   if (c == 3 * t || c == 6 * t) Footstep(g, p, g.rng.Next() / 2);
   if (HeldGrip(g, p) == kGripSteelChair) g.pUpperFrame[p] = kPoseRunSteelChair;
   if (g.pChar[p] == g.gamChar) {
-    const int chr = PlayerCharacter(g, p);
+    const int chr = CharOf(g, p);
     if (Rnd(g, 0, g.gamLocation == kYard ? 100 : 500) == 0) {
       ChangeStat(g, chr, kStatAgility, 1);
       ChangeWeight(g, chr, -Rnd(g, 0, 1), kWeightWhole);

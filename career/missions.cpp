@@ -16,7 +16,7 @@ constexpr int kGreen = 65280, kRed = 16711680;
 void LeaveHearing(Game& g) {
   g.gamOldLocation = 0;
   const int u = g.gamChar;
-  if (u >= 1 && u <= kMaxChars) RelocateChar(g, u, g.charRole[u] == kRoleCivilian ? kYard : kMainHall, 0, 0);
+  if (RosterChar(u)) RelocateChar(g, u, g.charRole[u] == kRoleCivilian ? kYard : kMainHall, 0, 0);
   InstantLighting(g);
   g.screen = kScreenMap;
   g.newScreen = kScreenGame;

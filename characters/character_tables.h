@@ -103,3 +103,6 @@ struct CharacterTables {
   std::array<int, kCharRows> charMental{};
   std::array<int, kCharRows> charToiletTim{};
 };
+
+// Roster slot c when it names a character of the roster (1..kMaxChars), else 0.
+inline int RosterChar(int c) { return c >= 1 && c <= kMaxChars ? c : 0; }

@@ -8,7 +8,7 @@
 #include "shell/game.h"
 
 void LoadProfilePortrait(Game& g, int slot, int chr, double x, double y) {
-  if (slot < 1 || slot > no_portraits || chr < 1 || chr > kMaxChars) return;
+  if (slot < 1 || slot > no_portraits || !RosterChar(chr)) return;
   g.pChar[slot] = chr;
   LoadPlayer(g, slot);
   g.pX[slot] = x;
@@ -22,7 +22,7 @@ void LoadProfilePortrait(Game& g, int slot, int chr, double x, double y) {
 }
 
 void UpdateProfilePortrait(Game& g, int slot, int chr) {
-  if (slot < 1 || slot > no_portraits || chr < 1 || chr > kMaxChars) return;
+  if (slot < 1 || slot > no_portraits || !RosterChar(chr)) return;
   g.pChar[slot] = chr;
   g.pCostume[slot] = slot;
   for (int limb = 1; limb <= kNoLimbs; ++limb) {

@@ -425,6 +425,6 @@ void SaveDeviceChars(Game& g, int chr) {
 
 void SaveDeviceChar(Game& g, int chr) {
   // Slot 0 is the editor's scratch copy and is never kept.
-  if (chr < 1 || chr > kMaxChars) return;
+  if (!RosterChar(chr)) return;
   WriteEntries(g, OpenStore(g, kStore), chr, chr);
 }

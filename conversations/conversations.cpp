@@ -11,7 +11,6 @@ namespace {
 constexpr int kArrest = 310, kRelease = 316;
 constexpr int kArrestOrRelease = 99;
 
-bool ScenePlayer(const Game& g, int v) { return v >= 1 && v <= std::min(g.no_plays, kMaxPlayers); }
 
 }  // namespace
 

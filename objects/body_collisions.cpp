@@ -15,7 +15,7 @@ void FindSmashes(Game& g, int p, int limb, int landing) {
   if (g.pAnim[p] != kAnimRiding || seat == 0) return;
   for (int v = 1; v <= std::min(g.no_items, kMaxItems); ++v) {
     if (v == seat || g.iBroken[v] > 0 || g.iCarrier[v] > 0 || g.iStacked[v] > 0) continue;
-    const int kind = ItemKind(g, v);
+    const int kind = ItemTypeOf(g, v);
     if (std::fabs(g.pX[p] - g.iX[v]) > g.iWidth[kind]) continue;
     if (g.pY[p] < g.iGround[v] - g.iDepth[kind] || g.pY[p] > g.iGround[v]) continue;
     WobbleItem(g, seat);

@@ -5,19 +5,17 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
-#include "players/input/command_slots.h"
+#include "objects/held_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 
 namespace {
 
-// Whether p names a player row other than the data-only copy.
-bool PlayerRow(int p) { return p >= 1 && p <= kMaxPlayers; }
 
 }  // namespace
 
 void FindSeat(Game& g, int p, int item) {
-  if (!PlayerRow(p) || g.pSeat[p] > 0 || (g.pAnim[p] != 0 && g.pAnim[p] != 10)) return;
+  if (!ScenePlayer(g, p) || g.pSeat[p] > 0 || (g.pAnim[p] != 0 && g.pAnim[p] != 10)) return;
   if (item == 0) {
     int best = 21;
     for (int n = 1; n <= std::min(g.no_items, kMaxItems); ++n) {

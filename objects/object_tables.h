@@ -203,3 +203,20 @@ struct ObjectTables {
   // The sprites of the pooled explosions, spurts and pools, by slot 1..no_explosions and so on.
   std::array<int, kMaxEffects + 1> exSprite{}, spurtSprite{}, poolSprite{};
 };
+
+// Scene item slot i when it is one of the scene's (1..no_items), else 0.
+inline int SceneItem(const ObjectTables& t, int i) { return i >= 1 && i <= t.no_items && i <= kMaxItems ? i : 0; }
+// Scene weapon slot w when it is one of the scene's (1..no_weaps), else 0.
+inline int SceneWeapon(const ObjectTables& t, int w) { return w >= 1 && w <= t.no_weaps && w <= kMaxWeapons ? w : 0; }
+// The type of scene item i, 0 when i or its type is out of range (type row 0 is all zero).
+inline int ItemTypeOf(const ObjectTables& t, int i) {
+  i = SceneItem(t, i);
+  const int type = t.iType[i];
+  return i > 0 && type >= 1 && type <= kItemTypes ? type : 0;
+}
+// The type of scene weapon w, 0 ("None") when w or its type is out of range.
+inline int WeaponTypeOf(const ObjectTables& t, int w) {
+  w = SceneWeapon(t, w);
+  const int type = t.weapType[w];
+  return w > 0 && type >= 0 && type <= kWeaponTypes ? type : 0;
+}

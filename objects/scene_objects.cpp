@@ -28,7 +28,6 @@ int WeaponSlotOf(const Game& g, int id) {
   return 0;
 }
 
-bool ScenePlayer(const Game& g, int v) { return Within(v, 1, std::min(g.no_plays, kMaxPlayers)); }
 
 // Whether roster character `c` is one of the scene's players.
 bool HeldInScene(const Game& g, int c) {
@@ -144,7 +143,7 @@ void WeaponCycle(Game& g) {
 
 // Stands in until the items are built: writes scene item `slot` back to its stock entry.
 void PreserveItem(Game& g, int slot) {
-  if (!Within(slot, 1, std::min(g.no_items, kMaxItems))) return;
+  if (!SceneItem(g, slot)) return;
   const int id = g.iStockID[slot];
   if (!Within(id, 1, std::min(g.iStock, kMaxStockItems))) return;
   g.stock_iType[id] = g.iType[slot];
@@ -155,12 +154,12 @@ void PreserveItem(Game& g, int slot) {
   g.stock_iBroken[id] = g.iBroken[slot];
   g.stock_iFire[id] = g.iFire[slot];
   const int under = g.iStacked[slot];
-  g.stock_iStacked[id] = Within(under, 1, g.no_items) ? g.iStockID[under] : 0;
+  g.stock_iStacked[id] = SceneItem(g, under) ? g.iStockID[under] : 0;
 }
 
 // Stands in until the weapons are built: writes scene weapon `slot` back to its stock entry.
 void PreserveWeapon(Game& g, int slot) {
-  if (!Within(slot, 1, std::min(g.no_weaps, kMaxWeapons))) return;
+  if (!SceneWeapon(g, slot)) return;
   const int id = g.weapStockID[slot];
   if (!Within(id, 1, std::min(g.weapStock, kMaxStockWeapons))) return;
   g.stock_weapType[id] = g.weapType[slot];
@@ -170,14 +169,14 @@ void PreserveWeapon(Game& g, int slot) {
   g.stock_weapWear[id] = g.weapWear[slot];
   g.stock_weapFire[id] = g.weapFire[slot];
   const int stacked = g.weapStacked[slot];
-  g.stock_weapStacked[id] = stacked > 0 ? (Within(stacked, 1, g.no_items) ? g.iStockID[stacked] : 0) : stacked;
+  g.stock_weapStacked[id] = stacked > 0 ? (SceneItem(g, stacked) ? g.iStockID[stacked] : 0) : stacked;
   const int v = g.weapHolder[slot];
   g.stock_weapHolder[id] = ScenePlayer(g, v) ? g.pChar[v] : 0;
 }
 
 // Stands in until the items are built: a seat keeps to its rider's place and facing.
 void BindSeat(Game& g, int p, int item) {
-  if (!ScenePlayer(g, p) || !Within(item, 1, std::min(g.no_items, kMaxItems))) return;
+  if (!ScenePlayer(g, p) || !SceneItem(g, item)) return;
   g.iX[item] = g.pX[p];
   g.iY[item] = g.iGround[item] = g.pY[p];
   g.iDir[item] = g.pDir[p];

@@ -5,7 +5,7 @@
 #include "animation/animation_codes.h"
 #include "animation/posture.h"
 #include "conversations/conversations.h"
-#include "players/input/command_slots.h"
+#include "objects/held_objects.h"
 #include "players/player_cycle.h"
 #include "shell/game.h"
 #include "shell/helpers.h"

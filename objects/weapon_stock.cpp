@@ -151,7 +151,7 @@ void SettleWeaponLinks(Game& g) {
 // Lets go of stock weapon `id`, on both sides of the link.
 void ReleaseWeapon(Game& g, int id) {
   const int c = g.stock_weapHolder[id];
-  if (c > 0 && c <= kMaxChars && g.charHolding[c] == id) g.charHolding[c] = 0;
+  if (RosterChar(c) && g.charHolding[c] == id) g.charHolding[c] = 0;
   g.stock_weapHolder[id] = 0;
   g.stock_weapWear[id] = 0;
 }

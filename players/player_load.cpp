@@ -277,7 +277,7 @@ void PreservePlayer(Game& g, int slot) {
 
   const int items = std::min(g.no_items, kMaxItems);
   const int w = g.pHolding[slot];
-  g.charHolding[c] = Within(w, 1, std::min(g.no_weaps, kMaxWeapons)) ? g.weapStockID[w] : 0;
+  g.charHolding[c] = SceneWeapon(g, w) ? g.weapStockID[w] : 0;
   const int carried = g.pCarrying[slot];
   g.charCarrying[c] = Within(carried, 1, items) ? g.iStockID[carried] : 0;
   const int seat = g.pSeat[slot];

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "characters/character_tables.h"
 #include "objects/object_tables.h"
 
 constexpr int kMaxPlayers = 40;  // slot 0 is the data-only copy
@@ -171,3 +172,13 @@ struct PlayerTables {
   PlayerInts pLabelSprite{}, pLabelID{};  // 0 when the player has no label
   PlayerInts pLabel{}, pOldLabel{}, pLabelTim{};
 };
+
+// Player slot v when it is one of the scene's players (1..no_plays), else 0.
+inline int ScenePlayer(const PlayerTables& t, int v) { return v >= 1 && v <= t.no_plays && v <= kMaxPlayers ? v : 0; }
+// Player slot v when it names a row of the player tables (0 the data-only copy), else 0.
+inline int SafePlayer(int v) { return v >= 0 && v <= kMaxPlayers ? v : 0; }
+// The roster character of player v, 0 when the slot or the character number is out of range.
+inline int CharOf(const PlayerTables& t, int v) {
+  const int c = t.pChar[SafePlayer(v)];
+  return c >= 0 && c <= kMaxChars ? c : 0;
+}

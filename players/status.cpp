@@ -28,7 +28,6 @@ constexpr int kKeySet = 11, kPadSet = 10;
 const std::string kEyebrows = "Eyebrows", kMouth = "Mouth", kBlood = "Blood";
 const std::string kHealthBar = "HealthMeter", kMindBar = "MindMeter";
 
-bool ScenePlayer(const Game& g, int v) { return v >= 1 && v <= std::min(g.no_plays, kMaxPlayers); }
 
 // Shows frame 5 - value on one face part when the value differs from the one last shown.
 void ShowFacePart(Game& g, int head, const std::string& part, int value, int& shown) {
@@ -181,7 +180,7 @@ void DisplayKeyPrompts(Game& g) {
 
 // Changes a stat of the user's character during play, with a rising message.
 void ChangeStat(Game& g, int chr, int stat, int changer) {
-  if (g.screen != kScreenGame || chr != g.gamChar || chr < 1 || chr > kMaxChars) return;
+  if (g.screen != kScreenGame || chr != g.gamChar || !RosterChar(chr)) return;
   if (stat < 1 || stat >= kStats || changer == 0) return;
   g.charStat[chr][stat] = std::clamp(g.charStat[chr][stat] + changer, kStatMin, kStatMax);
   const std::string& name = g.textStat[stat];

@@ -70,15 +70,13 @@ bool PrisonLocation(int location) { return location >= 1 && location <= kLastPri
 bool InPrison(const Game& g) { return PrisonLocation(g.gamLocation); }
 
 // Whether a roster slot read from the career names a character.
-bool ValidChar(int c) { return c >= 1 && c <= kMaxChars; }
 
 // The role of roster character c, 0 for a slot that names nobody.
-int CharRole(const Game& g, int c) { return ValidChar(c) ? g.charRole[c] : 0; }
+int CharRole(const Game& g, int c) { return RosterChar(c) ? g.charRole[c] : 0; }
 
 // The user's player slot, 0 when the scene holds none.
 int UserPlayer(const Game& g) {
-  const int p = g.matchPlayer;
-  return p >= 1 && p <= std::min(g.no_plays, kMaxPlayers) ? p : 0;
+  return ScenePlayer(g, g.matchPlayer);
 }
 
 // Whether the user's player has died.
@@ -110,10 +108,10 @@ void Announce(Game& g, int promo) { TriggerPromo(g, 0, 0, promo); }
 // The scene is always where the user's character is; a character out of the world (a damaged
 // store) is brought back to the Main Hall rather than building a place that does not exist.
 void PlaceScene(Game& g) {
-  if (ValidChar(g.gamChar)) g.gamLocation = g.charLocation[g.gamChar];
+  if (RosterChar(g.gamChar)) g.gamLocation = g.charLocation[g.gamChar];
   if (g.gamLocation < 1 || g.gamLocation > kLastLocation) {
     g.gamLocation = kMainHall;
-    if (ValidChar(g.gamChar)) g.charLocation[g.gamChar] = kMainHall;
+    if (RosterChar(g.gamChar)) g.charLocation[g.gamChar] = kMainHall;
   }
 }
 
@@ -346,7 +344,7 @@ void DayClock(Game& g) {
 void EntryAnnouncements(Game& g) {
   if (g.gamWarrant > 0 && g.gamWarrantAnnounced == 0) Announce(g, kWantedNotice);
   if (!PromoRunning(g) && g.gamFatality > 0) Announce(g, kFatalityNotice);
-  if (g.gamIntruder > 0 && !(ValidChar(g.gamIntruder) && PrisonLocation(g.charLocation[g.gamIntruder]))) {
+  if (g.gamIntruder > 0 && !(RosterChar(g.gamIntruder) && PrisonLocation(g.charLocation[g.gamIntruder]))) {
     g.gamIntruder = 0;
   }
   if (!PromoRunning(g) && g.gamIntruder > 0) Announce(g, kIntruderNotice);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "objects/held_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screens.h"
@@ -53,7 +54,7 @@ bool HigherVoice(const Game& g, int player) {
 bool AudibleStepper(const Game& g, int player) {
   if (g.pControl[player] > 0) return true;
   const int foc = g.pFoc[player];
-  if (foc > 0 && foc <= kMaxPlayers && g.pControl[foc] > 0) return true;
+  if (ScenePlayer(g, foc) && g.pControl[foc] > 0) return true;
   return g.matchPlayer > 0 && g.pFoc[g.matchPlayer] == player;
 }
 
@@ -216,9 +217,7 @@ void StepSound(Game& g, int player, double vol) {
   vol = std::max(vol, 0.1);
   if (AudibleStepper(g, player)) {
     ProduceSound(g, g.sStep[base + static_cast<int>(Round(g.rng.Next()))], x, y, vol);
-    const int held = g.pHolding[player];
-    if (g.pAnim[player] < 200 && held > 0 && held <= kMaxWeapons && g.weapType[held] == kWeapCrutch &&
-        Rnd(g, 0, 1) == 0) {
+    if (g.pAnim[player] < 200 && HeldType(g, player) == kWeapCrutch && Rnd(g, 0, 1) == 0) {
       ProduceSound(g, g.weapSound[kWeapCrutch], x, y, g.rng.Next() / 6);
     }
     return;

@@ -5,7 +5,7 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
-#include "players/input/command_slots.h"
+#include "objects/held_objects.h"
 #include "players/input/commands.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
@@ -17,8 +17,6 @@ constexpr double kImpactDepth = 20;  // ground lines this close count as one dep
 
 bool Between(int a, int lo, int hi) { return a >= lo && a <= hi; }
 
-// Whether p names a player row other than the data-only copy.
-bool PlayerRow(int p) { return p >= 1 && p <= kMaxPlayers; }
 
 }  // namespace
 
@@ -45,14 +43,14 @@ void FindImpacts(Game& g, int attacker, int attackDir, double range, double impa
 }
 
 void ImpactChecks(Game& g, int attacker, int victim) {
-  if (!PlayerRow(victim)) return;
+  if (!ScenePlayer(g, victim)) return;
   const int held = g.pGrappling[victim];
-  if (PlayerRow(held)) {
+  if (ScenePlayer(g, held)) {
     g.pGrappler[held] = 0;
     ChangeAnim(g, held, kAnimIdle);
   }
   const int holder = g.pGrappler[victim];
-  if (PlayerRow(holder)) {
+  if (ScenePlayer(g, holder)) {
     g.pGrappling[holder] = 0;
     ChangeAnim(g, holder, kAnimIdle);
   }
@@ -63,7 +61,7 @@ void ImpactChecks(Game& g, int attacker, int victim) {
   if (seat > 0 && g.iRider[seat] == victim) g.iRider[seat] = 0;
   if (g.pSeat[victim] > 0 || climbing) g.pHP[victim] = 0;
   g.pSeat[victim] = 0;
-  if (PlayerRow(attacker)) g.pAttacker[victim] = attacker;
+  if (ScenePlayer(g, attacker)) g.pAttacker[victim] = attacker;
 }
 
 bool InLine(Game& g, int a, int b, int rangeY) {

@@ -16,7 +16,7 @@ constexpr double kEyeLine = 85;      // the height above the feet that is centre
 
 // Whether slot f is a player of this scene who is still live.
 bool LivePlayer(const Game& g, int f) {
-  return f >= 1 && f <= std::min(g.no_plays, kMaxPlayers) && g.pActive[f] > 0;
+  return ScenePlayer(g, f) && g.pActive[f] > 0;
 }
 
 // The step toward a target: a share of the gap, never less than one unit.
@@ -39,7 +39,7 @@ double HorizontalDivisor(const Game& g) {
   if (u < 1 || u > kMaxPlayers) return width / 30;
   if (g.pAnim[u] == kRiding) {
     const int seat = g.pSeat[u];
-    if (seat >= 1 && seat <= kMaxItems && g.iType[seat] == kItemMotorcycle) return width / 120;
+    if (ItemTypeOf(g, seat) == kItemMotorcycle) return width / 120;
     return width / 60;
   }
   if (g.pAnim[u] == kWalking && g.pAnimFrame[u] >= kFirstRunPose && g.pAnimFrame[u] <= kLastRunPose) {

@@ -91,6 +91,7 @@ TEST_F(CameraTest, RidersRunnersAndMotorcyclistsAreFollowedFaster) {
     g.camX = 0;
     g.pAnim[1] = c.anim;
     g.pAnimFrame[1] = c.frame;
+    g.no_items = 1;  // the seat is one of the scene's items
     g.pSeat[1] = 1;
     g.iType[1] = c.itemType;
     ManageCamera(g);

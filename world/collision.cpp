@@ -35,11 +35,9 @@ struct Pass {
 };
 
 // Whether p names a scene player slot.
-bool ValidPlayer(int p) { return p >= 1 && p <= kMaxPlayers; }
 // The scene items there are room for.
 int Items(const Game& g) { return std::clamp(g.no_items, 0, kMaxItems); }
 // Item n's type, a row of the type table.
-int ItemType(const Game& g, int n) { return std::clamp(g.iType[n], 0, kItemTypes); }
 
 // The y the world steps test and push: the ground line of a flyer, else the feet.
 double& TrackedY(Game& g, const Pass& s) { return s.airborne ? g.pGround[s.p] : g.pY[s.p]; }
@@ -235,12 +233,12 @@ void KnockOffItem(Game& g, int p) {
 // Carries a player standing on an item along with it, and steps it off at the item's edges.
 void StandOnItem(Game& g, Pass& s, int n) {
   const int p = s.p;
-  int type = ItemType(g, n);
+  int type = ItemTypeOf(g, n);
   const double w = g.iWidth[type], d = g.iDepth[type];
   g.pX[p] += g.iTravelX[n];
   int dismount = 0;
   const int grappler = g.pGrappler[p];
-  const bool dragged = ValidPlayer(grappler) && g.pAnim[grappler] == kAnimDrag;
+  const bool dragged = ScenePlayer(g, grappler) && g.pAnim[grappler] == kAnimDrag;
   if (!dragged) {
     const double west = g.iX[n] - w + 10, east = g.iX[n] + w - 10;
     if (g.pX[p] < west) {
@@ -295,7 +293,7 @@ void StandOnItem(Game& g, Pass& s, int n) {
       g.pPlatform[p] = kItemPlatform + below;
       Wobble(g, below);
       n = below;
-      type = ItemType(g, n);
+      type = ItemTypeOf(g, n);
     } else {
       if (RandomDecimal(g, 0, 1) < 0.5 && CollapseViable(g, p)) {
         KnockOffItem(g, p);
@@ -339,7 +337,7 @@ void BumpItems(Game& g, Pass& s) {
   for (int n = 1; n <= Items(g); ++n) {
     if (g.iBroken[n] > 0 || g.iStacked[n] != 0 || g.iCarrier[n] != 0 || g.iRider[n] != 0) continue;
     if (n == g.pSeat[p]) continue;
-    const int type = ItemType(g, n);
+    const int type = ItemTypeOf(g, n);
     const double w = g.iWidth[type], d = g.iDepth[type];
     const double west = g.iX[n] - w, east = g.iX[n] + w;
     const double north = g.iGround[n] - d, south = g.iGround[n] + 10;
@@ -378,12 +376,12 @@ void BumpItems(Game& g, Pass& s) {
   }
   if (chosen == 0) return;
   const int m = chosen;
-  const int type = ItemType(g, m);
+  const int type = ItemTypeOf(g, m);
   bool stays = true;
   if (computer || mental) {
     const int r = Rnd(g, 0, 10);
     const int foc = g.pFoc[p];
-    const bool focusOnIt = g.pAgenda[p] == kAgendaFollow && ValidPlayer(foc) && g.pPlatform[foc] == kItemPlatform + m;
+    const bool focusOnIt = g.pAgenda[p] == kAgendaFollow && ScenePlayer(g, foc) && g.pPlatform[foc] == kItemPlatform + m;
     const bool grapplingAnger = g.pGrappling[p] > 0 && g.pGrappling[p] == g.pAnger[p];
     const bool reason = focusOnIt || grapplingAnger || g.iSeat[type] != 0;
     stays = r == 0 || (r <= 5 && reason);
@@ -440,7 +438,7 @@ int OffGround(Game& g, int p) {
 }
 
 void EnforceBlocks(Game& g, int p) {
-  if (!ValidPlayer(p)) return;
+  if (!ScenePlayer(g, p)) return;
   Pass s;
   s.p = p;
   s.startX = TruncInt(g.pX[p]);

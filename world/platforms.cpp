@@ -12,8 +12,6 @@ namespace {
 constexpr int kAnimPlatformClimb = 30, kAnimPlatformDown = 32, kAnimCageLanding = 33;
 constexpr int kAnimCageHang = 35, kAnimCageOver = 36;
 
-// Whether p names a player row other than the data-only copy.
-bool PlayerRow(int p) { return p >= 1 && p <= kMaxPlayers; }
 
 // The x of a block's edge through corners a and b at floor line y.
 double EdgeX(const Game& g, int block, int a, int b, double y) {
@@ -36,7 +34,7 @@ void StepOffCage(Game& g, int p, int pose) {
 }  // namespace
 
 void MountPlatform(Game& g, int p, int code, int x, int y, int depth) {
-  if (!PlayerRow(p)) return;
+  if (!ScenePlayer(g, p)) return;
   const auto mount = [&](int s) {
     g.pOldPlatform[s] = g.pPlatform[s];
     g.pPlatform[s] = code;
@@ -48,7 +46,7 @@ void MountPlatform(Game& g, int p, int code, int x, int y, int depth) {
   };
   mount(p);
   const int v = g.pGrappling[p];
-  if (!PlayerRow(v) || v == p) return;
+  if (!ScenePlayer(g, v) || v == p) return;
   mount(v);
   // The pair keeps its spacing around the mount point.
   const double d = g.pX[v] - g.pX[p];
@@ -57,7 +55,7 @@ void MountPlatform(Game& g, int p, int code, int x, int y, int depth) {
 }
 
 void DismountPlatform(Game& g, int p, int code, int x, int ground, int depth) {
-  if (!PlayerRow(p)) return;
+  if (!ScenePlayer(g, p)) return;
   g.pOldPlatform[p] = g.pPlatform[p];
   g.pPlatform[p] = code;
   g.pPlatformX[p] = x;
@@ -67,7 +65,7 @@ void DismountPlatform(Game& g, int p, int code, int x, int ground, int depth) {
 }
 
 void CageFaceStep(Game& g, int p) {
-  if (!PlayerRow(p)) return;
+  if (!ScenePlayer(g, p)) return;
   const int code = g.pPlatform[p];
   const int piece = code % 10;
   const bool inside = code < 20;

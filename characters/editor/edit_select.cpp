@@ -143,7 +143,7 @@ void LeaveEditSelect(Game& g) {
 }  // namespace
 
 int CensusGroupOf(const Game& g, int chr) {
-  if (chr < 1 || chr > kMaxChars || g.charLocation[chr] <= 0 || g.charDead[chr] != 0) return kCensusDeceased;
+  if (!RosterChar(chr) || g.charLocation[chr] <= 0 || g.charDead[chr] != 0) return kCensusDeceased;
   switch (g.charRole[chr]) {
     case kRoleInmate: {
       const int home = g.charHome[chr];

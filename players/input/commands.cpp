@@ -11,7 +11,7 @@
 #include "conversations/conversations.h"
 #include "objects/item_use.h"
 #include "objects/weapon_handling.h"
-#include "players/input/command_slots.h"
+#include "objects/held_objects.h"
 #include "players/player_cycle.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"

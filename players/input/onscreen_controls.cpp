@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/canvas.h"
-#include "players/input/command_slots.h"
+#include "objects/held_objects.h"
 #include "players/input/commands.h"
 #include "shell/display_objects.h"
 #include "shell/helpers.h"

@@ -4,7 +4,7 @@
 
 #include "animation/posture.h"
 
-#include "players/input/command_slots.h"
+#include "objects/held_objects.h"
 #include "players/player_cycle.h"
 #include "shell/helpers.h"
 #include "strikes/impacts.h"
