@@ -18,11 +18,6 @@ constexpr int kAnimWearGuitar = 130;
 constexpr int kAnimCountMoney = 133;
 constexpr int kAnimDig = 110;
 
-// The taunt pools the gesture command draws from.
-constexpr std::array<int, 13> kDisappoint = {92, 95, 137, 142, 199, -16, -6, -12, -8, -5, 480, 481, 743};
-constexpr std::array<int, 21> kReferee = {-6, 137, -4, -2, -3, 142, 147, -8, 186, -10, 190,
-                                          -12, 195, -13, 198, -16, 480, 481, 483, 484, -21};
-
 // One entry of a pool: a random fraction times (length - 1), rounded.
 template <size_t N>
 int DrawFrom(Game& g, const std::array<int, N>& pool) {
@@ -53,7 +48,7 @@ void TriggerTaunt(Game& g, int p) {
   }
   if (TauntViable(g, p) > 0 && g.pTaunt[p] <= 2) {
     g.pTaunt[p] = 30;
-    g.pTauntFrame[p] = Rnd(g, 0, 1) == 0 ? DrawFrom(g, kReferee) : DrawFrom(g, kDisappoint);
+    g.pTauntFrame[p] = Rnd(g, 0, 1) == 0 ? DrawFrom(g, g.libReferee) : DrawFrom(g, g.libDisappoint);
     if (held > 0 && g.weapTaunt[type] != 0) g.pTauntFrame[p] = g.weapTaunt[type];
     if (held > 0 && type == kWeapGuitar && g.weapWear[held] == 0) {
       g.weapWear[held] = 1;

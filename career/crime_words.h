@@ -1,26 +1,7 @@
-// The career subsystem's word tables: the crime words by crime code and the gang names.
+// The words of the crimes.
 #pragma once
 
-#include <array>
-#include <string>
-
 struct Game;
-
-constexpr int kMaxCrime = 98;     // crime codes 0..98
-constexpr int kFirstJokeCrime = 30;  // joke crimes 30..98
-// Crime codes the game's rules name.
-constexpr int kCrimeEscaping = 5, kCrimeMurder = 13, kCrimeSerialMurder = 14, kCrimeTerrorism = 15;
-constexpr int kCrimeTrespassing = 16, kCrimeDealing = 17, kCrimePublicUrination = 19;
-constexpr int kMaxGang = 9;       // gang codes 0..9
-
-struct CareerTables {
-  // The word of each crime code; codes without a word hold "".
-  std::array<std::string, kMaxCrime + 1> textCrime{};
-  // The gangs that generation and the editor offer (1..no_gangs).
-  int no_gangs = 7;
-  // The name of each gang code, 0 "None".
-  std::array<std::string, kMaxGang + 1> textGang{};
-};
 
 // Fills the crime words: the plain crimes 1..19 and the joke crimes 30..98.
 void LoadCrimeWords(Game& g);

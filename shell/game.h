@@ -9,11 +9,12 @@
 #include "platform/assets.h"
 #include "platform/display_list.h"
 #include "platform/platform.h"
-#include "animation/stance_tables.h"
-#include "career/crime_words.h"
+#include "animation/animation_tables.h"
+#include "career/career_tables.h"
 #include "characters/character_tables.h"
 #include "characters/figure_tables.h"
-#include "grapple/move_catalogue.h"
+#include "conversations/conversation_tables.h"
+#include "grapple/grapple_tables.h"
 #include "objects/object_tables.h"
 #include "players/input/input_tables.h"
 #include "players/player_tables.h"
@@ -28,7 +29,7 @@
 #include "world/place_tables.h"
 #include "world/world_tables.h"
 
-struct Game : ShellTables, LocationTables, SoundTables, TextTables, NameTables, MenuTables, CharacterTables, FigureTables, WorldTables, PlaceTables, TunnelTables, PlayerTables, InputTables, ObjectTables, AnimationTables, GrappleTables, StrikeTables, CareerTables {
+struct Game : ShellTables, LocationTables, SoundTables, TextTables, NameTables, MenuTables, CharacterTables, FigureTables, WorldTables, PlaceTables, TunnelTables, PlayerTables, InputTables, ObjectTables, AnimationTables, GrappleTables, StrikeTables, ConversationTables, CareerTables {
   explicit Game(Platform& p) : platform(p) {}
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;

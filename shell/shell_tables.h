@@ -109,17 +109,6 @@ struct ShellTables {
   std::array<int, kMaxTutorials + 1> gamTutorial{};
   int gamSpeedUp = 0;
   int matchPaused = 0;
-  int matchPromo = 0;  // PromoNumber of the conversation running, 0 none
-  int promoFoc = 0;    // player slot of the conversation's current speaker, 0 none
-  int promoTim = 0;    // frames into the current line; above 0 while a line shows
-  int promoPage = 1;   // the conversation's page, from 1
-  std::array<int, 3> promoActor{};  // [1] addressee, [2] speaker; 0 absent
-  int negStage = 0;    // 1 while a conversation offers its yes/no choice
-  int negChar = 1;     // the roster character the user last negotiated with
-  int negTopic = 0;    // the court hearing's charge; below 0 a new career's first sentencing
-  // The conversation's speech bubble, the announcement speaker, and the portrait with its
-  // background while one shows; 0 none.
-  int gSpeech = 0, gTanoy = 0, gPortrait = 0, gPortraitBG = 0;
   int adCrossover = 0; // the other title the title screen advertises, 0 none
   // Effect pool sizes; each game scene sizes them again by the effects option.
   int no_explosions = 6, no_spurts = 10, no_pools = 10;
