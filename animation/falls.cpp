@@ -1,5 +1,6 @@
 #include "animation/falls.h"
 
+#include "animation/animation_codes.h"
 #include "animation/animation_step.h"
 #include "objects/body_collisions.h"
 #include "objects/held_objects.h"
@@ -11,24 +12,18 @@ void TriggerFall(Game& g, int p) {
   p = SafePlayer(p);
   const int plat = g.pPlatform[p];
   const int side = g.pStagger[p] >= g.pX[p] ? 1 : -1;
-  const int under = plat > 100 ? SceneItem(g, plat - 100) : 0;
+  const int under = plat > kItemPlatform ? SceneItem(g, plat - kItemPlatform) : 0;
   const bool face = CageFace(plat);
   const bool brokenItem = under > 0 && g.iBroken[under] > 0;
-  // Partners let go first, so the fall leaves nobody paired.
-  const int victim = SafePlayer(g.pGrappling[p]);
-  if (victim > 0) {
-    ChangeAnim(g, victim, 0);
-    g.pAnimTim[victim] = -5;
-    g.pGrappler[victim] = 0;
-    g.pGrappling[p] = 0;
+  // Partners let go first, so the fall leaves nobody paired; each waits out a short lock-out.
+  const int victim = SafePlayer(g.pGrappling[p]), holder = SafePlayer(g.pGrappler[p]);
+  for (const int partner : {victim, holder}) {
+    if (partner == 0) continue;
+    ChangeAnim(g, partner, kAnimIdle);
+    g.pAnimTim[partner] = -5;
   }
-  const int holder = SafePlayer(g.pGrappler[p]);
-  if (holder > 0) {
-    ChangeAnim(g, holder, 0);
-    g.pAnimTim[holder] = -5;
-    g.pGrappling[holder] = 0;
-    g.pGrappler[p] = 0;
-  }
+  if (victim > 0) g.pGrappler[victim] = g.pGrappling[p] = 0;
+  if (holder > 0) g.pGrappling[holder] = g.pGrappler[p] = 0;
   const int seat = SceneItem(g, g.pSeat[p]);
   if (seat > 0) g.iRider[seat] = 0;
   g.pSeat[p] = 0;

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "characters/started_cast_fixture.h"
 #include "platform/keys.h"
-#include "shell/art/game_scene_art.h"
+#include "characters/started_cast_fixture.h"
 
 namespace {
 
@@ -14,15 +13,8 @@ constexpr int kUser = 40;
 struct CageClimbTest : StartedCastTest {
   void SetUp() override {
     StartedCastTest::SetUp();
-    RegisterGameSceneArt(g.assets);
-    g.gamChar = kUser;
-    g.charRole[kUser] = 1;
-    g.charDead[kUser] = 0;
-    for (int c = 1; c <= kMaxChars; ++c) {
-      if (g.charLocation[c] == kYard) g.charLocation[c] = 0;
-    }
-    g.charLocation[kUser] = kYard;
-    GoTo(kScreenGame, 0, 0);
+    PlayAsInmate(kUser);
+    EnterSceneAlone(kUser, kYard);
     RunFrames(g, 11);
     user = g.matchPlayer;
     ASSERT_GT(user, 0);
@@ -32,7 +24,7 @@ struct CageClimbTest : StartedCastTest {
     platform.PressKey(key);
     for (int f = 0; f < frames; ++f) {
       RunFrames(g, 1);
-      if (g.pPlatform[user] >= 11 && g.pPlatform[user] <= 24) climbed = true;
+      if (CageFace(g.pPlatform[user])) climbed = true;
     }
     platform.ReleaseKey(key);
   }
