@@ -1,8 +1,9 @@
 // The real game on the real SDL backend, played into its game scene: a new career started from
 // the title with the mouse, every place of the world entered in turn by day and one cell block by
-// night, and the user's character walked with the arrow keys. Each scene is written to a picture
-// under /tmp/cellblock_shots/ for looking at, and checked for what a player must see: the place
-// drawn edge to edge, the people standing in it, the clock running.
+// night, and the user's character walked with the arrow keys, also into the yard cage and off it
+// again. Each scene is written to a picture under /tmp/cellblock_shots/ for looking at, and
+// checked for what a player must see: the place drawn edge to edge, the people standing in it,
+// the clock running.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "shell/game.h"
 #include "shell/screens.h"
 #include "world/relocation.h"
+#include "world/world_tables.h"
 
 namespace {
 
@@ -103,3 +105,34 @@ TEST_F(GameSceneShotsTest, TheArrowKeysWalkTheUsersCharacter) {
 }
 
 }  // namespace
+
+TEST_F(GameSceneShotsTest, AWalkerIntoTheYardCageTakesHoldAndStepsBackOff) {
+  Game& g = *game_;
+  StartGame(g, 2030);
+  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
+  Run(15);
+  StartNewCareer();
+  ExitToTitle();
+  RelocateChar(g, g.gamChar, kYard, 390, 400);
+  g.gamHours = 12;
+  ClickBox(1);
+  Run(15);
+  ClickBox(1);
+  ASSERT_TRUE(RunUntil(100, [&] { return g.screen == kScreenGame && g.gotim > 40; })) << "screen " << g.screen;
+  const int me = g.matchPlayer;
+  ASSERT_GT(me, 0);
+  Key(SDLK_LEFT, true);
+  ASSERT_TRUE(RunUntil(120, [&] { return CageFace(g.pPlatform[me]); })) << "x " << g.pX[me];
+  for (int i = 0; i < 4; ++i) {
+    Shot("cage" + std::to_string(i));
+    Run(1);
+  }
+  Key(SDLK_LEFT, false);
+  Run(10);
+  Shot("cage_off");
+  EXPECT_EQ(g.pPlatform[me], 0);
+  Key(SDLK_RIGHT, true);
+  Run(30);
+  Key(SDLK_RIGHT, false);
+  EXPECT_GT(g.pX[me], 420) << "the character walked away from the cage";
+}
