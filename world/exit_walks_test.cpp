@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kUser = 40;
-constexpr int kYard = 7;
 
 struct ExitWalkTest : StartedCastTest {
   void SetUp() override {

@@ -144,7 +144,7 @@ TEST_F(RelocationTest, TheBedroomDrawsPointsTowardItsMiddleNearTheBackWall) {
 
 TEST_F(RelocationTest, PeopleAreDrawnApartButAFixedPointStands) {
   // The Chapel's crowd drawn one by one: nobody is drawn inside anybody already there.
-  constexpr int kCrowd = 30, kChapel = 9;
+  constexpr int kCrowd = 30;
   g.no_chars = kCrowd;
   for (int c = 1; c <= kCrowd; ++c) RelocateChar(g, c, kChapel, 0, 0);
   for (int a = 1; a <= kCrowd; ++a) {
