@@ -236,7 +236,20 @@ void SdlPlatform::DrawText(const DisplayList& d, int h) {
   Picture pic;
   pic.texture = tt.texture;
   pic.own = true;
-  DrawQuad(pic, mul, d.centred[h] ? -w / 2 : 0, -ht / 2, w, ht, t);
+  double x0 = d.centred[h] ? -w / 2 : 0, y0 = -ht / 2;
+  if (t.b == 0 && t.c == 0 && t.a != 0 && t.d != 0) {
+    // Text is rendered a texel to a pixel. Placed half a pixel off (an odd width centred, an odd
+    // height), every pixel centre would fall on a seam between texels, and a renderer that filters
+    // would take some columns and rows from the neighbouring texel and drop others: the corner is
+    // put on a whole pixel of the target.
+    const auto snap = [](double local, double scale, double offset) {
+      const double at = local * scale + offset;
+      return local + (std::round(at) - at) / scale;
+    };
+    x0 = snap(x0, t.a * view_.sx, t.tx * view_.sx + view_.x);
+    y0 = snap(y0, t.d * view_.sy, t.ty * view_.sy + view_.y);
+  }
+  DrawQuad(pic, mul, x0, y0, w, ht, t);
 }
 
 // Draws a picture over the local rectangle (x0, y0, w, h) through a transform, tinted.

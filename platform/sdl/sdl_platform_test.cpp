@@ -943,3 +943,108 @@ TEST_F(SdlPlatformTest, DeviceSettingsKeepToTheirRanges) {
 }
 
 }  // namespace
+
+// Draws the same text twice on one renderer, once with its corner on a whole pixel and once half
+// a pixel off, and compares the two copies pixel by pixel: each must show every column and row of
+// the glyphs, wherever the corner fell.
+void ExpectTextDrawsWholeOffThePixelGrid(const char* videoDriver, const char* renderDriver) {
+  const std::string oldVideo = getenv("SDL_VIDEODRIVER") ? getenv("SDL_VIDEODRIVER") : "";
+  const std::string oldRender = getenv("SDL_RENDER_DRIVER") ? getenv("SDL_RENDER_DRIVER") : "";
+  setenv("SDL_VIDEODRIVER", videoDriver, 1);
+  setenv("SDL_RENDER_DRIVER", renderDriver, 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  char pattern[] = "/tmp/cellblock_sdl_text_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string root = pattern;
+  std::filesystem::create_directories(root + "/data");
+  SdlSettings settings;
+  settings.stageWidth = 200;
+  settings.stageHeight = 200;
+  settings.prefPath = root + "/pref";
+  settings.assetDirs = {root + "/assets"};
+  settings.dataDirs = {root + "/data"};
+  {
+    SdlPlatform platform(settings);
+    if (!platform.Ok() || platform.RendererName() != renderDriver) {
+      std::filesystem::remove_all(root);
+      setenv("SDL_VIDEODRIVER", oldVideo.c_str(), 1);
+      setenv("SDL_RENDER_DRIVER", oldRender.c_str(), 1);
+      GTEST_SKIP() << "no " << renderDriver << " renderer here";
+    }
+    AssetCatalogue cat;
+    DisplayList display;
+    InitDisplayList(display, 8);
+    // The floor the text stands on, so the black outline shows.
+    DisplayAdd(display, cat, AddSolid(cat, "Floor", 200, 200, 0x808080));
+    // White over a black outline, as the game's labels are drawn: a column taken from the wrong
+    // texel shows as the two copies meeting.
+    struct Copy {
+      double x, y;
+      int centred;
+    } copies[] = {{100, 40, 0}, {100.5, 140.5, 0}, {100, 90, 1}};
+    for (const Copy& c : copies) {
+      const int outline = DisplayAddText(display), text = DisplayAddText(display);
+      for (int h : {outline, text}) {
+        DisplaySetText(display, h, "Day 1 / 56");
+        display.textSize[h] = 14;
+        display.centred[h] = c.centred;
+        display.x[h] = c.x + (h == outline ? 1 : 0);
+        display.y[h] = c.y + (h == outline ? 1 : 0);
+      }
+      display.colour[outline] = 0x000000;
+      display.colour[text] = 0xFFFFFF;
+      display.alpha[text] = 0.5;
+    }
+    platform.Present(display, cat);
+    std::vector<uint32_t> pixels;
+    int w = 0, h = 0;
+    ASSERT_TRUE(platform.ReadStagePixels(pixels, w, h));
+    ASSERT_EQ(w, 200);
+    // The box of what differs from the floor in each band of rows, and the box's pixels.
+    struct Box {
+      int x0 = 200, y0 = 200, x1 = -1, y1 = -1;
+    };
+    const auto boxOf = [&](int from, int to) {
+      Box b;
+      for (int y = from; y < to; ++y) {
+        for (int x = 0; x < 200; ++x) {
+          if ((pixels[static_cast<size_t>(y) * 200 + x] & 0xFFFFFF) != 0x808080) {
+            b.x0 = std::min(b.x0, x), b.x1 = std::max(b.x1, x), b.y0 = std::min(b.y0, y), b.y1 = std::max(b.y1, y);
+          }
+        }
+      }
+      return b;
+    };
+    const Box bands[] = {boxOf(20, 70), boxOf(120, 170), boxOf(70, 120)};
+    const Box& whole = bands[0];
+    ASSERT_GT(whole.x1 - whole.x0, 40) << "the text is drawn";
+    const char* names[] = {"", "half a pixel off", "centred"};
+    for (int i = 1; i < 3; ++i) {
+      const Box& b = bands[i];
+      ASSERT_EQ(b.x1 - b.x0, whole.x1 - whole.x0) << names[i];
+      ASSERT_EQ(b.y1 - b.y0, whole.y1 - whole.y0) << names[i];
+      int differing = 0;
+      for (int y = 0; y <= b.y1 - b.y0; ++y) {
+        for (int x = 0; x <= b.x1 - b.x0; ++x) {
+          const uint32_t p = pixels[static_cast<size_t>(b.y0 + y) * 200 + b.x0 + x];
+          const uint32_t q = pixels[static_cast<size_t>(whole.y0 + y) * 200 + whole.x0 + x];
+          differing += std::abs(static_cast<int>(Green(p)) - static_cast<int>(Green(q))) > 8 ? 1 : 0;
+        }
+      }
+      EXPECT_EQ(differing, 0) << names[i] << ": the copy differs from the one on whole pixels";
+    }
+  }
+  std::filesystem::remove_all(root);
+  setenv("SDL_VIDEODRIVER", oldVideo.c_str(), 1);
+  setenv("SDL_RENDER_DRIVER", oldRender.c_str(), 1);
+}
+
+TEST(SdlTextPlacement, TextDrawsWholeOffThePixelGridInSoftware) {
+  ExpectTextDrawsWholeOffThePixelGrid("offscreen", "software");
+}
+
+// Needs a display (xvfb-run -a, or a desktop); skipped without one.
+TEST(SdlTextPlacement, TextDrawsWholeOffThePixelGridInOpenGl) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no display for an OpenGL window";
+  ExpectTextDrawsWholeOffThePixelGrid("x11", "opengl");
+}
