@@ -942,20 +942,33 @@ TEST_F(SdlPlatformTest, DeviceSettingsKeepToTheirRanges) {
   EXPECT_TRUE(platform_->QuitRequested());
 }
 
-}  // namespace
-
 // Draws the same text twice on one renderer, once with its corner on a whole pixel and once half
 // a pixel off, and compares the two copies pixel by pixel: each must show every column and row of
 // the glyphs, wherever the corner fell.
 void ExpectTextDrawsWholeOffThePixelGrid(const char* videoDriver, const char* renderDriver) {
-  const std::string oldVideo = getenv("SDL_VIDEODRIVER") ? getenv("SDL_VIDEODRIVER") : "";
-  const std::string oldRender = getenv("SDL_RENDER_DRIVER") ? getenv("SDL_RENDER_DRIVER") : "";
+  // The drivers asked for here are put back afterwards (unset where they were unset), and the
+  // folder goes, however the check ends.
+  struct Scratch {
+    const char* names[2] = {"SDL_VIDEODRIVER", "SDL_RENDER_DRIVER"};
+    std::string before[2];
+    bool wasSet[2] = {};
+    std::string root;
+    ~Scratch() {
+      for (int i = 0; i < 2; ++i) wasSet[i] ? setenv(names[i], before[i].c_str(), 1) : unsetenv(names[i]);
+      if (!root.empty()) std::filesystem::remove_all(root);
+    }
+  } scratch;
+  for (int i = 0; i < 2; ++i) {
+    const char* v = getenv(scratch.names[i]);
+    scratch.wasSet[i] = v != nullptr;
+    scratch.before[i] = v ? v : "";
+  }
   setenv("SDL_VIDEODRIVER", videoDriver, 1);
   setenv("SDL_RENDER_DRIVER", renderDriver, 1);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   char pattern[] = "/tmp/cellblock_sdl_text_XXXXXX";
   ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string root = pattern;
+  const std::string root = scratch.root = pattern;
   std::filesystem::create_directories(root + "/data");
   SdlSettings settings;
   settings.stageWidth = 200;
@@ -966,9 +979,6 @@ void ExpectTextDrawsWholeOffThePixelGrid(const char* videoDriver, const char* re
   {
     SdlPlatform platform(settings);
     if (!platform.Ok() || platform.RendererName() != renderDriver) {
-      std::filesystem::remove_all(root);
-      setenv("SDL_VIDEODRIVER", oldVideo.c_str(), 1);
-      setenv("SDL_RENDER_DRIVER", oldRender.c_str(), 1);
       GTEST_SKIP() << "no " << renderDriver << " renderer here";
     }
     AssetCatalogue cat;
@@ -1018,11 +1028,11 @@ void ExpectTextDrawsWholeOffThePixelGrid(const char* videoDriver, const char* re
     const Box bands[] = {boxOf(20, 70), boxOf(120, 170), boxOf(70, 120)};
     const Box& whole = bands[0];
     ASSERT_GT(whole.x1 - whole.x0, 40) << "the text is drawn";
-    const char* names[] = {"", "half a pixel off", "centred"};
+    const char* copyNames[] = {"", "half a pixel off", "centred"};
     for (int i = 1; i < 3; ++i) {
       const Box& b = bands[i];
-      ASSERT_EQ(b.x1 - b.x0, whole.x1 - whole.x0) << names[i];
-      ASSERT_EQ(b.y1 - b.y0, whole.y1 - whole.y0) << names[i];
+      ASSERT_EQ(b.x1 - b.x0, whole.x1 - whole.x0) << copyNames[i];
+      ASSERT_EQ(b.y1 - b.y0, whole.y1 - whole.y0) << copyNames[i];
       int differing = 0;
       for (int y = 0; y <= b.y1 - b.y0; ++y) {
         for (int x = 0; x <= b.x1 - b.x0; ++x) {
@@ -1031,12 +1041,9 @@ void ExpectTextDrawsWholeOffThePixelGrid(const char* videoDriver, const char* re
           differing += std::abs(static_cast<int>(Green(p)) - static_cast<int>(Green(q))) > 8 ? 1 : 0;
         }
       }
-      EXPECT_EQ(differing, 0) << names[i] << ": the copy differs from the one on whole pixels";
+      EXPECT_EQ(differing, 0) << copyNames[i] << ": the copy differs from the one on whole pixels";
     }
   }
-  std::filesystem::remove_all(root);
-  setenv("SDL_VIDEODRIVER", oldVideo.c_str(), 1);
-  setenv("SDL_RENDER_DRIVER", oldRender.c_str(), 1);
 }
 
 TEST(SdlTextPlacement, TextDrawsWholeOffThePixelGridInSoftware) {
@@ -1048,3 +1055,5 @@ TEST(SdlTextPlacement, TextDrawsWholeOffThePixelGridInOpenGl) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no display for an OpenGL window";
   ExpectTextDrawsWholeOffThePixelGrid("x11", "opengl");
 }
+
+}  // namespace
