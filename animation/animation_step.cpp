@@ -4,6 +4,9 @@
 #include <climits>
 
 #include "animation/animation_codes.h"
+#include "animation/down_states.h"
+#include "animation/fall_states.h"
+#include "animation/falls.h"
 #include "animation/idle.h"
 #include "animation/platform_states.h"
 #include "animation/posture.h"
@@ -61,6 +64,7 @@ constexpr int kLowestCode = INT_MIN, kHighestCode = INT_MAX;  // the seat rules'
 // left, so a state that hands over to a later row is run by it in the same frame. The seat rules
 // look at every code. Families still to come share ReturnToIdle.
 constexpr FamilyRow kFamilies[] = {
+    {kAnimHeld, kAnimHeld, HeldState},
     {0, 0, IdleState},
     {4, 4, SeatedState},
     {5, 5, GettingUpState},
@@ -71,12 +75,12 @@ constexpr FamilyRow kFamilies[] = {
     {30, 33, PlatformStates},  // platforms and cage faces
     {35, 37, PlatformStates},
     {40, 49, ReturnToIdle},    // object handling
-    {50, 55, ReturnToIdle},    // sells, hurt and falls
-    {60, 60, ReturnToIdle},
-    {68, 73, ReturnToIdle},
-    {77, 77, ReturnToIdle},
-    {79, 83, ReturnToIdle},
-    {90, 99, ReturnToIdle},    // down, crawl and rise
+    {50, 55, SellsAndFalls},  // sells, hurt and falls
+    {60, 60, SellsAndFalls},
+    {68, 73, SellsAndFalls},
+    {77, 77, SellsAndFalls},
+    {79, 83, SellsAndFalls},
+    {90, 99, DownStates},  // down, crawl and rise
     {100, 113, ReturnToIdle},  // dying, crying, sleep, prayer, digging and tunnels
     {130, 133, ReturnToIdle},  // wearing, showing, money, vending
     {139, 139, ReturnToIdle},

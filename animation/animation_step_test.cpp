@@ -12,7 +12,7 @@ using AnimationStep = AnimTest;
 
 TEST_F(AnimationStep, UnbuiltFamiliesReturnToIdleAndOtherCodesAreLeftAlone) {
   struct Case { int code; int after; } cases[] = {
-      {35, 0},   {40, 0},   {50, 0},   {83, 0},   {90, 0},   {113, 0},  {130, 0},   {142, 0},
+      {35, 0},   {40, 0},   {100, 0},  {113, 0},  {130, 0},   {142, 0},
       {200, 0},  {438, 0},  {1001, 0}, {1250, 0}, {1399, 0}, {1000, 1000}, {1200, 1200},
       {500, 500}, {999, 999}, {34, 34},
   };
@@ -224,11 +224,12 @@ TEST_F(AnimationStep, DizzinessLoosensTheGripAndAChairSlipsTwiceAsOften) {
 
 TEST_F(AnimationStep, AHeldPlayerDropsItsObjectOnlyOutsideSocialContacts) {
   g.pGrappler[1] = 2;
+  g.pGrappling[2] = 1;
   Hold(1, 3);
   ChangeAnim(g, 2, 203);
   g.pAnim[1] = -1;
   EXPECT_EQ(CountDrops(g, 4000), 0);
-  EXPECT_EQ(g.pAnim[1], -1);  // no block touches a held player
+  EXPECT_EQ(g.pAnim[1], -1);  // held while its grappler holds it
   ChangeAnim(g, 2, 215);
   const int rough = CountDrops(g, 4000);  // 26 in 1000 expected: 104
   EXPECT_GT(rough, 50);

@@ -4,6 +4,7 @@
 #include "animation/animation_step.h"
 #include "animation/stance_tables.h"
 #include "animation/taunt_tables.h"
+#include "characters/pose_library.h"
 #include "platform/headless/game_fixture.h"
 #include "shell/screens.h"
 #include "shell/sound.h"
@@ -14,6 +15,7 @@ struct AnimTest : GameTest {
     LoadSounds(g);
     LoadStances(g);
     LoadTaunts(g);
+    SizeFrames(g, 1340);
     g.screen = kScreenGame;
     g.no_plays = 2;
     g.no_items = 0;

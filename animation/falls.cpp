@@ -2,46 +2,158 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
+#include "characters/character_tables.h"
 #include "objects/body_collisions.h"
-#include "objects/held_objects.h"
+#include "players/status.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
+#include "shell/sound.h"
 #include "strikes/impacts.h"
+#include "world/world_tables.h"
+
+namespace {
+
+constexpr int kLockOut = -5;
+constexpr int kStatReputation = 1;
+
+// round(random x n): 0..n, both ends half as likely.
+int RoundedDraw(Game& g, double n) { return TruncInt(Round(RandomDecimal(g, 0, n))); }
+
+// +1 when the stagger point lies on the side the player faces, -1 on the other, 0 on its x.
+int StaggerSide(const Game& g, int p) {
+  const double d = (g.pStagger[p] - g.pX[p]) * g.pDir[p];
+  return d > 0 ? 1 : (d < 0 ? -1 : 0);
+}
+
+// Stands player v idle, locked out for 5 frames.
+void StandFreed(Game& g, int v) {
+  ChangeAnim(g, v, kAnimIdle);
+  g.pAnimTim[v] = kLockOut;
+}
+
+// The fall through the air off a platform, a cage face or an item.
+void AirborneFall(Game& g, int p) {
+  g.pLandX[p] = g.pStagger[p];
+  g.pLandY[p] = 0;
+  int code = 80 + RoundedDraw(g, 3);
+  const int r = RoundedDraw(g, 3);
+  if (r == 0) code = 80;
+  if (r == 1) code = 82;
+  ChangeAnim(g, p, code);
+  if (RoundedDraw(g, 2) <= 1) {
+    const int toward = g.pLandX[p] > g.pX[p] ? 1 : -1;
+    g.pDir[p] = (code == 80 || code == 81) ? -toward : toward;
+  }
+}
+
+// The short fall where the player stands.
+void FallOnTheSpot(Game& g, int p) {
+  int code = Rnd(g, 70, 73);
+  const int was = g.pAnim[p], before = g.pOldAnim[p];
+  if (code == 70 && (was == 96 || was == 97 || before == 96 || before == 97 || before == 100)) {
+    code = Rnd(g, 71, 73);
+  }
+  if (StaggerSide(g, p) > 0) {
+    if (code == 71) code = 72;
+  } else if (code == 72) {
+    code = 71;
+  }
+  ChangeAnim(g, p, code);
+  if (RoundedDraw(g, 1) == 0 && code == 70) g.pDir[p] = g.pStagger[p] > g.pX[p] ? 1 : -1;
+  g.pSellA[p] = StaggerSide(g, p) > 0 ? Rnd(g, 10, 50) : Rnd(g, -50, -10);
+}
+
+}  // namespace
+
+void FreeGrapple(Game& g, int grappler, int victim) {
+  grappler = ScenePlayer(g, grappler);
+  victim = ScenePlayer(g, victim);
+  const int assistant = grappler > 0 ? ScenePlayer(g, g.pGrappleAssist[grappler]) : 0;
+  const int second = victim > 0 ? ScenePlayer(g, g.pGrappleAssist[victim]) : 0;
+  for (int v : {grappler, victim, assistant, second}) {
+    if (v == 0) continue;
+    g.pGrappling[v] = g.pGrappler[v] = g.pGrappleAssist[v] = 0;
+  }
+  for (int v : {assistant, second}) {
+    if (v > 0) StandFreed(g, v);
+  }
+}
 
 void TriggerFall(Game& g, int p) {
-  p = SafePlayer(p);
+  p = ScenePlayer(g, p);
+  if (p == 0) return;
   const int plat = g.pPlatform[p];
-  const int side = g.pStagger[p] >= g.pX[p] ? 1 : -1;
   const int under = plat > kItemPlatform ? SceneItem(g, plat - kItemPlatform) : 0;
-  const bool face = CageFace(plat);
   const bool brokenItem = under > 0 && g.iBroken[under] > 0;
-  // Partners let go first, so the fall leaves nobody paired; each waits out a short lock-out.
-  const int victim = SafePlayer(g.pGrappling[p]), holder = SafePlayer(g.pGrappler[p]);
-  for (const int partner : {victim, holder}) {
-    if (partner == 0) continue;
-    ChangeAnim(g, partner, kAnimIdle);
-    g.pAnimTim[partner] = -5;
+  const bool airborne = (plat > 0 && Rnd(g, 0, 1) == 0) || (plat >= 11 && plat <= 24) || brokenItem;
+  if (airborne) {
+    AirborneFall(g, p);
+  } else {
+    FallOnTheSpot(g, p);
   }
-  if (victim > 0) g.pGrappler[victim] = g.pGrappling[p] = 0;
-  if (holder > 0) g.pGrappling[holder] = g.pGrappler[p] = 0;
-  const int seat = SceneItem(g, g.pSeat[p]);
+  const int victim = ScenePlayer(g, g.pGrappling[p]);
+  if (victim > 0) {
+    FreeGrapple(g, p, victim);
+    StandFreed(g, victim);
+  }
+  const int holder = ScenePlayer(g, g.pGrappler[p]);
+  if (holder > 0) {
+    FreeGrapple(g, holder, p);
+    StandFreed(g, holder);
+  }
+  const int seat = SeatItem(g, p);
   if (seat > 0) g.iRider[seat] = 0;
   g.pSeat[p] = 0;
-  if (face || brokenItem || (plat > 0 && Rnd(g, 0, 1) == 0)) {
-    const int code = Rnd(g, 80, 83);
-    g.pLandX[p] = g.pStagger[p];
-    g.pLandY[p] = g.pGround[p];
-    ChangeAnim(g, p, code);
-  } else {
-    int code = Rnd(g, 70, 73);
-    const int was = g.pAnim[p];
-    if (code == 70 && (was == 96 || was == 97 || was == 100 || was == 101)) code = Rnd(g, 71, 73);
-    if (side < 0 && (code == 71 || code == 72)) code = code == 71 ? 72 : 71;
-    g.pSellA[p] = Rnd(g, 10, 50) * side;
-    ChangeAnim(g, p, code);
-  }
-  const int dt = GetDT(g, p, 100);
-  if (g.pDT[p] < dt) g.pDT[p] = dt;
-  g.pHP[p] = g.pHealth[p] / 10 < 100 ? 100 : g.pHealth[p] / 10;
+  if (g.pDT[p] <= 0) g.pDT[p] = GetDT(g, p, 100);
+  g.pHP[p] = g.pHealth[p] / 10 < 100 ? 100 : TruncInt(g.pHealth[p] / 10);
+  g.pBreatheSpeed[p] = 10 + TruncInt(RandomDecimal(g, 0, 10));
   ResetStings(g, p);
+}
+
+void SellBackFall(Game& g, int p) {
+  p = SafePlayer(p);
+  int code = 51;
+  if (RoundedDraw(g, 2) == 0) {
+    const int side = StaggerSide(g, p);
+    if (side < 0) code = 50;
+    if (side > 0) code = 52;
+  }
+  ChangeAnim(g, p, code);
+}
+
+void SellFrontFall(Game& g, int p) {
+  p = SafePlayer(p);
+  int code = 54;
+  if (RoundedDraw(g, 2) == 0) {
+    const int side = StaggerSide(g, p);
+    if (side < 0) code = 53;
+    if (side > 0) code = 55;
+  }
+  if (code == 55 && RoundedDraw(g, 2) == 0) {
+    code = 53;
+    g.pStagger[p] = g.pX[p] + (g.pX[p] - g.pStagger[p]);
+  }
+  ChangeAnim(g, p, code);
+}
+
+void TriggerDeath(Game& g, int p, int code) {
+  p = ScenePlayer(g, p);
+  if (p == 0) return;
+  const int chr = CharOf(g, p);
+  const Sound& cry = g.charGender[chr] > 0 ? g.sFemDeath[1] : g.sDeath[1];
+  ProduceSound(g, cry, g.pX[p], g.pY[p], 1);
+  ChangeAnim(g, p, code);
+  ChangeStat(g, chr, kStatReputation, -1);
+  const int user = ScenePlayer(g, g.matchPlayer);
+  if (user > 0 && g.pAttacker[p] == user) {
+    g.pMind[user] *= 0.75;
+    ChangeStat(g, g.gamChar, kStatReputation, 1);
+  }
+}
+
+void HeldState(Game& g, int p) {
+  const int holder = ScenePlayer(g, g.pGrappler[p]);
+  if (holder > 0 && g.pGrappling[holder] == p) return;
+  g.pGrappler[p] = 0;
+  StandFreed(g, p);
 }

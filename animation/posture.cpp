@@ -77,6 +77,42 @@ int AttackViable(Game& g, int p) {
   return c;
 }
 
+int KnockViable(Game& g, int p) {
+  p = SafePlayer(p);
+  const int a = g.pAnim[p];
+  if (a == kAnimRiding || Between(a, 80, 83)) return 1;
+  if (Between(a, 210, 399) || Between(a, 410, 499)) return 1;
+  if (a == kAnimHeld) {
+    const int ga = g.pAnim[SafePlayer(g.pGrappler[p])];
+    if (Between(ga, 210, 399) || Between(ga, 410, 499)) return 1;
+  }
+  return 0;
+}
+
+int GrimaceViable(Game& g, int p) {
+  p = SafePlayer(p);
+  if (g.pDead[p] > 0) return 0;
+  const int a = g.pAnim[p];
+  const int t = g.pAnimTim[p];
+  switch (a) {
+    case 0: case 4: case 10: case 31: case 35: case 41: case 93: case 96: case 104: case 106: case 107:
+    case 108: case 1300:
+      return 0;
+    default:
+      break;
+  }
+  if ((a == 90 || a == 91) && t > 10) return 0;
+  if ((a == 200 || a == 400) && t < 100) return 0;
+  if (Between(a, 202, 205) || a == 402 || a == 403) return 0;
+  if (a > 1000 && a < 1200 && t < 100) return 0;
+  if (a == kAnimHeld) {
+    const int ga = g.pAnim[SafePlayer(g.pGrappler[p])];
+    if ((ga == 402 || ga == 403) && g.pDT[p] > g.optLieTim) return 0;
+    if (Between(ga, 202, 204)) return 0;
+  }
+  return 1;
+}
+
 int CollapseViable(Game& g, int p) {
   p = SafePlayer(p);
   const int a = g.pAnim[p];
@@ -94,6 +130,7 @@ int CollapseViable(Game& g, int p) {
 }
 
 int TauntViable(Game& g, int p) {
+  p = SafePlayer(p);
   int viable = 0;
   const int a = g.pAnim[p];
   if (a == kAnimIdle || a == kAnimPerched) viable = 1;

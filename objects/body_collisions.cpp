@@ -31,3 +31,13 @@ void ResetStings(Game& g, int p) {
   g.pItemSting[p].fill(1);
   g.pWeapSting[p].fill(1);
 }
+
+void ShakePlatform(Game& g, int p, int risk) {
+  (void)risk;
+  p = SafePlayer(p);
+  const int plat = g.pPlatform[p];
+  const int item = plat > 100 ? SceneItem(g, plat - 100) : 0;
+  if (item == 0) return;
+  WobbleItem(g, item);
+  g.pHealth[p] -= g.iDamage[ItemTypeOf(g, item)] * g.optPain;
+}
