@@ -33,7 +33,9 @@ namespace {
 
 constexpr int kStageW = 1800, kStageH = 1000;
 constexpr double kFigureScale = 1.0;
-constexpr int kColumns = 10, kRows = 4, kCellW = kStageW / kColumns, kCellH = kStageH / kRows;
+constexpr int kColumns = 10, kRows = 4, kCellH = kStageH / kRows;
+// Figures on the ground lie longer than a standing cell is wide: their sheets have half the columns.
+constexpr int kGroundColumns = kColumns / 2;
 constexpr int kFeetY = kCellH - 36;  // the floor line in a cell; the pose number sits below it
 constexpr uint32_t kBackdrop = 0xFFB8C4CC;
 constexpr double kSeatedOffsetY = -80;  // a seated figure's hips sit 5 lower
@@ -41,6 +43,11 @@ constexpr double kSeatedOffsetY = -80;  // a seated figure's hips sit 5 lower
 // Poses whose feet are meant to be off the floor: the rider's feet rest on the footpegs, and
 // the climber's back foot is still down the hole.
 const std::vector<int> kOffTheFloor = {1002, 78};
+// Poses of a body on the ground or flying level: each must be long rather than tall.
+const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  62,  63,  64,  65,  66,  67,  68,
+                                       70,  71,  72,  73,  74,  75,  79,  80,  81,  82,  84,  85,  86,  87,  89,
+                                       182, 217, 221, 222, 223, 224, 225, 226, 227, 228, 250, 251, 252, 253, 254,
+                                       255, 863, 864, 1019, 1020, 1021};
 // Poses drawn with the hips lowered as the seated and riding states draw them.
 const std::vector<int> kSeated = {677, 678, 679, 680, 1002, 1003};
 // The walk and run cycles as the strip lays them out, a row of the picture each line, each
@@ -116,7 +123,7 @@ void NeutralFace(Game& g, int v) {
 // What a figure in one cell of a picture came out as.
 struct Cell {
   int pose = 0, dir = 1;
-  int pieces = 0, top = -1, bottom = -1, area = 0, edge = 0;
+  int pieces = 0, top = -1, bottom = -1, left = -1, right = -1, area = 0, edge = 0;
 };
 
 class PoseSheetTest : public ::testing::Test {
@@ -182,14 +189,16 @@ class PoseSheetTest : public ::testing::Test {
 
   // Draws one picture: cell i shows cells[i] (a pose of 0 leaves the cell empty) labelled with
   // its text, saves it, and measures every figure.
-  void Draw(std::vector<Cell>& cells, const std::vector<std::string>& texts, const std::string& png) {
+  void Draw(std::vector<Cell>& cells, const std::vector<std::string>& texts, const std::string& png,
+            int columns = kColumns) {
     Game& g = *game_;
+    const int cellW = kStageW / columns;
     for (int v = 1; v <= g.no_plays; ++v) {
       const int i = v - 1;
-      const int col = i % kColumns, row = i / kColumns;
+      const int col = i % columns, row = i / columns;
       const bool used = i < static_cast<int>(cells.size()) && cells[i].pose > 0;
       const int pose = used ? cells[i].pose : 1;
-      g.pX[v] = used ? kCellW * col + kCellW / 2.0 : -1000;
+      g.pX[v] = used ? cellW * col + cellW / 2.0 : -1000;
       g.pY[v] = used ? kCellH * row + kFeetY : -1000;
       g.pGround[v] = g.pY[v];
       g.pFilterZ[v] = 100 + v;  // in front of the backdrop
@@ -200,7 +209,7 @@ class PoseSheetTest : public ::testing::Test {
       RenderFrame(g, v);
       NeutralFace(g, v);
       DisplaySetText(g.display, labels_[v], used ? texts[i] : std::string());
-      SetPosition(g, labels_[v], kCellW * col + kCellW / 2.0, kCellH * row + kFeetY + 16);
+      SetPosition(g, labels_[v], cellW * col + cellW / 2.0, kCellH * row + kFeetY + 19);
     }
     DepthSorting(g);
     platform_->Present(g.display, g.assets);
@@ -211,16 +220,17 @@ class PoseSheetTest : public ::testing::Test {
     ASSERT_TRUE(platform_->ReadStagePixels(px, w, h));
     ASSERT_EQ(w, kStageW);
     for (size_t i = 0; i < cells.size(); ++i) {
-      if (cells[i].pose > 0) Measure(px, w, static_cast<int>(i), cells[i]);
+      if (cells[i].pose > 0) Measure(px, w, static_cast<int>(i), columns, cells[i]);
     }
   }
 
   // The figure of cell i: its separate shapes (a speck of edge smoothing is none), its top and
   // bottom rows, its area and how much of it touches the cell's sides. The label's rows below
   // the floor line are left out.
-  static void Measure(const std::vector<uint32_t>& px, int w, int i, Cell& c) {
-    const int x0 = kCellW * (i % kColumns), y0 = kCellH * (i / kColumns);
-    const int bw = kCellW, bh = kFeetY + 8;
+  static void Measure(const std::vector<uint32_t>& px, int w, int i, int columns, Cell& c) {
+    const int cellW = kStageW / columns;
+    const int x0 = cellW * (i % columns), y0 = kCellH * (i / columns);
+    const int bw = cellW, bh = kFeetY + 8;
     const auto figure = [&](int k) { return Figure(px[static_cast<size_t>(y0 + k / bw) * w + x0 + k % bw]); };
     std::vector<uint8_t> seen(static_cast<size_t>(bw) * bh, 0);
     std::vector<int> stack;
@@ -230,6 +240,9 @@ class PoseSheetTest : public ::testing::Test {
       const int y = y0 + start / bw;
       if (c.top < 0) c.top = y;
       c.bottom = y;
+      const int x = start % bw;
+      if (c.left < 0 || x < c.left) c.left = x;
+      c.right = std::max(c.right, x);
       if (start % bw == 0 || start % bw == bw - 1) ++c.edge;
       if (seen[start]) continue;
       const int size = FillShape(start, bw, bh, seen, stack, figure);
@@ -246,7 +259,11 @@ class PoseSheetTest : public ::testing::Test {
     if (!Has(kOffTheFloor, c.pose)) {
       EXPECT_NEAR(c.bottom, floor, 8) << "the feet stand on the floor";
     }
-    EXPECT_GT(c.bottom - c.top, 100) << "a whole figure";
+    if (Has(kOnTheGround, c.pose)) {
+      EXPECT_GT(std::max(c.right - c.left, c.bottom - c.top), 100) << "a whole figure, at length";
+    } else {
+      EXPECT_GT(c.bottom - c.top, 100) << "a whole figure";
+    }
     EXPECT_LT(c.bottom, floor + 8) << "a foot sinks through the floor";
   }
 
@@ -263,21 +280,27 @@ TEST_F(PoseSheetTest, EveryAuthoredPoseIsAWholeFigureOnTheFloorFacingBothWays) {
   for (const auto& entry : std::filesystem::directory_iterator("/tmp/poses")) {
     if (entry.path().filename().string().rfind("sheet", 0) == 0) std::filesystem::remove(entry.path());
   }
-  const size_t perSheet = kColumns * kRows / 2;
-  for (size_t first = 0, sheet = 1; first < poses_.size(); first += perSheet, ++sheet) {
-    std::vector<Cell> cells;
-    std::vector<std::string> texts;
-    for (size_t k = first; k < std::min(poses_.size(), first + perSheet); ++k) {
-      for (int dir : {1, -1}) {
-        cells.push_back({poses_[k], dir});
-        texts.push_back(std::to_string(poses_[k]));
+  // Standing poses on sheets of narrow cells, then the ground poses on sheets of wide ones.
+  std::vector<int> standing, ground;
+  for (int n : poses_) (Has(kOnTheGround, n) ? ground : standing).push_back(n);
+  size_t sheet = 1;
+  for (const auto& [list, columns] : {std::pair{standing, kColumns}, std::pair{ground, kGroundColumns}}) {
+    const size_t perSheet = columns * kRows / 2;
+    for (size_t first = 0; first < list.size(); first += perSheet, ++sheet) {
+      std::vector<Cell> cells;
+      std::vector<std::string> texts;
+      for (size_t k = first; k < std::min(list.size(), first + perSheet); ++k) {
+        for (int dir : {1, -1}) {
+          cells.push_back({list[k], dir});
+          texts.push_back(std::to_string(list[k]));
+        }
       }
-    }
-    Draw(cells, texts, "/tmp/poses/sheet" + std::to_string(sheet) + ".png");
-    for (size_t i = 0; i < cells.size(); ++i) CheckWhole(cells[i], static_cast<int>(i) / kColumns);
-    for (size_t i = 0; i + 1 < cells.size(); i += 2) {
-      EXPECT_NEAR(cells[i + 1].area, cells[i].area, cells[i].area * 0.03)
-          << "pose " << cells[i].pose << " facing left is the mirror image of facing right";
+      Draw(cells, texts, "/tmp/poses/sheet" + std::to_string(sheet) + ".png", columns);
+      for (size_t i = 0; i < cells.size(); ++i) CheckWhole(cells[i], static_cast<int>(i) / columns);
+      for (size_t i = 0; i + 1 < cells.size(); i += 2) {
+        EXPECT_NEAR(cells[i + 1].area, cells[i].area, cells[i].area * 0.03)
+            << "pose " << cells[i].pose << " facing left is the mirror image of facing right";
+      }
     }
   }
 }
