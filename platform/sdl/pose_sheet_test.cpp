@@ -24,6 +24,10 @@
 #include "platform/file_io.h"
 #include "platform/sdl/figure_pixels.h"
 #include "platform/sdl/sdl_platform.h"
+#include "animation/animation_step.h"
+#include "animation/falls.h"
+#include "animation/posture.h"
+#include "animation/stance_tables.h"
 #include "players/player_load.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"
@@ -123,6 +127,7 @@ void NeutralFace(Game& g, int v) {
 // What a figure in one cell of a picture came out as.
 struct Cell {
   int pose = 0, dir = 1;
+  bool live = false;  // drawn as the animation step left its slot, eased limbs and all
   int pieces = 0, top = -1, bottom = -1, left = -1, right = -1, area = 0, edge = 0;
 };
 
@@ -202,10 +207,12 @@ class PoseSheetTest : public ::testing::Test {
       g.pY[v] = used ? kCellH * row + kFeetY : -1000;
       g.pGround[v] = g.pY[v];
       g.pFilterZ[v] = 100 + v;  // in front of the backdrop
-      g.pDir[v] = used ? cells[i].dir : 1;
-      g.pAnimFrame[v] = pose;
-      g.pTransition[v] = 1;
-      g.pOffsetY[v] = Has(kSeated, pose) ? kSeatedOffsetY : -85;
+      if (!(used && cells[i].live)) {
+        g.pDir[v] = used ? cells[i].dir : 1;
+        g.pAnimFrame[v] = pose;
+        g.pTransition[v] = 1;
+        g.pOffsetY[v] = Has(kSeated, pose) ? kSeatedOffsetY : -85;
+      }
       RenderFrame(g, v);
       NeutralFace(g, v);
       DisplaySetText(g.display, labels_[v], used ? texts[i] : std::string());
@@ -251,12 +258,13 @@ class PoseSheetTest : public ::testing::Test {
   }
 
   // The checks every drawn pose must pass.
-  static void CheckWhole(const Cell& c, int row) {
+  // A figure that springs into the air is checked as whole and above the floor only.
+  static void CheckWhole(const Cell& c, int row, bool springing = false) {
     SCOPED_TRACE(testing::Message() << "pose " << c.pose << " facing " << c.dir);
     EXPECT_EQ(c.pieces, 1) << "one figure, every limb joined on";
     EXPECT_EQ(c.edge, 0) << "a limb reaches out of its cell";
     const int floor = kCellH * row + kFeetY;
-    if (!Has(kOffTheFloor, c.pose)) {
+    if (!Has(kOffTheFloor, c.pose) && !springing) {
       EXPECT_NEAR(c.bottom, floor, 8) << "the feet stand on the floor";
     }
     if (Has(kOnTheGround, c.pose)) {
@@ -320,6 +328,147 @@ TEST_F(PoseSheetTest, WalkAndRunCyclesPlantTheirFeetInEveryPose) {
   for (size_t i = 0; i < cells.size(); ++i) {
     if (cells[i].pose > 0) CheckWhole(cells[i], static_cast<int>(i) / kColumns);
   }
+}
+
+// Draws player v at once in `pose`, as it stood or lay before the scene's first frame.
+void StartFrom(Game& g, int v, int pose, bool render) {
+  if (!render) return;
+  const int shown = g.pAnimFrame[v];
+  g.pAnimFrame[v] = pose;
+  g.pTransition[v] = 1;
+  RenderFrame(g, v);
+  g.pAnimFrame[v] = shown;
+}
+
+// Player v standing idle with nothing running: no sells, taunts, partners or lost balance.
+void Fresh(Game& g, int v) {
+  g.pAnim[v] = g.pOldAnim[v] = 0;
+  g.pHP[v] = 1000;
+  g.pSellTim[v] = 0;
+  g.pSell[v] = g.pLeftSell[v] = g.pRightSell[v] = 0;
+  g.pTaunt[v] = g.pDizzy[v] = g.pWalkTim[v] = 0;
+  g.pGrappler[v] = g.pGrappling[v] = 0;
+  g.pFrictionX[v] = 0;
+}
+
+// A knock-down played by the animation step for player v: hurt and pushed back, it loses its
+// balance at frame 6, and from then on its down time runs out 2 a frame, as status upkeep counts
+// it. It is computer-driven, so it gets up as soon as it may, and its walk target lies ahead, so
+// it crawls before it rises. Returns the code at each frame.
+std::vector<int> KnockDown(Game& g, int v, int frames, bool render) {
+  std::vector<int> codes;
+  Fresh(g, v);
+  g.pX[v] = g.pStagger[v] = 500;
+  g.pY[v] = g.pGround[v] = 600;
+  g.pDir[v] = 1;
+  g.pHealth[v] = 5000;
+  g.pStat[v][4] = 60;  // not agile enough to kip up
+  g.pControl[v] = 0;
+  g.pSatisfied[v] = 0;
+  g.pTX[v] = 640;
+  g.pTY[v] = g.pY[v] - g.optOffsetY;
+  g.pDT[v] = 0;
+  ChangeAnim(g, v, 60);
+  g.pSell[v] = 29;
+  g.pHurtTim[v] = 8;
+  g.pStagger[v] = 440;
+  StartFrom(g, v, 1, render);
+  for (int f = 0; f < frames; ++f) {
+    if (f == 6) g.pHP[v] = 0;
+    // What command translation does when the balance is gone.
+    if (g.pHP[v] <= 0 && CollapseViable(g, v)) {
+      TriggerFall(g, v);
+      g.pDT[v] = 170;
+    }
+    g.pDT[v] = std::max(0.0, g.pDT[v] - 2);
+    ManageAnimations(g, v);
+    codes.push_back(g.pAnim[v]);
+    if (render && f + 1 < frames) RenderFrame(g, v);
+  }
+  return codes;
+}
+
+// A kip-up from the back, played by the animation step for player v.
+void KipUp(Game& g, int v, int frames, bool render) {
+  Fresh(g, v);
+  g.pX[v] = g.pStagger[v] = 500;
+  g.pY[v] = g.pGround[v] = 600;
+  g.pDir[v] = 1;
+  g.pHealth[v] = 5000;
+  g.pStat[v][4] = 99;
+  g.pDT[v] = 200;  // lying still until the kip-up starts
+  ChangeAnim(g, v, 90);
+  g.pSell[v] = 54;
+  g.pAnimTim[v] = 2;
+  StartFrom(g, v, 54, render);
+  for (int f = 0; f < frames; ++f) {
+    if (f == 4) {
+      g.pDT[v] = 0;
+      ChangeAnim(g, v, 99);
+    }
+    ManageAnimations(g, v);
+    if (render && f + 1 < frames) RenderFrame(g, v);
+  }
+}
+
+TEST_F(PoseSheetTest, AKnockedDownFigureFallsLiesCrawlsAndRisesOnTheFloorLine) {
+  Game& g = *game_;
+  LoadStances(g);
+  g.charStance[1] = 1;
+  // A draw in which the push from in front throws the figure backward (71).
+  int seed = 0;
+  for (int s = 1; s < 200 && seed == 0; ++s) {
+    g.rng.Seed(s);
+    if (KnockDown(g, 1, 8, false).back() == 71) seed = s;
+  }
+  ASSERT_GT(seed, 0);
+  g.rng.Seed(seed);
+  const std::vector<int> codes = KnockDown(g, 1, 400, false);
+  const auto first = [&](int code) {
+    return static_cast<int>(std::find(codes.begin(), codes.end(), code) - codes.begin());
+  };
+  // The whole road, in order: hurt, the fall, lying, the knees, crawling, rising, standing.
+  const int road[] = {60, 71, 90, 92, 93, 94, 95, 96, 97, 0};
+  for (size_t k = 1; k < std::size(road); ++k) {
+    ASSERT_LT(first(road[k]), static_cast<int>(codes.size())) << "never reached " << road[k];
+    EXPECT_LT(first(road[k - 1]), first(road[k])) << road[k - 1] << " before " << road[k];
+  }
+  // Each frame of the strip: the step's pose after that many frames, four of them per state.
+  std::vector<int> frames;
+  for (size_t k = 0; k + 1 < std::size(road); ++k) {
+    const int from = first(road[k]), to = first(road[k + 1]);
+    for (int j = 0; j < 2; ++j) frames.push_back(from + 1 + (to - from) * j / 2);
+  }
+  frames.push_back(first(0) + 1);
+  std::vector<Cell> cells;
+  std::vector<std::string> texts;
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const int v = static_cast<int>(i) + 1;
+    g.rng.Seed(seed);
+    KnockDown(g, v, frames[i], true);
+    cells.push_back({g.pAnimFrame[v], g.pDir[v], true});
+    texts.push_back(std::to_string(g.pAnim[v]) + " @" + std::to_string(frames[i]));
+  }
+  Draw(cells, texts, "/tmp/poses/knock_down.png", kGroundColumns);
+  for (size_t i = 0; i < cells.size(); ++i) CheckWhole(cells[i], static_cast<int>(i) / kGroundColumns);
+
+  // A kip-up from the back onto the feet, frame by frame: a whole figure throughout, on the
+  // floor but for the frames in which the snap of the legs throws it up.
+  cells.clear();
+  texts.clear();
+  std::vector<bool> springing;
+  for (int i = 0; i < 20; ++i) {
+    const int v = i + 1;
+    g.rng.Seed(seed);
+    KipUp(g, v, 4 + i, true);
+    const int tick = std::max(g.pAnimTim[v] - 1, 0);
+    cells.push_back({g.pAnimFrame[v], g.pDir[v], true});
+    texts.push_back(std::to_string(g.pAnim[v]) + " @" + std::to_string(tick));
+    springing.push_back(g.pAnim[v] == 99 && tick >= 9 && tick <= 11);
+  }
+  EXPECT_EQ(g.pAnim[20], 0) << "the kip-up lands standing";
+  Draw(cells, texts, "/tmp/poses/kip_up.png", kGroundColumns);
+  for (size_t i = 0; i < cells.size(); ++i) CheckWhole(cells[i], static_cast<int>(i) / kGroundColumns, springing[i]);
 }
 
 }  // namespace
