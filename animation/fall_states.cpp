@@ -58,55 +58,38 @@ void PoseByTick(Game& g, int p, const Band (&bands)[N]) {
   Pose(g, p, shown->pose, shown->easing);
 }
 
-// The four tumbles and two plain falls onto the back or the front.
+// The falls onto the back and the front: each slides toward its stagger point and may tumble
+// along, shows its poses by tick, and at its end tick lies down or, with a chain code, tumbles on
+// into the next fall one time in four.
+struct BackOrFrontFall {
+  int code, step;   // step: units a frame along the facing (negative backward)
+  Band bands[3];
+  bool thuds;       // a thud at tick 5 and a bounce at tick 9
+  int endTick, chain, lie;
+};
+constexpr BackOrFrontFall kBackAndFrontFalls[] = {
+    {50, -2, {{0, 252, 3}, {5, 255, 3}, {9, 79, 3}}, true, 12, 53, 91},
+    {51, 0, {{0, 55, 4}, {0, 55, 4}, {0, 55, 4}}, false, 6, 0, 90},
+    {52, 2, {{0, 251, 5}, {9, 250, 3}, {9, 250, 3}}, false, 13, 0, 90},
+    {53, -2, {{0, 182, 3}, {5, 254, 3}, {9, 250, 3}}, true, 13, 50, 90},
+    {54, 0, {{0, 225, 4}, {0, 225, 4}, {0, 225, 4}}, false, 6, 0, 91},
+    {55, 2, {{0, 255, 3}, {5, 252, 3}, {9, 253, 3}}, true, 13, 52, 90},
+};
+
 void BackAndFrontFalls(Game& g, int p) {
-  if (g.pAnim[p] == 50) {
+  for (const BackOrFrontFall& f : kBackAndFrontFalls) {
+    if (g.pAnim[p] != f.code) continue;
     Slide(g, p, 10);
-    g.pX[p] -= 2 * g.pDir[p];
-    static constexpr Band kBands[] = {{0, 252, 3}, {5, 255, 3}, {9, 79, 3}};
-    PoseByTick(g, p, kBands);
-    if (g.pAnimTim[p] == 5) Thud(g, p, 0.25);
-    if (g.pAnimTim[p] == 9) Bounce(g, p);
-    if (g.pAnimTim[p] >= 12) ChangeAnim(g, p, TumbleOn(g, p) ? 53 : 91);
-  }
-  if (g.pAnim[p] == 51) {
-    Slide(g, p, 10);
-    Pose(g, p, 55, 4);
-    if (g.pAnimTim[p] >= 6) ChangeAnim(g, p, 90);
-  }
-  if (g.pAnim[p] == 52) {
-    Slide(g, p, 10);
-    g.pX[p] += 2 * g.pDir[p];
-    static constexpr Band kBands[] = {{0, 251, 5}, {9, 250, 3}};
-    PoseByTick(g, p, kBands);
+    g.pX[p] += f.step * g.pDir[p];
+    PoseByTick(g, p, f.bands);
+    const int t = g.pAnimTim[p];
+    if (f.thuds && t == 5) Thud(g, p, 0.25);
+    if (f.thuds && t == 9) Bounce(g, p);
     // Out of the Bulldog or the Falling Clothesline the right arm lands in front.
-    if (g.pOldAnim[p] == 268 || g.pOldAnim[p] == 370) {
+    if (f.code == 52 && (g.pOldAnim[p] == 268 || g.pOldAnim[p] == 370)) {
       for (int limb = kRightArmFirst; limb <= kRightArmLast; ++limb) g.pLimbZ[p][limb] += 5000;
     }
-    if (g.pAnimTim[p] >= 13) ChangeAnim(g, p, 90);
-  }
-  if (g.pAnim[p] == 53) {
-    Slide(g, p, 10);
-    g.pX[p] -= 2 * g.pDir[p];
-    static constexpr Band kBands[] = {{0, 182, 3}, {5, 254, 3}, {9, 250, 3}};
-    PoseByTick(g, p, kBands);
-    if (g.pAnimTim[p] == 5) Thud(g, p, 0.25);
-    if (g.pAnimTim[p] == 9) Bounce(g, p);
-    if (g.pAnimTim[p] >= 13) ChangeAnim(g, p, TumbleOn(g, p) ? 50 : 90);
-  }
-  if (g.pAnim[p] == 54) {
-    Slide(g, p, 10);
-    Pose(g, p, 225, 4);
-    if (g.pAnimTim[p] >= 6) ChangeAnim(g, p, 91);
-  }
-  if (g.pAnim[p] == 55) {
-    Slide(g, p, 10);
-    g.pX[p] += 2 * g.pDir[p];
-    static constexpr Band kBands[] = {{0, 255, 3}, {5, 252, 3}, {9, 253, 3}};
-    PoseByTick(g, p, kBands);
-    if (g.pAnimTim[p] == 5) Thud(g, p, 0.25);
-    if (g.pAnimTim[p] == 9) Bounce(g, p);
-    if (g.pAnimTim[p] >= 13) ChangeAnim(g, p, TumbleOn(g, p) ? 52 : 90);
+    if (t >= f.endTick) ChangeAnim(g, p, f.chain != 0 && TumbleOn(g, p) ? f.chain : f.lie);
   }
 }
 

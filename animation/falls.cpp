@@ -63,6 +63,13 @@ void FallOnTheSpot(Game& g, int p) {
   g.pSellA[p] = StaggerSide(g, p) > 0 ? Rnd(g, 10, 50) : Rnd(g, -50, -10);
 }
 
+// The plain fall, or one time in four the fall toward the side the stagger point pushes.
+int SideFall(Game& g, int p, int behind, int plain, int ahead) {
+  if (RoundedDraw(g, 2) != 0) return plain;
+  const int side = StaggerSide(g, p);
+  return side < 0 ? behind : (side > 0 ? ahead : plain);
+}
+
 }  // namespace
 
 void FreeGrapple(Game& g, int grappler, int victim) {
@@ -112,23 +119,12 @@ void TriggerFall(Game& g, int p) {
 
 void SellBackFall(Game& g, int p) {
   p = SafePlayer(p);
-  int code = 51;
-  if (RoundedDraw(g, 2) == 0) {
-    const int side = StaggerSide(g, p);
-    if (side < 0) code = 50;
-    if (side > 0) code = 52;
-  }
-  ChangeAnim(g, p, code);
+  ChangeAnim(g, p, SideFall(g, p, 50, 51, 52));
 }
 
 void SellFrontFall(Game& g, int p) {
   p = SafePlayer(p);
-  int code = 54;
-  if (RoundedDraw(g, 2) == 0) {
-    const int side = StaggerSide(g, p);
-    if (side < 0) code = 53;
-    if (side > 0) code = 55;
-  }
+  int code = SideFall(g, p, 53, 54, 55);
   if (code == 55 && RoundedDraw(g, 2) == 0) {
     code = 53;
     g.pStagger[p] = g.pX[p] + (g.pX[p] - g.pStagger[p]);
