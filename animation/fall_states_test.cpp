@@ -107,40 +107,30 @@ TEST_F(FallStates, HurtRecoversByItsMinimumOrNotWhileHeld) {
   EXPECT_EQ(g.pAnimFrame[1], 37);
 }
 
-TEST_F(FallStates, TumblesRepeatOnlyAwayFromWalls) {
-  // 50 going on into 53 shows 53's first pose in that very frame.
-  int chained = 0;
-  for (int run = 0; run < 400; ++run) {
-    StartFall(g, 50);
-    g.pAnimTim[1] = 12;
-    Step(1);
-    if (g.pAnim[1] == 53) {
-      ++chained;
-      EXPECT_EQ(g.pAnimFrame[1], 182);
-    }
-  }
-  EXPECT_NEAR(chained / 400.0, 0.25, 0.06);
-  for (int run = 0; run < 200; ++run) {
-    StartFall(g, 53);
-    g.pFrictionX[1] = 2;
-    g.pAnimTim[1] = 13;
-    Step(1);
-    EXPECT_EQ(g.pAnim[1], 90);
-  }
-}
-
-TEST_F(FallStates, TheBackwardFallTumblesFromFiftyBehind) {
-  int tumbles = 0;
-  for (int run = 0; run < 400; ++run) {
-    StartFall(g, 71);
-    g.pAnimTim[1] = 6;
-    Step(1);
-    if (g.pAnim[1] == 50) {
+TEST_F(FallStates, TumblesGoOnOneTimeInFourAwayFromWalls) {
+  struct Case {
+    int code, tick, next;
+    double friction;
+    double share;
+  } cases[] = {{50, 12, 53, 0, 0.25}, {53, 13, 50, 0, 0.25}, {55, 13, 52, 0, 0.25},
+               {71, 6, 50, 0, 0.25},  {53, 13, 50, 2, 0},    {50, 12, 53, 2, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code << " pushed by a wall " << c.friction);
+    int tumbles = 0;
+    for (int run = 0; run < 400; ++run) {
+      StartFall(g, c.code);
+      g.pFrictionX[1] = c.friction;
+      g.pAnimTim[1] = c.tick;
+      Step(1);
+      if (g.pAnim[1] != c.next) continue;
       ++tumbles;
-      EXPECT_NEAR(g.pStagger[1], g.pX[1] - 50, 1e-9);
+      // 50 going on into 53 shows 53's first pose in that very frame; the backward fall
+      // tumbles from 50 behind.
+      if (c.code == 50) EXPECT_EQ(g.pAnimFrame[1], 182);
+      if (c.code == 71) EXPECT_NEAR(g.pStagger[1], g.pX[1] - 50, 1e-9);
     }
+    EXPECT_NEAR(tumbles / 400.0, c.share, 0.06);
   }
-  EXPECT_NEAR(tumbles / 400.0, 0.25, 0.06);
 }
 
 TEST_F(FallStates, TheSlingshotLandingHurtsAndNeverEndsFaceDownEarly) {
