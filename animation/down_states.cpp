@@ -9,6 +9,7 @@
 #include "animation/sells.h"
 #include "characters/figure_renderer.h"
 #include "players/input/commands.h"
+#include "shell/display_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"
@@ -22,6 +23,12 @@ constexpr int kLimbLeftThigh = 6, kLimbLeftFoot = 7;
 constexpr double kInFront = 5000, kBehind = -5000;
 
 int Uniform(Game& g, int n) { return TruncInt(RandomDecimal(g, 0, n)); }
+
+// The world height of a limb as it was last drawn; the feet line when it is not drawn.
+double LimbHeight(const Game& g, int p, int limb) {
+  const int sprite = g.pLimb[p][limb];
+  return ValidHandle(g.display, sprite) ? g.display.y[sprite] - g.camY : g.pY[p];
+}
 
 void Pose(Game& g, int p, int pose, int easing) {
   g.pAnimFrame[p] = pose;
@@ -276,8 +283,7 @@ void KipUp(Game& g, int p) {
   if (t <= 4) g.pSting[p] = 1;
   if (t == 5) ProduceSound(g, g.sSwing, g.pX[p], g.pY[p], 0.5);
   if (t >= 5) g.pX[p] += g.pDir[p];
-  // The feet strike forward at shin height.
-  if (t >= 6 && t <= 10 && g.pSting[p] > 0) FindImpacts(g, p, 1, 75, g.pY[p] - 10, 300, 0);
+  if (t >= 6 && t <= 10 && g.pSting[p] > 0) FindImpacts(g, p, 1, 75, LimbHeight(g, p, kLimbLeftFoot), 300, 0);
   if (t == 12) {
     ProduceSound(g, g.sHardFall, g.pX[p], g.pY[p], 0.5);
     if (Rnd(g, 0, g.pStat[p][kStatAgility]) <= 10) {
