@@ -8,7 +8,9 @@
 constexpr int kMaxCrime = 98;     // crime codes 0..98
 constexpr int kFirstJokeCrime = 30;  // joke crimes 30..98
 // Crime codes the game's rules name.
-constexpr int kCrimeEscaping = 5, kCrimeMurder = 13, kCrimeSerialMurder = 14, kCrimeTerrorism = 15;
+constexpr int kCrimeCellRules = 1, kCrimeSleeping = 2, kCrimeWeapon = 3, kCrimeEscaping = 5, kCrimeTheft = 6;
+constexpr int kCrimeHolding = 7, kCrimeAssault = 9, kCrimeArmedAssault = 10, kCrimeWounding = 11;
+constexpr int kCrimeAttemptedMurder = 12, kCrimeMurder = 13, kCrimeSerialMurder = 14, kCrimeTerrorism = 15;
 constexpr int kCrimeTrespassing = 16, kCrimeDealing = 17, kCrimePublicUrination = 19;
 constexpr int kMaxGang = 9;       // gang codes 0..9
 

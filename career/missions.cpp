@@ -51,3 +51,9 @@ void EndMission(Game& g, int success) {
 void RegisterCourtScreen(Game& g) {
   RegisterScreen(g, kScreenCourt, OpenCourtScreen);
 }
+
+// Stands in until the missions are built: no mission kind has a goal to meet yet.
+void CheckMission(Game& g, int p) {
+  (void)g;
+  (void)p;
+}

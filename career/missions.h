@@ -4,4 +4,6 @@
 struct Game;
 
 void EndMission(Game& g, int success);
+// Tests whether the player meets the running mission and ends it when it does.
+void CheckMission(Game& g, int p);
 void RegisterCourtScreen(Game& g);

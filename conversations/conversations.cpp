@@ -4,6 +4,7 @@
 
 #include "shell/display_objects.h"
 #include "shell/game.h"
+#include "shell/helpers.h"
 #include "shell/screens.h"
 
 namespace {
@@ -55,4 +56,19 @@ int FindActor(Game& g, int p) {
   if (g.promoActor[1] == p) return 1;
   if (g.promoActor[2] == p) return 2;
   return 0;
+}
+
+// Until the conversation engine keeps its memory of what was said lately: the pending conversation is set, without the
+// conversation engine's memory of what was said lately.
+void RiskPromo(Game& g, int chr, int promo, int variable, int chance) {
+  if (chr < 1 || chr > kMaxChars) return;
+  if (chance > 0 && Rnd(g, 0, chance) != 0) return;
+  if (g.charPromo[chr] != 0) return;
+  if (g.matchPromo > 0) {
+    for (int a = 1; a <= 2; ++a) {
+      if (ScenePlayer(g, g.promoActor[a]) && g.pChar[g.promoActor[a]] == chr) return;
+    }
+  }
+  g.charPromo[chr] = promo;
+  g.charPromoVariable[chr] = variable;
 }

@@ -202,6 +202,8 @@ struct ObjectTables {
 
   // The sprites of the pooled explosions, spurts and pools, by slot 1..no_explosions and so on.
   std::array<int, kMaxEffects + 1> exSprite{}, spurtSprite{}, poolSprite{};
+  int spurtRotor = 0;                               // the spurt used last
+  std::array<double, kMaxEffects + 1> spurtSpeed{};  // by spurt slot
 };
 
 // Scene item slot i when it is one of the scene's (1..no_items), else 0.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/game.h"
+#include "shell/helpers.h"
 #include "shell/trace.h"
 
 namespace {
@@ -195,3 +196,33 @@ void ExplosionCycle(Game& g) { (void)g; }
 void SpurtCycle(Game& g) { (void)g; }
 // Stands in until the effects are built: no pool is ever live.
 void PoolCycle(Game& g) { (void)g; }
+
+int WeaponLegal(Game& g, int type) {
+  constexpr int kCigarette = 3, kBeerBottle = 16, kSyringe = 53, kYard = 7;
+  static constexpr int kForbidden[] = {18, 26, 28, 33, 38, 39, 51, 52};
+  for (int t : kForbidden) {
+    if (type == t) return -1;
+  }
+  if (type == kBeerBottle || type == kSyringe) return 0;
+  if (type == kCigarette && g.gamLocation != kYard) return 0;
+  return 1;
+}
+
+// Stands in until the effects are built: the next spurt of the pool is taken and given a speed,
+// but no particles fly.
+void SpurtFromLimb(Game& g, int p, int limb, int direction, int style, double size) {
+  (void)p, (void)limb, (void)direction, (void)style;
+  const int spurts = std::min(g.no_spurts, kMaxEffects);
+  if (spurts <= 0) return;
+  g.spurtRotor = g.spurtRotor >= spurts || g.spurtRotor < 1 ? 1 : g.spurtRotor + 1;
+  g.spurtSpeed[g.spurtRotor] = 1 + size * 4;
+}
+
+void ImpactSpurt(Game& g, int p, int limb) {
+  constexpr int kBloodStyle = 5;
+  if (p < 1 || p > kMaxPlayers) return;
+  if (Rnd(g, 0, 1) == 0) SpurtFromLimb(g, p, limb, 0, Rnd(g, 2, 6), RandomDecimal(g, 0, 1));
+  if (g.pBlood[p] > 0 && g.optGore > 0 && RandomDecimal(g, 0, 1) < g.pBlood[p] / 4.0) {
+    SpurtFromLimb(g, p, limb, 0, kBloodStyle, RandomDecimal(g, 0, 0.5));
+  }
+}

@@ -18,3 +18,10 @@ void LoadPools(Game& g);
 void ExplosionCycle(Game& g);
 void SpurtCycle(Game& g);
 void PoolCycle(Game& g);
+// 1 a legal weapon type, 0 contraband, -1 forbidden.
+int WeaponLegal(Game& g, int type);
+// A spurt of particles of `style` from a limb of the player (direction 0 a random side, +1 the
+// limb's front, -1 its back; size 0..1), from the next spurt of the pool.
+void SpurtFromLimb(Game& g, int p, int limb, int direction, int style, double size);
+// The dust of a blow on a limb and, from a bleeding face, a little blood.
+void ImpactSpurt(Game& g, int p, int limb);

@@ -1,6 +1,7 @@
 #include "players/art/player_art.h"
 
 #include "platform/canvas.h"
+#include "players/art/status_art.h"
 
 namespace {
 
@@ -57,4 +58,5 @@ void RegisterPlayerArt(AssetCatalogue& cat) {
                                   kShadowH / 2.0, DrawShadow));
   RegisterAsset(cat, PictureAsset("LabelClip", AssetKind::Clip, 2, kLabelW, kLabelH, kLabelW / 2.0, kLabelH,
                                   DrawLabel));
+  RegisterStatusArt(cat);
 }

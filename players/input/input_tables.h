@@ -14,6 +14,10 @@ struct InputTables {
   double buttonResX = 1, buttonResY = 1;
   int meterFoc = 0;       // the player the status meter shows
   int meterClip = 0;      // the status meter's sprite, 0 while there is none
+  int meterOldFoc = 0;    // the player the meter showed last, 0 after it was made
+  // The meter's flash timers: 0 the cash, 1..4 the stats; above 0 green, below 0 red.
+  std::array<int, 5> meterStatTim{};
+  int meterUrgeShown = 0;  // 1 while the toilet icon and bar are up
   // The key prompts 1..no_keys (gKey[1] 0: the scene has none) and the caption they show.
   int no_keys = 0;
   std::array<int, 12> gKey{};
