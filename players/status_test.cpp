@@ -8,7 +8,7 @@
 
 namespace {
 
-struct StatusTest : FigureTest {
+struct FaceAndMoneyTest : FigureTest {
   void SetUp() override {
     FigureTest::SetUp();
     LoadNames(g);
@@ -20,7 +20,7 @@ struct StatusTest : FigureTest {
   }
 };
 
-TEST_F(StatusTest, StatChangesShowOverTheUserAndStayInRange) {
+TEST_F(FaceAndMoneyTest, StatChangesShowOverTheUserAndStayInRange) {
   struct Case { int screen, chr, start, change, after; const char* message; int colour; const char* sound; } cases[] = {
       {kScreenGame, 1, 60, 3, 63, "+3 Strength", 65280, "ClickSound"},
       {kScreenGame, 1, 98, 5, 99, "+5 Strength", 65280, "ClickSound"},
@@ -49,7 +49,7 @@ TEST_F(StatusTest, StatChangesShowOverTheUserAndStayInRange) {
   ChangeStat(g, 1, 0, 3);
 }
 
-TEST_F(StatusTest, MoneyChangesShowWithThousandsAndTheCashSound) {
+TEST_F(FaceAndMoneyTest, MoneyChangesShowWithThousandsAndTheCashSound) {
   struct Case { int earnings, bank; const char* message; int colour; } cases[] = {
       {1500, 2500, "+ $1,500", 65280}, {-25000, -24000, "- $25,000", 16711680}, {0, 1000, "", 0}};
   for (const Case& c : cases) {
@@ -71,7 +71,7 @@ TEST_F(StatusTest, MoneyChangesShowWithThousandsAndTheCashSound) {
   EXPECT_EQ(g.gamBank, 2147483647);
 }
 
-TEST_F(StatusTest, TheFaceChangesOnlyWhatDiffersAndHidesOnTheBackOfTheHead) {
+TEST_F(FaceAndMoneyTest, TheFaceChangesOnlyWhatDiffersAndHidesOnTheBackOfTheHead) {
   const int head = Limb(kHead);
   const int mouth = ChildPart(g, head, "Mouth"), brows = ChildPart(g, head, "Eyebrows"), blood = ChildPart(g, head, "Blood");
   g.frameF[g.pAnimFrame[1]][kHead] = 2;
