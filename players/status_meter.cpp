@@ -16,7 +16,7 @@ namespace {
 
 constexpr uint32_t kFlashUp = 0x00FF00, kFlashDown = 0xFF0000, kStatRest = 0xFFFFFF, kCashRest = 0xA0CB9A;
 constexpr uint32_t kOutline = 0x000000;
-constexpr double kStatTextSize = 11, kCashTextSize = 10;
+constexpr double kStatTextSize = 12, kCashTextSize = 12;
 
 const std::string kHealthBase = "HealthBase", kHealthBar = "HealthMeter", kMindBase = "MindBase",
                   kMindBar = "MindMeter", kCash = "Cash", kCashOutline = "CashOutline",

@@ -24,13 +24,13 @@ void PaintEyebrows(PixelCanvas& c, const AssetEntry& e, int frame) {
   Path brow;
   switch (frame) {
     case 1:
-      brow = {{x - 1.9, y - 0.4}, {x + 0.4, y - 1.6}, {x + 2.6, y - 0.9}};
+      brow = {{x - 1.9, y - 0.6}, {x + 0.4, y - 2.2}, {x + 2.6, y - 1.3}};
       break;
     case 2:
-      brow = {{x - 1.9, y + 0.1}, {x + 0.4, y - 0.9}, {x + 2.7, y - 0.3}};
+      brow = {{x - 2.0, y + 0.3}, {x + 0.4, y - 1.3}, {x + 2.8, y - 0.5}};
       break;
     case 4:
-      brow = {{x - 1.9, y - 0.9}, {x + 0.5, y - 0.1}, {x + 2.9, y + 0.9}};
+      brow = {{x - 2.0, y - 1.4}, {x + 0.6, y - 0.1}, {x + 3.0, y + 1.7}};
       break;
     case 5:
       brow = {{x - 1.9, y + 0.5}, {x + 0.4, y - 0.1}, {x + 2.5, y - 1.0}};
@@ -40,15 +40,16 @@ void PaintEyebrows(PixelCanvas& c, const AssetEntry& e, int frame) {
       break;
   }
   // Thick toward the nose, thinning toward the temple.
-  pen.Brush(brow, 0.8, frame == 4 ? 1.5 : 1.25, kBrow);
-  if (frame == 4) pen.Curve({{x + 1.8, y + 0.6}, {x + 2.6, y + 1.9}}, 0.4, Shadow(kSkin));
+  // Drawn bold enough to read on a figure at play size.
+  pen.Brush(brow, 1.3, frame == 4 ? 2.4 : 1.9, kBrow);
+  if (frame == 4) pen.Curve({{x + 1.8, y + 1.2}, {x + 2.7, y + 2.6}}, 0.6, Shadow(kSkin));
 }
 
 // Frames 4..1 open the mouth wider; 5 is the shut mouth, painted on the head.
 void PaintMouth(PixelCanvas& c, const AssetEntry& e, int frame) {
   if (frame >= 5) return;
   const Pen pen = JointPen(c, e);
-  const double open = (5 - frame) * 0.75;  // 0.75 .. 3
+  const double open = (5 - frame) * 1.0;  // 1 .. 4
   const double x = kMouthX, y = kMouthY;
   Piece m(c, e.originX, e.originY);
   m.Blob({{x - 2.2, y - 0.1}, {x - 0.6, y - 0.45 - open * 0.2}, {x + 0.55, y - 0.5 - open * 0.25},
