@@ -35,6 +35,8 @@ struct ExitWalkTest : StartedCastTest {
     g.charY[kUser] = static_cast<int>(y);
     g.charPlatform[kUser] = 0;
     g.charAnim[kUser] = 0;
+    // Hundreds of walks wear health and mind down; a broken mind would take the walker's controls.
+    g.charHealth[kUser] = g.charMind[kUser] = 10000;
     EnterSceneAlone(kUser, place);
     RunFrames(g, 12);
   }
