@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "animation/stance_tables.h"
@@ -37,27 +38,14 @@ constexpr int kLastGeneratedGang = 7;
 
 // ----- Text helpers -----
 
-// A whole number as the file holds it: a real cut toward zero; 0 when it is none or too large.
+// A whole number as the file holds it: a real cut toward zero; 0 when it is none or past an int.
 long long ReadWhole(std::string_view s) {
-  double v = 0;
-  if (!ParseReal(s, v) || v >= 2147483648.0 || v <= -2147483649.0) return 0;
-  return static_cast<long long>(v);
-}
-
-// The file's values, each ended by "|"; a last value that lost its separator still counts.
-std::vector<std::string_view> SplitValues(std::string_view text) {
-  std::vector<std::string_view> values;
-  values.reserve(text.size() / 3 + 1);
-  while (!text.empty()) {
-    const size_t bar = text.find('|');
-    if (bar == std::string_view::npos) {
-      if (!TrimField(text).empty()) values.push_back(text);
-      break;
-    }
-    values.push_back(text.substr(0, bar));
-    text.remove_prefix(bar + 1);
-  }
-  return values;
+  constexpr long long kReach = 1LL << 40;
+  long long v = 0;
+  if (!ParseWhole(s, -kReach, kReach, v) || v > std::numeric_limits<int>::max() ||
+      v < std::numeric_limits<int>::min())
+    return 0;
+  return v;
 }
 
 // A whole number in plain decimal.
@@ -193,24 +181,12 @@ int WordIndex(const std::array<const char*, N>& words, std::string_view word) {
   return -1;
 }
 
-// The whitespace-separated words of a line.
-std::vector<std::string_view> Words(std::string_view line) {
-  std::vector<std::string_view> words;
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    const size_t start = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-    if (i > start) words.push_back(line.substr(start, i - start));
-  }
-  return words;
-}
-
 // A whole number written as one, nothing else.
 bool ParseSourceWhole(std::string_view s, int& out) {
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+  long long v = 0;
+  if (!ParseInt(s, v) || v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min()) return false;
+  out = static_cast<int>(v);
+  return true;
 }
 
 // A colour multiplier: a plain decimal with at most two decimals, so the shipped file says
@@ -221,8 +197,10 @@ bool ParseSourceColour(std::string_view s, double& out) {
   for (char ch : s) {
     if (ch != '.' && (ch < '0' || ch > '9')) return false;
   }
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return !s.empty() && ec == std::errc() && p == s.data() + s.size() && out <= kMaxColour;
+  double v = 0;
+  if (!ParseReal(s, v) || v > kMaxColour) return false;
+  out = v;
+  return true;
 }
 
 // What one block of the source has given so far.
@@ -243,10 +221,7 @@ class SourceReader {
   // Reads the whole source; returns the number of characters, or 0 after any error.
   int Read(std::string_view source) {
     int number = 0;
-    while (!source.empty()) {
-      const size_t nl = source.find('\n');
-      std::string_view line = source.substr(0, nl);
-      source.remove_prefix(nl == std::string_view::npos ? source.size() : nl + 1);
+    for (std::string_view line : SplitFields(source, '\n', LastField::kDroppedWhenBlank)) {
       ++number;
       const size_t hash = line.find('#');
       if (hash != std::string_view::npos) line = line.substr(0, hash);
@@ -266,7 +241,7 @@ class SourceReader {
 
   // Reads one line that holds something, by its first word.
   void ReadLine(int number, std::string_view line) {
-    const std::vector<std::string_view> words = Words(line);
+    const std::vector<std::string_view> words = SplitWords(line);
     const std::string_view key = words[0];
     if (key == "character") return OpenBlock(number, words);
     if (block_.slot == 0) return Error(number, "a line outside a character block");
@@ -518,7 +493,7 @@ std::string CastText(const CharacterTables& t, int count) {
 }
 
 int ReadCastText(Game& g, std::string_view text) {
-  const std::vector<std::string_view> values = SplitValues(text);
+  const std::vector<std::string_view> values = SplitFields(text, '|', LastField::kDroppedWhenBlank);
   const long long declared = values.empty() ? 0 : ReadWhole(values[0]);
   if (declared < 1) return static_cast<int>(declared);
   const int n = static_cast<int>(std::min<long long>(declared, kMaxChars));

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kFieldsPerLimb = 7;
 constexpr int kFieldsPerFrame = kNoLimbs * kFieldsPerLimb;
+// The reach of a whole-number field before the reader's own range applies.
+constexpr long long kWholeReach = 1000000000;
 const char* const kFramesFile = "Frames.txt";
 
 constexpr std::array<LimbPose, kLimbRows> kNeutral = {{
@@ -56,40 +58,13 @@ void AppendInt(std::string& out, int v) {
   out += '|';
 }
 
-// A whole number; a real is cut toward zero, as every whole-number field is.
-bool ReadInt(std::string_view s, long long& out) {
-  double v = 0;
-  if (!ParseReal(s, v) || v >= 9.0e18 || v <= -9.0e18) return false;
-  out = static_cast<long long>(v);
-  return true;
-}
-
-// The file's fields, each ended by "|".
-std::vector<std::string_view> SplitFields(const std::string& text) {
-  std::vector<std::string_view> fields;
-  fields.reserve(text.size() / 2 + 1);
-  std::string_view rest(text);
-  while (!rest.empty()) {
-    const size_t bar = rest.find('|');
-    if (bar == std::string_view::npos) {
-      // Text after the last separator is a field only if it holds something (not a final newline).
-      if (!TrimField(rest).empty()) fields.push_back(rest);
-      break;
-    }
-    fields.push_back(rest.substr(0, bar));
-    rest.remove_prefix(bar + 1);
-  }
-  return fields;
-}
-
 // Whether a frame's draw order gives each of 1..13 to exactly one limb.
 bool IsPermutation(const FigureTables& t, int frame) {
   std::array<bool, kLimbRows> seen{};
   for (int limb = 1; limb <= kNoLimbs; ++limb) {
     const double z = t.frameZ[frame][limb];
-    const int zi = static_cast<int>(z);
-    if (zi != z || zi < 1 || zi > kNoLimbs || seen[zi]) return false;
-    seen[zi] = true;
+    if (!IsWholeIn(z, 1, kNoLimbs) || seen[static_cast<int>(z)]) return false;
+    seen[static_cast<int>(z)] = true;
   }
   return true;
 }
@@ -171,13 +146,13 @@ std::string FramesText(const FigureTables& t) {
 }
 
 int ParseFramesText(FigureTables& t, const std::string& contents, std::string& repairs) {
-  const std::vector<std::string_view> fields = SplitFields(contents);
+  const std::vector<std::string_view> fields = SplitFields(contents, '|', LastField::kDroppedWhenBlank);
   const long long present = fields.empty() ? 0 : static_cast<long long>(fields.size()) - 1;
   // Frames the values present reach into, a last partial frame included.
   const long long reached = (present + kFieldsPerFrame - 1) / kFieldsPerFrame;
 
   long long n = 0;
-  if (fields.empty() || !ReadInt(fields[0], n) || n < 0 || n > kMaxFrames) {
+  if (fields.empty() || !ParseWhole(fields[0], -kWholeReach, kWholeReach, n) || n < 0 || n > kMaxFrames) {
     const std::string claim = fields.empty() ? std::string("nothing") : std::string(TrimField(fields[0]));
     n = std::min<long long>(reached - 1, kMaxFrames);
     repairs += "Frames.txt: the frame count reads \"" + claim + "\"; taken as " + std::to_string(n) +
@@ -191,7 +166,7 @@ int ParseFramesText(FigureTables& t, const std::string& contents, std::string& r
   const int last = static_cast<int>(n);
   SizeFrames(t, std::max(last, t.no_frames));
 
-  int unreadable = 0, clampedD = 0, clampedF = 0, badZ = 0;
+  int unreadable = 0, clampedD = 0, clampedF = 0, badZ = 0, farOut = 0;
   for (int f = 0; f <= last; ++f) {
     NeutralFrame(t, f);
     for (int limb = 1; limb <= kNoLimbs; ++limb) {
@@ -200,11 +175,16 @@ int ParseFramesText(FigureTables& t, const std::string& contents, std::string& r
       double* reals[5] = {&t.frameX[f][limb], &t.frameY[f][limb], &t.frameZ[f][limb], &t.frameA[f][limb],
                           &t.frameS[f][limb]};
       for (int k = 0; k < 5 && at + k < fields.size(); ++k) {
-        if (!ParseReal(fields[at + k], *reals[k])) ++unreadable;
+        if (!ParseReal(fields[at + k], *reals[k])) {
+          ++unreadable;
+        } else if (std::abs(*reals[k]) > kPoseReach) {
+          ++farOut;
+          *reals[k] = std::clamp(*reals[k], -kPoseReach, kPoseReach);
+        }
       }
       long long v = 0;
       if (at + 5 < fields.size()) {
-        if (!ReadInt(fields[at + 5], v)) {
+        if (!ParseWhole(fields[at + 5], -kWholeReach, kWholeReach, v)) {
           ++unreadable;
         } else if (v != 1 && v != -1) {
           ++clampedD;
@@ -214,7 +194,7 @@ int ParseFramesText(FigureTables& t, const std::string& contents, std::string& r
         }
       }
       if (at + 6 < fields.size()) {
-        if (!ReadInt(fields[at + 6], v)) {
+        if (!ParseWhole(fields[at + 6], -kWholeReach, kWholeReach, v)) {
           ++unreadable;
         } else {
           const long long clamped = std::clamp<long long>(v, 1, t.limbFrames[limb]);
@@ -239,6 +219,7 @@ int ParseFramesText(FigureTables& t, const std::string& contents, std::string& r
                std::to_string(last) + " ignored\n";
   }
   AddRepair(repairs, unreadable, "unreadable values kept the neutral pose");
+  AddRepair(repairs, farOut, "values past +/-1000000 brought back to it");
   AddRepair(repairs, clampedD, "mirror values D set to +1 or -1");
   AddRepair(repairs, clampedF, "clip frames F brought into their limb's range");
   AddRepair(repairs, badZ, "frames with a broken draw order took the default order");

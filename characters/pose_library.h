@@ -7,6 +7,10 @@
 struct Game;
 struct FigureTables;
 
+// The reach of a pose's positions, turns, depths and sizes: far past any pose, and small enough
+// that whatever draws a figure converts them safely.
+constexpr double kPoseReach = 1000000;
+
 // One limb's values in a pose.
 struct LimbPose {
   double x = 0, y = 0, z = 0, a = 0, s = 100;

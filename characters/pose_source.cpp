@@ -2,7 +2,8 @@
 
 #include <array>
 #include <map>
-#include <sstream>
+#include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "characters/figure_tables.h"
@@ -25,11 +26,9 @@ int LimbByKey(const std::string& key) {
 }
 
 // One source line cut into words, comments dropped.
-std::vector<std::string> Words(const std::string& line) {
-  std::istringstream in(line.substr(0, line.find('#')));
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
+std::vector<std::string> Words(std::string_view line) {
+  const std::vector<std::string_view> views = SplitWords(TrimField(line.substr(0, line.find('#'))));
+  return {views.begin(), views.end()};
 }
 
 // A whole number of a sensible size from a source word.
@@ -62,9 +61,8 @@ struct Builder {
     bool order = true;
     for (int limb = 1; limb <= kNoLimbs; ++limb) {
       const double z = t.frameZ[pose][limb];
-      const int zi = static_cast<int>(z);
-      if (zi != z || zi < 1 || zi > kNoLimbs || seen[zi]) order = false;
-      if (order) seen[zi] = true;
+      if (!IsWholeIn(z, 1, kNoLimbs) || seen[static_cast<int>(z)]) order = false;
+      if (order) seen[static_cast<int>(z)] = true;
     }
     if (!order) {
       errors += "poses.txt:" + std::to_string(poseLine) + ": pose " + std::to_string(pose) +
@@ -126,8 +124,8 @@ struct Builder {
     int a = 0, b = 0;
     double percent = 50;
     if (w.size() < 3 || w.size() > 4 || !WholeNumber(w[1], a) || !WholeNumber(w[2], b) || a < 0 || b < 0 ||
-        a > t.no_frames || b > t.no_frames || (w.size() == 4 && !ParseReal(w[3], percent))) {
-      return Fail("expected: between <frame> <frame> [<percent>]");
+        a > t.no_frames || b > t.no_frames || (w.size() == 4 && (!ParseReal(w[3], percent) || percent < 0 || percent > 100))) {
+      return Fail("expected: between <frame> <frame> [<percent>] (percent 0..100)");
     }
     startSeen = true;
     if (BuiltLater(a, allBlocks) || BuiltLater(b, allBlocks)) return;
@@ -172,7 +170,7 @@ struct Builder {
       const std::string& field = w[i];
       double v = 0;
       if (!ParseReal(w[i + 1], v)) return Fail("\"" + w[i + 1] + "\" is not a number");
-      const int whole = static_cast<int>(v);
+      if (std::abs(v) > kPoseReach) return Fail("\"" + w[i + 1] + "\" lies past +/-1000000");
       if (field == "x") {
         t.frameX[pose][limb] = v;
       } else if (field == "y") {
@@ -184,13 +182,13 @@ struct Builder {
       } else if (field == "z") {
         t.frameZ[pose][limb] = v;
       } else if (field == "d") {
-        if (whole != v || (whole != 1 && whole != -1)) return Fail("a mirror d is 1 or -1");
-        t.frameD[pose][limb] = whole;
+        if (v != 1 && v != -1) return Fail("a mirror d is 1 or -1");
+        t.frameD[pose][limb] = static_cast<int>(v);
       } else if (field == "f") {
-        if (whole != v || whole < 1 || whole > t.limbFrames[limb]) {
+        if (!IsWholeIn(v, 1, t.limbFrames[limb])) {
           return Fail("the view f of " + w[0] + " lies in 1.." + std::to_string(t.limbFrames[limb]));
         }
-        t.frameF[pose][limb] = whole;
+        t.frameF[pose][limb] = static_cast<int>(v);
       } else {
         return Fail("unknown field \"" + field + "\" (x y z a s d f)");
       }
@@ -202,11 +200,7 @@ struct Builder {
 
 bool BuildPoseLibrary(FigureTables& t, const std::string& source, std::string& errors) {
   errors.clear();
-  std::vector<std::string> lines;
-  {
-    std::istringstream in(source);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-  }
+  std::vector<std::string_view> lines = SplitFields(source, '\n', LastField::kDroppedWhenBlank);
 
   // The "last" line sizes the library before any block, and every block's line is known up
   // front so that a "from" naming a later block can be refused.
@@ -229,7 +223,7 @@ bool BuildPoseLibrary(FigureTables& t, const std::string& source, std::string& e
 
   Builder b(t, errors);
   bool lastSeen = false;
-  for (const std::string& line : lines) {
+  for (std::string_view line : lines) {
     ++b.lineNo;
     const std::vector<std::string> w = Words(line);
     if (w.empty()) continue;

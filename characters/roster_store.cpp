@@ -1,7 +1,6 @@
 #include "characters/roster_store.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -50,24 +49,11 @@ std::vector<std::string_view> SlotEntries(std::string_view text) {
   return entries;
 }
 
-// The parts of `text` between separators `sep`.
-std::vector<std::string_view> Parts(std::string_view text, char sep) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t at = text.find(sep, start);
-    parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) break;
-    start = at + 1;
-  }
-  return parts;
-}
-
 // One slot's entry as rows of cells.
 using Cells = std::vector<std::vector<std::string_view>>;
 Cells SplitCells(std::string_view entry) {
   Cells cells;
-  for (std::string_view row : Parts(entry, ';')) cells.push_back(Parts(row, ':'));
+  for (std::string_view row : SplitFields(entry, ';')) cells.push_back(SplitFields(row, ':'));
   return cells;
 }
 
@@ -77,22 +63,11 @@ std::string_view CellAt(const Cells& cells, size_t row, size_t col) {
   return cells[row][col];
 }
 
-// A real from a cell; false when the cell is empty or holds no number.
-bool CellReal(std::string_view cell, double& out) {
-  if (!cell.empty() && cell.front() == '+') cell.remove_prefix(1);
-  if (cell.empty()) return false;
-  double v = 0;
-  auto [p, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), v);
-  if (ec != std::errc() || p != cell.data() + cell.size() || !std::isfinite(v)) return false;
-  out = v;
-  return true;
-}
-
 // A whole number inside `lo`..`hi` read into `field`; a real is cut toward zero. Anything else
 // leaves the field alone.
 void ReadWholeCell(std::string_view cell, long long lo, long long hi, int& field) {
   double v = 0;
-  if (!CellReal(cell, v)) return;
+  if (!ParseReal(cell, v)) return;
   v = std::trunc(v);
   if (v < static_cast<double>(lo) || v > static_cast<double>(hi)) return;
   field = static_cast<int>(v);
@@ -101,7 +76,7 @@ void ReadWholeCell(std::string_view cell, long long lo, long long hi, int& field
 // A real inside `lo`..`hi` read into `field`; anything else leaves the field alone.
 void ReadRealCell(std::string_view cell, double lo, double hi, double& field) {
   double v = 0;
-  if (CellReal(cell, v) && v >= lo && v <= hi) field = v;
+  if (ParseReal(cell, v) && v >= lo && v <= hi) field = v;
 }
 
 // A whole number as the store keeps it.

@@ -297,14 +297,9 @@ std::vector<std::optional<double>> ReadStockEntries(const StoreData& s, const st
   std::vector<std::optional<double>> out;
   std::string text;
   if (!StoreGetText(s, key, text) || text.empty()) return out;
-  size_t pos = 0;
-  while (true) {
-    const size_t comma = text.find(',', pos);
-    const std::string entry = text.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
+  for (std::string_view entry : SplitFields(text, ',')) {
     double v = 0;
     out.push_back(ParseReal(entry, v) ? std::optional<double>(v) : std::nullopt);
-    if (comma == std::string::npos) break;
-    pos = comma + 1;
   }
   return out;
 }
@@ -313,13 +308,7 @@ void WriteStockEntries(StoreData& s, const std::string& key, const std::vector<s
   std::vector<std::string> kept;
   std::string text;
   if (StoreGetText(s, key, text) && !text.empty()) {
-    size_t pos = 0;
-    while (true) {
-      const size_t comma = text.find(',', pos);
-      kept.push_back(text.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos));
-      if (comma == std::string::npos) break;
-      pos = comma + 1;
-    }
+    for (std::string_view entry : SplitFields(text, ',')) kept.emplace_back(entry);
   }
   if (kept.size() < entries.size()) kept.resize(entries.size());
   std::copy(entries.begin(), entries.end(), kept.begin());

@@ -135,39 +135,6 @@ bool ReadStoreOrCopy(const std::string& name, const std::string& text,
   return false;
 }
 
-std::string_view TrimField(std::string_view s) {
-  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!s.empty() && space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && space(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-bool ParseInt(std::string_view text, long long& out) {
-  const std::string_view t = TrimField(text);
-  if (t.empty()) return false;
-  const char* b = t.data();
-  const char* e = b + t.size();
-  if (*b == '+') ++b;
-  long long v = 0;
-  auto [p, ec] = std::from_chars(b, e, v);
-  if (ec != std::errc() || p != e) return false;
-  out = v;
-  return true;
-}
-
-bool ParseReal(std::string_view text, double& out) {
-  const std::string_view t = TrimField(text);
-  if (t.empty()) return false;
-  const char* b = t.data();
-  const char* e = b + t.size();
-  if (*b == '+') ++b;
-  double v = 0;
-  auto [p, ec] = std::from_chars(b, e, v);
-  if (ec != std::errc() || p != e || !std::isfinite(v)) return false;
-  out = v;
-  return true;
-}
-
 std::string FormatReal(double value) {
   char buf[64];
   auto [p, ec] = std::to_chars(buf, buf + sizeof buf, value);
@@ -193,18 +160,8 @@ void StorePutInts(StoreData& s, const std::string& key, const std::vector<int>& 
 bool StoreGetInt(const StoreData& s, const std::string& key, int& out) {
   auto it = s.find(key);
   if (it == s.end()) return false;
-  long long v = 0;
-  if (!ParseInt(it->second, v)) {
-    // A whole-number field cuts a stored real toward zero.
-    double r = 0;
-    if (!ParseReal(it->second, r)) return false;
-    if (r >= 9.2e18 || r <= -9.2e18) return false;
-    v = static_cast<long long>(r);
-  }
-  if (v > std::numeric_limits<int>::max()) v = std::numeric_limits<int>::max();
-  if (v < std::numeric_limits<int>::min()) v = std::numeric_limits<int>::min();
-  out = static_cast<int>(v);
-  return true;
+  // A whole-number field cuts a stored real toward zero and saturates at an int's ends.
+  return ParseWhole(it->second, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), out);
 }
 
 bool StoreGetReal(const StoreData& s, const std::string& key, double& out) {
@@ -224,19 +181,11 @@ bool StoreGetInts(const StoreData& s, const std::string& key, std::vector<int>& 
   auto it = s.find(key);
   if (it == s.end()) return false;
   out.clear();
-  const std::string& text = it->second;
-  if (text.empty()) return true;
-  size_t pos = 0;
-  StoreData one;
-  while (true) {
-    const size_t comma = text.find(',', pos);
-    const std::string item = text.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
-    one["v"] = item;
+  if (it->second.empty()) return true;
+  for (std::string_view item : SplitFields(it->second, ',')) {
     int v = 0;
-    if (!StoreGetInt(one, "v", v)) v = 0;
+    if (!ParseWhole(item, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), v)) v = 0;
     out.push_back(v);
-    if (comma == std::string::npos) break;
-    pos = comma + 1;
   }
   return true;
 }

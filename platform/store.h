@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text_fields.h"
+
 using StoreData = std::map<std::string, std::string>;
 
 // The file form: a header line, then one "key<TAB>value" line per key, with backslash escapes
@@ -40,11 +42,5 @@ bool StoreGetText(const StoreData& s, const std::string& key, std::string& out);
 // A list of whole numbers; entries that do not parse read as 0.
 bool StoreGetInts(const StoreData& s, const std::string& key, std::vector<int>& out);
 
-// A field without the blanks and line breaks around it.
-std::string_view TrimField(std::string_view text);
-// Whole numbers and reals from text (blanks around them allowed), without exceptions: false when
-// `text` is not one.
-bool ParseInt(std::string_view text, long long& out);
-bool ParseReal(std::string_view text, double& out);
 // A real as the shortest text that reads back to the same value.
 std::string FormatReal(double value);

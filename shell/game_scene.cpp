@@ -321,7 +321,7 @@ void NewHour(Game& g) {
 
 // The turn of the day, with a warden's daily wage.
 void NewDay(Game& g) {
-  ++g.gamDay;
+  if (g.gamDay < kMaxDay) ++g.gamDay;
   g.gamHours = 0;
   g.gamDayHighlight = HighlightFrames(g);
   if (UserIsWarden(g)) EarnMoney(g, kDailyWage);

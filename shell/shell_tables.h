@@ -21,6 +21,9 @@ constexpr int kBuildDeviceKind = CELLBLOCK_DEVICE_KIND;
 constexpr int kMaxRights = 2;
 constexpr int kScreenRows = 13;  // rows of the screen table
 constexpr int kMaxTutorials = 20;
+// The day count of a career and a sentence stop here, thousands of years in: a count read back
+// from a store is held to it, and the turn of the day never carries it past.
+constexpr int kMaxDay = 1000000;
 
 // A rectangle in stage pixels.
 struct StageRect {

@@ -1,6 +1,7 @@
 #include "shell/stores.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -121,7 +122,8 @@ void LoadSystem(Game& g) {
   StoreData& s = OpenStore(g, "System");
   StorePutReal(s, "gamVersion", g.gamVersion);
   int boots = 0;
-  g.gamBootCount = StoreGetInt(s, "gamBootCount", boots) ? std::max(0, boots) + 1 : 1;
+  // The count stops at an int's end instead of wrapping round.
+  g.gamBootCount = StoreGetInt(s, "gamBootCount", boots) ? std::clamp(boots, 0, INT_MAX - 1) + 1 : 1;
   StorePutInt(s, "gamBootCount", g.gamBootCount);
   FlushStore(g, "System");
 }
@@ -177,8 +179,8 @@ void LoadProgress(Game& g) {
   g.gamActive = g.gamActive > 0 ? 1 : 0;
   g.gamMins = std::clamp(g.gamMins, 0, 59);
   g.gamHours = std::clamp(g.gamHours, 0, 23);
-  g.gamDay = std::max(1, g.gamDay);
-  g.gamSentence = std::max(0, g.gamSentence);
+  g.gamDay = std::clamp(g.gamDay, 1, kMaxDay);
+  g.gamSentence = std::clamp(g.gamSentence, 0, kMaxDay);
   ReadEntries(s, "gamRights", g.gamRights.data(), g.no_rights);
   ReadEntries(s, "gamTutorial", g.gamTutorial.data(), kMaxTutorials);
   for (int& t : g.gamTutorial) t = std::max(0, t);

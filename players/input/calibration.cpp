@@ -25,16 +25,9 @@ std::array<int*, 4> CalibratedFlags(Game& g) {
 
 // Splits text at every `sep`; an empty text gives no parts.
 std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> parts;
-  if (text.empty()) return parts;
-  size_t start = 0;
-  for (;;) {
-    const size_t at = text.find(sep, start);
-    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) break;
-    start = at + 1;
-  }
-  return parts;
+  if (text.empty()) return {};
+  const std::vector<std::string_view> parts = SplitFields(text, sep);
+  return {parts.begin(), parts.end()};
 }
 
 // Joins parts with `sep`.

@@ -1,8 +1,9 @@
 #include "shell/frontend/online_file.h"
 
 #include <algorithm>
-#include <cctype>
+#include <string_view>
 
+#include "platform/text_fields.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/trace.h"
@@ -16,7 +17,6 @@ constexpr double kLargeScreenInches = 5;
 #define CELLBLOCK_SITE "https://cellblock-game.github.io/"
 #define CELLBLOCK_TITLE(n, page) CELLBLOCK_SITE "titles/" #n "/" page
 
-bool Space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 
 // The address of title `number`'s page in `pages`, the web site when it has none.
@@ -57,44 +57,23 @@ const TitleLinks kTitleLinks = {
 };
 
 std::vector<std::string> SplitOnlineData(const std::string& text) {
-  std::vector<std::string> fields;
-  const size_t end = std::min(text.size(), kMaxOnlineBytes);
-  size_t start = 0;
-  while (fields.size() < kMaxOnlineFields) {
-    size_t bar = text.find('|', start);
-    if (bar == std::string::npos || bar > end) bar = end;
-    fields.push_back(text.substr(start, bar - start));
-    if (bar >= end) break;
-    start = bar + 1;
-  }
-  return fields;
+  const std::string_view read = std::string_view(text).substr(0, kMaxOnlineBytes);
+  const std::vector<std::string_view> fields = SplitFields(read, '|', LastField::kKept, kMaxOnlineFields);
+  return {fields.begin(), fields.end()};
 }
 
 int OnlineNumber(const std::string& field) {
-  size_t a = 0, b = field.size();
-  while (a < b && Space(field[a])) ++a;
-  while (b > a && Space(field[b - 1])) --b;
-  bool negative = false;
-  if (a < b && (field[a] == '-' || field[a] == '+')) negative = field[a++] == '-';
-  size_t i = a;
-  long value = 0;
-  while (i < b && Digit(field[i])) {
-    // Past the bound more digits cannot bring it back, so they are only skipped.
-    if (value <= kMaxOnlineNumber) value = value * 10 + (field[i] - '0');
-    ++i;
-  }
-  const bool whole = i > a;
-  if (i < b && field[i] == '.') {
-    ++i;
-    const size_t fraction = i;
-    while (i < b && Digit(field[i])) ++i;
-    if (!whole && i == fraction) return 0;
-  } else if (!whole) {
-    return 0;
-  }
-  if (i != b) return 0;
-  value = std::min<long>(value, kMaxOnlineNumber);
-  return static_cast<int>(negative ? -value : value);
+  // The file writes plain decimals only: digits with an optional sign and fraction.
+  const std::string_view t = TrimField(field);
+  size_t i = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+  const size_t digits = i;
+  while (i < t.size() && Digit(t[i])) ++i;
+  if (i == digits) return 0;
+  if (i < t.size() && t[i] == '.') ++i;
+  while (i < t.size() && Digit(t[i])) ++i;
+  int value = 0;
+  if (i != t.size() || !ParseWhole(t, -kMaxOnlineNumber, kMaxOnlineNumber, value)) return 0;
+  return value;
 }
 
 void StartOnlineFetch(Game& g) {
