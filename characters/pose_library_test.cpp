@@ -231,6 +231,29 @@ TEST_F(PoseLibraryTest, DamagedFilesKeepWhatCanBeReadAndSayWhatWasRepaired) {
          EXPECT_EQ(h.frameY[2][8], -8.5);
        },
        "2 unreadable values"},
+      // Values a fuzzer finds: each once overflowed a conversion to a whole number.
+      {"count past any whole number", [](Fields& f) { f[0] = "1e300"; },
+       [](const Game& h) { EXPECT_EQ(h.frameX[2][1], 2.125); }, "taken as 2"},
+      {"count of more digits than a long long holds", [](Fields& f) { f[0] = "99999999999999999999999"; },
+       [](const Game& h) { EXPECT_EQ(h.frameX[2][1], 2.125); }, "taken as 2"},
+      {"values past the reach of a pose",
+       [&](Fields& f) { f[at(1, 1, 0)] = "1e300"; f[at(1, 2, 3)] = "-1e300"; f[at(1, 3, 4)] = "2e6"; },
+       [](const Game& h) {
+         EXPECT_EQ(h.frameX[1][1], kPoseReach);
+         EXPECT_EQ(h.frameA[1][2], -kPoseReach);
+         EXPECT_EQ(h.frameS[1][3], kPoseReach);
+       },
+       "3 values past +/-1000000 brought back to it"},
+      {"a huge depth",
+       [&](Fields& f) { f[at(1, 1, 2)] = "1e300"; },
+       [](const Game& h) { EXPECT_EQ(h.frameZ[1][1], h.limbZ[1]); }, "1 frames with a broken draw order"},
+      {"huge mirror and view",
+       [&](Fields& f) { f[at(1, 4, 5)] = "1e300"; f[at(1, 4, 6)] = "-1e300"; },
+       [](const Game& h) {
+         EXPECT_EQ(h.frameD[1][4], 1);
+         EXPECT_EQ(h.frameF[1][4], 1);
+       },
+       "1 mirror values D"},
       {"longer than its count", [](Fields& f) { f[0] = "1"; },
        [](const Game& h) { ExpectNeutral(h, 2); }, "91 values past frame 1 ignored"},
   };

@@ -7,6 +7,7 @@
 #include "characters/started_cast_fixture.h"
 #include "shell/art/game_scene_art.h"
 #include "shell/screens.h"
+#include "shell/stores.h"
 
 namespace {
 
@@ -228,6 +229,29 @@ TEST_F(GameSceneTest, AWardenIsPaidAtTheTurnOfTheDay) {
     EXPECT_EQ(g.gamDay, 5);
     EXPECT_EQ(g.gamHours, 0);
     EXPECT_EQ(g.gamBank, 500 + c.wage);
+  }
+}
+
+// A career read back with a day count at an int's end once overflowed at the next day's turn.
+TEST_F(GameSceneTest, AHugeStoredDayTurnsWithoutOverflowing) {
+  for (const char* day : {"2147483647", "1e300", "1000000"}) {
+    SCOPED_TRACE(day);
+    g.stores.clear();
+    StoreData s;
+    StorePutText(s, "gamChar", std::to_string(kUser));
+    StorePutText(s, "gamDay", day);
+    StorePutText(s, "gamBank", "2147483647");
+    platform.storeFiles["Progress"] = SerialiseStore(s);
+    LoadProgress(g);
+    EnterScene(kPark);
+    g.pRole[g.matchPlayer] = 3;
+    g.gamHours = 23;
+    g.gamMins = 59;
+    g.gamClock = 14;
+    RunFrames(g, 1);
+    EXPECT_EQ(g.gamDay, kMaxDay);
+    EXPECT_EQ(g.gamHours, 0);
+    EXPECT_EQ(g.gamBank, 2147483647);
   }
 }
 

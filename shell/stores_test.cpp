@@ -33,6 +33,38 @@ TEST_F(StoresTest, SystemCountsStarts) {
   EXPECT_EQ(OnDisk("System").at("gamBootCount"), "2");
 }
 
+// Values a fuzzer finds: each once overflowed an int while it was read or at its first use.
+TEST_F(StoresTest, HugeNumbersStopAtTheirEnds) {
+  struct Case {
+    const char* store;
+    const char* key;
+    const char* text;
+    int ShellTables::*field;
+    int expected;
+  } cases[] = {
+      {"System", "gamBootCount", "2147483647", &ShellTables::gamBootCount, 2147483647},
+      {"System", "gamBootCount", "99999999999999999999999", &ShellTables::gamBootCount, 2147483647},
+      {"System", "gamBootCount", "1e300", &ShellTables::gamBootCount, 2147483647},
+      {"System", "gamBootCount", "-1e300", &ShellTables::gamBootCount, 1},
+      {"Progress", "gamDay", "2147483647", &ShellTables::gamDay, kMaxDay},
+      {"Progress", "gamDay", "-99999999999999999999999", &ShellTables::gamDay, 1},
+      {"Progress", "gamSentence", "4e9", &ShellTables::gamSentence, kMaxDay},
+      {"Progress", "gamBank", "1e300", &ShellTables::gamBank, 2147483647},
+      {"Progress", "gamBank", "-1e300", &ShellTables::gamBank, -2147483647 - 1},
+      {"Options", "optFrameRate", "99999999999999999999999", &ShellTables::optFrameRate, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.text);
+    g.stores.clear();
+    Stored(c.store, {{c.key, c.text}});
+    const std::string store = c.store;
+    if (store == "System") LoadSystem(g);
+    if (store == "Progress") LoadProgress(g);
+    if (store == "Options") LoadOptions(g);
+    EXPECT_EQ(g.*c.field, c.expected);
+  }
+}
+
 TEST_F(StoresTest, FirstStartLeavesEveryDefault) {
   LoadOptions(g);
   LoadProgress(g);

@@ -113,6 +113,14 @@ TEST_F(BuildFramesTest, SourceErrorsNameTheirLine) {
       {"last 10\npose 1 a\n  between 0\n", "poses.txt:3: expected: between <frame> <frame> [<percent>]"},
       {"last 10\npose 1 a\n  between 0 11\n", "poses.txt:3: expected: between"},
       {"last 10\n  mirror 0\n", "poses.txt:2: \"mirror\" outside a pose block"},
+      // Values a fuzzer finds: each once overflowed a conversion to a whole number.
+      {"last 10\npose 1 a\n  rhand f 1e300\n", "poses.txt:3: \"1e300\" lies past +/-1000000"},
+      {"last 10\npose 1 a\n  rhand f 1e5\n", "poses.txt:3: the view f of rhand lies in 1..12"},
+      {"last 10\npose 1 a\n  rhand d -1e300\n", "poses.txt:3: \"-1e300\" lies past"},
+      {"last 10\npose 1 a\n  head z 3e9\n", "poses.txt:3: \"3e9\" lies past"},
+      {"last 10\npose 1 a\n  head z 1e5\n", "poses.txt:2: pose 1: the depths z do not give each of 1..13 once"},
+      {"last 10\npose 1 a\n  between 0 2 1e308\n", "poses.txt:3: expected: between"},
+      {"last 99999999999999999999\n", "no line \"last <frame>\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
