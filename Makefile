@@ -1,5 +1,10 @@
 # The two commands a newcomer needs: `make run` to play, `make test` to test.
-.PHONY: run test build bench deps clean
+.PHONY: run test build bench deps clean fuzz soak
+
+# Inputs each fuzz target runs under `make fuzz`.
+FUZZ_RUNS ?= 1000000
+# Days of game time the soak walks under `make soak`.
+SOAK_DAYS ?= 30
 
 deps:
 	@bash tools/install-deps
@@ -11,10 +16,27 @@ build: deps
 run: build
 	./build/release/cellblock
 
+# The sanitizer build's tests (the soak walks one day there), then every fuzz target briefly
+# over its seed corpus.
 test: deps
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	ctest --preset fuzz
+
+# Every fuzz target long, four at a time, with a line of figures for each.
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	bash fuzz/run_all.sh build/fuzz $(FUZZ_RUNS)
+
+# A new career walked from place to place for a month of game time, under the sanitizers.
+soak: deps
+	cmake --preset asan
+	cmake --build --preset asan
+	CELLBLOCK_SOAK_DAYS=$(SOAK_DAYS) ./build/asan/cellblock_tests --gtest_filter='SoakTest.*'
 
 bench: build
 	./build/release/cellblock_bench

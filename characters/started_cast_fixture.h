@@ -15,6 +15,7 @@
 #include "characters/pose_library.h"
 #include "characters/roster.h"
 #include "platform/headless/game_fixture.h"
+#include "platform/headless/started_game.h"
 #include "shell/frame.h"
 #include "shell/art/game_scene_art.h"
 #include "shell/art/map_art.h"
@@ -23,39 +24,8 @@
 #include "shell/names.h"
 #include "shell/screens.h"
 
-constexpr int kFileCast = 12;  // characters the test cast file holds
-
 struct StartedCastTest : GameTest {
-  void SetUp() override {
-    platform.stage.stageWidth = 1200;
-    platform.stage.stageHeight = 800;
-    WriteDataFiles(platform);
-    StartGame(g, 4242);
-    RegisterMapArt(g.assets);
-    RegisterShellScreens(g);
-    RunFrames(g, 34);
-    ASSERT_EQ(g.screen, kScreenTitles) << g.loaderMessage;
-  }
-
-  // The cast file of characters generated in a scratch game, and its neutral pose library.
-  static void WriteDataFiles(HeadlessPlatform& p) {
-    HeadlessPlatform scratchPlatform;
-    auto scratch = std::make_unique<Game>(scratchPlatform);
-    Game& s = *scratch;
-    s.rng.Seed(77);
-    LoadLocations(s);
-    LoadNames(s);
-    LoadLimbs(s);
-    ResetRoster(s);
-    for (int c = 1; c <= kFileCast; ++c) {
-      s.no_chars = std::max(1, c - 1);
-      GenerateCharacter(s, c, 0);
-    }
-    s.no_chars = kMaxChars;
-    SizeFrames(s, kStartFrames);
-    p.files[kCastFile] = CastText(s, kFileCast);
-    p.files["Frames.txt"] = FramesText(s);
-  }
+  void SetUp() override { ASSERT_TRUE(StartToTitles(g, platform)) << g.loaderMessage; }
 
   // Sends the program to `screen` as a leaving screen would, with the save screen's next screen
   // and reason.

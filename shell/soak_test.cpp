@@ -1,0 +1,213 @@
+// The soak: a new career started through the menus as a player starts one, the user walked from
+// place to place through the exits, and after every change of scene the head counts, the stocks
+// and the stores checked. CELLBLOCK_SOAK_DAYS sets the days the walk lasts (1 when unset).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "characters/started_cast_fixture.h"
+#include "platform/headless/store_readers.h"
+#include "platform/keys.h"
+
+namespace {
+
+// The days of game time the walk lasts.
+int SoakDays() {
+  const char* text = std::getenv("CELLBLOCK_SOAK_DAYS");
+  const int days = text ? std::atoi(text) : 1;
+  return days > 0 ? days : 1;
+}
+
+constexpr int kStuckFrames = 3000;  // a walk to one exit this long has met a wall
+
+struct SoakTest : StartedCastTest {
+  void SetUp() override {
+    StartedCastTest::SetUp();
+    ASSERT_TRUE(StartToTitles(pristine, pristinePlatform));
+    ASSERT_TRUE(StartToTitles(checker, checkerPlatform));
+    // The fastest clock a player can choose: the highest frame rate and the fastest sleep.
+    g.optFrameRate = 30;
+    g.optSpeedUp = 2;
+    g.optSaving = 1;
+  }
+
+  // Presses menu box `title` once the screen takes presses; false when no box has that title.
+  bool Press(const std::string& title) {
+    for (int b = 1; b <= g.no_boxes; ++b) {
+      if (g.menuTitle[b] != title) continue;
+      for (int wait = 0; wait < 100 && (g.keytim > 0 || g.gotim < 5); ++wait) RunFrames(g, 1);
+      g.menuClicked[b] = 1;
+      RunFrames(g, 1);
+      return true;
+    }
+    return false;
+  }
+
+  // A key pressed for a few frames.
+  void Tap(int key) {
+    platform.PressKey(key);
+    RunFrames(g, 2);
+    platform.ReleaseKey(key);
+    RunFrames(g, 10);
+  }
+
+  // From the title to the first scene of a new career on the current cast, through the menus.
+  void StartNewCareer() {
+    for (int step = 0; step < 40 && g.screen != kScreenGame; ++step) {
+      if (g.screen == kScreenEditor && !Press(">>> Start >>>")) {
+        Tap(kKeyEscape);  // from the editor's profile page back to its main page
+        continue;
+      }
+      if (!Press("Play") && !Press("Start New") && !Press("Yes") && !Press("Inherit Universe")) RunFrames(g, 30);
+    }
+  }
+
+  // The user's scene player, 0 when the scene has none.
+  int User() const {
+    for (int v = 1; v <= g.no_plays && v <= kMaxPlayers; ++v) {
+      if (g.pChar[v] == g.gamChar) return v;
+    }
+    return 0;
+  }
+
+  // Holds the arrow keys that walk the user toward door `d`'s zone; back doors want a push
+  // against the back wall and front exits a walk off the front of the floor.
+  void SteerToward(int d) {
+    const int v = User();
+    if (v == 0) return Hold({});
+    const double x = g.pX[v], y = g.pY[v];
+    const double tx = (g.doorWest[d] + g.doorEast[d]) / 2;
+    const double ty = g.doorSouth[d] <= g.arenaHorizon ? g.doorSouth[d] - 20 : (g.doorNorth[d] + g.doorSouth[d]) / 2;
+    std::array<bool, 4> keys{};  // left, right, up, down
+    keys[0] = x > tx + 10;
+    keys[1] = x < tx - 10;
+    keys[2] = y > ty + 5 || (g.doorSouth[d] <= g.arenaHorizon && !keys[0] && !keys[1]);
+    keys[3] = y < ty - 5;
+    Hold(keys);
+  }
+
+  void Hold(std::array<bool, 4> keys) {
+    static constexpr std::array<int, 4> kArrows = {kKeyLeft, kKeyRight, kKeyUp, kKeyDown};
+    for (int k = 0; k < 4; ++k) {
+      if (keys[k] == held[k]) continue;
+      if (keys[k]) platform.PressKey(kArrows[k]);
+      else platform.ReleaseKey(kArrows[k]);
+      held[k] = keys[k];
+    }
+  }
+
+  // Every character is somewhere or nowhere, the user where the scene is, and every scene player
+  // a different character of that place.
+  void CheckHeadCounts() {
+    std::array<int, kMaxLocations + 1> heads{};
+    for (int c = 1; c <= kMaxChars; ++c) {
+      const int at = g.charLocation[c];
+      ASSERT_TRUE(at >= 0 && at <= kMaxLocations) << "character " << c << " at " << at;
+      ++heads[at];
+    }
+    ASSERT_EQ(g.charLocation[g.gamChar], g.gamLocation);
+    ASSERT_TRUE(g.no_plays >= 1 && g.no_plays <= kMaxPlayers) << g.no_plays;
+    std::array<bool, kMaxChars + 1> playing{};
+    for (int v = 1; v <= g.no_plays; ++v) {
+      const int c = g.pChar[v];
+      ASSERT_TRUE(c >= 1 && c <= kMaxChars && !playing[c]) << "player " << v << " is character " << c;
+      playing[c] = true;
+      EXPECT_EQ(g.charLocation[c], g.gamLocation) << "player " << v;
+    }
+    ASSERT_GE(heads[g.gamLocation], g.no_plays);
+  }
+
+  void CheckStocks() {
+    ASSERT_TRUE(g.iStock >= 0 && g.iStock <= kMaxStockItems) << g.iStock;
+    ASSERT_TRUE(g.weapStock >= 0 && g.weapStock <= kMaxStockWeapons) << g.weapStock;
+    ASSERT_TRUE(g.tunnelStock >= 0 && g.tunnelStock <= kMaxTunnelEnds) << g.tunnelStock;
+    ASSERT_TRUE(HoldingsAgree());
+  }
+
+  // Every store on the disk reads as it was written, and reads back and saves identically.
+  void CheckStores() {
+    for (const auto& [name, file] : platform.storeFiles) {
+      SCOPED_TRACE(name);
+      ASSERT_EQ(SerialiseStore(ParseStore(file)), file);
+      const StoreReader* r = FindStoreReader(name);
+      ASSERT_NE(r, nullptr);
+      std::string fault;
+      const std::string once = ReadAndWriteStore(checker, checkerPlatform, pristine, *r, file, fault);
+      ASSERT_EQ(fault, "");
+      if (!r->save) continue;
+      ASSERT_EQ(ReadAndWriteStore(checker, checkerPlatform, pristine, *r, once, fault), once);
+    }
+  }
+
+  HeadlessPlatform pristinePlatform, checkerPlatform;
+  std::unique_ptr<Game> pristineGame = std::make_unique<Game>(pristinePlatform);
+  std::unique_ptr<Game> checkerGame = std::make_unique<Game>(checkerPlatform);
+  Game& pristine = *pristineGame;
+  Game& checker = *checkerGame;
+  std::array<bool, 4> held{};
+};
+
+TEST_F(SoakTest, ANewCareerWalkedFromPlaceToPlace) {
+  const auto began = std::chrono::steady_clock::now();
+  StartNewCareer();
+  ASSERT_EQ(g.screen, kScreenGame);
+  const int days = SoakDays();
+  const int lastDay = g.gamDay + days;
+  int changes = 0, stuck = 0, frames = 0, door = 0, walked = 0;
+  int place = g.gamLocation;
+  std::array<int, kMaxLocations + 1> visits{};
+  while (g.gamDay < lastDay) {
+    ASSERT_NE(g.screen, kScreenTitles) << "the career ended on day " << g.gamDay;
+    if (g.screen == kScreenGame && g.no_doors > 0) {
+      if (door < 1 || door > g.no_doors) door = 1 + changes % g.no_doors;
+      SteerToward(door);
+    } else {
+      Hold({});
+    }
+    RunFrames(g, 1);
+    ++frames;
+    platform.traces.clear();  // a month of traces would fill the memory
+    if (g.screen == kScreenGame && g.gamLocation != place && User() > 0) {
+      place = g.gamLocation;
+      ++changes;
+      ++visits[place];
+      door = 0;
+      walked = 0;
+      CheckHeadCounts();
+      CheckStocks();
+      CheckStores();
+      if (HasFatalFailure()) return;
+    }
+    if (++walked > kStuckFrames && g.screen == kScreenGame && door > 0 && User() > 0) {
+      // Walls or a fence stand between the user and this exit: the user is set inside its zone,
+      // pushing as a walk into it would.
+      ++stuck;
+      walked = 0;
+      const int v = User();
+      g.pX[v] = std::clamp((g.doorWest[door] + g.doorEast[door]) / 2, g.doorWest[door], g.doorEast[door]);
+      g.pY[v] = (g.doorNorth[door] + g.doorSouth[door]) / 2;
+      if (g.doorSouth[door] <= g.arenaHorizon) {
+        g.pY[v] = g.doorSouth[door];
+        g.pFrictionY[v] = 11;
+      }
+    }
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  std::printf("soak: %d days, %d frames, %d changes of scene, %d exits reached by setting the user in them, %.1f s\n", days, frames, changes,
+              stuck, seconds);
+  std::string places;
+  for (int l = 1; l <= kMaxLocations; ++l) {
+    if (visits[l] > 0) places += " " + std::to_string(l) + "x" + std::to_string(visits[l]);
+  }
+  std::printf("soak: visits by place:%s\n", places.c_str());
+  EXPECT_GT(changes, days);
+}
+
+}  // namespace
