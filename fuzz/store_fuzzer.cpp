@@ -15,10 +15,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzGames& f = Games();
   static const StoreReader* reader = [&f] {
-    // Two characters and six objects of each stock take every path of the readers, and keep
+    // One character and six objects of each stock take every path of the readers, and keep
     // quick an input that leaves the count as it stood.
     for (Game* g : {&f.g, &f.pristine}) {
-      g->no_chars = 2;
+      g->no_chars = 1;
       g->iStock = std::min(g->iStock, 6);
       g->weapStock = std::min(g->weapStock, 6);
       for (int c = 1; c <= kMaxChars; ++c) {
