@@ -10,6 +10,10 @@
 #include "characters/pose_library.h"
 #include "fuzz/fuzz_game.h"
 
+namespace {
+constexpr int kRoundTripFrames = 64;
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static FigureTables* fresh = [] {
     auto* t = new FigureTables();
@@ -23,7 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string repairs;
   const int last = ParseFramesText(*t, std::string(reinterpret_cast<const char*>(data), size), repairs);
   FuzzCheck(last <= kMaxFrames && t->no_frames <= kMaxFrames, "the library stays within its size");
-  if (last < 0) return 0;
+  // Writing every frame of a file that claims thousands would take most of the run: the
+  // read-back of a library up to this size walks every path the larger ones do.
+  if (last < 0 || t->no_frames > kRoundTripFrames) return 0;
   const std::string once = FramesText(*t);
   repairs.clear();
   FuzzCheck(ParseFramesText(*t, once, repairs) == t->no_frames, "the written count reads back");

@@ -69,6 +69,7 @@ std::string ReadAndWriteStore(Game& g, HeadlessPlatform& p, const Game& pristine
                               const std::string& file, std::string& fault) {
   r.restore(g, pristine);
   g.stores.erase(r.name);
+  p.storeCopies.erase(r.name);  // no last good copy from an earlier read stands in for this one
   p.storeFiles[r.name] = file;
   r.load(g);
   fault = r.fault(g);
