@@ -9,6 +9,7 @@
 #include "animation/sells.h"
 #include "characters/figure_renderer.h"
 #include "objects/body_collisions.h"
+#include "players/status.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"
@@ -197,6 +198,7 @@ void FallFaceFirst(Game& g, int p) {
   g.pX[p] += 5 * g.pDir[p];
   if (t == 6) {
     HitTheFloor(g, p);
+    RiskHeadDamage(g, p, 0);
     if (!slingshot) Bounce(g, p);
   }
   if (t == 9) {

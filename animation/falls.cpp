@@ -3,6 +3,7 @@
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
 #include "characters/character_tables.h"
+#include "conversations/conversations.h"
 #include "objects/body_collisions.h"
 #include "players/status.h"
 #include "shell/game.h"
@@ -144,6 +145,8 @@ void TriggerDeath(Game& g, int p, int code) {
   if (user > 0 && g.pAttacker[p] == user) {
     g.pMind[user] *= 0.75;
     ChangeStat(g, g.gamChar, kStatReputation, 1);
+    // The beaten may later come to concede the fight, unless a warden beaten by a wanted user.
+    if (g.pRole[p] != kRoleWarden || g.gamWarrant == 0) RiskPromo(g, chr, kPromoConcede, 0, 2);
   }
 }
 

@@ -224,4 +224,31 @@ TEST_F(Falls, DeathCriesAndCreditsTheUsersBlow) {
   EXPECT_EQ(g.pMind[2], 3000);
 }
 
+// A death at the user's hands may leave the beaten one to concede the fight, one time in four
+// over many draws; a warden beaten while the user is wanted never does.
+TEST_F(Falls, DeathAtTheUsersHandsRisksTheConcession) {
+  g.matchPlayer = 2;
+  g.gamChar = g.pChar[2];
+  const int beaten = g.pChar[1];
+  struct Case { const char* name; int role; int warrant; bool can; };
+  for (const Case& c : {Case{"inmate", kRoleInmate, 0, true}, Case{"wanted, inmate", kRoleInmate, 3, true},
+                        Case{"warden", kRoleWarden, 0, true}, Case{"wanted, warden", kRoleWarden, 3, false}}) {
+    g.pRole[1] = c.role;
+    g.gamWarrant = c.warrant;
+    int conceded = 0;
+    for (int i = 0; i < 400; ++i) {
+      g.charPromo[beaten] = 0;
+      g.pAttacker[1] = 2;
+      TriggerDeath(g, 1, 100);
+      if (g.charPromo[beaten] == kPromoConcede) ++conceded;
+    }
+    if (c.can) {
+      EXPECT_GT(conceded, 60) << c.name;
+      EXPECT_LT(conceded, 140) << c.name;
+    } else {
+      EXPECT_EQ(conceded, 0) << c.name;
+    }
+  }
+}
+
 }  // namespace

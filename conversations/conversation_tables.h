@@ -4,6 +4,9 @@
 
 #include <array>
 
+// Conversations the game's rules start by number.
+constexpr int kPromoConcede = 148;  // a beaten opponent concedes the fight to the user
+
 struct ConversationTables {
   int matchPromo = 0;  // PromoNumber of the conversation running, 0 none
   int promoFoc = 0;    // player slot of the conversation's current speaker, 0 none

@@ -68,7 +68,9 @@ void DropWeapon(Game& g, int p, int risk) {
   if (w == 0) return;
   if (HeldGrip(g, p) == kGripSteelChair) risk *= 2;
   if (static_cast<int>(g.rng.Next() * 1000) > risk) return;
+  // The weapon leaves the hand for the floor: neither side of the link may keep the other.
   g.pHolding[p] = 0;
+  g.weapHolder[w] = 0;
   g.weapWear[w] = 0;
   if (g.pControl[p] == 0 && g.pAnim[p] != kAnimPutDown && g.pAnim[p] != kAnimThrow) {
     g.pAgenda[p] = kAgendaFetch;
