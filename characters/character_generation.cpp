@@ -1,7 +1,6 @@
 #include "characters/character_generation.h"
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "shell/helpers.h"
 #include "shell/names.h"
 #include "shell/trace.h"
+#include "world/relocation.h"
 
 namespace {
 
@@ -25,10 +25,6 @@ constexpr int kLastInmateSlot = 96, kLastWardenSlot = 122;
 // A head that every gender and age may wear, for a draw that finds nothing.
 constexpr int kSafeHead = 82;
 constexpr int kCellsPerBlock = 12;
-
-// The centre of each cell of a block, the same in all four blocks.
-constexpr int kCellX[kCellsPerBlock + 1] = {0, 184, 504, 824, 1576, 1896, 2216, 184, 504, 824, 1576, 1896, 2216};
-constexpr int kCellY[kCellsPerBlock + 1] = {0, 210, 210, 210, 210, 210, 210, 555, 555, 555, 555, 555, 555};
 
 // The role a slot holds when generation is not told one.
 int RoleOfSlot(int chr) {
@@ -195,115 +191,6 @@ void HandOutPatrol(Game& g, int chr) {
   g.charHome[chr] = DrawUntil(g, draw, passes, 1, kLastPrisonPlace, 1);
 }
 
-// A real in its shortest plain form, for trace lines.
-std::string Decimal(double x) {
-  std::ostringstream out;
-  out << x;
-  return out.str();
-}
-
-// A random point of location `area` for character `chr` to stand at.
-void DrawSpawnPoint(Game& g, int chr, int area) {
-  // A home read from a damaged record names no row: such a place has the empty row's size.
-  const int row = area >= 0 && area <= kMaxLocations ? area : 0;
-  const int w = g.mapWidth[row], h = g.mapHeight[row], hz = g.mapHorizon[row];
-  int x = Rnd(g, -100, w + 100);
-  int y = Rnd(g, hz, h + 200);
-  if (area >= 1 && area <= 4) {
-    switch (Rnd(g, 1, 6)) {
-      case 1:
-        // The open floor between the two rows of cells; the blocks' end walls keep one side closed.
-        y = Rnd(g, 265, 500);
-        if (area == 2) x = Rnd(g, -100, w - 65);
-        if (area == 4) x = Rnd(g, 65, w + 100);
-        break;
-      case 2:
-        x = w / 2 + Rnd(g, -150, 150);
-        y = Rnd(g, hz, h + 200);
-        break;
-      default: {
-        const int cell = Rnd(g, 1, kCellsPerBlock);
-        x = kCellX[cell] + Rnd(g, -85, 85);
-        y = kCellY[cell] + Rnd(g, -35, 35);
-        break;
-      }
-    }
-  }
-  if (area == kYard) {
-    const int role = g.charRole[chr];
-    const bool wardenHunting = role == kRoleWarden && g.gamWarrant > 0 && g.charLocation[g.gamChar] > 12;
-    if (role == kRoleCivilian || wardenHunting) {
-      switch (Rnd(g, 1, 3)) {
-        case 1:
-          x = Rnd(g, -100, 250);
-          y = Rnd(g, hz, h + 200);
-          break;
-        case 2:
-          x = w - Rnd(g, -100, 250);
-          y = Rnd(g, hz, h + 200);
-          break;
-        default:
-          x = Rnd(g, -100, w + 100);
-          y = h + Rnd(g, 15, 200);
-          break;
-      }
-    } else {
-      x = Rnd(g, 380, 1300);
-      y = Rnd(g, hz, 485);
-    }
-  }
-  if (area == 6 && y < 305) x = Rnd(g, 250, w - 250);
-  if (area == 9 && y < 315) x = Rnd(g, 100, 795);
-  if (area == 13) {
-    // Around the Arena's central block, never behind it.
-    switch (Rnd(g, 1, 3)) {
-      case 1:
-        x = Rnd(g, -100, 295);
-        y = Rnd(g, hz, h);
-        break;
-      case 2:
-        x = Rnd(g, -100, w + 100);
-        y = Rnd(g, 425, h);
-        break;
-      default:
-        x = Rnd(g, 955, w + 100);
-        y = Rnd(g, hz, h);
-        break;
-    }
-  }
-  if (area == 19) {
-    // The Bedroom narrows toward the back wall.
-    Trace(g, "Spawn cords before adjustment is " + std::to_string(x) + "x" + std::to_string(y));
-    const double factor = std::clamp(1 - (y - hz) / 100.0, 0.0, 1.0);
-    const double shift = 150 * factor;
-    x = TruncInt(x < w / 2.0 ? x + shift : x - shift);
-    Trace(g, std::to_string(x) + "x" + std::to_string(y) + " after applying factor of " + Decimal(factor));
-  }
-  g.charX[chr] = x;
-  g.charY[chr] = y;
-}
-
-// Stands a freshly reset character, who holds, carries and sits on nothing, at a random point of
-// its location (location 0 keeps it out of the world).
-void PlaceAfterReset(Game& g, int chr) {
-  const int destination = g.charLocation[chr];
-  Trace(g, "Relocating char" + std::to_string(chr) + " to " + std::to_string(destination));
-  DrawSpawnPoint(g, chr, destination);
-  g.charPlatform[chr] = 0;
-  if (chr != g.gamChar) {
-    g.charAnim[chr] = 0;
-    g.charAnimFrame[chr] = 1;
-    return;
-  }
-  // The user's next scene opens on the place taken; while loading there is no scene to open.
-  if (g.screen <= 0) return;
-  g.gamLocation = destination;
-  g.gamCamX = TruncInt(g.screenWidth / 2.0 - g.charX[chr]);
-  g.gamCamY = TruncInt(g.screenHeight / 2.0 - (g.charY[chr] - 85));
-  Trace(g, "Setting gamCamX=" + std::to_string(g.gamCamX) + " gamCamY=" + std::to_string(g.gamCamY) +
-               " because char" + std::to_string(chr) + " moved");
-}
-
 }  // namespace
 
 void GenerateCharacter(Game& g, int chr, int role) {
@@ -422,5 +309,5 @@ void ResetCharacter(Game& g, int chr, int generation) {
   g.charCrime[chr] = Rnd(g, 0, 3) == 0 ? Rnd(g, 1, 16) : Rnd(g, kFirstJokeCrime, 75);
   g.charPromo[chr] = 0;
   g.charPromoVariable[chr] = 0;
-  PlaceAfterReset(g, chr);
+  RelocateChar(g, chr, g.charLocation[chr], 0, 0);
 }
