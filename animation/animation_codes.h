@@ -24,6 +24,12 @@ constexpr int kLimbHead = 3;
 constexpr int kRightArmFirst = 8, kRightArmLast = 10;
 constexpr int kLeftArmFirst = 11, kLeftArmLast = 13;
 
+// The world height of a limb as it was last drawn; the feet line when it is not drawn.
+inline double LimbHeight(const Game& g, int p, int limb) {
+  const int sprite = g.pLimb[p][limb];
+  return ValidHandle(g.display, sprite) ? g.display.y[sprite] - g.camY : g.pY[p];
+}
+
 // Makes scene item v wobble.
 inline void WobbleItem(Game& g, int v) {
   g.iAnim[v] = 1;

@@ -11,6 +11,7 @@
 #include "animation/platform_states.h"
 #include "animation/posture.h"
 #include "animation/walking.h"
+#include "grapple/standing_moves.h"
 #include "objects/prop_use.h"
 #include "objects/weapon_handling.h"
 #include "players/status.h"
@@ -85,7 +86,7 @@ constexpr FamilyRow kFamilies[] = {
     {130, 133, ReturnToIdle},  // wearing, showing, money, vending
     {139, 139, ReturnToIdle},
     {142, 142, ReturnToIdle},
-    {200, 399, ReturnToIdle},    // standing grapple moves
+    {200, 399, StandingMoves},   // standing grapple moves
     {400, 499, ReturnToIdle},    // ground moves
     {1001, 1199, ReturnToIdle},  // strikes
     {1201, 1299, ReturnToIdle},  // crushes

@@ -24,11 +24,6 @@ constexpr double kInFront = 5000, kBehind = -5000;
 
 int Uniform(Game& g, int n) { return TruncInt(RandomDecimal(g, 0, n)); }
 
-// The world height of a limb as it was last drawn; the feet line when it is not drawn.
-double LimbHeight(const Game& g, int p, int limb) {
-  const int sprite = g.pLimb[p][limb];
-  return ValidHandle(g.display, sprite) ? g.display.y[sprite] - g.camY : g.pY[p];
-}
 
 void Pose(Game& g, int p, int pose, int easing) {
   g.pAnimFrame[p] = pose;

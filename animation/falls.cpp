@@ -1,5 +1,7 @@
 #include "animation/falls.h"
 
+#include <algorithm>
+
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
 #include "characters/character_tables.h"
@@ -153,6 +155,10 @@ void TriggerDeath(Game& g, int p, int code) {
 void HeldState(Game& g, int p) {
   const int holder = ScenePlayer(g, g.pGrappler[p]);
   if (holder > 0 && g.pGrappling[holder] == p) return;
+  // An assistant or a second victim is held by its link to the one it copies.
+  for (int x = 1; x <= std::min(g.no_plays, kMaxPlayers); ++x) {
+    if (g.pGrappleAssist[x] == p && (g.pGrappling[x] > 0 || g.pGrappler[x] > 0)) return;
+  }
   g.pGrappler[p] = 0;
   StandFreed(g, p);
 }

@@ -539,7 +539,11 @@ int ReadCastText(Game& g, std::string_view text) {
     g.charStance[c] = IndexValue(whole(), kStanceRange);
     g.charWalk[c] = IndexValue(whole(), kWalkRange);
     g.charMove[c] = {};
-    for (int k = 1; k < kMoveSlots; ++k) g.charMove[c][k] = IndexValue(whole(), kMoveRange);
+    // A move index outside the catalogue is no move, never the first move of the list.
+    for (int k = 1; k < kMoveSlots; ++k) {
+      const long long v = whole();
+      g.charMove[c][k] = kMoveRange.Holds(v) ? static_cast<int>(v) : kNoMoveSlot;
+    }
     g.charGroundMove[c] = {};
     for (int side = 1; side < kGroundSides; ++side) {
       for (int k = 1; k < kGroundSlots; ++k) g.charGroundMove[c][side][k] = IndexValue(whole(), GroundMoveRange(side));

@@ -32,6 +32,8 @@ ValueRange SlotRange(const Game& g, int slot);
 constexpr ValueRange kStanceRange{1, 6};
 constexpr ValueRange kWalkRange{1, 3};
 constexpr ValueRange kMoveRange{0, 169};
+// What a move slot holds when its index names no move of the catalogue.
+constexpr int kNoMoveSlot = -1;
 // Ground move indexes of side 1 (at the head) or 2 (at the legs); 0 is the side's drag-up.
 ValueRange GroundMoveRange(int side);
 // Strike choices of attack slot 0..5, and crush choices of crush slot 1..5.

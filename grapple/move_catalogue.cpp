@@ -1,6 +1,7 @@
 #include "grapple/move_catalogue.h"
 
 #include "shell/game.h"
+#include "shell/helpers.h"
 
 namespace {
 
@@ -193,3 +194,11 @@ void LoadMoves(Game& g) {
   }
   g.libArrestHold = {224, 267, 269, 306, 308, 317, 318, 267, 318};
 }
+
+int SlotMove(const Game& g, int c, int slot) {
+  if (c < 0 || c >= kCharRows || slot < 1 || slot >= kMoveSlots) return 0;
+  const int index = g.charMove[c][slot];
+  return index >= 0 && index < kNoMoves ? g.libMove[index] : 0;
+}
+
+int ArrestHold(Game& g) { return g.libArrestHold[Rnd(g, 0, kNoArrestHolds - 1)]; }

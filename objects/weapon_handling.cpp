@@ -7,6 +7,9 @@
 #include "conversations/conversations.h"
 #include "objects/held_objects.h"
 #include "players/player_cycle.h"
+#include "players/status.h"
+#include "shell/sound.h"
+#include "strikes/impacts.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 
@@ -76,4 +79,22 @@ void DropWeapon(Game& g, int p, int risk) {
     g.pAgenda[p] = kAgendaFetch;
     g.pPickUp[p] = 100 + w;
   }
+}
+
+void WeaponImpact(Game& g, int attacker, int victim, int bodyPart, int divisor) {
+  attacker = ScenePlayer(g, attacker);
+  victim = ScenePlayer(g, victim);
+  const int w = HeldWeapon(g, attacker);
+  if (attacker == 0 || victim == 0 || w == 0 || g.weapWear[w] != 0 || divisor <= 0) return;
+  const int kind = WeaponTypeOf(g, w);
+  ProduceSound(g, g.weapSound[kind], g.pX[victim], g.pY[victim], 1.0 / divisor);
+  double pain = static_cast<double>(g.weapDamage[kind]) / divisor;
+  if (g.weapFire[w] > 0) pain *= 2;
+  g.pHealth[victim] -= pain * g.optPain;
+  g.pHP[victim] -= pain;
+  g.pMind[victim] -= pain;
+  g.pMind[attacker] += pain / 2;
+  if (AttackViable(g, victim) <= 2) g.pDT[victim] += AddDT(g, pain);
+  if (bodyPart == 1) RiskHeadDamage(g, victim, TruncInt(1.0 / divisor));
+  if (Rnd(g, 0, 10) == 0) ChangeStat(g, CharOf(g, attacker), 1, 1);
 }

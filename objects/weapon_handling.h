@@ -12,3 +12,6 @@ int GiveViable(Game& g, int p, int v, int rangeX);
 // The held object slips from the hand with a chance of (risk + 1) in 1000, doubled for a steel
 // chair; a computer player then sets out to fetch it again.
 void DropWeapon(Game& g, int p, int risk);
+// The held weapon's own blow inside a move or strike, at its damage and sound divided by
+// `divisor`; bodyPart 1 strikes the head. Nothing without an unworn weapon in the attacker's hand.
+void WeaponImpact(Game& g, int attacker, int victim, int bodyPart, int divisor);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "animation/stance_tables.h"
+#include "characters/cast_file.h"
 #include "characters/depth_sort.h"
 #include "characters/dressing.h"
 #include "characters/figure_renderer.h"
@@ -39,7 +40,7 @@ void CheckRosterIndexes(Game& g, int c) {
   g.charWalk[c] = Checked(g.charWalk[c], 1, kNoWalks, 1);
   for (int n = 0; n < kAttackSlots; ++n) g.charAttack[c][n] = Checked(g.charAttack[c][n], 1, kAttackCount[n] - 1, 1);
   for (int n = 1; n < kCrushSlots; ++n) g.charCrush[c][n] = Checked(g.charCrush[c][n], 1, kCrushCount[n] - 1, 1);
-  for (int n = 1; n < kMoveSlots; ++n) g.charMove[c][n] = Checked(g.charMove[c][n], 0, kNoMoves - 1, 0);
+  for (int n = 1; n < kMoveSlots; ++n) g.charMove[c][n] = Checked(g.charMove[c][n], 0, kNoMoves - 1, kNoMoveSlot);
   for (int side = 1; side < kGroundSides; ++side) {
     for (int n = 1; n < kGroundSlots; ++n) {
       g.charGroundMove[c][side][n] = Checked(g.charGroundMove[c][side][n], 0, kGroundMoveCount[side] - 1, 0);

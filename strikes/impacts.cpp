@@ -5,6 +5,8 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
+#include "animation/posture.h"
+#include "grapple/standing_moves.h"
 #include "objects/held_objects.h"
 #include "players/input/commands.h"
 #include "shell/game.h"
@@ -30,6 +32,16 @@ void FindImpacts(Game& g, int attacker, int attackDir, double range, double impa
     const double ahead = (g.pX[v] - g.pX[attacker]) * g.pDir[attacker] * attackDir;
     if (ahead < 0 || ahead > reach) continue;
     if (std::fabs(g.pGround[v] - g.pGround[attacker]) > kImpactDepth) continue;
+    if (g.pAnim[attacker] == 200) {
+      // A grab takes hold of a free body, or drags one lying on a raised surface.
+      const int posture = AttackViable(g, v);
+      const bool low = posture >= 3;
+      if (g.pGrappling[v] != 0 || g.pGrappler[v] != 0 || posture == 0) continue;
+      if (low && g.pPlatform[v] == g.pPlatform[attacker]) continue;
+      g.pSting[attacker] = 0;
+      if (g.pGrappler[attacker] == 0) GrabVictim(g, attacker, v, low ? 4 : 1);
+      return;
+    }
     g.pHealth[v] -= pain;
     g.pSting[attacker] = 0;
     if (g.pAnim[attacker] == kAnimRiding) {
@@ -89,6 +101,8 @@ int GetDT(Game& g, int p, double pain) {
   const int base = TruncInt(pain / 100 * (250 - h) / 5);
   return TruncInt(base * RandomDecimal(g, 0.75, 1.25));
 }
+
+int AddDT(Game& g, double pain) { return TruncInt(pain * RandomDecimal(g, 0.5, 1.0)); }
 
 int RisingImmunity(Game& g, int p) {
   p = SafePlayer(p);

@@ -14,5 +14,7 @@ void ImpactChecks(Game& g, int attacker, int victim);
 bool InLine(Game& g, int a, int b, int rangeY);
 // A down time in whole frames for a blow of `pain`.
 int GetDT(Game& g, int p, double pain);
+// Down time added to what is left: pain x a random 0.5 to 1.0, in whole frames.
+int AddDT(Game& g, double pain);
 // 1 while a player getting up from the floor with no down time left is not to be hit.
 int RisingImmunity(Game& g, int p);

@@ -34,13 +34,16 @@ bool StandingReady(const Game& g, int p) {
   return a == 0 || a == 10 || (a == 96 && g.pDT[p] <= 0);
 }
 
-// Strike code of attack slot `slot` of list `list` for character ch; 0 for a choice outside the list.
+}  // namespace
+
 int AttackSlot(const Game& g, int ch, int list, int slot) {
   if (list < 0 || list >= kAttackSlots || slot < 0 || slot >= kAttackSlots) return 0;
   const int choice = g.charAttack[ch][slot];
   if (choice < 0 || choice >= kAttackCount[list] || choice >= kAttackListLength) return 0;
   return g.libAttack[list][choice];
 }
+
+namespace {
 
 // Crush code of crush slot k for character ch; 0 for a choice outside the list.
 int CrushSlot(const Game& g, int ch, int k) {

@@ -1,0 +1,262 @@
+#include "grapple/standing_moves.h"
+
+#include <cmath>
+
+#include "animation/animation_codes.h"
+#include "animation/animation_step.h"
+#include "animation/falls.h"
+#include "animation/move_choice.h"
+#include "animation/move_execution.h"
+#include "characters/figure_renderer.h"
+#include "players/player_cycle.h"
+#include "shell/game.h"
+#include "shell/helpers.h"
+#include "shell/sound.h"
+#include "strikes/impacts.h"
+
+namespace {
+
+constexpr int kAttempt = 200, kTieUp = 201, kDrag = 216, kTestOfStrength = 361;
+constexpr int kHurt = 60, kSellGrabbed = 29;
+constexpr int kButtons = 1, kTouch = 2;
+constexpr int kLunge = 100;
+constexpr double kInFront = 5000, kBehind = -5000;
+constexpr int kRightForearm = 9;
+constexpr int kRightThigh = 4, kRightFoot = 5, kLeftThigh = 6, kLeftFoot = 7;
+
+void Pose(Game& g, int p, int pose, int easing) {
+  g.pAnimFrame[p] = pose;
+  g.pTransition[p] = easing;
+}
+
+void LimbDepth(Game& g, int p, int first, int last, double z) {
+  for (int limb = first; limb <= last; ++limb) g.pLimbZ[p][limb] += z;
+}
+
+double Sign(double d) { return d > 0 ? 1 : (d < 0 ? -1 : 0); }
+
+// Wind-up and lunge of the grab: the arms reach out while the body springs at the target.
+void GrappleAttempt(Game& g, int G) {
+  if (g.pAnim[G] != kAttempt) return;
+  const int tick = g.pAnimTim[G];
+  const int control = g.pControl[G];
+  if (tick < kLunge) {
+    Pose(g, G, 31, control == kButtons ? 3 : 2);
+    FaceTarget(g, G, g.pTX[G]);
+    g.pStagger[G] = g.pX[G] + g.pDir[G] * 60;
+    g.pSting[G] = 1;
+    // A button player winds up while the button is held; others spring after four frames.
+    if (control == kButtons ? tick >= 1 && g.pGrapple[G] <= 0 : tick >= 3) g.pAnimTim[G] = kLunge;
+  } else {
+    if (tick == 101) ProduceSound(g, g.sSwing, g.pX[G], g.pY[G], 0.25);
+    if (tick >= 101) Pose(g, G, 32, 2);
+    if (tick == 103) StepSound(g, G, RandomDecimal(g, 0, 1) / 4);
+    if (tick >= 104) Pose(g, G, 33, 2);
+    if (tick >= 101 && tick <= 105 && g.pGrappling[G] == 0) {
+      FindImpacts(g, G, 1, 85, LimbHeight(g, G, kRightForearm) + 20, 0, 0);
+    }
+    const int v = ScenePlayer(g, g.pGrappling[G]);
+    if (g.pAnim[G] == kAttempt && v > 0 && (tick > 105 || g.pRunUp[v] > 0)) {
+      int code = kTieUp;
+      const bool stranger = g.pAcknowledge[G][v] < 2 && g.pAnger[G] != v;
+      if (g.charRelationship[CharOf(g, G)][CharOf(g, v)] > 0 && stranger) code = Rnd(g, 203, 204);
+      if (g.pMental[G] > 0 && Rnd(g, 0, 1) == 0) code = Rnd(g, 203, 204);
+      ChangeAnim(g, G, code);
+      ChangeAnim(g, v, kAnimHeld);
+    }
+    if (g.pAnim[G] == kAttempt && tick >= 107) Pose(g, G, 1, 3);
+    if (g.pAnim[G] == kAttempt && tick == 111) {
+      if (control == kTouch) g.pGrapple[G] = 0;
+      ChangeAnim(g, G, kAnimIdle);
+    }
+    if (control != kTouch) g.pX[G] += (g.pStagger[G] - g.pX[G]) / 10;
+    if (control != kButtons && g.pGrappling[G] == 0) FaceTarget(g, G, g.pTX[G]);
+  }
+  // Every frame of the attempt, the one it turns into another code included.
+  const int foc = ScenePlayer(g, g.pFoc[G]);
+  if (control == kTouch && foc > 0 && g.pGrappling[G] == 0) {
+    g.pX[G] += (g.pX[foc] - g.pX[G]) / 15;
+    if (g.pPlatform[foc] <= 4) g.pY[G] += (g.pY[foc] - g.pY[G]) / 10;
+  }
+  if (g.pAnimFrame[G] != 33) LimbDepth(g, G, kLeftArmFirst, kLeftArmLast, kBehind);
+  LimbDepth(g, G, kRightArmFirst, kRightArmLast, kInFront);
+  if (foc > 0 && g.pScale[G] > g.pScale[foc]) g.pLimbOffsetA[G][kLimbBody] += g.pScale[G] - g.pScale[foc];
+}
+
+// The four steps of walking together locked collar and elbow, by the walk timer.
+struct TieUpStep {
+  int last, grappler, victim;
+};
+constexpr TieUpStep kTieUpSteps[] = {{5, 36, 37}, {10, 35, 34}, {15, 37, 36}, {1 << 30, 34, 35}};
+
+// A leg steps out: its foot kicks forward and its thigh lifts.
+void StepLeg(Game& g, int p, int thigh, int foot) {
+  g.pLimbOffsetA[p][foot] += 45;
+  g.pLimbOffsetA[p][thigh] -= 25;
+}
+
+// The pair locked together, walked about by the grappler until it chooses what comes next.
+void TieUp(Game& g, int G, int V) {
+  if (g.pAnim[G] != kTieUp) return;
+  if (V == 0) {
+    ChangeAnim(g, G, kAnimIdle);
+    return;
+  }
+  int& w = g.pWalkTim[G];
+  for (const TieUpStep& s : kTieUpSteps) {
+    if (w > s.last) continue;
+    Pose(g, G, s.grappler, 5);
+    Pose(g, V, s.victim, 5);
+    break;
+  }
+  const int step = w;
+  if (w > 20) w = 0;
+  ++w;
+
+  bool steering = false;
+  if (std::fabs(g.pX[G] - g.pTX[G]) > 1) {
+    g.pX[G] += 2 * Sign(g.pTX[G] - g.pX[G]);
+    steering = true;
+  }
+  const double feet = g.pY[G] - g.optOffsetY;
+  if (std::fabs(feet - g.pTY[G]) > 1) {
+    g.pY[G] += Sign(g.pTY[G] - feet);
+    steering = true;
+  }
+  if (steering) {
+    if (g.pAnimFrame[G] == 34) {
+      StepLeg(g, G, kRightThigh, kRightFoot);
+      StepLeg(g, V, kLeftThigh, kLeftFoot);
+    } else if (g.pAnimFrame[G] == 35) {
+      StepLeg(g, G, kLeftThigh, kLeftFoot);
+      StepLeg(g, V, kRightThigh, kRightFoot);
+    }
+    if ((step == 10 || step == 20) && g.optSound > 0) StepSound(g, G, RandomDecimal(g, 0, 1) / 4);
+  }
+
+  g.pDir[V] = -g.pDir[G];
+  const double r = (g.pScale[G] + g.pScale[V]) / 2 / 2;
+  g.pX[V] += (g.pX[G] + g.pDir[G] * r - g.pX[V]) / 3;
+  if (g.pPlatform[V] <= 4 || g.pPlatform[V] == g.pPlatform[G]) {
+    g.pY[V] += (g.pY[G] - g.pY[V]) / 2;
+    if (g.pFrictionY[V] > 0) g.pY[G] = g.pY[V];
+  }
+  // A victim pinned against a wall pulls the grappler in instead.
+  if (g.pFrictionX[V] > 0) g.pX[G] += (g.pX[V] + g.pDir[V] * r - g.pX[G]) / 3;
+  if (g.pPlatform[G] == 0 || g.pPlatform[G] > 100) g.pOverrideZ[V] = g.pZ[G] + 2;
+
+  LimbDepth(g, V, kLeftArmFirst, kLeftArmLast, kBehind);
+  LimbDepth(g, G, kRightArmFirst, kRightArmLast, kInFront);
+  g.pLimbOffsetA[G][kLimbBody] = g.pScale[G] - g.pScale[V];
+  g.pLimbOffsetA[V][kLimbBody] = g.pScale[V] - g.pScale[G];
+
+  TriggerMoves(g, G, V);
+  g.pAcknowledge[G][V] = g.pAcknowledge[V][G] = 2;
+}
+
+// A code whose block the engine does not hold yet lets the pair go at once, both standing idle;
+// a move being reversed holds its code so that it can rewind into the victim's tie-up.
+void NoBlockYet(Game& g, int G, int V) {
+  const int a = g.pAnim[G];
+  if (a < 202 || a > 399) return;
+  if (V > 0 && g.pReverse[V] > 0 && a >= 210) return;
+  FreeGrapple(g, G, V);
+  if (V > 0 && g.pAnim[V] == kAnimHeld) ChangeAnim(g, V, kAnimIdle);
+  ChangeAnim(g, G, kAnimIdle);
+}
+
+// An assistant copies its grappler, a second victim its victim, until that one is free.
+void MirrorAssistants(Game& g, int G, int V) {
+  int idol = 0;
+  const int a = g.pAnim[G];
+  if (g.pGrappleAssist[G] > 0 && a != 218 && a != 219 && a != 220) idol = G;
+  if (V > 0 && g.pGrappleAssist[V] > 0) idol = V;
+  const int copier = idol > 0 ? ScenePlayer(g, g.pGrappleAssist[idol]) : 0;
+  if (copier == 0) return;
+  const int code = g.pAnim[idol];
+  if (code >= 0 && code <= 199 && g.pGrappling[idol] == 0 && g.pGrappler[idol] == 0) {
+    g.pAnim[copier] = code;
+    g.pAnimTim[copier] = g.pAnimTim[idol];
+    g.pGrappleAssist[idol] = 0;
+  }
+  g.pAnimFrame[copier] = g.pAnimFrame[idol];
+  g.pTransition[copier] = g.pTransition[idol];
+  g.pDir[copier] = g.pDir[idol];
+  g.pOffsetY[copier] = g.pOffsetY[idol];
+  const int easing = g.pTransition[idol];
+  g.pX[copier] = SmoothTransition(g.pX[copier], g.pX[idol] - g.pDir[idol] * 20, easing);
+  g.pY[copier] = SmoothTransition(g.pY[copier], g.pY[idol] - 5, easing);
+  g.pOverrideZ[copier] = g.pZ[idol] - 1;
+  g.pStagger[copier] = g.pX[copier];
+  g.pLandX[copier] = g.pLandX[idol];
+  g.pLandY[copier] = g.pLandY[idol];
+}
+
+// A reversing victim plays the move backwards, then takes the grappler into its own tie-up.
+void RewindReversal(Game& g, int G, int V) {
+  const int a = g.pAnim[G];
+  if (a < 210 || a > 399 || V == 0 || g.pReverse[V] <= 0) return;
+  g.pTransition[G] = g.pTransition[V] = 3;
+  g.pAnimTim[G] -= 2;
+  if (g.pAnimTim[G] >= 0) return;
+  ChangeAnim(g, G, kAnimHeld);
+  ChangeAnim(g, V, kTieUp);
+  FaceTarget(g, G, g.pX[V]);
+  FaceTarget(g, V, g.pX[G]);
+  g.pGrappling[G] = g.pGrappler[V] = 0;
+  g.pGrappling[V] = G;
+  g.pGrappler[G] = V;
+}
+
+}  // namespace
+
+void StandingMoves(Game& g, int G) {
+  G = ScenePlayer(g, G);
+  if (G == 0) return;
+  GrappleAttempt(g, G);
+  const int V = ScenePlayer(g, g.pGrappling[G]);
+  TieUp(g, G, V);
+  NoBlockYet(g, G, V);
+  MirrorAssistants(g, G, V);
+  RewindReversal(g, G, V);
+}
+
+void GrabVictim(Game& g, int p, int v, int contact) {
+  p = ScenePlayer(g, p);
+  v = ScenePlayer(g, v);
+  if (p == 0 || v == 0 || p == v) return;
+  PainSound(g, v, 0.5);
+  ProduceSound(g, g.sLowImpact[Rnd(g, 1, 2)], g.pX[v], g.pY[v], 0.5);
+  if (g.pHP[v] < 100) g.pHP[v] = 100;
+  g.pMind[p] += 25;
+  g.pMind[v] -= 100;
+  g.pGrappling[p] = v;
+  g.pGrappler[v] = p;
+  g.pStretched[v] = 0;
+  g.pGrapple[p] = 0;
+  g.pGrappleAssist[p] = g.pGrappleAssist[v] = 0;
+  if (contact == 4) {
+    ExecuteMove(g, p, v, kDrag, 0);
+    return;
+  }
+  ChangeAnim(g, v, kHurt);
+  g.pSell[v] = kSellGrabbed;
+  const int assistant = FindAssistance(g, p, v);
+  if (assistant > 0) {
+    g.pGrappleAssist[p] = assistant;
+    ChangeAnim(g, assistant, kAnimHeld);
+    g.pFoc[assistant] = v;
+  }
+  const int second = FindDoubleVictim(g, p, v);
+  if (second > 0) {
+    g.pGrappleAssist[v] = second;
+    ChangeAnim(g, second, kAnimHeld);
+    g.pFoc[second] = p;
+  }
+  // Two players lunging at each other lock hands instead.
+  const bool reaching = g.pAnimFrame[v] == 32 || g.pAnimFrame[v] == 33;
+  if (assistant == 0 && second == 0 && reaching && g.pDir[v] != g.pDir[p] && g.pPlatform[v] == g.pPlatform[p]) {
+    ExecuteMove(g, p, v, kTestOfStrength, 0);
+  }
+  g.pStagger[v] = g.pX[p] + g.pDir[p] * 0.75 * (g.pScale[p] + g.pScale[v]) / 2;
+}
