@@ -143,7 +143,7 @@ TEST_F(CastFileTest, WholeNumbersAreCutAndDamagedValuesReadAsTheirDefaults) {
       {77, "154", [](const Game& t) { return t.charLimb[1][1][kSlotHair]; }, 0},
       {81, "3", [](const Game& t) { return t.charLimb[1][1][kSlotSleeve]; }, 3},  // a show flag indexes nothing
       {301, "9", [](const Game& t) { return t.charStance[1]; }, 0},
-      {303, "170", [](const Game& t) { return t.charMove[1][1]; }, 0},
+      {303, "170", [](const Game& t) { return t.charMove[1][1]; }, kNoMoveSlot},
       {323, "12", [](const Game& t) { return t.charGroundMove[1][2][1]; }, 0},
       {329, "5", [](const Game& t) { return t.charAttack[1][2]; }, 0},
       // A colour that is missing or no number leaves the graphic's own colour.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/cast_file.h"
 #include "characters/figure_test_fixture.h"
 #include "players/art/player_art.h"
 #include "shell/display_objects.h"
@@ -218,7 +219,7 @@ TEST_F(PlayerLoadTest, DamagedRosterIndexesFallBackWhereTheyEnter) {
   EXPECT_EQ(g.charWalk[8], 1);
   EXPECT_EQ(g.charAttack[8][2], 1);
   EXPECT_EQ(g.charCrush[8][5], 1);
-  EXPECT_EQ(g.charMove[8][3], 0);
+  EXPECT_EQ(g.charMove[8][3], kNoMoveSlot);  // no move, never the first one
   EXPECT_EQ(g.charGroundMove[8][2][1], 0);
   EXPECT_EQ(g.charCell[8], 1);
   EXPECT_EQ(g.pBlood[2], 4);

@@ -471,4 +471,73 @@ TEST_F(PoseSheetTest, AKnockedDownFigureFallsLiesCrawlsAndRisesOnTheFloorLine) {
   for (size_t i = 0; i < cells.size(); ++i) CheckWhole(cells[i], static_cast<int>(i) / kGroundColumns, springing[i]);
 }
 
+// The grab and the tie-up as the engine places the pair: the grappler on the left of a cell
+// facing right (and the other way in the second row), the held partner half the mean scale
+// ahead of it facing back, drawn two depth units in front, with the grappler's near arm in
+// front of both and the partner's far arm behind. Every pair must read as one joined shape.
+TEST_F(PoseSheetTest, TieUpPairsLockTogetherFacingBothWays) {
+  Game& g = *game_;
+  struct Pair {
+    int grappler, victim;
+    const char* text;
+  };
+  const Pair pairs[] = {{31, 1, "31 / 1"},   {33, 37, "33 / 37"}, {36, 37, "36 / 37"},
+                        {35, 34, "35 / 34"}, {37, 36, "37 / 36"}, {34, 35, "34 / 35"}};
+  constexpr int columns = 6;
+  const int cellW = kStageW / columns;
+  std::vector<Cell> cells;
+  for (int v = 1; v <= g.no_plays; ++v) {
+    g.pX[v] = g.pY[v] = -1000;
+    g.pAnimFrame[v] = 1;
+    DisplaySetText(g.display, labels_[v], std::string());
+  }
+  int i = 0;
+  for (int dir : {1, -1}) {
+    for (const Pair& pair : pairs) {
+      const int G = 2 * i + 1, V = 2 * i + 2;
+      const int col = i % columns, row = i / columns;
+      const double centre = cellW * col + cellW / 2.0;
+      const double gap = pair.victim == 1 ? 70 : 50;  // a lunge still reaching, or locked
+      g.pDir[G] = dir;
+      g.pDir[V] = -dir;
+      g.pX[G] = centre - dir * gap / 2;
+      g.pX[V] = g.pX[G] + dir * gap;
+      for (int p : {G, V}) {
+        g.pY[p] = g.pGround[p] = kCellH * row + kFeetY;
+        g.pTransition[p] = 1;
+        g.pOffsetY[p] = -85;
+      }
+      g.pAnimFrame[G] = pair.grappler;
+      g.pAnimFrame[V] = pair.victim;
+      g.pFilterZ[G] = 100;
+      g.pFilterZ[V] = 102;
+      for (int limb = 8; limb <= 10; ++limb) g.pLimbZ[G][limb] += 5000;
+      for (int limb = 11; limb <= 13; ++limb) g.pLimbZ[V][limb] -= 5000;
+      DisplaySetText(g.display, labels_[G], pair.text);
+      SetPosition(g, labels_[G], centre, kCellH * row + kFeetY + 19);
+      cells.push_back({pair.grappler, dir});
+      ++i;
+    }
+  }
+  for (int v = 1; v <= g.no_plays; ++v) {
+    RenderFrame(g, v);
+    NeutralFace(g, v);
+  }
+  DepthSorting(g);
+  platform_->Present(g.display, g.assets);
+  std::filesystem::create_directories("/work/wt/shots/grapple");
+  ASSERT_TRUE(platform_->SaveScreenshot("/tmp/poses/tie_up_pairs.png"));
+  ASSERT_TRUE(platform_->SaveScreenshot("/work/wt/shots/grapple/tie_up_pairs.png"));
+  std::vector<uint32_t> px;
+  int w = 0, h = 0;
+  ASSERT_TRUE(platform_->ReadStagePixels(px, w, h));
+  for (size_t k = 0; k < cells.size(); ++k) {
+    Measure(px, w, static_cast<int>(k), columns, cells[k]);
+    SCOPED_TRACE(testing::Message() << "pair " << pairs[k % 6].text << " facing " << cells[k].dir);
+    EXPECT_EQ(cells[k].pieces, 1) << "the two bodies are joined by their grip";
+    EXPECT_EQ(cells[k].edge, 0);
+    EXPECT_NEAR(cells[k].bottom, kCellH * (static_cast<int>(k) / columns) + kFeetY, 8);
+  }
+}
+
 }  // namespace
