@@ -4,7 +4,6 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
-#include "animation/falls.h"
 #include "animation/move_choice.h"
 #include "animation/move_execution.h"
 #include "characters/figure_renderer.h"
@@ -154,14 +153,18 @@ void TieUp(Game& g, int G, int V) {
   g.pAcknowledge[G][V] = g.pAcknowledge[V][G] = 2;
 }
 
-// A code whose block the engine does not hold yet lets the pair go at once, both standing idle;
-// a move being reversed holds its code so that it can rewind into the victim's tie-up.
+// A code whose block the engine does not hold yet lets the pair go at once, both standing idle
+// (an assistant or second victim follows its idol out); a move being reversed holds its code so
+// that it can rewind into the victim's tie-up.
 void NoBlockYet(Game& g, int G, int V) {
   const int a = g.pAnim[G];
   if (a < 202 || a > 399) return;
   if (V > 0 && g.pReverse[V] > 0 && a >= 210) return;
-  FreeGrapple(g, G, V);
-  if (V > 0 && g.pAnim[V] == kAnimHeld) ChangeAnim(g, V, kAnimIdle);
+  g.pGrappling[G] = 0;
+  if (V > 0) {
+    g.pGrappler[V] = 0;
+    if (g.pAnim[V] == kAnimHeld) ChangeAnim(g, V, kAnimIdle);
+  }
   ChangeAnim(g, G, kAnimIdle);
 }
 
