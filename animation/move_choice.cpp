@@ -226,8 +226,9 @@ int FindDoubleVictim(Game& g, int G, int V) {
     if (posture < 1 || posture > 2 || g.pGrappling[a] != 0 || g.pGrappler[a] != 0) continue;
     if (!Facing(g, G, g.pX[a]) || !InLine(g, a, V, 20)) continue;
     // A weak grappler seldom manages two at once; a strong one every other time.
-    double factor = 1;
-    if (g.pScale[G] > 0) factor = g.pScale[V] / g.pScale[G] * ((70 - (g.pStat[G][kStatStrength] - 40)) / 35);
+    // A grappler of no size measures as the victim's equal.
+    const double ratio = g.pScale[G] > 0 ? g.pScale[V] / g.pScale[G] : 1;
+    const double factor = ratio * ((70 - (g.pStat[G][kStatStrength] - 40)) / 35);
     const int chance = TruncInt(10 * factor);
     if (RoundedDraw(g, chance) <= 1) found = a;
   }
