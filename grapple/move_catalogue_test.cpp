@@ -32,4 +32,29 @@ TEST_F(MoveCatalogueTest, NamesAndArrestHolds) {
   EXPECT_EQ(g.libArrestHold, holds);
 }
 
+TEST_F(MoveCatalogueTest, AMoveSlotOutsideTheCatalogueIsNoMove) {
+  struct Case { int slot, index, code; } cases[] = {
+      {1, 0, 210}, {16, 169, 381}, {3, 170, 0}, {3, -1, 0}, {3, 99999, 0}, {0, 5, 0}, {17, 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.slot << " " << c.index);
+    g.charMove[4].fill(5);
+    if (c.slot >= 1 && c.slot <= 16) g.charMove[4][c.slot] = c.index;
+    EXPECT_EQ(SlotMove(g, 4, c.slot), c.code);
+  }
+  EXPECT_EQ(SlotMove(g, -3, 1), 0);
+}
+
+TEST_F(MoveCatalogueTest, AnArrestHoldIsTheHeadlockAQuarterOfTheTimeAndTheSleeperOneInSixteen) {
+  int headlocks = 0, sleepers = 0;
+  constexpr int kDraws = 32000;
+  for (int i = 0; i < kDraws; ++i) {
+    const int hold = ArrestHold(g);
+    headlocks += hold == 267;
+    sleepers += hold == 224;
+  }
+  EXPECT_NEAR(headlocks / static_cast<double>(kDraws), 0.25, 0.01);
+  EXPECT_NEAR(sleepers / static_cast<double>(kDraws), 1.0 / 16, 0.006);
+}
+
 }  // namespace

@@ -120,7 +120,10 @@ TEST_F(StandingMovesTest, SteeringTheTieUpStepsTheLegsOfBoth) {
 TEST_F(StandingMovesTest, AReversalRewindsTheMoveAndSwapsTheRoles) {
   // A reversal rolled at tick 12 has already taken 2 off: the rewinding frames show 9, 8, .. 1;
   // one rolled at tick 3 swaps in its own frame.
-  struct Case { int after, frames; } cases[] = {{10, 10}, {1, 1}};
+  struct Case {
+    int after;
+    std::vector<int> ticks;
+  } cases[] = {{10, {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}}, {1, {1}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.after);
     Pair(250, c.after);
@@ -130,8 +133,7 @@ TEST_F(StandingMovesTest, AReversalRewindsTheMoveAndSwapsTheRoles) {
       ticks.push_back(g.pAnimTim[1]);
       Step(1);
     }
-    EXPECT_EQ(static_cast<int>(ticks.size()), c.frames);
-    if (c.after == 10) EXPECT_EQ(ticks, (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(ticks, c.ticks);
     EXPECT_EQ(g.pAnim[1], -1);
     EXPECT_EQ(g.pAnim[2], 201);
     EXPECT_EQ(g.pGrappler[1], 2);
@@ -142,7 +144,8 @@ TEST_F(StandingMovesTest, AReversalRewindsTheMoveAndSwapsTheRoles) {
     // Its first tie-up frame draws a move at once; with no block for it yet, both stand free.
     Step(2);
     EXPECT_EQ(g.pReverse[2], 0);
-    EXPECT_EQ(g.pOldAnim[2] >= 210 ? 1 : 0, g.pAnim[2] == 0 ? 1 : 0);
+    EXPECT_EQ(g.pAnim[2], 0);
+    EXPECT_GE(g.pOldAnim[2], 210);
     ChangeAnim(g, 1, 0);
     ChangeAnim(g, 2, 0);
     g.pGrappling[2] = g.pGrappler[1] = 0;
