@@ -73,8 +73,7 @@ constexpr FamilyRow kFamilies[] = {
     {kLowestCode, kHighestCode, SeatChecks},
     {kLowestCode, kHighestCode, SeatRelease},
     {10, 10, WalkingState},
-    {30, 33, PlatformStates},  // platforms and cage faces
-    {35, 37, PlatformStates},
+    {30, 37, PlatformStates},  // platforms and cage faces
     {40, 49, ReturnToIdle},    // object handling
     {50, 55, SellsAndFalls},  // sells, hurt and falls
     {60, 60, SellsAndFalls},

@@ -3,7 +3,7 @@
 
 struct Game;
 
-// Platforms and cage faces (30..37). A climber on a cage face climbs down it until the cage-face
-// step of collision steps it off at the foot; a player perched on the cage takes hold of the face
-// below. The item climbs and the climb over the top go back to idle for now.
+// Platforms and cage faces (30..37): climbing onto an item and down from it, the landing, hanging
+// on and climbing a cage face, over its top, perched there and down onto a face; then the two
+// dangers of every climber high on the cage, a lost grip and the guards' fire.
 void PlatformStates(Game& g, int p);

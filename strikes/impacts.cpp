@@ -80,15 +80,21 @@ bool InLine(Game& g, int a, int b, int rangeY) {
   a = SafePlayer(a);
   b = SafePlayer(b);
   const int pa = g.pPlatform[a], pb = g.pPlatform[b];
-  if (pa > 0 && pb == 0) return false;
-  if (pa > 0 && pa == pb) return true;
   int range = rangeY;
   if ((pb >= 11 && pb <= 13) || (pb >= 21 && pb <= 23)) {
     range = 20;
   } else if (pb > 0 && pb != pa) {
     range = 25;
   }
-  if (!Reached(g.pGround[a], g.pGround[b], range)) return false;
+  bool line = Reached(g.pGround[a], g.pGround[b], range) || (pb > 0 && pa == pb);
+  // A climber on the cage is in reach of a player on the floor below it: on the outside of a side
+  // from beside it, on the front fence from the fence's foot.
+  const double feet = g.pY[b], ground = g.pGround[a];
+  const bool withinReach = feet > ground - 2 * g.pScale[a] && feet < ground + 50;
+  if ((pb == 21 || pb == 22) && pa == 0 && withinReach) line = true;
+  const bool atFence = ground > g.cageY[3] - 10 && ground < g.cageY[3] + 20;
+  if ((pb == 13 || pb == 23) && atFence && withinReach) line = true;
+  if (!line || (pa > 0 && pb == 0)) return false;
   // A locked cell front stands between a player inside a cell and one outside it.
   const int ca = InsideCell(g, g.pX[a], g.pGround[a]);
   const int cb = InsideCell(g, g.pX[b], g.pGround[b]);

@@ -1,8 +1,10 @@
 #include "world/platforms.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "animation/animation_step.h"
+#include "players/input/commands.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"
@@ -10,7 +12,8 @@
 namespace {
 
 constexpr int kAnimPlatformClimb = 30, kAnimPlatformDown = 32, kAnimCageLanding = 33;
-constexpr int kAnimCageHang = 35, kAnimCageOver = 36;
+constexpr int kAnimCageHang = 35, kAnimCageOver = 36, kAnimCageDown = 37;
+constexpr int kButtonPlayer = 1;
 
 
 // The x of a block's edge through corners a and b at floor line y.
@@ -118,4 +121,73 @@ void CageFaceStep(Game& g, int p) {
   // The inside climber is drawn behind the fence, the outside one in front of it.
   g.pPlatformZ[p] = bottom;
   g.pOverrideZ[p] = bottom;
+}
+
+void DismountCage(Game& g, int p, int code) {
+  if (!ScenePlayer(g, p)) return;
+  g.pPlatform[p] = code;
+  ChangeAnim(g, p, kAnimCageDown);
+  const bool inside = code >= kFirstCageFace && code < 20;
+  const double horizon = g.arenaHorizon, front = g.arenaHeight;
+  // An inside climber comes down within the yard's floor.
+  if (inside) g.pGround[p] = std::clamp(g.pGround[p], horizon, std::max(horizon, front));
+  const double ground = g.pGround[p];
+  const auto onSide = [&](int dir, int block, int a, int b) {
+    g.pDir[p] = dir;
+    g.pPlatformX[p] = std::trunc(EdgeX(g, block, a, b, ground));
+    g.pPlatformY[p] = ground - 30;
+  };
+  switch (code) {
+    case 21: onSide(1, 1, 4, 3); break;
+    case 11: onSide(-1, 1, 1, 2); break;
+    case 12: onSide(1, 2, 4, 3); break;
+    case 22: onSide(-1, 2, 1, 2); break;
+    case 13:
+    case 23:
+      g.pPlatformX[p] = g.pX[p];
+      g.pPlatformY[p] = g.cageY[3] - 40;
+      if (code == 23) g.pGround[p] = g.cageY[3] + 15;
+      break;
+    default: break;
+  }
+  if (inside) g.pPlatformY[p] = std::clamp(g.pPlatformY[p], horizon, std::max(horizon, front));
+}
+
+void FindPerchDismounts(Game& g, int p) {
+  if (!ScenePlayer(g, p)) return;
+  const int code = g.pPlatform[p];
+  if (!CageFace(code)) return;
+  const int piece = code % 10;
+  const bool computer = g.pControl[p] <= 0;
+  const double x = g.pX[p], tx = g.pTX[p];
+  double ty = g.pTY[p] + g.optOffsetY;
+  if (std::fabs(tx - x) > 1) g.pFrictionX[p] += 2;
+  // A computer perched on the front fence weighs its target against the outside foot line.
+  const double ref = computer && piece == 3 ? g.cageY[3] + 15 : g.pY[p];
+  if (std::fabs(ty - ref) > 1) g.pFrictionY[p] += 2;
+  const int port = std::clamp(g.pGamepad[p], 0, 4);
+  if (g.pControl[p] == kButtonPlayer && g.padDown[port] > 0 && ty < g.pGround[p]) ty = g.pGround[p];
+  if (!computer && DirPressed(g, p) == 0) return;
+  const bool west = tx < x - 1 && g.pFrictionX[p] > 5;
+  const bool east = tx > x + 1 && g.pFrictionX[p] > 5;
+  const bool north = ty < ref - 1 && g.pFrictionY[p] > 5;
+  const bool south = ty > ref + 1 && g.pFrictionY[p] > 5;
+  // Away from the yard goes down the outside, toward it down the inside.
+  if (piece == 1) {
+    if (west) {
+      DismountCage(g, p, 21);
+    } else if (east) {
+      DismountCage(g, p, 11);
+    }
+  } else if (piece == 2) {
+    if (west) {
+      DismountCage(g, p, 12);
+    } else if (east) {
+      DismountCage(g, p, 22);
+    }
+  } else if (north) {
+    DismountCage(g, p, 13);
+  } else if (south) {
+    DismountCage(g, p, 23);
+  }
 }

@@ -12,3 +12,7 @@ void DismountPlatform(Game& g, int p, int code, int x, int ground, int depth);
 // Holds a cage climber on its face: the climb range, the fence line, the climb over the top and
 // the step off at the foot.
 void CageFaceStep(Game& g, int p);
+// Sets a player perched on the cage top climbing down onto face `code`, toward the face's top.
+void DismountCage(Game& g, int p, int code);
+// From the cage top, a push along the cage takes the perched player down one face or the other.
+void FindPerchDismounts(Game& g, int p);
