@@ -45,8 +45,9 @@ constexpr uint32_t kBackdrop = 0xFFB8C4CC;
 constexpr double kSeatedOffsetY = -80;  // a seated figure's hips sit 5 lower
 
 // Poses whose feet are meant to be off the floor: the rider's feet rest on the footpegs, and
-// the climber's back foot is still down the hole.
-const std::vector<int> kOffTheFloor = {1002, 78};
+// the climber's back foot is still down the hole, and a climber swinging its legs over the cage
+// top has both feet up.
+const std::vector<int> kOffTheFloor = {1002, 78, 694, 695, 699};
 // Poses of a body on the ground or flying level: each must be long rather than tall.
 const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  62,  63,  64,  65,  66,  67,  68,
                                        70,  71,  72,  73,  74,  75,  79,  80,  81,  82,  84,  85,  86,  87,  89,
