@@ -14,6 +14,8 @@
 #include "platform/sdl/real_game_fixture.h"
 #include "shell/game.h"
 #include "shell/screens.h"
+#include "characters/character_tables.h"
+#include "world/cells.h"
 #include "world/relocation.h"
 #include "world/world_tables.h"
 
@@ -106,33 +108,78 @@ TEST_F(GameSceneShotsTest, TheArrowKeysWalkTheUsersCharacter) {
 
 }  // namespace
 
-TEST_F(GameSceneShotsTest, AWalkerIntoTheYardCageTakesHoldAndStepsBackOff) {
+// Puts the user's character in `place` at (x, y) at noon and goes on with the career there.
+void EnterAt(GameSceneShotsTest& t, Game& g, int place, int x, int y) {
+  RelocateChar(g, g.gamChar, place, x, y);
+  g.gamHours = 12;
+  t.ContinueCareer();
+}
+
+TEST_F(GameSceneShotsTest, TheUserClimbsTheYardCagePerchesOnTopAndComesDownOutside) {
+  // Right, out of the yard over its right side, is the one direction held throughout.
   Game& g = *game_;
   StartGame(g, 2030);
   ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
   Run(15);
   StartNewCareer();
   ExitToTitle();
-  RelocateChar(g, g.gamChar, kYard, 390, 400);
-  g.gamHours = 12;
-  ClickBox(1);
-  Run(15);
-  ClickBox(1);
-  ASSERT_TRUE(RunUntil(100, [&] { return g.screen == kScreenGame && g.gotim > 40; })) << "screen " << g.screen;
+  // The right side, where the view has room to show the top of the cage clear of the status panel.
+  EnterAt(*this, g, kYard, 1290, 400);
+  ASSERT_TRUE(RunUntil(100, [&] { return g.gotim > 40; }));
   const int me = g.matchPlayer;
   ASSERT_GT(me, 0);
-  Key(SDLK_LEFT, true);
-  ASSERT_TRUE(RunUntil(120, [&] { return CageFace(g.pPlatform[me]); })) << "x " << g.pX[me];
-  for (int i = 0; i < 4; ++i) {
-    Shot("cage" + std::to_string(i));
-    Run(1);
-  }
-  Key(SDLK_LEFT, false);
-  Run(10);
-  Shot("cage_off");
-  EXPECT_EQ(g.pPlatform[me], 0);
+  // A warden, whom the guards never shoot, with a grip that never slips: the strip shows the
+  // climb itself.
+  g.pRole[me] = kRoleWarden;
+  const auto steady = [&] { g.pHP[me] = 1000; };
   Key(SDLK_RIGHT, true);
-  Run(30);
+  ASSERT_TRUE(RunUntil(120, [&] { steady(); return g.pAnim[me] == 35 && g.pAnimTim[me] > 4; })) << "x " << g.pX[me];
+  Shot("cage1_hanging");
+  ASSERT_TRUE(RunUntil(40, [&] { steady(); return g.pY[me] < g.pGround[me] - 15; }));
+  Shot("cage2_climbing");
+  ASSERT_TRUE(RunUntil(200, [&] { steady(); return g.pAnim[me] == 36; }));
+  Run(3);
+  Shot("cage3_over_the_top");
+  ASSERT_TRUE(RunUntil(300, [&] { steady(); return g.pAnim[me] == 31; }));
   Key(SDLK_RIGHT, false);
-  EXPECT_GT(g.pX[me], 420) << "the character walked away from the cage";
+  Run(10);
+  Shot("cage4_perched");
+  EXPECT_EQ(g.pAnim[me], 31) << "it stays perched while nothing is pressed";
+  Key(SDLK_RIGHT, true);
+  ASSERT_TRUE(RunUntil(60, [&] { steady(); return g.pAnim[me] == 37 && g.pAnimTim[me] > 3; }));
+  Shot("cage5_down_the_outside");
+  ASSERT_TRUE(RunUntil(200, [&] { steady(); return g.pAnim[me] == 33; }));
+  Shot("cage6_dropping_off");
+  Run(2);
+  Key(SDLK_RIGHT, false);
+  Run(12);
+  Shot("cage7_outside");
+  EXPECT_EQ(g.pPlatform[me], 0);
+  EXPECT_EQ(BeyondWalls(g, g.pX[me], g.pGround[me]), 2) << "outside the yard, east of its cage";
+}
+
+TEST_F(GameSceneShotsTest, TheUserClimbsOntoALibraryTableAndStandsOnIt) {
+  Game& g = *game_;
+  StartGame(g, 2031);
+  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
+  Run(15);
+  StartNewCareer();
+  ExitToTitle();
+  EnterAt(*this, g, kLibrary, 600, 278);
+  ASSERT_TRUE(RunUntil(100, [&] { return g.gotim > 40; }));
+  const int me = g.matchPlayer;
+  ASSERT_GT(me, 0);
+  g.pX[me] = g.pOldX[me] = 600;  // west of the table at (750, 275)
+  g.pY[me] = g.pOldY[me] = g.pGround[me] = 278;
+  Key(SDLK_RIGHT, true);
+  ASSERT_TRUE(RunUntil(150, [&] { return g.pAnim[me] == 30 && g.pAnimTim[me] > 4; })) << "x " << g.pX[me];
+  Key(SDLK_RIGHT, false);
+  Shot("table1_climbing_on");
+  ASSERT_TRUE(RunUntil(40, [&] { return g.pAnim[me] == 0; }));
+  Run(10);
+  Shot("table2_standing_on_it");
+  const int item = g.pPlatform[me] - kItemPlatform;
+  ASSERT_GE(item, 1);
+  EXPECT_EQ(ItemTypeOf(g, item), kItemTable);
+  EXPECT_EQ(g.pY[me], g.iY[item] - g.iHeight[kItemTable]) << "the feet on the table's top";
 }
