@@ -113,6 +113,21 @@ TEST_F(CageClimbTest, AClimberOrAPercherGetsDownByHoldingADirection) {
   }
 }
 
+// A climber whose grip goes falls off through the air and lands on the floor line it climbed from.
+TEST_F(CageClimbTest, ALostGripDropsTheClimberToTheFloor) {
+  PutOn(11, 35, g.blockX[1][1], 400, 25);
+  g.pHP[user] = 0;
+  bool flew = false;
+  for (int f = 0; f < 200 && !(flew && g.pAnim[user] >= 90); ++f) {
+    RunFrames(g, 1);
+    flew = flew || (g.pAnim[user] >= 80 && g.pAnim[user] <= 83);
+  }
+  EXPECT_TRUE(flew);
+  EXPECT_EQ(g.pPlatform[user], 0);
+  EXPECT_GE(g.pAnim[user], 90) << "lying on the floor";
+  EXPECT_NEAR(g.pY[user], g.pGround[user], 1);
+}
+
 // From the top a push along the cage chooses the face to climb down: away from the yard the
 // outside one, toward it the inside one; on the front fence north is the inside.
 TEST_F(CageClimbTest, PerchDismountsFollowThePushAlongTheCage) {
