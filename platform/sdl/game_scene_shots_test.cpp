@@ -108,25 +108,27 @@ TEST_F(GameSceneShotsTest, TheArrowKeysWalkTheUsersCharacter) {
 
 }  // namespace
 
-// Puts the user's character in `place` at (x, y) at noon and goes on with the career there.
-void EnterAt(GameSceneShotsTest& t, Game& g, int place, int x, int y) {
+// A new career (game `seed`) whose character is then put in `place` at (x, y) at noon and goes
+// on there; gives the user's player slot once the scene has run a while.
+int StartCareerAt(GameSceneShotsTest& t, int seed, int place, int x, int y) {
+  Game& g = *t.game_;
+  StartGame(g, seed);
+  if (!t.RunUntil(200, [&] { return g.screen == kScreenTitles; })) return 0;
+  t.Run(15);
+  t.StartNewCareer();
+  t.ExitToTitle();
   RelocateChar(g, g.gamChar, place, x, y);
   g.gamHours = 12;
   t.ContinueCareer();
+  if (!t.RunUntil(100, [&] { return g.gotim > 40; })) return 0;
+  return g.matchPlayer;
 }
 
 TEST_F(GameSceneShotsTest, TheUserClimbsTheYardCagePerchesOnTopAndComesDownOutside) {
   // Right, out of the yard over its right side, is the one direction held throughout.
   Game& g = *game_;
-  StartGame(g, 2030);
-  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
-  Run(15);
-  StartNewCareer();
-  ExitToTitle();
   // The right side, where the view has room to show the top of the cage clear of the status panel.
-  EnterAt(*this, g, kYard, 1290, 400);
-  ASSERT_TRUE(RunUntil(100, [&] { return g.gotim > 40; }));
-  const int me = g.matchPlayer;
+  const int me = StartCareerAt(*this, 2030, kYard, 1290, 400);
   ASSERT_GT(me, 0);
   // A warden, whom the guards never shoot, with a grip that never slips: the strip shows the
   // climb itself.
@@ -160,14 +162,7 @@ TEST_F(GameSceneShotsTest, TheUserClimbsTheYardCagePerchesOnTopAndComesDownOutsi
 
 TEST_F(GameSceneShotsTest, TheUserClimbsOntoALibraryTableAndStandsOnIt) {
   Game& g = *game_;
-  StartGame(g, 2031);
-  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
-  Run(15);
-  StartNewCareer();
-  ExitToTitle();
-  EnterAt(*this, g, kLibrary, 600, 278);
-  ASSERT_TRUE(RunUntil(100, [&] { return g.gotim > 40; }));
-  const int me = g.matchPlayer;
+  const int me = StartCareerAt(*this, 2031, kLibrary, 600, 278);
   ASSERT_GT(me, 0);
   g.pX[me] = g.pOldX[me] = 600;  // west of the table at (750, 275)
   g.pY[me] = g.pOldY[me] = g.pGround[me] = 278;
