@@ -12,7 +12,8 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 // The cage's fence lines on the floor: the sides run from the back to the front fence.
 constexpr Pt kLeftBack{353, 234}, kLeftFront{261, 502}, kRightBack{1333, 234}, kRightFront{1425, 502};
-constexpr double kFenceHeight = 250;
+// As high as a climber perches on it: over the top it crouches with its feet at the top rail.
+constexpr double kFenceHeight = 185;
 constexpr uint32_t kWire = 0xB4BCC2, kPost = 0x6E7880;
 
 // The prison wall with its doors, the court inside the cage and the grass beyond.
