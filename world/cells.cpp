@@ -205,12 +205,18 @@ void ShakeCage(Game& g, int id, int shakeX, int shakeY) {
   g.cageShakeTY[id] = Rnd(g, -hy, hy);
 }
 
+int YardFloorLine(const Game& g) {
+  // Without the place table (a test's hand-built arena) the arena's own depth serves.
+  const int h = g.mapHeight[kYard];
+  return h > 0 ? h : g.arenaHeight;
+}
+
 int BeyondWalls(Game& g, double x, double y) {
   if (g.gamLocation != kYard) return 0;
   const int checkX = Whole(x), checkY = Whole(y);
-  const int front = g.no_blocks >= 3 ? g.blockY[3][2] : g.arenaHeight + 15;
+  const double h = YardFloorLine(g);
+  const int front = g.no_blocks >= 3 ? g.blockY[3][2] : static_cast<int>(h) + 15;
   if (checkY >= front) return 0;
-  const double h = g.arenaHeight;
   const double span = std::fabs(234 - h);
   const double along = span > 0 ? 92 * std::fabs(checkY - h) / span : 0;
   const int left = g.cageX[1], right = g.cageX[2];

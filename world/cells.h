@@ -20,5 +20,8 @@ void BuildCage(Game& g);
 void CageCycle(Game& g);
 // Sets cage piece `id` (1..3, or the platform code of one of its faces) shaking.
 void ShakeCage(Game& g, int id, int shakeX, int shakeY);
+// The yard's own floor line, where its front fence stands: a screen taller than the yard widens
+// the floor south of it, but the cage stays where it is drawn.
+int YardFloorLine(const Game& g);
 // 1 beyond the yard's left side fence, 2 beyond its right side fence, 0 otherwise.
 int BeyondWalls(Game& g, double x, double y);

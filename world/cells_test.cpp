@@ -201,17 +201,22 @@ TEST_F(CellsTest, ShakingACageFaceShakesItsPiece) {
   EXPECT_EQ(g.cageShakeX[1], 2);
 }
 
+// The fence lines hold on any screen: one taller than the yard only widens its floor to the south.
 TEST_F(CellsTest, BeyondWallsTellsTheSideOfTheFences) {
-  Enter(7);
-  struct Probe { double x, y; int side; } probes[] = {
-      {290, 400, 1},  {300, 400, 0},  {1356, 300, 2}, {1355, 300, 0}, {352, 234, 1},
-      {261, 514, 1},  {100, 515, 0},  {1425, 100, 2}, {843, 300, 0},  {353, 234, 0},
-  };
-  for (const Probe& p : probes) {
-    SCOPED_TRACE(testing::Message() << "(" << p.x << ", " << p.y << ")");
-    EXPECT_EQ(BeyondWalls(g, p.x, p.y), p.side);
+  for (int screen : {400, 800}) {
+    SCOPED_TRACE(screen);
+    g.screenHeight = screen;
+    Enter(7);
+    struct Probe { double x, y; int side; } probes[] = {
+        {290, 400, 1},  {300, 400, 0},  {1356, 300, 2}, {1355, 300, 0}, {352, 234, 1},
+        {261, 514, 1},  {100, 515, 0},  {1425, 100, 2}, {843, 300, 0},  {353, 234, 0},
+    };
+    for (const Probe& p : probes) {
+      SCOPED_TRACE(testing::Message() << "(" << p.x << ", " << p.y << ")");
+      EXPECT_EQ(BeyondWalls(g, p.x, p.y), p.side);
+    }
+    RemoveWorld(g);
   }
-  RemoveWorld(g);
   Enter(13);
   EXPECT_EQ(BeyondWalls(g, 100, 300), 0);
 }

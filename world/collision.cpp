@@ -135,7 +135,7 @@ void StoppedAtSideEdge(Game& g, Pass& s, int v, bool east, double edgeX) {
   g.pX[p] = edgeX;
   g.pFrictionX[p] += 2;
   s.wallHit = true;
-  if (g.gamLocation != kYard || g.pGround[p] > g.arenaHeight) return;
+  if (g.gamLocation != kYard || g.pGround[p] > YardFloorLine(g)) return;
   if ((v != 1 && v != 2) || g.pAnim[p] != kAnimWalk || g.pFrictionX[p] <= 10) return;
   if (east && g.pTX[p] < edgeX - 25) StartCageClimb(g, p, v == 1 ? 11 : 22, g.pFrictionX[p], -1);
   if (!east && g.pTX[p] > edgeX + 25) {

@@ -8,6 +8,7 @@
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"
+#include "world/cells.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ void DismountCage(Game& g, int p, int code) {
   g.pPlatform[p] = code;
   ChangeAnim(g, p, kAnimCageDown);
   const bool inside = code >= kFirstCageFace && code < 20;
-  const double horizon = g.arenaHorizon, front = g.arenaHeight;
+  const double horizon = g.arenaHorizon, front = YardFloorLine(g);
   // An inside climber comes down within the yard's floor.
   if (inside) g.pGround[p] = std::clamp(g.pGround[p], horizon, std::max(horizon, front));
   const double ground = g.pGround[p];

@@ -81,6 +81,38 @@ TEST_F(CageClimbTest, HoldingAwayFromTheYardClimbsOverTheSideAndDownTheOutside) 
   EXPECT_LT(g.pX[user], x - 30) << "and walks on";
 }
 
+// A walker pushing into the cage takes hold of the face it pushes against, from either side of
+// each of the three pieces, facing the fence on a side.
+TEST_F(CageClimbTest, PushingIntoEachFaceTakesHoldOfIt) {
+  const auto edgeAt = [&](int block, int a, int b, double y) {
+    return AngleEdgeX(g.blockX[block][a], g.blockY[block][a], g.blockX[block][b], g.blockY[block][b], y);
+  };
+  const double fence = g.cageY[3];
+  struct Case {
+    int face;
+    double x, y;
+    int key, dir;
+  } cases[] = {
+      {11, edgeAt(1, 2, 1, 400) + 30, 400, kKeyLeft, -1},  {12, edgeAt(2, 3, 4, 400) - 30, 400, kKeyRight, 1},
+      {21, edgeAt(1, 3, 4, 400) - 30, 400, kKeyRight, 1},  {22, edgeAt(2, 2, 1, 400) + 30, 400, kKeyLeft, -1},
+      {13, 800, fence - 30, kKeyDown, 0},                  {23, 800, fence + 45, kKeyUp, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "face " << c.face);
+    g.pPlatform[user] = 0;
+    ChangeAnim(g, user, 0);
+    g.pX[user] = g.pOldX[user] = c.x;
+    g.pY[user] = g.pOldY[user] = g.pGround[user] = c.y;
+    g.pFrictionX[user] = g.pFrictionY[user] = 0;
+    Hold(c.key, 90, [&] { return g.pPlatform[user] != 0; });
+    EXPECT_EQ(g.pPlatform[user], c.face);
+    EXPECT_EQ(g.pAnim[user], 35);
+    if (c.dir != 0) {
+      EXPECT_EQ(g.pDir[user], c.dir);
+    }
+  }
+}
+
 // Whoever hangs on a face or perches on the top gets down by holding a direction: nobody is left
 // stuck on the cage.
 TEST_F(CageClimbTest, AClimberOrAPercherGetsDownByHoldingADirection) {
@@ -176,7 +208,7 @@ TEST_F(CageClimbTest, DismountCageAimsAtTheTopOfTheFace) {
   };
   const double westAt400 = std::trunc(AngleEdgeX(g.blockX[1][3], g.blockY[1][3], g.blockX[1][4], g.blockY[1][4], 400));
   const double eastAt400 = std::trunc(AngleEdgeX(g.blockX[1][2], g.blockY[1][2], g.blockX[1][1], g.blockY[1][1], 400));
-  const double horizon = g.arenaHorizon, front = g.arenaHeight, fence = g.cageY[3];
+  const double horizon = g.arenaHorizon, front = YardFloorLine(g), fence = g.cageY[3];
   const Case cases[] = {
       {21, 400, 1, westAt400, 370, 400},
       {11, 400, -1, eastAt400, 370, 400},

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "shell/game.h"
+#include "world/cells.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ void CellBlockBlocks(Game& g, int location) {
 
 // The two cage sides and the front fence, from the cage's rest positions.
 void YardBlocks(Game& g) {
-  const int left = g.cageX[1], right = g.cageX[2], h = g.arenaHeight;
+  const int left = g.cageX[1], right = g.cageX[2], h = YardFloorLine(g);
   AddBlock(g, left + 75, 234, left - 17, h + 15, left - 75, h + 15, left + 25, 234);
   AddBlock(g, right - 25, 234, right + 67, h + 15, right + 25, h + 15, right - 75, 234);
   AddBlock(g, right + 42, h, right + 42, h + 15, left - 42, h + 15, left - 42, h);

@@ -90,12 +90,13 @@ TEST_F(WallBlocksTest, CornersMatchTheirNamedPlaces) {
   RemoveWorld(g);
 }
 
-TEST_F(WallBlocksTest, ATallScreenMovesTheFrontBlocksSouth) {
+// The yard's cage stays on the fence lines it is drawn on: its floor only widens south of it.
+TEST_F(WallBlocksTest, ATallScreenMovesTheFrontBlocksSouthButNotTheYardCage) {
   g.screenHeight = 620;
   Enter(7);
-  EXPECT_EQ(g.blockY[1][2], 635);
-  EXPECT_EQ(g.blockY[3][1], 620);
-  EXPECT_EQ(g.blockY[3][3], 635);
+  EXPECT_EQ(g.blockY[1][2], 515);
+  EXPECT_EQ(g.blockY[3][1], 500);
+  EXPECT_EQ(g.blockY[3][3], 515);
   RemoveWorld(g);
   Enter(13);
   EXPECT_EQ(g.blockY[2], (std::array<int, 5>{0, 620, 720, 720, 620}));
