@@ -6,8 +6,16 @@
 #include <string>
 #include <vector>
 
-constexpr int kMaxWeapons = 100;        // scene weapon slots
-constexpr int kMaxItems = 100;          // scene item slots
+// The stocks' capacities. A fresh layout holds at most 184 items and 234 weapons; the rest is
+// room for objects made during a career and a bound on what a damaged store can ask for.
+constexpr int kMaxStockItems = 400;
+constexpr int kMaxStockWeapons = 1000;
+
+constexpr int kMaxWeapons = 100;        // scene weapon slots: a scene loads at most this many
+// Scene item slots: every item of the world can gather in one place. Only slots below
+// kItemRefLimit can be named by a pick-up target, since 100 and above name weapons.
+constexpr int kMaxItems = kMaxStockItems;
+constexpr int kItemRefLimit = 100;
 constexpr int kWeaponTypes = 54;        // weapon types 0..54 (0 "None")
 constexpr int kItemTypes = 20;          // item types 1..20
 constexpr int kMaxEffects = 30;         // slots of each effect pool
@@ -98,11 +106,6 @@ enum ItemTypeCode : int {
 // Grip classes and gun kinds of the weapon type table.
 constexpr int kGripSteelChair = 2, kGripRifle = 8;
 constexpr int kGunMachine = 2;
-// The stocks' capacities. A fresh layout holds at most 184 items and 234 weapons; the rest is
-// room for objects made during a career and a bound on what a damaged store can ask for.
-constexpr int kMaxStockItems = 400;
-constexpr int kMaxStockWeapons = 1000;
-
 struct ObjectTables {
   // Item types 1..20, filled once at start-up.
   int no_itemtypes = kItemTypes;
@@ -173,32 +176,58 @@ struct ObjectTables {
   std::array<int, kMaxItems + 1> iStockID{};  // the stock entry each scene item came from
   std::array<int, kMaxItems + 1> iSprite{};
   std::array<int, kMaxItems + 1> iType{};               // ItemType
+  std::array<int, kMaxItems + 1> iColour{};             // tint code 0..4
   std::array<double, kMaxItems + 1> iX{}, iY{}, iGround{};  // base point and floor line
-  std::array<int, kMaxItems + 1> iDir{};                // +1 or -1
+  std::array<double, kMaxItems + 1> iOldX{}, iOldY{};   // last frame's base point
+  std::array<int, kMaxItems + 1> iDir{}, iOldDir{};     // +1 or -1, and the facing shown
   std::array<double, kMaxItems + 1> iAngle{};           // tilt, degrees
+  std::array<double, kMaxItems + 1> iOldAngle{}, iTargetAngle{};  // tilt shown and tilt sought
   std::array<int, kMaxItems + 1> iBroken{};
   std::array<int, kMaxItems + 1> iStacked{};            // supporting item slot, 0 none
   std::array<int, kMaxItems + 1> iCarrier{};            // carrying player, 0 none
   std::array<int, kMaxItems + 1> iRider{};              // seated player, 0 none
   std::array<int, kMaxItems + 1> iFire{};               // burn frames left
   std::array<int, kMaxItems + 1> iAnim{}, iAnimTim{};   // iAnim 1 with iAnimTim 0 starts a wobble
+  std::array<int, kMaxItems + 1> iFrame{}, iOldFrame{}; // frame to show (1 whole, 3 broken), shown
   std::array<double, kMaxItems + 1> iWheelSpin{};       // the turn of a vehicle's wheels this frame
+  std::array<double, kMaxItems + 1> iWheelAngle{};      // the wheels' rotation
   std::array<double, kMaxItems + 1> iZ{};               // drawing depth
+  std::array<double, kMaxItems + 1> iFilterZ{};         // sort depth after the yard-fence rule
+  std::array<int, kMaxItems + 1> iLogID{};              // entry in the depth list
   std::array<double, kMaxItems + 1> iTravelX{};         // its own horizontal motion this frame
+  std::array<double, kMaxItems + 1> iTravelY{};         // and its vertical motion
+  std::array<double, kMaxItems + 1> iPushX{}, iPushY{}; // where a push slides it (x, floor line)
+  std::array<int, kMaxItems + 1> iPushTim{};            // frames of push left
+  std::array<int, kMaxItems + 1> iWatchTim{};           // frames a television keeps its watchers
 
-  // Scene weapons, by scene slot 1..no_weaps.
+  // Scene weapons, by scene slot 1..no_weaps. On the editor and court screens slot p holds the
+  // prop of figure p.
   int no_weaps = 10;
   std::array<int, kMaxWeapons + 1> weapType{};
   std::array<int, kMaxWeapons + 1> weapStockID{};
   std::array<int, kMaxWeapons + 1> weapSprite{};
+  std::array<int, kMaxWeapons + 1> weapColour{};
   // 0 while the weapon is held in the hand, above 0 while it is worn.
   std::array<int, kMaxWeapons + 1> weapWear{};
   // Where each scene weapon is (y below 0: out of the scene) and the floor line under it.
   std::array<double, kMaxWeapons + 1> weapX{}, weapY{}, weapGround{};
+  std::array<double, kMaxWeapons + 1> weapOldX{}, weapOldY{};  // position drawn last
+  std::array<double, kMaxWeapons + 1> weapZ{}, weapFilterZ{};  // drawing and sort depth
+  std::array<int, kMaxWeapons + 1> weapLogID{};                // entry in the depth list
+  std::array<double, kMaxWeapons + 1> weapAngle{}, weapOldAngle{}, weapTargetAngle{};
+  std::array<int, kMaxWeapons + 1> weapDir{}, weapOldDir{};
+  std::array<int, kMaxWeapons + 1> weapAnim{}, weapAnimTim{};
+  // Frame to show (1 loose, 2 in the hand, 3 special) and the frame shown last.
+  std::array<int, kMaxWeapons + 1> weapFrame{}, weapOldFrame{};
   // Above 0 the scene item it rests on; below 0 a wall hook (the pay phones); 0 neither.
   std::array<int, kMaxWeapons + 1> weapStacked{};
-  std::array<int, kMaxWeapons + 1> weapHolder{};  // holding player, 0 none
-  std::array<int, kMaxWeapons + 1> weapFire{};    // burn frames left
+  std::array<int, kMaxWeapons + 1> weapHolder{};     // holding player, 0 none
+  std::array<int, kMaxWeapons + 1> weapOldHolder{};  // who held or threw it last
+  std::array<double, kMaxWeapons + 1> weapGravity{}, weapFlight{};  // vertical and horizontal speed
+  std::array<int, kMaxWeapons + 1> weapReboundTim{};
+  std::array<int, kMaxWeapons + 1> weapFire{};       // burn frames left
+  std::array<int, kMaxWeapons + 1> weapShoot{};      // muzzle-flash frames left
+  std::array<int, kMaxWeapons + 1> weapRinging{};    // ringing frames left
 
   // The sprites of the pooled explosions, spurts and pools, by slot 1..no_explosions and so on.
   std::array<int, kMaxEffects + 1> exSprite{}, spurtSprite{}, poolSprite{};

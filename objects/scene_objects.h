@@ -11,7 +11,17 @@ void ItemCycle(Game& g);
 void WeaponCycle(Game& g);
 void PreserveItem(Game& g, int slot);
 void PreserveWeapon(Game& g, int slot);
+// The scene slot of the item with stock id `stockID`, 0 when it is not in the scene.
+int FindItem(Game& g, int stockID);
+// A ridden item keeps to its rider's place and facing.
 void BindSeat(Game& g, int p, int item);
+// Sets scene weapon w on fire, and puts its fire out.
+void IgniteWeapon(Game& g, int w);
+void ExtinguishWeapon(Game& g, int w);
+// An explosion of `style` at (x, y) on floor line z, from the next slot of the pool.
+void CreateExplosion(Game& g, int style, double size, int damage, double x, double y, double z);
+// A puff or spray of `style` at (x, y) on floor line z, from the next spurt of the pool.
+void CreateSpurt(Game& g, int style, double size, double speed, double angle, double x, double y, double z);
 void LoadExplosions(Game& g);
 void LoadSpurts(Game& g);
 void LoadPools(Game& g);

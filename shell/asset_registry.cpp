@@ -1,5 +1,6 @@
 #include "shell/asset_registry.h"
 
+#include "objects/art/object_art.h"
 #include "characters/editor/character_editor.h"
 #include "characters/art/limb_art.h"
 #include "characters/pose_editor.h"
@@ -31,4 +32,6 @@ void RegisterAssets(Game& g) {
   RegisterOnscreenControlsArt(g.assets);
   RegisterPoseEditorArt(g.assets);
   RegisterCharacterEditorArt(g.assets);
+  RegisterItemArt(g.assets);
+  RegisterWeaponArt(g.assets);
 }

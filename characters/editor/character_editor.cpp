@@ -11,6 +11,7 @@
 #include "characters/figure_renderer.h"
 #include "characters/roster.h"
 #include "characters/roster_store.h"
+#include "objects/scene_weapons.h"
 #include "players/player_load.h"
 #include "players/status.h"
 #include "shell/display_objects.h"
@@ -290,6 +291,8 @@ void RemovePreviews(Game& g) {
       RemoveSprite(g, g.pLimb[v][limb]);
       g.pLimb[v][limb] = 0;
     }
+    RemoveSprite(g, g.weapSprite[v]);
+    g.weapSprite[v] = 0;
   }
 }
 
@@ -440,6 +443,7 @@ void OpenCharacterEditor(Game& g) {
     g.pDir[v] = 1;
     for (double& fade : g.pLimbAlpha[v]) fade = 1;
     RenderFrame(g, v);
+    LoadPortraitProp(g, v);
   }
   g.oldCostume = g.pCostume[1];
   g.limbFoc = g.limbOldFoc = 3;
@@ -491,6 +495,9 @@ void EditScreen(Game& g) {
   NameFieldUpkeep(g);
   PreviewCostume(g);
   PreviewFigures(g);
+  for (int v = 1; v <= 2; ++v) {
+    if (g.pHolding[v] > 0) HoldPortraitProp(g, v);
+  }
   DepthSorting(g);
   DisplaySetStackIndex(g.display, g.gBackground, 0);
   ++g.gotim;

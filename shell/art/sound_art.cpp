@@ -76,6 +76,13 @@ void RegisterSoundAssets(AssetCatalogue& cat) {
   Add(cat, "MetalImpact", Shot<SynthMetal>, 2, 0, kFx);
   Add(cat, "SplashSound", Shot<SynthSplash>, 1, 0, kFx);
   Add(cat, "SmashGlass", Shot<SynthGlass>, 1, 0, kFx);
+  // The furniture's smash sounds, by what each item is made of.
+  Add(cat, "SmashWood", Shot<SynthFall>, 2, 0, kFx);
+  Add(cat, "SmashMetal", Shot<SynthMetal>, 2, 0, kFx);
+  Add(cat, "SmashCard", Shot<SynthItem>, 1, 0, kFx);
+  Add(cat, "SmashPlastic", Shot<SynthItem>, 1, 0, kFx);
+  Add(cat, "SmashMachine", Shot<SynthMetal>, 1, 0, kFx);
+  Add(cat, "SmashElectric", Shot<SynthGlass>, 1, 0, kFx);
   Add(cat, "EngineSound", Looped<SynthEngine>, 1, 0, kLoop);
   Add(cat, "WheelSound", Shot<SynthWheels>, 1, 0, kFx);
   Add(cat, "GunShot", Shot<SynthGunshot>, 1, 0, kFx);
