@@ -74,7 +74,12 @@ void WeaponCycle(Game& g) {
       continue;
     }
     const int type = WeaponTypeOf(g, w);
-    const int item = g.weapStacked[w] > 0 ? SceneItem(g, g.weapStacked[w]) : 0;
+    int item = g.weapStacked[w] > 0 ? SceneItem(g, g.weapStacked[w]) : 0;
+    // What lay on an item that broke falls to the floor.
+    if (item > 0 && g.iBroken[item] > 0) {
+      g.weapGround[w] = g.iGround[item];
+      g.weapStacked[w] = item = 0;
+    }
     if (g.weapHolder[w] == 0) {
       if (item > 0) {
         g.weapX[w] += g.iTravelX[item];
