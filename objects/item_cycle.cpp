@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "objects/art/object_art.h"
 #include "objects/item_use.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_weapons.h"
@@ -36,7 +37,7 @@ void VendFood(Game& g, int i, double height) {
 
 // Both motorcycle wheels bounce to one height above the sprite's origin.
 void BounceWheels(Game& g, int i) {
-  const double y = -(28 + Rnd(g, -1, 1));
+  const double y = -(28 + Rnd(g, -1, 1)) / kItemArtScale;
   for (const char* part : {"FrontWheel", "RearWheel"}) {
     const int h = ChildPart(g, g.iSprite[i], part);
     if (h > 0) g.display.y[h] = y;
@@ -166,7 +167,7 @@ void Draw(Game& g, int i, bool camMovedX, bool camMovedY) {
   g.iOldX[i] = g.iX[i];
   g.iOldY[i] = g.iY[i];
   if (g.iDir[i] != g.iOldDir[i]) {
-    if (live) d.scaleX[s] = g.iDir[i] < 0 ? -1 : 1;
+    if (live) d.scaleX[s] = (g.iDir[i] < 0 ? -1 : 1) * kItemArtScale;
     g.iOldDir[i] = g.iDir[i];
   }
   if (g.iAngle[i] < g.iTargetAngle[i]) g.iAngle[i] += 1;
@@ -271,8 +272,8 @@ void Burn(Game& g, int i, int type) {
   }
   const int flame = ChildPart(g, g.iSprite[i], "Flame");
   if (flame > 0 && Rnd(g, 0, 1) == 0) {
-    const double x = g.iX[i] + Rnd(g, -width, width) + g.display.x[flame] * g.iDir[i];
-    const double y = g.iY[i] + g.display.y[flame];
+    const double x = g.iX[i] + Rnd(g, -width, width) + g.display.x[flame] * kItemArtScale * g.iDir[i];
+    const double y = g.iY[i] + g.display.y[flame] * kItemArtScale;
     const double z = g.iCarrier[i] > 0 ? g.iGround[i] + 1 : g.iGround[i] + Rnd(g, -1, 1);
     CreateSpurt(g, Rnd(g, 10, 11), RandomDecimal(g, 0, 1), 0, 0, x, y, z);
   }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "characters/depth_sort.h"
+#include "objects/art/object_art.h"
 #include "objects/scene_objects.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"
@@ -21,6 +22,7 @@ void LoadItem(Game& g, int i, int id) {
   const int type = std::clamp(g.stock_iType[id], 1, kItemTypes);
   g.iType[i] = type;
   g.iSprite[i] = AddSprite(g, g.iFile[type]);
+  SetScale(g, g.iSprite[i], kItemArtScale, kItemArtScale);
   g.iColour[i] = std::clamp(g.stock_iColour[id], 0, 4);
   if (type == kItemFoldChair && g.iColour[i] > 0) {
     const double* t = kChairTints[g.iColour[i]];

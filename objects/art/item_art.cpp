@@ -11,8 +11,17 @@ namespace {
 using object_art::Kit;
 using object_art::KitAt;
 
+constexpr double kK = kItemArtScale;
+
+// A blank canvas of the same pixels as `c`, measured in stage units.
+PixelCanvas StageCanvas(const PixelCanvas& c) {
+  PixelCanvas s = BlankLike(c);
+  s.scale = c.scale / kK;
+  return s;
+}
+
 // Margin round every item picture, room for a wreck's halves to fall apart in.
-constexpr double kMargin = 22;
+constexpr double kMargin = 14;
 
 constexpr uint32_t kWood = 0xFFB07A48, kDarkWood = 0xFF7A5030, kSteel = 0xFFA9B1B8, kDarkSteel = 0xFF5E666E;
 constexpr uint32_t kCloth = 0xFF3F8A5A, kWhite = 0xFFEDEDE8, kBlack = 0xFF2A2A2E, kRed = 0xFFC23B2F;
@@ -258,15 +267,20 @@ int FrameWreck(int frame) {
 
 void DrawItem(PixelCanvas& c, const AssetEntry& e, int frame) {
   const ItemPicture& p = kPictures[std::clamp(e.param[0], 0, kPictureCount - 1)];
-  PixelCanvas whole = BlankLike(c);
-  p.paint(KitAt(whole, e.originX, e.originY), object_art::kWhole);
-  object_art::WreckPicture(c, whole, FrameWreck(frame), e.originX, e.originY, p.debris,
-                           static_cast<uint32_t>(e.param[0] * 31 + 7));
+  PixelCanvas whole = StageCanvas(c), out;
+  const double ox = e.originX * kK, oy = e.originY * kK;
+  p.paint(KitAt(whole, ox, oy), object_art::kWhole);
+  object_art::WreckPicture(out, whole, FrameWreck(frame), ox, oy, p.debris, static_cast<uint32_t>(e.param[0] * 31 + 7));
+  c.pixels.swap(out.pixels);
 }
 
 // A flame licking up from its base: frames flicker between three shapes.
-void DrawFlame(PixelCanvas& c, const AssetEntry& e, int frame) {
-  const double cx = e.originX, by = e.originY, h = e.param[0], w = h * 0.45;
+void DrawFlame(PixelCanvas& out, const AssetEntry& e, int frame) {
+  // Item flames are measured like the items; an object's flame is drawn as it is shown.
+  const double k = e.param[1] > 0 ? kK : 1;
+  PixelCanvas c = BlankLike(out);
+  c.scale = out.scale / k;
+  const double cx = e.originX * k, by = e.originY * k, h = e.param[0], w = h * 0.45;
   for (int tongue = 0; tongue < 3; ++tongue) {
     const double off = (tongue - 1) * w * 0.55;
     const double th = h * (tongue == 1 ? 1 : 0.7) * (0.85 + 0.15 * ((frame + tongue) % 3));
@@ -281,11 +295,17 @@ void DrawFlame(PixelCanvas& c, const AssetEntry& e, int frame) {
                               true);
     FillPolygon(c, inner, Rgb(0xF8D250, 230));
   }
+  out.pixels.swap(c.pixels);
 }
 
 // The television's screen: twenty pictures of programmes, and the dark screen of frame 30.
-void DrawScreen(PixelCanvas& c, const AssetEntry& e, int frame) {
-  const double w = e.width, h = e.height;
+void DrawScreen(PixelCanvas& out, const AssetEntry& e, int frame) {
+  PixelCanvas c = StageCanvas(out);
+  struct Swap {
+    PixelCanvas &a, &b;
+    ~Swap() { a.pixels.swap(b.pixels); }
+  } swap{out, c};
+  const double w = e.width * kK, h = e.height * kK;
   if (frame < 1 || frame > 20) {
     FillRoundRect(c, 0, 0, w, h, 3, Rgb(0x24302E));
     StrokeLine(c, w * 0.15, h * 0.2, w * 0.35, h * 0.12, 2, Rgb(0x5E7270));
@@ -320,8 +340,9 @@ void DrawScreen(PixelCanvas& c, const AssetEntry& e, int frame) {
 }
 
 // A motorcycle wheel: tyre, rim and spokes about its hub.
-void DrawWheel(PixelCanvas& c, const AssetEntry& e, int) {
-  const double cx = e.originX, cy = e.originY, r = e.width / 2.0 - 1;
+void DrawWheel(PixelCanvas& out, const AssetEntry& e, int) {
+  PixelCanvas c = StageCanvas(out);
+  const double cx = e.originX * kK, cy = e.originY * kK, r = e.width * kK / 2.0 - 1;
   FillEllipse(c, cx, cy, r, r, Rgb(0x2A2A2E));
   FillEllipse(c, cx, cy, r * 0.68, r * 0.68, Rgb(0x8E969E));
   FillEllipse(c, cx, cy, r * 0.58, r * 0.58, Rgb(0x3A3A40));
@@ -331,38 +352,43 @@ void DrawWheel(PixelCanvas& c, const AssetEntry& e, int) {
   }
   FillEllipse(c, cx, cy, r * 0.15, r * 0.15, Rgb(0xC9D0D6));
   StrokeEllipse(c, cx, cy, r, r, kInkWidth, kInk);
+  out.pixels.swap(c.pixels);
 }
 
 }  // namespace
 
 void RegisterItemArt(AssetCatalogue& cat) {
-  // Flames of three sizes for items and objects of different sizes.
+  // Flames of three sizes: the small one for hand-held objects, the others for the furniture.
   for (int n = 0; n < 3; ++n) {
     static constexpr int kFlameHeights[3] = {18, 40, 70};
-    AssetEntry flame = PictureAsset(std::string("Flame") + "SML"[n], AssetKind::Clip, 3, kFlameHeights[n],
-                                    kFlameHeights[n] + 4, kFlameHeights[n] / 2.0, kFlameHeights[n] + 2, DrawFlame);
+    const double h = kFlameHeights[n], k = n > 0 ? kK : 1;
+    AssetEntry flame = PictureAsset(std::string("Flame") + "SML"[n], AssetKind::Clip, 3, static_cast<int>(std::ceil(h / k)),
+                                    static_cast<int>(std::ceil((h + 4) / k)), h / 2 / k, (h + 2) / k, DrawFlame);
     flame.param[0] = kFlameHeights[n];
+    flame.param[1] = n > 0 ? 1 : 0;
     RegisterAsset(cat, flame);
   }
-  RegisterAsset(cat, PictureAsset("TVScreen", AssetKind::Clip, 30, 96, 46, 0, 0, DrawScreen));
-  RegisterAsset(cat, PictureAsset("MotorWheel", AssetKind::Bitmap, 1, 48, 48, 24, 24, DrawWheel));
+  RegisterAsset(cat, PictureAsset("TVScreen", AssetKind::Clip, 30, 64, 31, 0, 0, DrawScreen));
+  RegisterAsset(cat, PictureAsset("MotorWheel", AssetKind::Bitmap, 1, 32, 32, 16, 16, DrawWheel));
   for (int n = 0; n < kPictureCount; ++n) {
     const ItemPicture& p = kPictures[n];
     const std::string name = p.name;
     const int frames = name == "Ladder" ? 5 : 4;
-    const int width = static_cast<int>(2 * (p.halfWidth + kMargin));
-    const int height = static_cast<int>(p.height + 2 * kMargin);
-    AssetEntry e = PictureAsset(name, AssetKind::Clip, frames, width, height, width / 2.0, p.height + kMargin, DrawItem);
+    // A tall wreck's halves lean out the further: the sides leave room for them.
+    const double width = 2 * (p.halfWidth + kMargin + 0.3 * p.height) / kK;
+    const double height = (p.height + 2 * kMargin) / kK;
+    AssetEntry e = PictureAsset(name, AssetKind::Clip, frames, static_cast<int>(std::ceil(width)),
+                                static_cast<int>(std::ceil(height)), std::ceil(width) / 2, (p.height + kMargin) / kK, DrawItem);
     e.param[0] = n;
     // What burns carries a flame over its middle; the glass pane and the folding chair do not.
     if (name != "GlassPane" && name != "FoldChair") {
       const char* flame = p.height > 100 || p.halfWidth > 60 ? "FlameL" : "FlameM";
-      e.parts.push_back(AssetPart{"Flame", flame, 0, -p.height * 0.45});
+      e.parts.push_back(AssetPart{"Flame", flame, 0, -p.height * 0.45 / kK});
     }
-    if (name == "TVSet") e.parts.push_back(AssetPart{"VideoScreen", "TVScreen", -48, -84});
+    if (name == "TVSet") e.parts.push_back(AssetPart{"VideoScreen", "TVScreen", -48 / kK, -84 / kK});
     if (name == "Motorcycle") {
-      e.parts.push_back(AssetPart{"FrontWheel", "MotorWheel", 50, -28});
-      e.parts.push_back(AssetPart{"RearWheel", "MotorWheel", -50, -28});
+      e.parts.push_back(AssetPart{"FrontWheel", "MotorWheel", 50 / kK, -28 / kK});
+      e.parts.push_back(AssetPart{"RearWheel", "MotorWheel", -50 / kK, -28 / kK});
     }
     RegisterAsset(cat, e);
   }

@@ -5,5 +5,10 @@
 
 #include "platform/assets.h"
 
+// Stage units a unit of the item pictures spans: the furniture is painted a little coarser than
+// it is shown, so a crowded place's pictures share the atlas with its figures. Item sprites are
+// drawn at this scale, and their parts lie in picture units.
+constexpr double kItemArtScale = 1.5;
+
 void RegisterItemArt(AssetCatalogue& cat);
 void RegisterWeaponArt(AssetCatalogue& cat);

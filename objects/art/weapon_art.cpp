@@ -370,19 +370,44 @@ constexpr int kPictureCount = static_cast<int>(sizeof(kPictures) / sizeof(kPictu
 // The fist lies this far along the hand from the wrist, where the hand's sprite is placed.
 constexpr double kFist = 6;
 
-// The room a picture needs about its registration point, both lying and in the hand.
-double Reach(const WeaponPicture& p) { return std::max({p.ahead, p.behind, p.above, p.below}) + kFist + 4; }
+// The box a picture needs about its registration point, lying loose and in the fist: left,
+// top, right and bottom in units.
+struct Box {
+  double left, top, right, bottom;
+};
+Box Extent(const WeaponPicture& p) {
+  const double half = (p.ahead + p.behind) / 2;
+  Box b{-half, -(p.above + p.below), half, 0};
+  const double a = p.heldTurn * 3.14159265358979 / 180, ca = std::cos(a), sa = std::sin(a);
+  for (double x : {-p.behind, p.ahead}) {
+    for (double y : {-p.above, p.below}) {
+      const double tx = ca * x - sa * y, ty = sa * x + ca * y + kFist;
+      b.left = std::min(b.left, tx);
+      b.right = std::max(b.right, tx);
+      b.top = std::min(b.top, ty);
+      b.bottom = std::max(b.bottom, ty);
+    }
+  }
+  constexpr double kEdge = 3;
+  return Box{b.left - kEdge, b.top - kEdge, b.right + kEdge, b.bottom + kEdge};
+}
 
 // Frame 1 lies on the floor, its middle over the base point; frames 2 and 3 are in the fist.
 void DrawWeapon(PixelCanvas& c, const AssetEntry& e, int frame) {
   const WeaponPicture& p = kPictures[std::clamp(e.param[0], 0, kPictureCount - 1)];
-  PixelCanvas flat = BlankLike(c);
-  p.paint(KitAt(flat, e.originX, e.originY));
+  // The object is painted lying flat on a canvas of its own, then laid on the frame.
+  constexpr double kEdge = 2;
+  PixelCanvas flat;
+  flat.scale = c.scale;
+  flat.width = static_cast<int>(std::ceil((p.ahead + p.behind + 2 * kEdge) * c.scale));
+  flat.height = static_cast<int>(std::ceil((p.above + p.below + 2 * kEdge) * c.scale));
+  flat.pixels.assign(static_cast<size_t>(flat.width) * flat.height, 0);
+  const double gx = p.behind + kEdge, gy = p.above + kEdge;
+  p.paint(KitAt(flat, gx, gy));
   if (frame == 1) {
-    const double gx = e.originX - (p.ahead - p.behind) / 2, gy = e.originY - p.below;
-    object_art::TurnedOver(c, flat, e.originX, e.originY, gx, gy, 0);
+    object_art::TurnedOver(c, flat, gx, gy, e.originX - (p.ahead - p.behind) / 2, e.originY - p.below, 0);
   } else {
-    object_art::TurnedOver(c, flat, e.originX, e.originY, e.originX, e.originY + kFist, p.heldTurn);
+    object_art::TurnedOver(c, flat, gx, gy, e.originX, e.originY + kFist, p.heldTurn);
   }
 }
 
@@ -404,9 +429,9 @@ void RegisterWeaponArt(AssetCatalogue& cat) {
   RegisterAsset(cat, PictureAsset("MuzzleFlash", AssetKind::Bitmap, 1, 24, 18, 12, 9, DrawGunFire));
   for (int n = 0; n < kPictureCount; ++n) {
     const WeaponPicture& p = kPictures[n];
-    const double r = Reach(p);
-    const int side = static_cast<int>(std::ceil(2 * r));
-    AssetEntry e = PictureAsset(p.name, AssetKind::Clip, 3, side, side, r, r, DrawWeapon);
+    const Box b = Extent(p);
+    const int w = static_cast<int>(std::ceil(b.right - b.left)), h = static_cast<int>(std::ceil(b.bottom - b.top));
+    AssetEntry e = PictureAsset(p.name, AssetKind::Clip, 3, w, h, -b.left, -b.top, DrawWeapon);
     e.param[0] = n;
     if (p.flame) e.parts.push_back(AssetPart{"Flame", "FlameS", 0, -p.above});
     if (p.gunFire) e.parts.push_back(AssetPart{"GunFire", "MuzzleFlash", p.ahead + 4, 0});

@@ -106,7 +106,7 @@ TEST_F(ObjectSheetTest, EveryItemWholeAndWreckedFacingBothWays) {
       const int s = AddSprite(g, name);
       SetFrame(g, s, frame);
       SetPosition(g, s, col * kCellW + kCellW / 2.0, row * kCellH + kCellH - 12);
-      const double size = name == "Ladder" || name == "VendingMachine" ? 0.9 : 1;
+      const double size = (name == "Ladder" || name == "VendingMachine" ? 0.9 : 1) * kItemArtScale;
       SetScale(g, s, (col < 5 ? 1 : -1) * size, size);
       SetVisible(g, ChildPart(g, s, "Flame"), row % 3 == 0 && col == 0);
       SetFrame(g, ChildPart(g, s, "VideoScreen"), col + 1);
