@@ -36,7 +36,8 @@ double EdgeY(double x0, double y0, double x1, double y1, double x) {
 
 // What a warden does about an item deed it saw: fetch it, and before the user, speak of it.
 void WitnessItem(Game& g, int p, int w, int i) {
-  if (g.pControl[w] == 0 && g.pCarrying[w] == 0) {
+  // Only slots below 100 can be named as something to fetch.
+  if (g.pControl[w] == 0 && g.pCarrying[w] == 0 && i < kItemRefLimit) {
     g.pAgenda[w] = 3;
     g.pPickUp[w] = i;
   }

@@ -114,7 +114,9 @@ TEST_F(ItemUseTest, ASeatIsTakenOnlyWhenFreeWholeAndApproached) {
     g.pSeat[1] = c.ownSeat;
     FindSeat(g, 1, i);
     EXPECT_EQ(g.pSeat[1] == i && g.iRider[i] == 1, c.seated);
-    if (c.seated) EXPECT_EQ(g.pAnim[1], kAnimSeated);
+    if (c.seated) {
+      EXPECT_EQ(g.pAnim[1], kAnimSeated);
+    }
   }
 }
 
@@ -206,7 +208,9 @@ TEST_F(ItemUseTest, AWardenWitnessReactsToDeedsWithObjectsAndNobodyElseDoes) {
     // The witness's attention is a draw: enough tries make it come when it can.
     for (int n = 0; n < 60 && g.charPromo[2] == 0; ++n) AlertToItem(g, 1, 0, object);
     EXPECT_EQ(g.charPromo[2] != 0, c.promo);
-    if (c.promo) EXPECT_EQ(g.charPromo[2], c.weapon > 0 ? 326 : 308);
+    if (c.promo) {
+      EXPECT_EQ(g.charPromo[2], c.weapon > 0 ? 326 : 308);
+    }
   }
 }
 

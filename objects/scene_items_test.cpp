@@ -63,7 +63,9 @@ TEST_F(SceneItemsTest, TintsGlassAndFlamesComeFromTheArt) {
     EXPECT_DOUBLE_EQ(g.display.alpha[s], c.alpha);
     EXPECT_EQ(g.iFire[i], c.burning);
     const int flame = ChildPart(g, s, "Flame");
-    if (flame > 0) EXPECT_EQ(g.display.visible[flame] != 0, c.burning > 0);
+    if (flame > 0) {
+      EXPECT_EQ(g.display.visible[flame] != 0, c.burning > 0);
+    }
   }
 }
 

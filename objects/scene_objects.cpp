@@ -62,6 +62,14 @@ void PlaceWeapon(Game& g, int w) {
   if (id > 0 && id < static_cast<int>(g.unsortedEntities.size())) g.unsortedEntities[id].displayZ = key;
 }
 
+// Takes the next spurt of the pool round robin and gives it a speed by its size.
+void NextSpurt(Game& g, double size) {
+  const int spurts = std::min(g.no_spurts, kMaxEffects);
+  if (spurts <= 0) return;
+  g.spurtRotor = g.spurtRotor >= spurts || g.spurtRotor < 1 ? 1 : g.spurtRotor + 1;
+  g.spurtSpeed[g.spurtRotor] = 1 + size * 4;
+}
+
 }  // namespace
 
 // Stands in until the weapon cycle is built: a held object rides in its holder's hand, a loose
@@ -133,10 +141,7 @@ void CreateExplosion(Game& g, int style, double size, int damage, double x, doub
 // but no particles fly.
 void CreateSpurt(Game& g, int style, double size, double speed, double angle, double x, double y, double z) {
   (void)style, (void)angle, (void)x, (void)y, (void)z, (void)speed;
-  const int spurts = std::min(g.no_spurts, kMaxEffects);
-  if (spurts <= 0) return;
-  g.spurtRotor = g.spurtRotor >= spurts || g.spurtRotor < 1 ? 1 : g.spurtRotor + 1;
-  g.spurtSpeed[g.spurtRotor] = 1 + size * 4;
+  NextSpurt(g, size);
 }
 
 // Stands in until the effects are built: the pools keep their sizes, within their room.
@@ -167,10 +172,7 @@ int WeaponLegal(Game& g, int type) {
 // but no particles fly.
 void SpurtFromLimb(Game& g, int p, int limb, int direction, int style, double size) {
   (void)p, (void)limb, (void)direction, (void)style;
-  const int spurts = std::min(g.no_spurts, kMaxEffects);
-  if (spurts <= 0) return;
-  g.spurtRotor = g.spurtRotor >= spurts || g.spurtRotor < 1 ? 1 : g.spurtRotor + 1;
-  g.spurtSpeed[g.spurtRotor] = 1 + size * 4;
+  NextSpurt(g, size);
 }
 
 void ImpactSpurt(Game& g, int p, int limb) {

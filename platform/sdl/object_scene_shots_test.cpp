@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "platform/sdl/real_game_fixture.h"
@@ -33,6 +34,17 @@ struct ObjectSceneShotsTest : RealGameTest {
     Run(25);
   }
 
+  // A new career started and left for the title, from which each place is entered.
+  bool NewCareerAtTitle(uint64_t seed) {
+    Game& g = *game_;
+    StartGame(g, seed);
+    if (!RunUntil(200, [&] { return g.screen == kScreenTitles; })) return false;
+    Run(15);
+    StartNewCareer();
+    ExitToTitle();
+    return true;
+  }
+
   // Where sprite h stands in the drawing order, -1 when it is not drawn.
   int Rank(int h) const {
     const auto& order = game_->display.order;
@@ -43,11 +55,7 @@ struct ObjectSceneShotsTest : RealGameTest {
 
 TEST_F(ObjectSceneShotsTest, EveryPlaceShowsItsFurnitureAmongItsPeople) {
   Game& g = *game_;
-  StartGame(g, 2031);
-  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
-  Run(15);
-  StartNewCareer();
-  ExitToTitle();
+  ASSERT_TRUE(NewCareerAtTitle(2031));
   for (int place = 1; place <= 19; ++place) {
     const double width = g.mapWidth[static_cast<size_t>(place)];
     const bool wide = width > 1300;
@@ -66,8 +74,12 @@ TEST_F(ObjectSceneShotsTest, EveryPlaceShowsItsFurnitureAmongItsPeople) {
       for (int i = 1; i <= g.no_items && me > 0; ++i) {
         if (g.iCarrier[i] > 0 || g.iStacked[i] > 0 || g.iRider[i] > 0) continue;
         const int hips = g.pLimb[me][1];
-        if (g.iGround[i] > g.pZ[me] + 2) EXPECT_GT(Rank(g.iSprite[i]), Rank(hips)) << "item " << i;
-        if (g.iGround[i] < g.pZ[me] - 2) EXPECT_LT(Rank(g.iSprite[i]), Rank(hips)) << "item " << i;
+        if (g.iGround[i] > g.pZ[me] + 2) {
+          EXPECT_GT(Rank(g.iSprite[i]), Rank(hips)) << "item " << i;
+        }
+        if (g.iGround[i] < g.pZ[me] - 2) {
+          EXPECT_LT(Rank(g.iSprite[i]), Rank(hips)) << "item " << i;
+        }
       }
       Shot("place" + std::string(place < 10 ? "0" : "") + std::to_string(place) + (wide ? (end ? "b" : "a") : ""));
       ExitToTitle();
@@ -77,11 +89,7 @@ TEST_F(ObjectSceneShotsTest, EveryPlaceShowsItsFurnitureAmongItsPeople) {
 
 TEST_F(ObjectSceneShotsTest, ATableWobblesAndThenBreaks) {
   Game& g = *game_;
-  StartGame(g, 2032);
-  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
-  Run(15);
-  StartNewCareer();
-  ExitToTitle();
+  ASSERT_TRUE(NewCareerAtTitle(2032));
   // The Library's tables, the user a step in front of the first.
   Enter(kLibrary, 500);
   int table = 0;
