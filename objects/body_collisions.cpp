@@ -26,8 +26,14 @@ void FindSmashes(Game& g, int p, int limb, int landing) {
 }
 
 void ResetStings(Game& g, int p) {
-  g.pSting[p] = 1;
+  if (p < 0 || p > kMaxPlayers) return;
+  ResetItemStings(g, p);
   g.pMultiSting[p].fill(1);
+}
+
+void ResetItemStings(Game& g, int p) {
+  if (p < 0 || p > kMaxPlayers) return;
+  g.pSting[p] = 1;
   g.pItemSting[p].fill(1);
   g.pWeapSting[p].fill(1);
 }
