@@ -8,6 +8,7 @@
 #include "animation/fall_states.h"
 #include "animation/falls.h"
 #include "animation/idle.h"
+#include "animation/life_states.h"
 #include "animation/platform_states.h"
 #include "animation/posture.h"
 #include "animation/walking.h"
@@ -81,7 +82,7 @@ constexpr FamilyRow kFamilies[] = {
     {77, 77, SellsAndFalls},
     {79, 83, SellsAndFalls},
     {90, 99, DownStates},  // down, crawl and rise
-    {100, 113, ReturnToIdle},  // dying, crying, sleep, prayer, digging and tunnels
+    {100, 113, LifeStates},  // dying, crying, sleep, prayer, digging and tunnels
     {130, 133, ReturnToIdle},  // wearing, showing, money, vending
     {139, 139, ReturnToIdle},
     {142, 142, ReturnToIdle},

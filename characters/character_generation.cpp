@@ -6,6 +6,7 @@
 
 #include "career/crime_words.h"
 #include "characters/compatibility.h"
+#include "characters/draw_until.h"
 #include "characters/costume.h"
 #include "characters/costume_generation.h"
 #include "characters/garment_colours.h"
@@ -31,22 +32,6 @@ int RoleOfSlot(int chr) {
   if (chr <= kLastInmateSlot) return kRoleInmate;
   if (chr <= kLastWardenSlot) return kRoleWarden;
   return kRoleCivilian;
-}
-
-// Draws `draw()` until `passes` accepts it, at most kDrawLimit times; then picks evenly among
-// `candidates` that pass, and failing those gives `fallback`.
-template <typename Draw, typename Passes>
-int DrawUntil(Game& g, Draw draw, Passes passes, int firstCandidate, int lastCandidate, int fallback) {
-  for (int n = 0; n < kDrawLimit; ++n) {
-    const int value = draw();
-    if (passes(value)) return value;
-  }
-  std::vector<int> eligible;
-  for (int value = firstCandidate; value <= lastCandidate; ++value) {
-    if (passes(value)) eligible.push_back(value);
-  }
-  if (eligible.empty()) return fallback;
-  return eligible[g.rng.Below(static_cast<int>(eligible.size()))];
 }
 
 // Whether costume 1's head, as now stored, suits the character's gender, role and age.

@@ -175,6 +175,7 @@ void SpurtFromLimb(Game& g, int p, int limb, int direction, int style, double si
   NextSpurt(g, size);
 }
 
+
 void ImpactSpurt(Game& g, int p, int limb) {
   constexpr int kBloodStyle = 5;
   if (p < 1 || p > kMaxPlayers) return;

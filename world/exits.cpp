@@ -2,6 +2,7 @@
 
 #include "shell/game.h"
 #include "shell/trace.h"
+#include "world/tunnels.h"
 
 namespace {
 
@@ -200,8 +201,10 @@ void MeasureDoors(Game& g) {
   }
 }
 
-void FindExits(Game& g, int p) {
-  if (p < 1 || p > kMaxPlayers) return;
+namespace {
+
+// The exit zone holding the player, when it may leave by it, sets the leave code.
+void ExitZoneCheck(Game& g, int p) {
   if (g.gotim <= 10 || g.no_doors <= 0 || g.matchPromo != 0) return;
   const double x = g.pX[p], y = g.pY[p];
   const double hz = g.arenaHorizon, half = g.arenaWidth / 2.0;
@@ -221,4 +224,12 @@ void FindExits(Game& g, int p) {
   if (hit < 0) return;
   g.go = hit;
   if (hit > 0) Trace(g, "Leaving through door " + std::to_string(hit));
+}
+
+}  // namespace
+
+void FindExits(Game& g, int p) {
+  if (p < 1 || p > kMaxPlayers) return;
+  ExitZoneCheck(g, p);
+  TunnelEntry(g, p);
 }

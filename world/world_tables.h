@@ -12,7 +12,11 @@ constexpr int kFirstCageFace = 11, kLastCageFace = 24;
 constexpr int kItemPlatform = 100;
 // Whether platform code `code` is one of the yard cage's faces.
 constexpr bool CageFace(int code) { return code >= kFirstCageFace && code <= kLastCageFace; }
-constexpr int kMaxSceneTunnels = 20;  // ends one scene shows; a damaged stock cannot ask for more
+// A scene shows every end of its place, however many far ends have been dug into it.
+constexpr int kMaxSceneTunnels = kMaxTunnelEnds;
+// A new pair is dug only while the place shows fewer ends than this.
+constexpr int kMaxDugTunnels = 10;
+constexpr int kLastTunnelStage = 7;  // dug through: the pair can be travelled
 
 struct WorldTables {
   // The camera offset: world positions are drawn at the offset plus the position.
@@ -27,9 +31,11 @@ struct WorldTables {
   int gLighting = 0;
   // The cells (12 in the blocks), cage pieces (3 in the yard) and tunnels of the scene.
   int no_cells = 0, no_cages = 0, no_tunnels = 0;
-  int tunnelGo = 0;  // a tunnel journey pending, 0 none
-  // The scene's tunnel ends 1..no_tunnels: the stock entry each shows and its sprite.
+  int tunnelGo = 0;  // a tunnel journey pending: 100 + the far end's stock id, 0 none
+  // The scene's tunnel ends 1..no_tunnels: the stock entry each shows and its sprite, copies of
+  // its position and stage, and the stock id of its far end.
   std::array<int, kMaxSceneTunnels + 1> tunnelStockID{}, tunnelSprite{};
+  std::array<int, kMaxSceneTunnels + 1> tunnelX{}, tunnelY{}, tunnelStage{}, tunnelDestination{};
   // The centre of each cell 1..12 of a block, the same in all four blocks: two rows of six,
   // the back row's centre at y 210 and the front row's at y 555.
   std::array<int, 13> cellX{0, 184, 504, 824, 1576, 1896, 2216, 184, 504, 824, 1576, 1896, 2216};

@@ -1,5 +1,6 @@
 // Registration of the place pictures and the background clip's frame dispatch.
 #include "world/art/location_art.h"
+#include "world/art/tunnel_art.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,7 @@ void RegisterLocationArt(AssetCatalogue& cat) {
   RegisterCellRowArt(cat);
   RegisterRoomFixtureArt(cat);
   RegisterYardArt(cat);
+  RegisterTunnelArt(cat);
 }
 
 // Makes a cell label part a centred, bold text field in the plates' ink.
