@@ -52,7 +52,8 @@ const std::vector<int> kOffTheFloor = {1002, 78, 694, 695, 699};
 const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  62,  63,  64,  65,  66,  67,  68,
                                        70,  71,  72,  73,  74,  75,  79,  80,  81,  82,  84,  85,  86,  87,  89,
                                        182, 217, 221, 222, 223, 224, 225, 226, 227, 228, 250, 251, 252, 253, 254,
-                                       255, 863, 864, 1019, 1020, 1021};
+                                       255, 863, 864, 1019, 1020, 1021,
+                                       1030, 1031, 1032, 1033, 1034, 1052, 1077};
 // Poses drawn with the hips lowered as the seated and riding states draw them.
 const std::vector<int> kSeated = {677, 678, 679, 680, 1002, 1003};
 // The walk and run cycles as the strip lays them out, a row of the picture each line, each
