@@ -15,6 +15,8 @@
 #include "characters/started_cast_fixture.h"
 #include "platform/headless/store_readers.h"
 #include "platform/keys.h"
+#include "world/offscreen_population.h"
+#include "world/relocation.h"
 
 namespace {
 
@@ -122,7 +124,19 @@ struct SoakTest : StartedCastTest {
       EXPECT_EQ(g.charLocation[c], g.gamLocation) << "player " << v;
     }
     ASSERT_GE(heads[g.gamLocation], g.no_plays);
+    // No role grows past its cap; a role the cast began above it may only shrink toward it.
+    for (const int role : {kRoleInmate, kRoleWarden, kRoleCivilian}) {
+      const int n = CountPopulation(g, role, -1);
+      ASSERT_LE(n, std::max(PopulationCap(g, role), firstCount[role])) << "role " << role;
+      if (role == kRoleInmate) ASSERT_LE(n, PopulationCap(g, role));
+    }
   }
+
+  // The head counts of each role as the career began.
+  void CountFirstHeads() {
+    for (const int role : {kRoleInmate, kRoleWarden, kRoleCivilian}) firstCount[role] = CountPopulation(g, role, -1);
+  }
+  int firstCount[4] = {};
 
   void CheckStocks() {
     ASSERT_TRUE(g.iStock >= 0 && g.iStock <= kMaxStockItems) << g.iStock;
@@ -158,6 +172,7 @@ TEST_F(SoakTest, ANewCareerWalkedFromPlaceToPlace) {
   const auto began = std::chrono::steady_clock::now();
   StartNewCareer();
   ASSERT_EQ(g.screen, kScreenGame);
+  CountFirstHeads();
   const int days = SoakDays();
   const int lastDay = g.gamDay + days;
   int changes = 0, stuck = 0, frames = 0, door = 0, walked = 0;
@@ -184,6 +199,9 @@ TEST_F(SoakTest, ANewCareerWalkedFromPlaceToPlace) {
       CheckStocks();
       CheckStores();
       if (HasFatalFailure()) return;
+      // Walking all day and never sleeping wears the health down to a collapse, and the
+      // collapsed may die: the walker is rested at every door, so the walk lasts its days.
+      g.pHealth[User()] = g.pMind[User()] = kHealthMax;
     }
     if (++walked > kStuckFrames && g.screen == kScreenGame && door > 0 && User() > 0) {
       // Walls or a fence stand between the user and this exit: the user is set inside its zone,

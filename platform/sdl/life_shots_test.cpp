@@ -1,0 +1,111 @@
+// The real game on the real SDL backend: the user's character digs at the floor of its cell with
+// a shovel until a tunnel opens, and when the cells lock for the night lies down through the
+// pause menu and sleeps to morning, the clock sped through the night. Each step is written to a
+// picture under /work/wt/shots/tunnels/ for looking at.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "animation/animation_step.h"
+#include "objects/object_tables.h"
+#include "platform/sdl/real_game_fixture.h"
+#include "shell/game.h"
+#include "shell/screens.h"
+#include "world/relocation.h"
+
+namespace {
+
+const char* const kShotDir = "/work/wt/shots/tunnels";
+
+struct LifeShotsTest : RealGameTest {
+  LifeShotsTest() : RealGameTest(900, 600) {}
+  void Shot(const std::string& name) { RealGameTest::Shot(kShotDir, name); }
+};
+
+TEST_F(LifeShotsTest, TheUserDigsInItsCellThenSleepsThroughTheNight) {
+  Game& g = *game_;
+  StartGame(g, 2031);
+  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
+  Run(15);
+  StartNewCareer();
+  ExitToTitle();
+
+  // The user in a cell of the back row in the evening, a shovel in its hand.
+  const int u = g.gamChar;
+  const int block = g.charHome[u] >= 1 && g.charHome[u] <= 4 ? g.charHome[u] : 1;
+  const int cell = 3;
+  RelocateChar(g, u, block, g.cellX[cell] - 60, g.cellY[cell] + 20);
+  // Its cellmates are out on the landing, so the cell shows the digger alone.
+  for (int c = 1; c <= kMaxChars; ++c) {
+    if (c != u && g.charLocation[c] == block && g.charY[c] < 300) RelocateChar(g, c, block, 1200 + c, 420);
+  }
+  g.charDir[u] = 1;
+  g.charAnim[u] = 0;
+  g.charHealth[u] = 6000;
+  const int w = ++g.weapStock;
+  g.stock_weapType[w] = kWeapShovel;
+  g.stock_weapLocation[w] = block;
+  g.stock_weapY[w] = g.charY[u];
+  g.stock_weapHolder[w] = u;
+  g.charHolding[u] = w;
+  g.gamHours = 21;
+  g.gamMins = 0;
+  ContinueCareer();
+  const int me = g.matchPlayer;
+  ASSERT_GT(me, 0);
+  ASSERT_GT(g.pHolding[me], 0) << "the shovel is in hand";
+  Shot("dig0_cell");
+
+  // Each stroke starts with a press of a shoulder, as a pad's player digs; the hole shows its
+  // stage as it deepens.
+  const int port = g.pGamepad[me] >= 0 && g.pGamepad[me] <= 4 ? g.pGamepad[me] : 0;
+  int strokes = 0, shot = 1;
+  while ((g.no_tunnels == 0 || g.stock_tunnelStage[g.tunnelStockID[1]] < 7) && strokes < 120) {
+    g.padLeftShoulder[port] = 1;
+    Run(1);
+    g.padLeftShoulder[port] = 0;
+    ASSERT_EQ(g.pAnim[me], 110) << "the shoulder starts a stroke";
+    ++strokes;
+    Run(5);
+    if (strokes % 4 == 1) Shot("dig" + std::to_string(shot++) + "_stroke");
+    Run(7);
+  }
+  ASSERT_GT(g.no_tunnels, 0);
+  EXPECT_EQ(g.stock_tunnelStage[g.tunnelStockID[1]], 7);
+  Shot("dig9_through");
+
+  // A turn away from the hole, then lock-up, then to sleep through the pause menu.
+  Key(SDLK_LEFT, true);
+  Run(2);
+  Key(SDLK_LEFT, false);
+  g.gamHours = 21;
+  g.gamMins = 58;
+  ASSERT_TRUE(RunUntil(400, [&] { return g.gamHours == 22 && g.gamMins >= 2; }));
+  Shot("night0_lockup");
+  Tap(SDLK_p);
+  Run(8);
+  ASSERT_EQ(g.matchPaused, 1);
+  ClickBox(2);
+  ASSERT_TRUE(RunUntil(20, [&] { return g.pAnim[me] == 103; })) << "the pause menu's Sleep lies the user down";
+  Run(6);
+  Shot("night1_lying_down");
+  ASSERT_TRUE(RunUntil(40, [&] { return g.gamSpeedUp > 0; }));
+  Shot("night2_asleep");
+  ASSERT_TRUE(RunUntil(1200, [&] { return g.gamHours == 3; }));
+  Shot("night3_small_hours");
+  ASSERT_TRUE(RunUntil(1200, [&] { return g.gamHours == 7 && g.gamMins >= 4; }));
+  EXPECT_EQ(g.pAnim[me], 104) << "asleep until the user stirs";
+  Shot("night4_morning");
+  Key(SDLK_RIGHT, true);
+  Run(3);
+  Key(SDLK_RIGHT, false);
+  EXPECT_EQ(g.pAnim[me], 105);
+  Run(5);
+  Shot("night5_waking");
+  ASSERT_TRUE(RunUntil(30, [&] { return g.pAnim[me] == 0; }));
+  Run(10);
+  Shot("night6_up");
+}
+
+}  // namespace
