@@ -31,6 +31,19 @@ void PlaceHole(int horizon, int y, int& type, int& holeY) {
   holeY = type == kWallHole ? horizon : y;
 }
 
+// Writes stock end `id` at floor point (x, y) of `place`, whose back wall stands at `horizon`:
+// a point in front of the wall is a hole in the wall at its foot.
+void WriteEnd(Game& g, int id, int place, int horizon, int x, int y, int stage, int far) {
+  int type = 0, holeY = 0;
+  PlaceHole(horizon, y, type, holeY);
+  g.stock_tunnelLocation[id] = place;
+  g.stock_tunnelType[id] = type;
+  g.stock_tunnelX[id] = x;
+  g.stock_tunnelY[id] = holeY;
+  g.stock_tunnelStage[id] = stage;
+  g.stock_tunnelDestination[id] = far;
+}
+
 // The scene slot that shows stock end `id`, 0 when it is not in this scene.
 int SceneEndOf(const Game& g, int id) {
   for (int v = 1; v <= std::min(g.no_tunnels, kMaxSceneTunnels); ++v) {
@@ -98,25 +111,11 @@ void CreateTunnel(Game& g, int createX, int createY, int chunk) {
   if (!placed) return;
   const int stage = std::clamp(chunk, 1, kLastTunnelStage);
   const int nearId = ++g.tunnelStock, farId = ++g.tunnelStock;
-  int type = 0, y = 0;
-  PlaceHole(g.arenaHorizon, createY, type, y);
-  g.stock_tunnelLocation[nearId] = here;
-  g.stock_tunnelType[nearId] = type;
-  g.stock_tunnelX[nearId] = createX;
-  g.stock_tunnelY[nearId] = y;
-  g.stock_tunnelStage[nearId] = stage;
-  g.stock_tunnelDestination[nearId] = farId;
+  WriteEnd(g, nearId, here, g.arenaHorizon, createX, createY, stage, farId);
   const int slot = ++g.no_tunnels;
   g.tunnelStockID[slot] = nearId;
   LoadTunnel(g, slot);
-
-  PlaceHole(g.mapHorizon[farPlace], farY, type, y);
-  g.stock_tunnelLocation[farId] = farPlace;
-  g.stock_tunnelType[farId] = type;
-  g.stock_tunnelX[farId] = farX;
-  g.stock_tunnelY[farId] = y;
-  g.stock_tunnelStage[farId] = stage;
-  g.stock_tunnelDestination[farId] = nearId;
+  WriteEnd(g, farId, farPlace, g.mapHorizon[farPlace], farX, farY, stage, nearId);
   Trace(g, "Created destination at ID=" + std::to_string(farId) + " in Location=" + std::to_string(farPlace));
 }
 
