@@ -12,6 +12,7 @@
 #include "players/status.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
+#include "shell/screens.h"
 #include "shell/sound.h"
 #include "shell/warrant.h"
 #include "strikes/impacts.h"
@@ -274,7 +275,8 @@ void DiggingState(Game& g, int p) {
   if (t == 9) {
     if (w > 0) ProduceSound(g, g.weapSound[WeaponTypeOf(g, w)], g.pX[p], g.pGround[p], 0.1 + Random(g) / 2);
     if (burning) ProduceSound(g, g.sIgnite, g.pX[p], g.pGround[p], Random(g) / 2);
-    if (Rnd(g, 0, 1) == 0 || burning) {
+    // Only a stroke in a game scene reaches the world's tunnels; a preview digs at nothing.
+    if ((Rnd(g, 0, 1) == 0 || burning) && g.screen == kScreenGame) {
       const int x = TruncInt(g.pX[p] + kDigReach * g.pDir[p]), ground = TruncInt(g.pGround[p]);
       CreateTunnel(g, x, ground, 1);
       g.pMind[p] += 100;
