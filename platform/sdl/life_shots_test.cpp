@@ -106,6 +106,24 @@ TEST_F(LifeShotsTest, TheUserDigsInItsCellThenSleepsThroughTheNight) {
   ASSERT_TRUE(RunUntil(30, [&] { return g.pAnim[me] == 0; }));
   Run(10);
   Shot("night6_up");
+
+  // Up against the cell's back wall, the shovel goes into the wall.
+  Key(SDLK_UP, true);
+  ASSERT_TRUE(RunUntil(120, [&] { return g.pGround[me] < g.arenaHorizon + 10; })) << "y " << g.pY[me];
+  Key(SDLK_UP, false);
+  Run(2);
+  const int holes = g.no_tunnels;
+  for (int stroke = 0; stroke < 60 && (g.no_tunnels == holes || g.tunnelStage[g.no_tunnels] < 5); ++stroke) {
+    g.padLeftShoulder[port] = 1;
+    Run(1);
+    g.padLeftShoulder[port] = 0;
+    Run(5);
+    if (stroke == 2) Shot("wall0_stroke");
+    Run(7);
+  }
+  ASSERT_GT(g.no_tunnels, holes);
+  EXPECT_EQ(g.stock_tunnelType[g.tunnelStockID[g.no_tunnels]], 1) << "a hole in the wall";
+  Shot("wall1_hole");
 }
 
 }  // namespace
