@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -26,23 +27,6 @@ int MixVolume(double volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
 }
 
-// A little-endian 16-bit number, for the WAV header.
-void PutU16(std::vector<uint8_t>& b, size_t at, uint32_t v) {
-  b[at] = static_cast<uint8_t>(v);
-  b[at + 1] = static_cast<uint8_t>(v >> 8);
-}
-
-// A little-endian 32-bit number.
-void PutU32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
-  PutU16(b, at, v & 0xFFFF);
-  PutU16(b, at + 2, v >> 16);
-}
-
-// A four-letter chunk tag.
-void PutTag(std::vector<uint8_t>& b, size_t at, const char* tag) {
-  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(tag[i]);
-}
-
 }  // namespace
 
 // Opens the mixer; without an audio device the game runs silent.
@@ -61,6 +45,7 @@ void SdlPlatform::OpenAudio() {
   mixerChannels_.assign(static_cast<size_t>(std::clamp(channels, 0, kChannelSlots)), MixerChannel{});
   Uint16 format = AUDIO_S16SYS;
   if (Mix_QuerySpec(&mixRate_, &format, &mixChannels_) != 0) {
+    mixFormat_ = format;
     mixFrameBytes_ = SDL_AUDIO_BITSIZE(format) / 8 * mixChannels_;
   }
 }
@@ -108,36 +93,72 @@ Mix_Chunk* SdlPlatform::SoundChunk(const std::string& name) {
   return chunk;
 }
 
-// Synthesises an entry and hands it to the mixer as a 16-bit WAV, so the mixer converts it.
+// Synthesises an entry and converts it to the mixer's format a piece at a time, into a buffer
+// of the chunk's own size: the mixer's converter would hold several times the sound at once,
+// which for a long piece (a theme) is tens of megabytes.
 Mix_Chunk* SdlPlatform::SynthesisedChunk(const AssetEntry& entry) {
   SynthesiseAsset(synthBuffer_, entry);
   const std::vector<float>& s = synthBuffer_.samples;
-  const uint32_t rate = static_cast<uint32_t>(std::max(1, synthBuffer_.rate));
-  const uint32_t dataBytes = static_cast<uint32_t>(s.size() * 2);
-  wavBytes_.assign(44 + static_cast<size_t>(dataBytes), 0);
-  PutTag(wavBytes_, 0, "RIFF");
-  PutU32(wavBytes_, 4, 36 + dataBytes);
-  PutTag(wavBytes_, 8, "WAVE");
-  PutTag(wavBytes_, 12, "fmt ");
-  PutU32(wavBytes_, 16, 16);
-  PutU16(wavBytes_, 20, 1);  // PCM
-  PutU16(wavBytes_, 22, 1);  // mono
-  PutU32(wavBytes_, 24, rate);
-  PutU32(wavBytes_, 28, rate * 2);
-  PutU16(wavBytes_, 32, 2);
-  PutU16(wavBytes_, 34, 16);
-  PutTag(wavBytes_, 36, "data");
-  PutU32(wavBytes_, 40, dataBytes);
-  for (size_t i = 0; i < s.size(); ++i) {
-    const float x = std::isfinite(s[i]) ? std::clamp(s[i], -1.0f, 1.0f) : 0.0f;
-    PutU16(wavBytes_, 44 + i * 2, static_cast<uint16_t>(static_cast<int16_t>(std::lround(x * 32767))));
+  const int rate = std::max(1, synthBuffer_.rate);
+  SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, 1, rate, mixFormat_, static_cast<Uint8>(mixChannels_), mixRate_);
+  Uint8* out = nullptr;
+  size_t used = 0, room = 0;
+  bool failed = stream == nullptr;
+  // Takes what the stream has converted so far, growing the buffer when it must.
+  const auto drain = [&] {
+    for (int ready = stream ? SDL_AudioStreamAvailable(stream) : 0; !failed && ready > 0;
+         ready = SDL_AudioStreamAvailable(stream)) {
+      if (used + static_cast<size_t>(ready) > room) {
+        const size_t grown = std::max(used + static_cast<size_t>(ready), room + room / 4);
+        auto* bigger = static_cast<Uint8*>(SDL_realloc(out, grown));
+        if (!bigger) {
+          failed = true;
+          break;
+        }
+        out = bigger;
+        room = grown;
+      }
+      const int got = SDL_AudioStreamGet(stream, out + used, ready);
+      if (got <= 0) break;
+      used += static_cast<size_t>(got);
+    }
+  };
+  if (!failed) {
+    // The converted length, near enough, so the buffer is made once.
+    room = (s.size() * static_cast<size_t>(mixRate_) / static_cast<size_t>(rate) + 64) * static_cast<size_t>(mixFrameBytes_);
+    out = static_cast<Uint8*>(SDL_malloc(room));
+    failed = out == nullptr;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(wavBytes_.data(), static_cast<int>(wavBytes_.size()));
-  Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-  if (!chunk) Trace("Sound " + entry.name + " could not be made: " + Mix_GetError());
-  if (wavBytes_.size() > kKeptBufferBytes) {
-    // The mixer has its own copy: the buffers of a long piece would stay as large as it.
-    wavBytes_ = std::vector<uint8_t>{};
+  std::array<int16_t, 4096> piece;
+  for (size_t at = 0; !failed && at < s.size(); at += piece.size()) {
+    const size_t n = std::min(piece.size(), s.size() - at);
+    for (size_t i = 0; i < n; ++i) {
+      const float x = std::isfinite(s[at + i]) ? std::clamp(s[at + i], -1.0f, 1.0f) : 0.0f;
+      piece[i] = static_cast<int16_t>(std::lround(x * 32767));
+    }
+    failed = SDL_AudioStreamPut(stream, piece.data(), static_cast<int>(n * sizeof(int16_t))) != 0;
+    drain();
+  }
+  if (!failed) {
+    failed = SDL_AudioStreamFlush(stream) != 0;
+    drain();
+  }
+  if (stream) SDL_FreeAudioStream(stream);
+  Mix_Chunk* chunk = nullptr;
+  if (!failed && used > 0) {
+    if (used < room) {
+      if (auto* fitted = static_cast<Uint8*>(SDL_realloc(out, used))) out = fitted;
+    }
+    chunk = Mix_QuickLoad_RAW(out, static_cast<Uint32>(used));
+  }
+  if (chunk) {
+    chunk->allocated = 1;  // the mixer frees the samples with the chunk
+  } else {
+    SDL_free(out);
+    Trace("Sound " + entry.name + " could not be made: " + (failed ? SDL_GetError() : "no samples"));
+  }
+  if (s.size() * sizeof(float) > kKeptBufferBytes) {
+    // The samples of a long piece would stay as large as it.
     synthBuffer_.samples = std::vector<float>{};
   }
   return chunk;

@@ -79,7 +79,12 @@ void SdlPlatform::Present(const DisplayList& d, const AssetCatalogue& cat) {
   }
   // Without a monitor-sized target the stage-sized one still shows the game.
   if (!outputTarget_) highRes = false;
-  SDL_Texture* target = highRes ? outputTarget_ : stageTarget_;
+  // A stage shown pixel for pixel is drawn straight into the window: a picture of the stage in
+  // between would cost another pass over every pixel to show it.
+  const bool direct = !highRes && outW == stageW_ && outH == stageH_ && fit.sx == 1 && fit.sy == 1 &&
+                      fit.x == 0 && fit.y == 0;
+  if (!highRes && !direct && !stageTarget_ && !MakeStageTarget()) return;
+  SDL_Texture* target = highRes ? outputTarget_ : direct ? nullptr : stageTarget_;
   view_ = highRes ? fit : Fit{};
   textScale_ = highRes ? std::max(fit.sx, fit.sy) : 1.0;
   // Art is painted at the size it is shown, so a change of size repaints it.
@@ -89,10 +94,17 @@ void SdlPlatform::Present(const DisplayList& d, const AssetCatalogue& cat) {
     artScale_ = art;
   }
 
-  if (batchVertices_.capacity() == 0) {
-    batchVertices_.reserve(kBatchQuads * 4);
-    batchIndices_.reserve(kBatchQuads * 6);
+  // The textures replaced while the last frame was drawn can go now that it is not drawn again.
+  DestroyRetired();
+  if (frameVertices_.capacity() == 0) {
+    frameVertices_.reserve(kBatchQuads * 4);
+    frameIndices_.reserve(kBatchQuads * 6);
+    runs_.reserve(kBatchQuads / 8);
   }
+  frameVertices_.clear();
+  frameIndices_.clear();
+  runs_.clear();
+  runVertex0_ = runIndex0_ = 0;
   clipX0_ = 0;
   clipY0_ = 0;
   clipX1_ = stageW_;
@@ -120,8 +132,12 @@ void SdlPlatform::Present(const DisplayList& d, const AssetCatalogue& cat) {
   for (int h : d.order) DrawObject(d, cat, h);
   Flush();
   if (highRes) SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderTarget(renderer_, nullptr);
   lastTarget_ = target;
+  if (direct) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
 
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -206,8 +222,7 @@ void SdlPlatform::DrawText(const DisplayList& d, int h) {
   const uint32_t colour = d.colour[h] & 0xFFFFFF;
   if (!tt.rendered || tt.version != d.version[h] || tt.pixels != pixels || tt.font != font ||
       tt.bold != bold || tt.colour != colour || tt.multiply != mul) {
-    if (tt.texture) Flush();
-    Destroy(tt.texture);
+    Retire(tt.texture);
     tt = TextTexture{};
     tt.rendered = true;
     tt.version = d.version[h];
@@ -320,29 +335,67 @@ void SdlPlatform::Queue(SDL_Texture* tex, int blend, const SDL_Vertex* quad, boo
   if (tex != batchTexture_ || blend != batchBlend_ || alone) Flush();
   batchTexture_ = tex;
   batchBlend_ = blend;
+  const int base = static_cast<int>(frameVertices_.size()) - runVertex0_;
+  frameVertices_.insert(frameVertices_.end(), quad, quad + 4);
+  for (int i : kQuadIndices) frameIndices_.push_back(base + i);
   if (alone) {
-    SDL_SetTextureBlendMode(tex, static_cast<SDL_BlendMode>(blend));
-    SDL_RenderGeometry(renderer_, tex, quad, 4, kQuadIndices, 3);
-    SDL_RenderGeometry(renderer_, tex, quad, 4, kQuadIndices + 3, 3);
-    drawCalls_ += 2;
-    return;
+    // A triangle a call.
+    SendRun(tex, blend, runVertex0_, 4, runIndex0_, 3);
+    SendRun(tex, blend, runVertex0_, 4, runIndex0_ + 3, 3);
+    runVertex0_ = static_cast<int>(frameVertices_.size());
+    runIndex0_ = static_cast<int>(frameIndices_.size());
+    batchTexture_ = nullptr;
   }
-  const int base = static_cast<int>(batchVertices_.size());
-  batchVertices_.insert(batchVertices_.end(), quad, quad + 4);
-  for (int i : kQuadIndices) batchIndices_.push_back(base + i);
 }
 
 // Sends the run of quads gathered so far as one draw call.
 void SdlPlatform::Flush() {
-  if (!batchIndices_.empty()) {
-    SDL_SetTextureBlendMode(batchTexture_, static_cast<SDL_BlendMode>(batchBlend_));
-    SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
-                       batchIndices_.data(), static_cast<int>(batchIndices_.size()));
-    ++drawCalls_;
+  const int indices = static_cast<int>(frameIndices_.size()) - runIndex0_;
+  if (indices > 0) {
+    SendRun(batchTexture_, batchBlend_, runVertex0_, static_cast<int>(frameVertices_.size()) - runVertex0_,
+            runIndex0_, indices);
   }
-  batchVertices_.clear();
-  batchIndices_.clear();
+  runVertex0_ = static_cast<int>(frameVertices_.size());
+  runIndex0_ = static_cast<int>(frameIndices_.size());
   batchTexture_ = nullptr;
+}
+
+// Draws a stretch of the frame's vertices and indices as one call, and keeps it so the frame
+// can be drawn again to be read back.
+void SdlPlatform::SendRun(SDL_Texture* tex, int blend, int firstVertex, int vertices, int firstIndex, int indices) {
+  const DrawRun run{tex, blend, firstVertex, vertices, firstIndex, indices};
+  DrawRunNow(run);
+  runs_.push_back(run);
+  ++drawCalls_;
+}
+
+void SdlPlatform::DrawRunNow(const DrawRun& run) {
+  SDL_SetTextureBlendMode(run.texture, static_cast<SDL_BlendMode>(run.blend));
+  SDL_RenderGeometry(renderer_, run.texture, frameVertices_.data() + run.firstVertex, run.vertices,
+                     frameIndices_.data() + run.firstIndex, run.indices);
+}
+
+// Draws the last frame again into the stage texture, when it went straight into the window.
+bool SdlPlatform::RedrawLastFrame() {
+  if (!stageTarget_ && !MakeStageTarget()) return false;
+  if (SDL_SetRenderTarget(renderer_, stageTarget_) != 0) return false;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  for (const DrawRun& run : runs_) DrawRunNow(run);
+  return true;
+}
+
+// A texture the frame still being drawn (or drawn again to be read) may use: freed once the
+// next frame starts.
+void SdlPlatform::Retire(SDL_Texture*& tex) {
+  if (tex) retired_.push_back(tex);
+  tex = nullptr;
+}
+
+void SdlPlatform::DestroyRetired() {
+  for (SDL_Texture* tex : retired_) SDL_DestroyTexture(tex);
+  retired_.clear();
 }
 
 // The texture slot of a catalogue entry, emptied when the entry is no longer what it was made from.
@@ -353,13 +406,12 @@ SdlPlatform::AssetTextures& SdlPlatform::EntryTextures(const AssetCatalogue& cat
   if (at.draw != e.draw || at.width != e.width || at.height != e.height || at.frames != e.frames ||
       at.param != e.param) {
     // A run still to be sent may use these textures; a slot used for the first time has none.
-    if (at.file || at.fileMul || !at.painted.empty() || !at.paintedMul.empty()) Flush();
-    Destroy(at.file);
-    Destroy(at.fileMul);
+    Retire(at.file);
+    Retire(at.fileMul);
     // Its pictures on atlas pages stay there unused until the atlas starts again.
     for (auto* list : {&at.painted, &at.paintedMul}) {
       for (Picture& pic : *list) {
-        if (pic.own) Destroy(pic.texture);
+        if (pic.own) Retire(pic.texture);
       }
     }
     at = AssetTextures{};
@@ -404,10 +456,7 @@ const SdlPlatform::Picture* SdlPlatform::PaintedPicture(AssetTextures& at, const
     pic.drawn = presents_;
     return &pic;
   }
-  if (pic.own) {
-    Flush();
-    Destroy(pic.texture);
-  }
+  if (pic.own) Retire(pic.texture);
   pic = Picture{};
   PaintAsset(canvas_, entry, frame, scale);
   if (!PlacePicture(pic, canvas_.pixels.data(), canvas_.width, canvas_.height, canvas_.width, mul, large)) {
@@ -553,7 +602,7 @@ bool SdlPlatform::PlacePicture(Picture& pic, const uint32_t* argb, int w, int h,
 
 // Empties the atlas: every picture on its pages is painted again when next drawn.
 void SdlPlatform::ResetAtlas() {
-  Flush();
+  Flush();  // the run under way is on a page
   for (AssetTextures& at : assetTextures_) {
     for (auto* list : {&at.painted, &at.paintedMul}) {
       for (Picture& pic : *list) {
@@ -562,7 +611,7 @@ void SdlPlatform::ResetAtlas() {
     }
     at.bright.clear();
   }
-  for (AtlasPage& page : atlas_) Destroy(page.texture);
+  for (AtlasPage& page : atlas_) Retire(page.texture);
   atlas_.clear();
 }
 
@@ -631,6 +680,9 @@ double SdlPlatform::TextWidth(int font, double size, bool bold, const std::strin
 // Frees every picture texture; they are made again on next use.
 void SdlPlatform::FreeAssetTextures() {
   Flush();
+  // No frame drawn with them is drawn again.
+  runs_.clear();
+  DestroyRetired();
   for (AssetTextures& at : assetTextures_) {
     Destroy(at.file);
     Destroy(at.fileMul);

@@ -255,7 +255,8 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, std::vector<PlatformEvent>& ou
       if (outputTarget_) SDL_DestroyTexture(outputTarget_);
       outputTarget_ = nullptr;
       lastTarget_ = nullptr;
-      ok_ = MakeStageTarget();
+      if (stageTarget_) SDL_DestroyTexture(stageTarget_);
+      stageTarget_ = nullptr;
       return;
     default:
       HandlePadEvent(e, out);

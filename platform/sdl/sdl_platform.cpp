@@ -97,7 +97,9 @@ SdlPlatform::SdlPlatform(const SdlSettings& settings) : settings_(settings), tex
     if (stale > 0) Trace("Removed " + std::to_string(stale) + " unfinished saves");
   }
 
-  if (!OpenWindow(settings) || !MakeStageTarget()) return;
+  // The stage texture is made when a frame needs it: a window as large as the stage is drawn
+  // into straight.
+  if (!OpenWindow(settings)) return;
   // SDL starts desktop text input by itself; the game asks for it when it wants it.
   SDL_StopTextInput();
   OpenAudio();
@@ -310,8 +312,11 @@ void SdlPlatform::WaitForNextFrame() {
 
 // Reads back the target the last frame was drawn into.
 bool SdlPlatform::ReadStagePixels(std::vector<uint32_t>& argb, int& w, int& h) {
+  // A frame drawn straight into the window is drawn again into the stage texture to be read:
+  // what the window holds after it is shown is the driver's to keep or lose.
+  if (!renderer_ || (!lastTarget_ && !RedrawLastFrame())) return false;
   SDL_Texture* target = lastTarget_ ? lastTarget_ : stageTarget_;
-  if (!renderer_ || !target || SDL_QueryTexture(target, nullptr, nullptr, &w, &h) != 0) return false;
+  if (!target || SDL_QueryTexture(target, nullptr, nullptr, &w, &h) != 0) return false;
   argb.resize(static_cast<size_t>(w) * h);
   if (SDL_SetRenderTarget(renderer_, target) != 0) return false;
   const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(),

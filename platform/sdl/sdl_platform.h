@@ -187,8 +187,14 @@ class SdlPlatform : public Platform {
   void DrawText(const DisplayList& d, int h);
   void DrawQuad(const Picture& pic, bool multiply, double x0, double y0, double w, double h,
                 const DrawTransform& t);
+  struct DrawRun;
   void Queue(SDL_Texture* tex, int blend, const SDL_Vertex* quad, bool alone);
   void Flush();
+  void SendRun(SDL_Texture* tex, int blend, int firstVertex, int vertices, int firstIndex, int indices);
+  void DrawRunNow(const DrawRun& run);
+  bool RedrawLastFrame();
+  void Retire(SDL_Texture*& tex);
+  void DestroyRetired();
   AssetTextures& EntryTextures(const AssetCatalogue& cat, int index);
   const Picture* PaintedPicture(AssetTextures& at, const AssetEntry& entry, int frame, bool mul,
                                 double drawnScale);
@@ -259,11 +265,22 @@ class SdlPlatform : public Platform {
   int atlasSide_ = 0;  // pixels across and down a page
   uint32_t presents_ = 0;  // frames drawn so far
   std::vector<uint32_t> gutter_;  // a picture on its way to a page
-  // The run of quads that share a texture and a blend, sent as one draw call.
-  std::vector<SDL_Vertex> batchVertices_;
-  std::vector<int> batchIndices_;
+  // One draw call: a stretch of the frame's vertices and of its indices (which count from the
+  // stretch's first vertex), on one texture with one blend.
+  struct DrawRun {
+    SDL_Texture* texture = nullptr;
+    int blend = 0;
+    int firstVertex = 0, vertices = 0, firstIndex = 0, indices = 0;
+  };
+  // The frame's quads and its draw calls, kept until the next frame so it can be drawn again
+  // to be read back; the run under way starts at runVertex0_ and runIndex0_.
+  std::vector<SDL_Vertex> frameVertices_;
+  std::vector<int> frameIndices_;
+  std::vector<DrawRun> runs_;
+  int runVertex0_ = 0, runIndex0_ = 0;
   SDL_Texture* batchTexture_ = nullptr;
   int batchBlend_ = 0;
+  std::vector<SDL_Texture*> retired_;  // replaced while a frame was drawn; freed with the next
   double clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // the shown part of the target
   std::vector<TextTexture> textTextures_;
   TextMetrics textMetrics_;  // the faces texts are drawn and measured in
@@ -274,9 +291,9 @@ class SdlPlatform : public Platform {
   const AssetCatalogue* catalogue_ = nullptr;
   bool audioOpen_ = false;
   int mixRate_ = 44100, mixChannels_ = 2, mixFrameBytes_ = 4;
+  uint16_t mixFormat_ = 0x8010;  // AUDIO_S16LSB until the mixer says otherwise
   std::unordered_map<std::string, Mix_Chunk*> chunks_;
   std::vector<MixerChannel> mixerChannels_;
-  std::vector<uint8_t> wavBytes_;
   SoundBuffer synthBuffer_;
 
   // Input state.
