@@ -59,6 +59,38 @@ bool Opaque(const uint32_t* argb, int w, int h, int pitchPixels) {
   return true;
 }
 
+// The largest of the four bands round the pixels that let something show through, as shares of
+// the picture, kept a pixel clear of them so that filtering never reaches one.
+void OpaqueBand(const uint32_t* argb, int w, int h, int pitchPixels, float& x0, float& y0, float& x1, float& y1) {
+  int bx0 = w, by0 = h, bx1 = -1, by1 = -1;
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* row = argb + static_cast<size_t>(y) * pitchPixels;
+    for (int x = 0; x < w; ++x) {
+      if ((row[x] >> 24) != 255) {
+        bx0 = std::min(bx0, x);
+        bx1 = std::max(bx1, x);
+        by0 = std::min(by0, y);
+        by1 = std::max(by1, y);
+      }
+    }
+  }
+  x0 = y0 = x1 = y1 = 0;
+  if (bx1 < 0) return;
+  // Left, right, above and below, in whole pixels: {x0, y0, x1, y1}.
+  const int bands[4][4] = {{0, 0, bx0 - 1, h}, {bx1 + 2, 0, w, h}, {0, 0, w, by0 - 1}, {0, by1 + 2, w, h}};
+  long best = 0;
+  for (const auto& b : bands) {
+    const long area = static_cast<long>(std::max(0, b[2] - b[0])) * std::max(0, b[3] - b[1]);
+    if (area > best) {
+      best = area;
+      x0 = static_cast<float>(b[0]) / w;
+      y0 = static_cast<float>(b[1]) / h;
+      x1 = static_cast<float>(b[2]) / w;
+      y1 = static_cast<float>(b[3]) / h;
+    }
+  }
+}
+
 }  // namespace
 
 // Draws the display list into the stage and shows the stage in the window.
@@ -272,8 +304,16 @@ void SdlPlatform::DrawQuad(const Picture& pic, bool multiply, double x0, double 
                            const DrawTransform& t) {
   const double alpha = std::clamp(t.alpha, 0.0, 1.0);
   if (alpha <= 0 || w <= 0 || h <= 0) return;
+  const bool upright = t.b == 0 && t.c == 0 && t.a != 0 && t.d != 0;
+  // The part of the picture that hides what lies behind it, in local units (empty when none).
+  const double ox0 = x0 + pic.ox0 * w, ox1 = x0 + pic.ox1 * w, oy0 = y0 + pic.oy0 * h, oy1 = y0 + pic.oy1 * h;
   float u0 = pic.u0, u1 = pic.u1, v0 = pic.v0, v1 = pic.v1;
-  if (pic.own && t.b == 0 && t.c == 0 && t.a != 0 && t.d != 0) {
+  // Texture coordinates at a local point, along the whole picture.
+  const double du = (u1 - u0) / w, dv = (v1 - v0) / h;
+  const double wholeX0 = x0, wholeY0 = y0;
+  const auto uAt = [&](double x) { return static_cast<float>(pic.u0 + (x - wholeX0) * du); };
+  const auto vAt = [&](double y) { return static_cast<float>(pic.v0 + (y - wholeY0) * dv); };
+  if (pic.own && upright) {
     // A large upright picture is cut to the part that shows, so nothing off the stage is drawn.
     const auto cut = [](double lo, double hi, double& start, double& size, float& f0, float& f1) {
       const double from = std::max(start, std::min(lo, hi)), to = std::min(start + size, std::max(lo, hi));
@@ -293,26 +333,31 @@ void SdlPlatform::DrawQuad(const Picture& pic, bool multiply, double x0, double 
     const double ly1 = ((clipY1_ - view_.y) / view_.sy - t.ty) / t.d;
     if (!cut(lx0, lx1, x0, w, u0, u1) || !cut(ly0, ly1, y0, h, v0, v1)) return;
   }
-  const double xs[4] = {x0, x0 + w, x0 + w, x0};
-  const double ys[4] = {y0, y0, y0 + h, y0 + h};
-  const float us[4] = {u0, u1, u1, u0};
-  const float vs[4] = {v0, v0, v1, v1};
-  SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) {
-    const double wx = t.a * xs[i] + t.c * ys[i] + t.tx;
-    const double wy = t.b * xs[i] + t.d * ys[i] + t.ty;
-    v[i].position = SDL_FPoint{static_cast<float>(wx * view_.sx + view_.x),
-                               static_cast<float>(wy * view_.sy + view_.y)};
-    v[i].tex_coord = SDL_FPoint{us[i], vs[i]};
-  }
   // SDL's software renderer redraws an upright pair of triangles as a rectangle copy, which
   // cannot turn the picture a quarter and mirror it at once: such a quad goes out on its own,
   // a triangle a call.
   const bool alone = software_ && std::abs(t.a * w * view_.sx) < 1e-3 && std::abs(t.d * h * view_.sy) < 1e-3;
-  const auto draw = [&](SDL_BlendMode mode, double r, double g, double b, double a) {
+  // One rectangle of the picture, in local units with its texture coordinates, in one blend.
+  const auto piece = [&](double px0, double py0, double pw, double ph, float pu0, float pv0, float pu1, float pv1,
+                         SDL_BlendMode mode, double r, double g, double b, double a) {
+    const double xs[4] = {px0, px0 + pw, px0 + pw, px0};
+    const double ys[4] = {py0, py0, py0 + ph, py0 + ph};
+    const float us[4] = {pu0, pu1, pu1, pu0};
+    const float vs[4] = {pv0, pv0, pv1, pv1};
     const SDL_Color c{Channel(r), Channel(g), Channel(b), Channel(a)};
-    for (SDL_Vertex& vert : v) vert.color = c;
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+      const double wx = t.a * xs[i] + t.c * ys[i] + t.tx;
+      const double wy = t.b * xs[i] + t.d * ys[i] + t.ty;
+      v[i].position = SDL_FPoint{static_cast<float>(wx * view_.sx + view_.x),
+                                 static_cast<float>(wy * view_.sy + view_.y)};
+      v[i].tex_coord = SDL_FPoint{us[i], vs[i]};
+      v[i].color = c;
+    }
     Queue(pic.texture, mode, v, alone);
+  };
+  const auto draw = [&](SDL_BlendMode mode, double r, double g, double b, double a) {
+    piece(x0, y0, w, h, u0, v0, u1, v1, mode, r, g, b, a);
   };
   if (multiply) {
     // MUL takes the source colour unweighted by its alpha: the texture is premultiplied, and so
@@ -322,8 +367,44 @@ void SdlPlatform::DrawQuad(const Picture& pic, bool multiply, double x0, double 
   }
   // A large picture that hides what lies behind it needs no blending, which costs the most per
   // pixel; small ones blend alike, so that a run on a page is not broken by a change of blend.
-  const bool covers = pic.own && pic.opaque && Channel(alpha) == 255;
-  draw(covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, t.red, t.green, t.blue, alpha);
+  const bool solid = pic.own && Channel(alpha) == 255;
+  double ix0 = std::max(x0, ox0), ix1 = std::min(x0 + w, ox1);
+  double iy0 = std::max(y0, oy0), iy1 = std::min(y0 + h, oy1);
+  if (software_ && upright && ix1 > ix0 && iy1 > iy0) {
+    // SDL's software renderer copies upright quads as whole-pixel rectangles: the bands meet on
+    // whole pixels of the target, so each pixel comes from the texel the whole quad gives it.
+    // They shrink inwards, towards the blended side.
+    const auto onPixel = [](double local, double scale, double offset, bool up) {
+      const double at = local * scale + offset;
+      return ((up == (scale > 0) ? std::ceil(at) : std::floor(at)) - offset) / scale;
+    };
+    const double sx = t.a * view_.sx, ox = t.tx * view_.sx + view_.x;
+    const double sy = t.d * view_.sy, oy = t.ty * view_.sy + view_.y;
+    if (ix0 > x0) ix0 = onPixel(ix0, sx, ox, true);
+    if (ix1 < x0 + w) ix1 = onPixel(ix1, sx, ox, false);
+    if (iy0 > y0) iy0 = onPixel(iy0, sy, oy, true);
+    if (iy1 < y0 + h) iy1 = onPixel(iy1, sy, oy, false);
+  }
+  const bool split = solid && !pic.opaque && upright && ix1 > ix0 && iy1 > iy0 &&
+                     (ix1 - ix0) * (iy1 - iy0) > 0.25 * w * h;
+  if (solid && pic.opaque) {
+    draw(SDL_BLENDMODE_NONE, t.red, t.green, t.blue, alpha);
+  } else if (split) {
+    // Most of what shows hides what lies behind it: that part is drawn unblended, the bands
+    // round it blended, each with the texture coordinates the whole quad has there.
+    const auto band = [&](double bx0, double by0, double bx1, double by1, SDL_BlendMode mode) {
+      if (bx1 - bx0 <= 0 || by1 - by0 <= 0) return;
+      piece(bx0, by0, bx1 - bx0, by1 - by0, uAt(bx0), vAt(by0), uAt(bx1), vAt(by1), mode, t.red, t.green, t.blue,
+            alpha);
+    };
+    band(x0, y0, x0 + w, iy0, SDL_BLENDMODE_BLEND);
+    band(x0, iy0, ix0, iy1, SDL_BLENDMODE_BLEND);
+    band(ix0, iy0, ix1, iy1, SDL_BLENDMODE_NONE);
+    band(ix1, iy0, x0 + w, iy1, SDL_BLENDMODE_BLEND);
+    band(x0, iy1, x0 + w, y0 + h, SDL_BLENDMODE_BLEND);
+  } else {
+    draw(SDL_BLENDMODE_BLEND, t.red, t.green, t.blue, alpha);
+  }
   // Vertex colours cannot exceed 1: the excess of a brightening tint is added on top.
   if (t.red > 1 || t.green > 1 || t.blue > 1) {
     draw(SDL_BLENDMODE_ADD, t.red - 1, t.green - 1, t.blue - 1, alpha);
@@ -529,6 +610,7 @@ bool SdlPlatform::PlacePicture(Picture& pic, const uint32_t* argb, int w, int h,
   if (large || w + 2 * kGutter > side || h + 2 * kGutter > side) {
     pic.texture = MakeTexture(argb, w, h, pitchPixels, mul);
     pic.own = true;
+    if (!pic.opaque && !mul) OpaqueBand(argb, w, h, pitchPixels, pic.ox0, pic.oy0, pic.ox1, pic.oy1);
     return pic.texture != nullptr;
   }
   // Only the part with something to show goes on the page, one pixel wider all round than the

@@ -119,6 +119,9 @@ class SdlPlatform : public Platform {
     // The part of the whole picture the texture holds, as shares of its width and height: the
     // clear margin round a small picture is left off, so it is never drawn.
     float x0 = 0, y0 = 0, x1 = 1, y1 = 1;
+    // Where a picture of its own that lets something show through hides what lies behind it, as
+    // shares of the whole picture (empty when nowhere).
+    float ox0 = 0, oy0 = 0, ox1 = 0, oy1 = 0;
     double scale = 0;     // pixels per asset unit it was painted at
     uint32_t drawn = 0;   // the Present that last drew it
   };
