@@ -31,6 +31,9 @@ constexpr size_t kBrightCopies = 8;   // brightened copies an entry keeps
 // A large picture not drawn for this many frames is freed (it is painted again when it returns),
 // looked for every so many frames.
 constexpr uint32_t kUnusedFrames = 30, kSweepFrames = 8;
+// Before another large picture is painted, the large ones not yet drawn in this frame go at once,
+// so a screen's pictures leave before the next screen's arrive rather than beside them.
+constexpr uint32_t kMakingRoomFrames = 0;
 
 // A colour multiplier as a vertex colour channel.
 Uint8 Channel(double m) { return static_cast<Uint8>(std::lround(std::clamp(m, 0.0, 1.0) * 255)); }
@@ -160,7 +163,7 @@ void SdlPlatform::Present(const DisplayList& d, const AssetCatalogue& cat) {
     clipY1_ = y1;
   }
   drawCalls_ = 0;
-  if (++presents_ % kSweepFrames == 0) ReleaseUnusedPictures();
+  if (++presents_ % kSweepFrames == 0) ReleaseUnusedPictures(kUnusedFrames);
   for (int h : d.order) DrawObject(d, cat, h);
   Flush();
   if (highRes) SDL_RenderSetClipRect(renderer_, nullptr);
@@ -539,6 +542,7 @@ const SdlPlatform::Picture* SdlPlatform::PaintedPicture(AssetTextures& at, const
   }
   if (pic.own) Retire(pic.texture);
   pic = Picture{};
+  if (large) ReleaseUnusedPictures(kMakingRoomFrames);
   PaintAsset(canvas_, entry, frame, scale);
   if (!PlacePicture(pic, canvas_.pixels.data(), canvas_.width, canvas_.height, canvas_.width, mul, large)) {
     return nullptr;
@@ -554,11 +558,11 @@ const SdlPlatform::Picture* SdlPlatform::PaintedPicture(AssetTextures& at, const
 }
 
 // Frees the large pictures that have not been drawn for a while.
-void SdlPlatform::ReleaseUnusedPictures() {
+void SdlPlatform::ReleaseUnusedPictures(uint32_t unusedFrames) {
   for (AssetTextures& at : assetTextures_) {
     for (auto* list : {&at.painted, &at.paintedMul}) {
       for (Picture& pic : *list) {
-        if (pic.own && pic.texture && presents_ - pic.drawn > kUnusedFrames) {
+        if (pic.own && pic.texture && presents_ - pic.drawn > unusedFrames) {
           Destroy(pic.texture);
           pic = Picture{};
         }

@@ -204,7 +204,7 @@ class SdlPlatform : public Platform {
   const Picture* BrightPicture(AssetTextures& at, const AssetEntry& entry, int frame, const DrawTransform& t);
   bool PlacePicture(Picture& pic, const uint32_t* argb, int w, int h, int pitchPixels, bool mul, bool large);
   void ResetAtlas();
-  void ReleaseUnusedPictures();
+  void ReleaseUnusedPictures(uint32_t unusedFrames);
   SDL_Texture* FileTexture(AssetTextures& at, bool mul);
   SDL_Texture* MakeTexture(const uint32_t* argb, int w, int h, int pitchPixels, bool premultiply);
   TTF_Font* GetFont(int font, int pixels, bool bold);
