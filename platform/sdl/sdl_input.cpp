@@ -182,6 +182,7 @@ void PopCharacter(std::string& s) {
 // Delivers the file reads asked for and the web answers that have come, then every SDL event
 // since the last poll.
 void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
+  EndFinishedStreams();
   DeliverFiles(out);
   if (web_ && web_->Busy()) web_->Poll(out);
   if (!sdlStarted_) return;

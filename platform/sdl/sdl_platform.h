@@ -165,9 +165,20 @@ class SdlPlatform : public Platform {
     SDL_Joystick* joystick = nullptr;
     std::vector<PadControl> controls;  // every control id the pad's changes arrive under
   };
+  // A long synthesised sound (a theme), kept as its own samples and turned into the mixer's
+  // format only as it plays: held whole in that format it would take several times the room.
+  struct LongSound {
+    int rate = 22050;
+    std::vector<int16_t> samples;
+  };
+  struct SoundStream;  // one channel's playing of a long sound (sdl_audio.cpp)
   struct MixerChannel {
     int generation = 0;
     Mix_Chunk* part = nullptr;  // a chunk starting inside a sound, owned while it plays
+    // The long sound the channel plays and its playing, which the mixer owns from the start
+    // and frees when the channel stops.
+    const LongSound* longSound = nullptr;
+    SoundStream* stream = nullptr;
   };
   struct Finger {
     int64_t sdlId = 0;
@@ -216,7 +227,13 @@ class SdlPlatform : public Platform {
   void CloseAudio();
   Mix_Chunk* SoundChunk(const std::string& name);
   Mix_Chunk* SynthesisedChunk(const AssetEntry& entry);
-  int StartOnFreeChannel(Mix_Chunk* chunk, Mix_Chunk* part, int loops, double volume);
+  int StartOnFreeChannel(Mix_Chunk* chunk, Mix_Chunk* part, int loops, double volume,
+                         SoundStream* stream = nullptr);
+  static void FillStream(int channel, void* out, int len, void* stream);
+  static void EndStream(int channel, void* stream);
+  int StartLongSound(const std::string& name, int startMs, int loops, double volume);
+  void ForgetStreams(int channel);
+  void EndFinishedStreams();
   int ChannelOf(int handle) const;
   void ReleaseLongSounds();
 
@@ -295,7 +312,9 @@ class SdlPlatform : public Platform {
   bool audioOpen_ = false;
   int mixRate_ = 44100, mixChannels_ = 2, mixFrameBytes_ = 4;
   uint16_t mixFormat_ = 0x8010;  // AUDIO_S16LSB until the mixer says otherwise
-  std::unordered_map<std::string, Mix_Chunk*> chunks_;
+  std::unordered_map<std::string, Mix_Chunk*> chunks_;  // nullptr for a long sound or a miss
+  std::unordered_map<std::string, std::unique_ptr<LongSound>> longSounds_;
+  Mix_Chunk* silence_ = nullptr;  // what a channel playing a long sound plays underneath it
   std::vector<MixerChannel> mixerChannels_;
   SoundBuffer synthBuffer_;
 

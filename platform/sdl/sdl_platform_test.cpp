@@ -9,6 +9,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -60,6 +61,14 @@ void PaintFrames(PixelCanvas& c, const AssetEntry& e, int frame) {
 void SynthTone(SoundBuffer& s, const AssetEntry&) {
   s.samples.resize(static_cast<size_t>(s.rate));
   for (size_t i = 0; i < s.samples.size(); ++i) s.samples[i] = 0.3f * std::sin(static_cast<float>(i) * 0.05f);
+}
+
+// Twelve seconds of a steady tone, longer than the mixer keeps whole; counts its syntheses.
+int longSyntheses = 0;
+void SynthLongTone(SoundBuffer& s, const AssetEntry&) {
+  ++longSyntheses;
+  s.samples.resize(static_cast<size_t>(s.rate) * 12);
+  for (size_t i = 0; i < s.samples.size(); ++i) s.samples[i] = 0.5f * std::sin(static_cast<float>(i) * 0.05f);
 }
 
 // A catalogue entry of the given kind and size painted by a recipe.
@@ -888,6 +897,65 @@ TEST_F(SdlPlatformTest, ChannelHandlesNeverReachALaterSound) {
   platform_->StopAllSounds();
   EXPECT_EQ(Mix_Playing(-1), 0);
   EXPECT_GT(platform_->PlayChannel("Tone", 0, 1, 1), 0);
+}
+
+// The mixer's output, added up as it plays.
+std::atomic<int> loudestOut{0};
+void HearOutput(void*, Uint8* stream, int len) {
+  int loudest = 0;
+  const auto* samples = reinterpret_cast<const int16_t*>(stream);
+  for (int i = 0; i < len / 2; ++i) loudest = std::max(loudest, std::abs(static_cast<int>(samples[i])));
+  loudestOut = std::max(loudestOut.load(), loudest);
+}
+
+TEST_F(SdlPlatformTest, ALongSoundPlaysAsItIsConvertedAndGoesWhenItStops) {
+  AssetEntry theme = Entry("Theme", AssetKind::Sound, 1, 1, nullptr);
+  theme.synth = SynthLongTone;
+  RegisterAsset(cat_, theme);
+  platform_->UseCatalogue(cat_);
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+  ASSERT_EQ(format, AUDIO_S16SYS) << "the check below reads 16-bit samples";
+  Mix_SetPostMix(HearOutput, nullptr);
+  const auto listen = [](int ms) {
+    loudestOut = 0;
+    SDL_Delay(static_cast<Uint32>(ms));
+    return loudestOut.load();
+  };
+
+  longSyntheses = 0;
+  const int first = platform_->PlayChannel("Theme", 0, 999, 1.0);
+  ASSERT_GT(first, 0);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  // The tone peaks at half the full scale: the channel plays it, not the silence beneath it.
+  EXPECT_NEAR(listen(200), 16384, 1200);
+  platform_->SetChannelVolume(first, 0.25);
+  listen(100);  // the buffer already mixed at the old volume
+  EXPECT_NEAR(listen(200), 4096, 600);
+  platform_->StopChannel(first);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  listen(100);
+  EXPECT_EQ(listen(100), 0);
+
+  // Stopped, it was let go: the next play makes it again. From a point past its end it never starts.
+  EXPECT_EQ(platform_->PlayChannel("Theme", 20000, 1, 1), 0);
+  EXPECT_EQ(longSyntheses, 2);
+  // Played once from a moment before its end, it stops by itself.
+  const int tail = platform_->PlayChannel("Theme", 11900, 1, 1);
+  ASSERT_GT(tail, 0);
+  std::vector<PlatformEvent> events;
+  for (int i = 0; i < 50 && Mix_Playing(-1) > 0; ++i) {
+    SDL_Delay(20);
+    platform_->PollEvents(events);
+  }
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  const int again = platform_->PlayChannel("Theme", 0, 1, 1);
+  EXPECT_GT(again, 0);
+  EXPECT_NE(again, tail);
+  platform_->StopAllSounds();
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  Mix_SetPostMix(nullptr, nullptr);
 }
 
 TEST_F(SdlPlatformTest, RunsSilentWithoutAnAudioDevice) {
