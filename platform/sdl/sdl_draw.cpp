@@ -349,6 +349,7 @@ void SdlPlatform::DrawQuad(const Picture& pic, bool multiply, double x0, double 
     const float vs[4] = {pv0, pv0, pv1, pv1};
     const SDL_Color c{Channel(r), Channel(g), Channel(b), Channel(a)};
     SDL_Vertex v[4];
+    float left = 0, right = 0, top = 0, bottom = 0;
     for (int i = 0; i < 4; ++i) {
       const double wx = t.a * xs[i] + t.c * ys[i] + t.tx;
       const double wy = t.b * xs[i] + t.d * ys[i] + t.ty;
@@ -356,7 +357,13 @@ void SdlPlatform::DrawQuad(const Picture& pic, bool multiply, double x0, double 
                                  static_cast<float>(wy * view_.sy + view_.y)};
       v[i].tex_coord = SDL_FPoint{us[i], vs[i]};
       v[i].color = c;
+      left = i == 0 ? v[i].position.x : std::min(left, v[i].position.x);
+      right = i == 0 ? v[i].position.x : std::max(right, v[i].position.x);
+      top = i == 0 ? v[i].position.y : std::min(top, v[i].position.y);
+      bottom = i == 0 ? v[i].position.y : std::max(bottom, v[i].position.y);
     }
+    // A quad wholly off the shown part of the target would draw nothing: it is not sent.
+    if (right < clipX0_ || left > clipX1_ || bottom < clipY0_ || top > clipY1_) return;
     Queue(pic.texture, mode, v, alone);
   };
   const auto draw = [&](SDL_BlendMode mode, double r, double g, double b, double a) {
