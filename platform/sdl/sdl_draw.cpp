@@ -380,10 +380,21 @@ void SdlPlatform::DrawQuad(const Picture& pic, bool multiply, double x0, double 
   const bool solid = pic.own && Channel(alpha) == 255;
   double ix0 = std::max(x0, ox0), ix1 = std::min(x0 + w, ox1);
   double iy0 = std::max(y0, oy0), iy1 = std::min(y0 + h, oy1);
+  bool bandsAlike = true;
   if (software_ && upright && ix1 > ix0 && iy1 > iy0) {
-    // SDL's software renderer copies upright quads as whole-pixel rectangles: the bands meet on
-    // whole pixels of the target, so each pixel comes from the texel the whole quad gives it.
-    // They shrink inwards, towards the blended side.
+    // SDL's software renderer copies upright quads as rectangles of whole pixels and texels,
+    // stretching one onto the other where their sizes differ: bands give each pixel the texel
+    // the whole quad gives it only where the whole lies on whole pixels texel for pixel, and
+    // then only if they meet on whole pixels of the target. They shrink inwards, towards the
+    // blended side.
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(pic.texture, nullptr, nullptr, &texW, &texH);
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-4; };
+    const double px0 = (t.a * x0 + t.tx) * view_.sx + view_.x, pw = t.a * w * view_.sx;
+    const double py0 = (t.d * y0 + t.ty) * view_.sy + view_.y, ph = t.d * h * view_.sy;
+    bandsAlike = whole(px0) && whole(py0) && whole(pw) && whole(ph) &&
+                 std::abs(std::abs(pw) - std::abs(u1 - u0) * texW) < 1e-3 &&
+                 std::abs(std::abs(ph) - std::abs(v1 - v0) * texH) < 1e-3;
     const auto onPixel = [](double local, double scale, double offset, bool up) {
       const double at = local * scale + offset;
       return ((up == (scale > 0) ? std::ceil(at) : std::floor(at)) - offset) / scale;
@@ -395,7 +406,7 @@ void SdlPlatform::DrawQuad(const Picture& pic, bool multiply, double x0, double 
     if (iy0 > y0) iy0 = onPixel(iy0, sy, oy, true);
     if (iy1 < y0 + h) iy1 = onPixel(iy1, sy, oy, false);
   }
-  const bool split = solid && !pic.opaque && upright && ix1 > ix0 && iy1 > iy0 &&
+  const bool split = solid && !pic.opaque && upright && bandsAlike && ix1 > ix0 && iy1 > iy0 &&
                      (ix1 - ix0) * (iy1 - iy0) > 0.25 * w * h;
   if (solid && pic.opaque) {
     draw(SDL_BLENDMODE_NONE, t.red, t.green, t.blue, alpha);

@@ -406,6 +406,72 @@ TEST_F(SdlPlatformTest, ALargePictureShowsTheRightPartWhereverItStandsAndComesBa
   EXPECT_EQ(At(199, 60) & 0xFFFFFF, 0x00FF00u);
 }
 
+// A wall whose columns step through the shades, so a column taken from its neighbour shows, with
+// a see-through strip down its right-hand end.
+void PaintWallWithGap(PixelCanvas& c, const AssetEntry&, int) {
+  for (int py = 0; py < c.height; ++py) {
+    for (int px = 0; px < c.width; ++px) {
+      const uint32_t shade = static_cast<uint32_t>(px * 7 % 256);
+      const bool gap = px >= c.width - 60;
+      c.pixels[static_cast<size_t>(py) * c.width + px] = (gap ? 0x80000000u : 0xFF000000u) | shade << 16 | (255 - shade) << 8 | 0x40;
+    }
+  }
+}
+
+TEST_F(SdlPlatformTest, AWallThatLetsSomethingShowThroughDrawsAsItWouldBlendedWhole) {
+  const int wall = RegisterAsset(cat_, Entry("Wall", AssetKind::Bitmap, 500, 100, PaintWallWithGap));
+  const int h = DisplayAdd(display_, cat_, wall);
+  display_.y[h] = 50;
+  // The strip half shown and wholly shown, on and off the pixel grid (wider than the stage and
+  // not), and off the stage.
+  for (const double x : {-330.0, -381.0, -260.0, -260.37, -330.37, -380.61, -120.25}) {
+    SCOPED_TRACE(testing::Message() << "x " << x);
+    display_.x[h] = x;
+    display_.alpha[h] = 1;
+    Draw();
+    const std::vector<uint32_t> solid = pixels_;
+    // Just short of opaque, the whole wall is blended: the same picture but for the last bit.
+    display_.alpha[h] = 254.0 / 255.0;
+    Draw();
+    int worst = 0;
+    for (size_t i = 0; i < solid.size(); ++i) {
+      for (int shift : {0, 8, 16}) {
+        worst = std::max(worst, std::abs(static_cast<int>((solid[i] >> shift) & 255) - static_cast<int>((pixels_[i] >> shift) & 255)));
+      }
+    }
+    EXPECT_LE(worst, 2);
+  }
+}
+
+// Two sizes of one large picture in one frame: the second makes the first's texture give way.
+TEST_F(SdlPlatformTest, AFrameReadBackAsItWasDrawnEvenWhenItsPicturesWereReplacedWhileItWasDrawn) {
+  const int halves = RegisterAsset(cat_, Entry("Halves", AssetKind::Bitmap, 1000, 100, PaintHalves));
+  const int small = DisplayAdd(display_, cat_, halves);
+  const int large = DisplayAdd(display_, cat_, halves);
+  display_.scaleX[small] = display_.scaleY[small] = 0.1;
+  display_.y[small] = 20;
+  display_.x[large] = -450;
+  display_.y[large] = 100;
+  DisplaySetText(display_, DisplayAddText(display_), "Score");
+  Draw();
+  const std::vector<uint32_t> straight = pixels_;
+  EXPECT_EQ(At(20, 25) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(At(80, 25) & 0xFFFFFF, 0x00FF00u);
+  EXPECT_EQ(At(20, 150) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(At(100, 150) & 0xFFFFFF, 0x00FF00u);
+
+  // In a window larger than the stage the frame is drawn into the stage picture and scaled up:
+  // the stage reads back alike.
+  SDL_SetWindowSize(PlatformWindow(), 400, 400);
+  Poll();
+  platform_->SetScaleMode(1);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(SDL_GetRenderer(PlatformWindow()), &w, &h);
+  ASSERT_EQ(w, 400);
+  Draw();
+  EXPECT_EQ(pixels_, straight);
+}
+
 TEST_F(SdlPlatformTest, WhenEveryAtlasPageIsFullTheAtlasStartsAgainAndEveryPictureStillShows) {
   // Pictures as large as a page takes, each its own colour, drawn one a frame: far more than
   // the pages hold.
