@@ -29,6 +29,11 @@ inline double LimbHeight(const Game& g, int p, int limb) {
   const int sprite = g.pLimb[p][limb];
   return ValidHandle(g.display, sprite) ? g.display.y[sprite] - g.camY : g.pY[p];
 }
+// The world x of a limb as it was last drawn; the player's x when it is not drawn.
+inline double LimbX(const Game& g, int p, int limb) {
+  const int sprite = g.pLimb[p][limb];
+  return ValidHandle(g.display, sprite) ? g.display.x[sprite] - g.camX : g.pX[p];
+}
 
 // Makes scene item v wobble.
 inline void WobbleItem(Game& g, int v) {

@@ -19,6 +19,7 @@
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screens.h"
+#include "strikes/strikes.h"
 
 namespace {
 
@@ -88,7 +89,8 @@ constexpr FamilyRow kFamilies[] = {
     {142, 142, ReturnToIdle},
     {200, 399, StandingMoves},   // standing grapple moves
     {400, 499, ReturnToIdle},    // ground moves
-    {1001, 1199, ReturnToIdle},  // strikes
+    {1001, 1020, AttackAnims},   // standing strikes
+    {1021, 1199, ReturnToIdle},  // big and running attacks, guns and swings
     {1201, 1299, ReturnToIdle},  // crushes
     {1300, 1399, ReturnToIdle},  // leaps and dives
 };

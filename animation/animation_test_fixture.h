@@ -6,6 +6,7 @@
 #include "animation/taunt_tables.h"
 #include "characters/pose_library.h"
 #include "platform/headless/game_fixture.h"
+#include "shell/display_objects.h"
 #include "shell/screens.h"
 #include "shell/sound.h"
 
@@ -21,6 +22,8 @@ struct AnimTest : GameTest {
     g.no_items = 0;
     for (int p = 1; p <= 2; ++p) {
       g.pChar[p] = p;
+      g.pActive[p] = 1;
+      g.pTeam[p] = p;
       g.charStance[p] = 1;
       g.charWalk[p] = 1;
       g.pStat[p][4] = 100;
@@ -67,6 +70,11 @@ struct AnimTest : GameTest {
     g.pLimbOffsetA[p].fill(0);
     g.pLimbZ[p].fill(0);
     g.pOffsetY[p] = -85;
+  }
+  // Shows limb `limb` of player p as drawn at world height y, as the renderer leaves it.
+  void PlaceLimb(int p, int limb, double y) {
+    if (g.pLimb[p][limb] == 0) g.pLimb[p][limb] = AddTextField(g);
+    g.display.y[g.pLimb[p][limb]] = y + g.camY;
   }
   // One animation step for player p, then the renderer's clearing of its layer is left to the test.
   void Step(int p) { ManageAnimations(g, p); }

@@ -77,6 +77,8 @@ TEST_F(DownStates, OnlyTheAgileKipUpAndSomeFail) {
 TEST_F(DownStates, AKipUpLandsOnItsFeetAndKicksWhoIsInFront) {
   g.pStat[1][4] = 99;
   g.pX[2] = 450;
+  g.pStat[1][2] = 80;
+  PlaceLimb(1, 7, g.pY[1] - 50);  // the kicking foot at shin height
   int landed = 0;
   for (int run = 0; run < 20 && landed == 0; ++run) {
     Lie(g, 99, 0, 0);

@@ -14,6 +14,7 @@
 #include "players/player_cycle.h"
 #include "players/status_draws.h"
 #include "shell/game.h"
+#include "strikes/attack_tables.h"
 #include "shell/helpers.h"
 #include "shell/screens.h"
 #include "shell/sound.h"
@@ -130,8 +131,8 @@ void BreakTieUp(Game& g, int G, int V, int choice) {
   if (choice <= kUpperStrike) {
     const int chr = CharOf(g, V);
     int strike = kShove;
-    if (choice == kUpperStrike) strike = AttackSlot(g, chr, 1, Rnd(g, 0, 1));
-    if (choice == kLowerStrike) strike = AttackSlot(g, chr, 2, 2);
+    if (choice == kUpperStrike) strike = AttackCodeOf(g, chr, Rnd(g, 0, 1));
+    if (choice == kLowerStrike) strike = AttackCodeOf(g, chr, 2);
     ChangeAnim(g, V, strike);
     g.pOldAnim[V] = -1;
     g.pFoc[V] = G;

@@ -55,3 +55,17 @@ void LoadAttacks(Game& g) {
                     "Frog Splash", "Flying Clothesline", "Reverse 450 Splash", "Somersault Senton",
                     "Somersault Leg Drop", "Shoulder Block", "Spinning Heel Kick", "Front Dropkick"});
 }
+
+int AttackCodeOf(const Game& g, int ch, int slot) {
+  if (slot < 0 || slot >= kAttackSlots) slot = 1;
+  const int c = ch >= 0 && ch < kCharRows ? ch : 0;
+  const int choice = g.charAttack[c][slot];
+  return g.libAttack[slot][choice >= 1 && choice < kAttackCount[slot] ? choice : 1];
+}
+
+int CrushCodeOf(const Game& g, int ch, int slot) {
+  if (slot < 1 || slot >= kCrushSlots) slot = 2;
+  const int c = ch >= 0 && ch < kCharRows ? ch : 0;
+  const int choice = g.charCrush[c][slot];
+  return g.libCrush[slot][choice >= 1 && choice < kCrushCount[slot] ? choice : 1];
+}

@@ -25,3 +25,8 @@ struct StrikeTables {
 
 // Fills the strike lists, the crush lists and the attack names.
 void LoadAttacks(Game& g);
+// The strike of character ch's attack slot 0..5 (for another slot, slot 1's list); a stored
+// position outside its list takes the list's first entry.
+int AttackCodeOf(const Game& g, int ch, int slot);
+// The crush of character ch's crush slot 1..5, a position outside its list taking the first.
+int CrushCodeOf(const Game& g, int ch, int slot);

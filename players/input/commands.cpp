@@ -16,6 +16,7 @@
 #include "shell/helpers.h"
 #include "shell/sound.h"
 #include "shell/trace.h"
+#include "strikes/attack_tables.h"
 #include "strikes/impacts.h"
 #include "world/cells.h"
 
@@ -32,25 +33,6 @@ bool Arrived(const Game& g, int p, double x, double y) {
 bool StandingReady(const Game& g, int p) {
   const int a = g.pAnim[p];
   return a == 0 || a == 10 || (a == 96 && g.pDT[p] <= 0);
-}
-
-}  // namespace
-
-int AttackSlot(const Game& g, int ch, int list, int slot) {
-  if (list < 0 || list >= kAttackSlots || slot < 0 || slot >= kAttackSlots) return 0;
-  const int choice = g.charAttack[ch][slot];
-  if (choice < 0 || choice >= kAttackCount[list] || choice >= kAttackListLength) return 0;
-  return g.libAttack[list][choice];
-}
-
-namespace {
-
-// Crush code of crush slot k for character ch; 0 for a choice outside the list.
-int CrushSlot(const Game& g, int ch, int k) {
-  if (k < 1 || k >= kCrushSlots) return 0;
-  const int choice = g.charCrush[ch][k];
-  if (choice < 0 || choice >= kCrushCount[k] || choice >= kAttackListLength) return 0;
-  return g.libCrush[k][choice];
 }
 
 // The swing or blow of a held, unworn object for command cmd; `code` is the choice so far.
@@ -138,17 +120,17 @@ int ChooseStrike(Game& g, int p, int foc, int cmd) {
   const int posture = AttackViable(g, foc);
   int code = 0;
   if (a == 0 || a == 10) {
-    if (cmd >= 1 && cmd <= 4) code = AttackSlot(g, ch, cmd, cmd);
-    if (cmd == 6) code = AttackSlot(g, ch, 1, 0);
-    if (cmd == 1 && g.pControl[p] != 2) code = AttackSlot(g, ch, 1, g.rng.Coin() ? 0 : 1);
-    if (cmd >= 12 && cmd <= 14) code = CrushSlot(g, ch, cmd - 10);
+    if (cmd >= 1 && cmd <= 4) code = AttackCodeOf(g, ch, cmd);
+    if (cmd == 6) code = AttackCodeOf(g, ch, 0);
+    if (cmd == 1 && g.pControl[p] != 2) code = AttackCodeOf(g, ch, g.rng.Coin() ? 0 : 1);
+    if (cmd >= 12 && cmd <= 14) code = CrushCodeOf(g, ch, cmd - 10);
     if (swinging) code = WeaponStrike(g, cmd, type, code);
   }
   if ((a == 93 || a == 94) && g.pDT[p] < g.optCrawlTim)
     code = posture <= 2 && !Facing(g, p, g.pX[foc]) ? 1020 : 95;
   if (a == 96 && g.pDT[p] <= 0 && posture <= 2) {
     const int slot = g.pControl[p] == 2 ? (cmd == 6 ? 0 : 1) : (g.rng.Coin() ? 0 : 1);
-    code = AttackSlot(g, ch, 1, slot);
+    code = AttackCodeOf(g, ch, slot);
     if (swinging) code = g.weapHold[type] == 2 ? Rnd(g, 1190, 1191) : 1001;
     if (!Facing(g, p, g.pX[foc])) code = 1019;
   }

@@ -8,7 +8,5 @@ void TranslateInput(Game& g, int p);
 // 1 while the player gives a direction; 1 while it presses an action button.
 int DirPressed(Game& g, int p);
 int ActionPressed(Game& g, int p);
-// Strike code of attack slot `slot` of list `list` for character ch; 0 for a choice outside the list.
-int AttackSlot(const Game& g, int ch, int list, int slot);
 void AssignControls(Game& g);
 void LoadVirtualControls(Game& g);

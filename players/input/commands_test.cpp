@@ -1,4 +1,5 @@
 #include "players/input/commands.h"
+#include "animation/animation_step.h"
 
 #include <gtest/gtest.h>
 
@@ -244,20 +245,22 @@ TEST(CommandsTest, HeldObjectsChangeTheBlow) {
 TEST(CommandsTest, UntrustedIndexesStartNothingAndNeverReachPastATable) {
   Scene s;
   Game& g = s.g;
-  g.charAttack[1][2] = 99;  // beyond the lower list
-  g.pAttack[1] = 2;
-  TranslateInput(g, 1);
-  EXPECT_EQ(g.pAnim[1], 0);
-
-  g.charAttack[1][2] = -4;
-  TranslateInput(g, 1);
-  EXPECT_EQ(g.pAnim[1], 0);
-
-  g.charCrush[1][2] = 1000;
-  g.pAnim[2] = 90;
-  g.pAttack[1] = 2;
-  TranslateInput(g, 1);
-  EXPECT_EQ(g.pAnim[1], 0);
+  // A stored position outside its list takes the list's first entry.
+  struct Case { int attackSlot2, crushSlot2, focAnim, expected; } cases[] = {
+      {99, 1, 0, 1002}, {-4, 1, 0, 1002}, {1, 1000, 90, 1201}, {1, -1, 90, 1201},
+  };
+  for (const Case& c : cases) {
+    ChangeAnim(g, 1, 0);
+    g.charAttack[1][2] = c.attackSlot2;
+    g.charCrush[1][2] = c.crushSlot2;
+    g.pAnim[2] = c.focAnim;
+    g.pAttack[1] = 2;
+    TranslateInput(g, 1);
+    EXPECT_EQ(g.pAnim[1], c.expected) << c.attackSlot2 << " " << c.crushSlot2;
+  }
+  ChangeAnim(g, 1, 0);
+  g.pAnim[2] = 0;
+  g.pAttack[1] = 0;
 
   // A focus, a held object, a carried item and a request that name no slot.
   g.pFoc[1] = 5000;

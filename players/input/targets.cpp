@@ -1,8 +1,10 @@
 #include "players/input/targets.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "animation/posture.h"
+#include "animation/animation_codes.h"
 
 #include "objects/held_objects.h"
 #include "players/player_cycle.h"
@@ -120,4 +122,21 @@ int LineOfSight(Game& g, int p, int v) {
     if (cp > 0 && !Reached(g.pX[v], g.cellX[cp], span)) return 0;
   }
   return 1;
+}
+
+int TouchingBody(Game& g, int v, double x, double y, double range) {
+  constexpr int kHead = 3, kRightFoot = 5;
+  v = SafePlayer(v);
+  range = range * g.pScale[v] / 100;
+  const double head = LimbHeight(g, v, kHead), feet = g.pY[v];
+  if (AttackViable(g, v) >= 3) {
+    const double headX = LimbX(g, v, kHead), footX = LimbX(g, v, kRightFoot);
+    const double lo = std::min(headX, footX) - range, hi = std::max(headX, footX) + range;
+    return x >= lo && x <= hi && y >= head - range && y <= feet + range / 2 ? 3 : 0;
+  }
+  range *= 2;
+  if (std::fabs(x - g.pX[v]) > range) return 0;
+  if (y >= feet - 0.6 * g.pScale[v] && y <= feet) return 2;
+  if (y >= head - 20 && y <= feet) return 1;
+  return 0;
 }

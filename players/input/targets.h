@@ -15,3 +15,6 @@ int AttackSensible(Game& g, int p, int v);
 int InProximity(Game& g, int p, int v, int rangeX, int rangeY, int facing);
 // 1 when player p can see player v.
 int LineOfSight(Game& g, int p, int v);
+// The body zone of player v that the world point (x, y) touches within `range` percent of its
+// size: 3 a body on the ground, 1 a standing body, 2 its lowest part; 0 nothing.
+int TouchingBody(Game& g, int v, double x, double y, double range);

@@ -1,0 +1,250 @@
+// The twenty standing strikes as rows of one table, played by one routine: the eighteen punches,
+// chops and kicks a character picks for its upper and lower slots, and the two strikes behind
+// the back out of the groggy crouch and from all fours.
+#include <array>
+
+#include "animation/animation_codes.h"
+#include "animation/animation_step.h"
+#include "characters/figure_renderer.h"
+#include "shell/game.h"
+#include "shell/helpers.h"
+#include "shell/screens.h"
+#include "shell/sound.h"
+#include "strikes/impacts.h"
+#include "strikes/strikes.h"
+
+namespace {
+
+constexpr int kPoseCrouchedLegs = 10, kPoseStand = 1, kPoseAllFours = 79;
+constexpr int kAnimGroggy = 96, kAnimAllFours = 93;
+constexpr int kLimbBody = 2, kLimbRightThigh = 4, kLimbRightFoot = 5, kLimbLeftThigh = 6, kLimbLeftFoot = 7;
+constexpr int kLimbRightBicep = 8, kLimbRightForearm = 9, kLimbRightHand = 10;
+constexpr int kLimbLeftBicep = 11, kLimbLeftForearm = 12, kLimbLeftHand = 13;
+constexpr double kInFront = 5000, kBehind = -1000;
+
+// What the legs do when the strike comes out of the groggy crouch.
+enum class Legs { Standing, Crouched, CrouchedWindUp };
+// How the striker leans toward a smaller (or any) focus.
+enum class Lean { None, BodyWhenLarger, BodyEither, LeftThighWhenLarger, RightBicepEither };
+// How the strike ends: standing (with the standing pose or not), back into the crouch when it
+// came from there, always into the crouch, or back onto all fours.
+enum class End { Stand, StandPose, CrouchOrStandPose, CrouchOrStand, Groggy, AllFours };
+
+// Ticks from..to show pose with easing.
+struct Band {
+  int from = 0, to = -1, pose = 0, easing = 1;
+};
+// Ticks from..to search for a victim within range percent of the striker's size.
+struct Window {
+  int from = 0, to = -1, range = 0;
+};
+// At tick, limbs (0 for none) snap to the strike pose.
+struct Snap {
+  int tick = 0;
+  std::array<int, 2> limbs{};
+};
+
+struct StandingStrike {
+  int code;
+  int windPose, windEasing, minTim, travel, slide;
+  Legs legs;
+  Lean lean;
+  std::array<Band, 8> bands;
+  std::array<Window, 2> windows;
+  int point;       // the striking limb, or 0 for a height of 125 above the feet
+  int dir, pain, weapon;
+  int stepTick;
+  double stepVol;  // a step at a random volume below this
+  int endTick;
+  End end;
+  int frontFrom, frontTo;  // ticks the right arm shows in front, 0 none
+  bool leftSideBehind;     // the left leg and arm stay behind the body
+  std::array<Snap, 3> snaps;
+};
+
+constexpr int kAbove = 0;  // the point 125 above the striker's feet
+
+constexpr StandingStrike kStrikes[] = {
+    {1001, 24, 3, 0, 20, 7, Legs::Crouched, Lean::BodyEither,
+     {{{101, 102, 25, 2}, {103, 105, 26, 2}, {106, 107, 27, 2}}}, {{{103, 105, 80}}}, kLimbRightHand, 1, 100, 1,
+     105, 0.25, 108, End::CrouchOrStandPose, 103, 105, false, {{{106, {8, 9}}}}},
+    {1002, 118, 3, 0, 10, 8, Legs::Standing, Lean::None,
+     {{{101, 101, 120, 3}, {102, 102, 120, 2}, {103, 103, 120, 1}, {104, 104, 119, 3}, {105, 105, 119, 2},
+       {106, 106, 119, 1}, {107, 108, 118, 4}, {109, 109, 1, 2}}},
+     {{{104, 106, 90}}}, kLimbLeftFoot, 1, 150, 0, 110, 0.25, 110, End::Stand, 0, 0, true, {}},
+    {1003, 309, 3, 0, 20, 8, Legs::Crouched, Lean::BodyWhenLarger,
+     {{{101, 102, 310, 2}, {103, 105, 311, 2}, {106, 107, 27, 2}}}, {{{103, 105, 80}}}, kLimbRightHand, 1, 150, 1,
+     103, 0.25, 108, End::CrouchOrStandPose, 103, 105, false, {{{101, {9, 12}}, {106, {8, 9}}}}},
+    {1004, 302, 3, 1, 20, 8, Legs::Crouched, Lean::BodyWhenLarger,
+     {{{101, 102, 303, 2}, {103, 105, 304, 2}, {106, 107, 27, 2}}}, {{{103, 105, 80}}}, kLimbRightHand, 1, 100, 1,
+     103, 0.25, 108, End::CrouchOrStandPose, 103, 105, false, {{{106, {8, 9}}}}},
+    {1005, 313, 3, 0, 10, 6, Legs::Crouched, Lean::BodyWhenLarger, {{{101, 103, 314, 2}, {104, 105, 2, 2}}},
+     {{{101, 103, 90}}}, kLimbLeftHand, 1, 100, 0, 103, 0.25, 106, End::CrouchOrStandPose, 0, 0, false, {}},
+    {1006, 312, 3, 0, 20, 7, Legs::Crouched, Lean::BodyWhenLarger, {{{101, 104, 26, 2}, {105, 106, 2, 2}}},
+     {{{101, 104, 80}}}, kLimbRightHand, 1, 100, 1, 103, 0.25, 107, End::CrouchOrStandPose, 0, 0, false, {}},
+    {1007, 317, 3, 1, 20, 10, Legs::Crouched, Lean::BodyWhenLarger,
+     {{{101, 101, 318, 2}, {102, 104, 319, 2}, {105, 107, 320, 2}, {108, 109, 1, 2}}}, {{{102, 104, 80}}}, 3, 1,
+     100, 0, 103, 0.25, 110, End::CrouchOrStandPose, 0, 0, false, {{{101, {11, 12}}, {108, {11, 12}}}}},
+    {1008, 322, 3, 1, 20, 9, Legs::Standing, Lean::LeftThighWhenLarger,
+     {{{101, 103, 321, 2}, {104, 106, 322, 2}, {107, 108, 2, 2}}}, {{{101, 103, 80}}}, kAbove, 1, 150, 0, 107, 0.25,
+     109, End::Stand, 0, 0, false, {}},
+    {1009, 322, 3, 1, 20, 7, Legs::Standing, Lean::None,
+     {{{101, 103, 323, 2}, {104, 105, 322, 2}, {106, 106, 2, 2}}}, {{{101, 103, 80}}}, kLimbLeftFoot, 1, 100, 0,
+     106, 0.25, 107, End::Stand, 0, 0, true, {{{101, {7, 0}}, {102, {7, 0}}, {103, {7, 0}}}}},
+    {1010, 654, 3, 1, 10, 8, Legs::Standing, Lean::RightBicepEither,
+     {{{101, 102, 655, 2}, {103, 105, 656, 2}, {106, 107, 27, 2}}}, {{{103, 105, 90}}}, kLimbRightHand, 1, 150, 1,
+     103, 0.25, 108, End::CrouchOrStandPose, 103, 105, false, {{{106, {8, 9}}}}},
+    {1011, 664, 3, 0, 15, 7, Legs::Crouched, Lean::BodyWhenLarger, {{{101, 103, 665, 2}, {104, 106, 666, 2}}},
+     {{{101, 103, 90}}}, kLimbLeftHand, 1, 100, 0, 103, 0.25, 107, End::CrouchOrStandPose, 0, 0, false, {}},
+    {1012, 727, 3, 1, 20, 7, Legs::Standing, Lean::None,
+     {{{101, 103, 730, 2}, {104, 106, 727, 2}, {107, 108, 728, 2}}}, {{{101, 103, 80}}}, kLimbRightFoot, 1, 150, 0,
+     107, 0.25, 109, End::StandPose, 0, 0, false, {}},
+    {1013, 935, 2, 0, 20, 8, Legs::CrouchedWindUp, Lean::None, {{{101, 105, 936, 3}, {106, 106, 27, 2}}},
+     {{{102, 105, 75}}}, kLimbRightHand, 1, 150, 1, 102, 0.25, 107, End::Stand, 0, 0, false, {{{106, {8, 9}}}}},
+    {1014, 933, 2, 0, 20, 7, Legs::CrouchedWindUp, Lean::None, {{{101, 105, 934, 2}, {106, 106, 2, 2}}},
+     {{{102, 105, 80}}}, kLimbLeftHand, 1, 150, 0, 102, 0.25, 107, End::Stand, 0, 0, false, {}},
+    {1015, 938, 2, 0, 10, 6, Legs::Crouched, Lean::None, {{{101, 104, 937, 3}, {105, 105, 133, 2}}},
+     {{{101, 104, 80}}}, kLimbLeftHand, 1, 150, 0, 102, 0.25, 106, End::CrouchOrStand, 0, 0, false, {}},
+    {1016, 973, 2, 0, 20, 6, Legs::Crouched, Lean::None, {{{101, 104, 974, 2}, {105, 105, 245, 2}}},
+     {{{102, 104, 80}}}, kLimbRightHand, 1, 150, 1, 104, 0.5, 106, End::CrouchOrStand, 0, 0, false, {}},
+    {1017, 303, 2, 0, 10, 4, Legs::Crouched, Lean::BodyWhenLarger, {{{101, 103, 305, 2}, {104, 104, 962, 3}}},
+     {{{101, 103, 80}}}, kLimbRightHand, 1, 75, 1, 103, 0.25, 104, End::CrouchOrStand, 101, 103, false, {}},
+    {1018, 971, 2, 0, 10, 4, Legs::Crouched, Lean::BodyWhenLarger, {{{101, 103, 972, 2}, {104, 104, 962, 3}}},
+     {{{101, 103, 80}}}, kLimbLeftHand, 1, 75, 0, 103, 0.25, 104, End::CrouchOrStand, 0, 0, false, {}},
+    {1019, 980, 2, 1, 10, 7, Legs::Standing, Lean::None, {{{101, 104, 981, 2}, {105, 106, 10, 3}}},
+     {{{102, 104, 70}}}, kLimbRightBicep, -1, 100, 0, 105, 0.25, 107, End::Groggy, 0, 0, false, {}},
+    {1020, 982, 2, 2, 10, 7, Legs::Standing, Lean::None, {{{101, 104, 983, 2}, {105, 107, 78, 3}}},
+     {{{101, 101, 55}, {102, 104, 85}}}, kLimbRightThigh, -1, 150, 0, 105, 0.5, 108, End::AllFours, 0, 0, false,
+     {}},
+};
+
+// The row of code, or nullptr.
+const StandingStrike* StrikeRow(int code) {
+  for (const StandingStrike& s : kStrikes) {
+    if (s.code == code) return &s;
+  }
+  return nullptr;
+}
+
+void Pose(Game& g, int p, int pose, int easing) {
+  g.pAnimFrame[p] = pose;
+  g.pTransition[p] = easing;
+}
+
+// The striker's impact height: its striking limb as last drawn, or a fixed height.
+double ImpactHeight(const Game& g, int p, int point) {
+  return point == kAbove ? g.pY[p] - 125 : LimbHeight(g, p, point);
+}
+
+// The strike's poses and limb adjustments at tick t of its action.
+void ActionPoses(Game& g, int p, const StandingStrike& s, int t) {
+  for (const Band& b : s.bands) {
+    if (b.pose != 0 && t >= b.from && t <= b.to) Pose(g, p, b.pose, b.easing);
+  }
+  for (const Snap& snap : s.snaps) {
+    if (snap.tick != t) continue;
+    for (int limb : snap.limbs) {
+      if (limb > 0) SharpTransition(g, p, limb, g.pAnimFrame[p]);
+    }
+  }
+  if (s.frontFrom > 0 && t >= s.frontFrom && t <= s.frontTo) {
+    for (int limb : {kLimbRightBicep, kLimbRightForearm, kLimbRightHand}) g.pLimbZ[p][limb] = kInFront;
+  }
+  // The uppercut's fist curls back in as the arm drops.
+  if (s.code == 1013 && t >= 106) g.pLimbOffsetA[p][kLimbRightForearm] -= 60;
+}
+
+// The searches of the strike's hit window at tick t.
+void HitWindow(Game& g, int p, const StandingStrike& s, int t) {
+  for (const Window& w : s.windows) {
+    if (w.range > 0 && t >= w.from && t <= w.to && g.pSting[p] > 0)
+      FindImpacts(g, p, s.dir, w.range, ImpactHeight(g, p, s.point), s.pain, s.weapon);
+  }
+}
+
+// A bigger striker leans over a smaller focus; some strikes lean whichever is bigger.
+void LeanIn(Game& g, int p, const StandingStrike& s) {
+  const int foc = ScenePlayer(g, g.pFoc[p]);
+  if (foc == 0 || g.screen == kScreenEditor || s.lean == Lean::None) return;
+  const double diff = g.pScale[p] - g.pScale[foc];
+  const bool crouched = g.pLowerFrame[p] == kPoseCrouchedLegs;
+  switch (s.lean) {
+    case Lean::BodyWhenLarger:
+      if (diff > 0 && !crouched) g.pLimbOffsetA[p][kLimbBody] += diff;
+      break;
+    case Lean::BodyEither:
+      if (!crouched) g.pLimbOffsetA[p][kLimbBody] += diff;
+      break;
+    case Lean::LeftThighWhenLarger:
+      if (diff > 0) g.pLimbOffsetA[p][kLimbLeftThigh] += diff;
+      break;
+    case Lean::RightBicepEither:
+      g.pLimbOffsetA[p][kLimbRightBicep] += diff;
+      break;
+    case Lean::None:
+      break;
+  }
+}
+
+// The hand-over at the strike's last tick.
+void EndStrike(Game& g, int p, const StandingStrike& s, bool fromCrouch) {
+  const int focus = g.pFoc[p];
+  switch (s.end) {
+    case End::Stand:
+      ChangeAnim(g, p, 0);
+      break;
+    case End::StandPose:
+      Pose(g, p, kPoseStand, g.pTransition[p]);
+      ChangeAnim(g, p, 0);
+      break;
+    case End::CrouchOrStandPose:
+    case End::CrouchOrStand:
+      if (fromCrouch) {
+        Pose(g, p, kPoseCrouchedLegs, g.pTransition[p]);
+        ChangeAnim(g, p, kAnimGroggy);
+      } else {
+        if (s.end == End::CrouchOrStandPose) Pose(g, p, kPoseStand, g.pTransition[p]);
+        ChangeAnim(g, p, 0);
+      }
+      break;
+    case End::Groggy:
+      ChangeAnim(g, p, kAnimGroggy);
+      break;
+    case End::AllFours:
+      Pose(g, p, kPoseAllFours, g.pTransition[p]);
+      ChangeAnim(g, p, kAnimAllFours);
+      break;
+  }
+  if (s.code == 1002) KickInFinisher(g, p, focus);
+}
+
+}  // namespace
+
+void AttackAnims(Game& g, int p) {
+  p = SafePlayer(p);
+  const StandingStrike* row = StrikeRow(g.pAnim[p]);
+  if (row == nullptr) return;
+  const StandingStrike& s = *row;
+  const bool fromCrouch = g.pOldAnim[p] == kAnimGroggy;
+  const int t = g.pAnimTim[p];
+  if (t < 100) {
+    Pose(g, p, s.code == 1020 && t <= 1 ? 78 : s.windPose, s.windEasing);
+    CockAttack(g, p, s.minTim, s.travel);
+    if (g.pAnim[p] != s.code) return;  // switched to another attack, which starts next frame
+  } else {
+    if (t == 101) ProduceSound(g, g.sSwing, g.pX[p], g.pY[p], 0.25);
+    ActionPoses(g, p, s, t);
+    HitWindow(g, p, s, t);
+    if (t == s.stepTick) StepSound(g, p, RandomDecimal(g, 0, s.stepVol));
+  }
+  if (s.leftSideBehind) {
+    for (int limb : {kLimbLeftThigh, kLimbLeftFoot, kLimbLeftBicep, kLimbLeftForearm, kLimbLeftHand})
+      g.pLimbZ[p][limb] = kBehind;
+  }
+  if (fromCrouch && (s.legs == Legs::Crouched || (s.legs == Legs::CrouchedWindUp && t < 100)))
+    g.pLowerFrame[p] = kPoseCrouchedLegs;
+  LeanIn(g, p, s);
+  if (g.pAnimTim[p] >= 100 || g.pRunUp[p] > 0) g.pX[p] += (g.pStagger[p] - g.pX[p]) / s.slide;
+  // The end frame is still leant and slid.
+  if (g.pAnim[p] == s.code && g.pAnimTim[p] >= s.endTick) EndStrike(g, p, s, fromCrouch);
+}
