@@ -28,6 +28,9 @@ struct StrikeTest : AnimTest {
     g.pHealth[p] = g.pMind[p] = 10000;
     g.pHP[p] = 1000;
     g.pControl[p] = 0;
+    g.pGrappling[p] = g.pGrappler[p] = g.pHolding[p] = 0;
+    g.pDizzy[p] = g.pBlind[p] = 0;
+    g.pRun[p] = g.pRunUp[p] = 0;
     for (int s = 1; s <= 4; ++s) g.pStat[p][s] = 70;
     g.pTX[p] = x;
     ChangeAnim(g, p, 0);
