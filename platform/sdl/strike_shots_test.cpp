@@ -1,0 +1,133 @@
+// A fight on the real SDL backend: the user's character punches a computer inmate in front of a
+// warden with the keyboard, the inmate staggers, goes down and gets up again, and the warden who
+// saw it raises the warrant. Pictures go to /tmp/cellblock_strikes/ for looking at.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/sdl/real_game_fixture.h"
+#include "shell/game.h"
+#include "shell/screens.h"
+
+namespace {
+
+const char* const kShotDir = "/tmp/cellblock_strikes";
+constexpr int kCrimeAssault = 9, kCrimeWounding = 11;
+
+struct StrikeShotsTest : RealGameTest {
+  StrikeShotsTest() : RealGameTest(900, 600) {}
+  void Shot(const std::string& name) { RealGameTest::Shot(kShotDir, name); }
+  // The right arrow and the attack key pressed together for a frame and let go: an upper strike.
+  void Punch() {
+    Key(SDLK_RIGHT, true);
+    Key(SDLK_a, true);
+    Run(1);
+    Key(SDLK_a, false);
+    Key(SDLK_RIGHT, false);
+  }
+};
+
+// The first scene slot other than `me` of `role` that the computer drives, 0 none.
+int FindPlayer(const Game& g, int me, int role) {
+  for (int v = 1; v <= g.no_plays; ++v) {
+    if (v != me && g.pRole[v] == role && g.pControl[v] == 0 && g.pActive[v] > 0) return v;
+  }
+  return 0;
+}
+
+TEST_F(StrikeShotsTest, AnInmatePunchedBeforeAWardenStaggersFallsRisesAndTheWardenRaisesTheWarrant) {
+  Game& g = *game_;
+  StartGame(g, 2033);
+  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
+  Run(15);
+  StartNewCareer();
+  const int me = g.matchPlayer;
+  ASSERT_GT(me, 0);
+  const int inmate = FindPlayer(g, me, kRoleInmate);
+  const int warden = FindPlayer(g, me, kRoleWarden);
+  ASSERT_GT(inmate, 0) << "an inmate shares the first scene";
+  ASSERT_GT(warden, 0) << "the first warden always joins";
+  // Both of the user's upper strikes are the plain punch.
+  g.charAttack[g.pChar[me]][0] = g.charAttack[g.pChar[me]][1] = 1;
+  ASSERT_EQ(g.gamWarrant, 0);
+
+  // The three stand on one line in the open: the inmate just ahead of the user, the warden
+  // further on, looking at them both. Everyone else is sent off to the far end.
+  const double x = g.arenaWidth / 2, y = (g.arenaHorizon + g.arenaHeight) / 2;
+  for (int v = 1; v <= g.no_plays; ++v) {
+    if (v == me || v == inmate || v == warden) continue;
+    g.pX[v] = v % 2 ? 40 : g.arenaWidth - 40;
+  }
+  const auto place = [&](int v, double at, int dir) {
+    g.pX[v] = g.pStagger[v] = g.pTX[v] = at;
+    g.pY[v] = g.pGround[v] = y;
+    g.pTY[v] = y - g.optOffsetY;
+    g.pDir[v] = dir;
+    g.pPlatform[v] = 0;
+  };
+  place(me, x - 60, 1);
+  place(inmate, x, -1);
+  place(warden, x + 240, -1);
+  g.pFoc[me] = inmate;
+  Run(4);
+  Shot("strike0_squared_up");
+
+  // The first punch that lands (a sharp inmate may catch one): the wind-up, the fist out, the
+  // inmate rocked back.
+  bool landed = false;
+  for (int tries = 0; tries < 10 && !landed; ++tries) {
+    ASSERT_TRUE(RunUntil(40, [&] { return g.pAnim[me] == 0 || g.pAnim[me] == 10; }));
+    place(me, g.pX[inmate] - 60, 1);
+    g.pFoc[me] = inmate;
+    Punch();
+    Shot("strike1_wind_up");
+    landed = RunUntil(20, [&] { return g.pAnim[inmate] == 60 || g.pAnim[me] != 1001; }) && g.pAnim[inmate] == 60;
+  }
+  ASSERT_TRUE(landed) << "the punch lands";
+  EXPECT_EQ(g.pAnim[me], 1001);
+  Shot("strike2_punch_lands");
+  Run(3);
+  Shot("strike3_staggers");
+  EXPECT_EQ(g.pAttacker[inmate], me);
+
+  // More punches until the inmate goes down.
+  bool down = false;
+  for (int tries = 0; tries < 30 && !down; ++tries) {
+    ASSERT_TRUE(RunUntil(40, [&] { return g.pAnim[me] == 0 || g.pAnim[me] == 10; }));
+    g.pX[inmate] = g.pX[me] + 55;  // it keeps within reach
+    g.pDir[me] = 1;
+    Punch();
+    down = RunUntil(25, [&] { return g.pAnim[inmate] >= 70 && g.pAnim[inmate] <= 73; });
+  }
+  ASSERT_TRUE(down) << "the inmate is knocked down";
+  Shot("strike4_knocked_down");
+  ASSERT_TRUE(RunUntil(40, [&] { return g.pAnim[inmate] == 90 || g.pAnim[inmate] == 91; }));
+  Run(4);
+  Shot("strike5_lying");
+  ASSERT_TRUE(RunUntil(600, [&] { return g.pAnim[inmate] >= 92 && g.pAnim[inmate] <= 97; })) << "it gets up";
+  Run(6);
+  Shot("strike6_rising");
+  ASSERT_TRUE(RunUntil(300, [&] { return g.pAnim[inmate] == 0 || g.pAnim[inmate] == 10; }));
+  Run(2);
+  Shot("strike7_back_up");
+
+  // The warden saw it all: it turns on the user, and sooner or later the warrant goes up.
+  EXPECT_EQ(g.pAnger[warden], me);
+  for (int tries = 0; tries < 150 && g.gamWarrant == 0; ++tries) {
+    RunUntil(40, [&] { return g.pAnim[me] == 0 || g.pAnim[me] == 10; });
+    const int foe = g.pAnim[inmate] <= 10 ? inmate : warden;
+    g.pX[foe] = g.pX[me] + 55;
+    g.pY[foe] = g.pGround[foe] = g.pGround[me];
+    g.pDir[me] = 1;
+    g.pDir[warden] = g.pX[warden] > g.pX[me] ? -1 : 1;
+    g.pFoc[me] = foe;
+    Punch();
+    Run(12);
+  }
+  // Assault, or grievous bodily harm once the inmate bleeds.
+  EXPECT_TRUE(g.gamWarrant == kCrimeAssault || g.gamWarrant == kCrimeWounding) << g.gamWarrant;
+  Shot("strike8_warrant");
+}
+
+}  // namespace
