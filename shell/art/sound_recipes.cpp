@@ -84,9 +84,11 @@ void SynthFall(Samples& s, Noise& n, const AssetEntry& e) {
   Burst(s, n, 0.1, Band::High, 2000, 0.7, 0.03, 0.1, 0.12);         // clothes settling
 }
 
-// A swing or a lunge cutting the air.
+// A swing or a lunge cutting the air: a quick rush that rises as the arm or leg comes through
+// and drops away behind it.
 void SynthSwing(Samples& s, Noise& n, const AssetEntry&) {
-  Whoosh(s, n, 0, 0.32, 400, 1800, 1.5, 1);
+  Whoosh(s, n, 0, 0.2, 320, 1500, 1.4, 1);
+  Whoosh(s, n, 0.03, 0.14, 700, 2600, 2.5, 0.35);  // the sleeve's flutter
 }
 
 // Footsteps 1..8 from soft and low to sharp and high; 7 and 8 are the robot's metal foot.
@@ -102,18 +104,23 @@ void SynthStep(Samples& s, Noise& n, const AssetEntry& e) {
 
 namespace {
 
-// Hits 1..5: `hard` ones crack (a fist on a jaw), soft ones smack and thump (a body blow).
+// Hits 1..5, light to heavy: `hard` ones crack (a fist on a jaw: the slap of knuckles on skin,
+// a click of bone, a short knock), soft ones smack and thump (a blow into the belly: cloth and
+// flesh, then the deep thud of the body). The heaviest also carry a second knock of the body
+// behind the blow.
 void SynthImpact(Samples& s, Noise& n, const AssetEntry& e, bool hard) {
   const int v = std::clamp(e.param[kParamVariant], 1, 5);
   if (hard) {
-    Burst(s, n, 0, Band::Pass, 1600 + 300 * v, 0.9, 0.0003, 0.018 + 0.004 * v, 1);
-    Burst(s, n, 0, Band::High, 3000, 0.7, 0, 0.006, 0.5);
-    Thump(s, 0, 130 - 8 * v, 62 - 3 * v, 0.025, 0.07, 0.9);
+    Burst(s, n, 0, Band::Pass, 2300 + 150 * v, 0.8, 0.0002, 0.005 + 0.0015 * v, 1);
+    Burst(s, n, 0, Band::High, 4500, 0.7, 0, 0.003, 0.45);
+    Burst(s, n, 0.001, Band::Low, 800, 0.7, 0, 0.018 + 0.004 * v, 0.6);
+    Thump(s, 0, 160 - 10 * v, 62 - 4 * v, 0.018, 0.045 + 0.012 * v, 0.75 + 0.05 * v);
   } else {
-    Burst(s, n, 0, Band::Low, 900 - 60 * v, 0.8, 0.001, 0.03, 0.8);
-    Burst(s, n, 0, Band::Pass, 1200, 1.0, 0, 0.01, 0.35);
-    Thump(s, 0, 95 - 5 * v, 50 - 2 * v, 0.03, 0.08, 1);
+    Burst(s, n, 0, Band::Pass, 1150, 0.8, 0.0004, 0.007 + 0.001 * v, 0.7);
+    Burst(s, n, 0, Band::Low, 520 - 30 * v, 0.7, 0.001, 0.028 + 0.006 * v, 0.8);
+    Thump(s, 0, 105 - 6 * v, 46 - 2 * v, 0.03, 0.065 + 0.015 * v, 1);
   }
+  if (v >= 4) Thump(s, 0.014, 80, 40, 0.03, 0.05 + 0.02 * (v - 4), 0.55);
 }
 
 }  // namespace
