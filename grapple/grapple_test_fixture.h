@@ -19,6 +19,10 @@ struct GrappleTest : AnimTest {
       g.pMind[p] = 5000;
       // Slot k holds move index k (code 210 + k up to 216, then on past 217).
       for (int k = 1; k <= 16; ++k) g.charMove[p][k] = k;
+      // The limbs a grab is measured against, as a standing figure draws them.
+      PlaceLimb(p, 3, g.pY[p] - 150);
+      PlaceLimb(p, 2, g.pY[p] - 110);
+      PlaceLimb(p, 9, g.pY[p] - 110);
     }
     g.pX[2] = g.pX[1] + 60;
   }

@@ -58,6 +58,7 @@ TEST_F(StandingMovesTest, AButtonGrapplerWindsUpWhileHeldAndALungeThatMissesStan
 
 TEST_F(StandingMovesTest, AFriendsFirstGrabIsAHugAndAVictimRunningAtTheGrapplerLocksAtOnce) {
   g.charRelationship[1][2] = 1;
+  g.pFoc[1] = 2;  // a friend is grabbed only when aimed at
   ChangeAnim(g, 1, 200);
   g.pAnimTim[1] = 101;
   g.pSting[1] = 1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "strikes/impacts.h"
+#include "strikes/stat_effects.h"
 #include "strikes/strike_test_fixture.h"
 
 namespace {
