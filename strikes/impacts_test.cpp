@@ -101,7 +101,7 @@ TEST_F(Impacts, AHitLandsBetweenTheHeadAndTheShins) {
     g.pSting[1] = 1;
     FindImpacts(g, 1, 1, 80, StrikeTest::kFloor - c.above, 100, 0);
     EXPECT_EQ(g.pSting[1] == 0, c.contact != 0);
-    if (c.contact == 1) EXPECT_EQ(g.pSell[2], GetSellAnim(g, 2, 1));
+    if (c.contact == 1) { EXPECT_EQ(g.pSell[2], GetSellAnim(g, 2, 1)); }
   }
 }
 

@@ -115,15 +115,15 @@ TEST_F(StandingStrikes, EveryStrikeHitsInItsWindowAndHandsOver) {
       ClearLayer(1);
       const bool hit = g.pAnim[2] == 60;
       EXPECT_EQ(hit, t >= c.first && t <= c.last) << "tick " << t;
-      if (t == c.end) EXPECT_EQ(g.pAnim[1], c.follow);
-      if (t == c.end - 1) EXPECT_EQ(g.pAnim[1], c.code);
+      if (t == c.end) { EXPECT_EQ(g.pAnim[1], c.follow); }
+      if (t == c.end - 1) { EXPECT_EQ(g.pAnim[1], c.code); }
     }
     // Out of the crouch.
     Stand(1, 400, 1);
     Start(g, c.code, c.end, 96);
     Step(1);
     EXPECT_EQ(g.pAnim[1], c.followCrouched);
-    if (c.followCrouched == 96 && c.code != 1019) EXPECT_EQ(g.pAnimFrame[1], 10);
+    if (c.followCrouched == 96 && c.code != 1019) { EXPECT_EQ(g.pAnimFrame[1], 10); }
   }
 }
 

@@ -214,6 +214,9 @@ class PoseSheetTest : public ::testing::Test {
         g.pAnimFrame[v] = pose;
         g.pTransition[v] = 1;
         g.pOffsetY[v] = Has(kSeated, pose) ? kSeatedOffsetY : -85;
+        // Every pose is drawn breathed out, however many sheets its slot drew before.
+        g.pBreathe[v] = 0;
+        g.pBreatheTim[v] = 0;
       }
       RenderFrame(g, v);
       NeutralFace(g, v);
