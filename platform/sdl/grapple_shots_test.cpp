@@ -74,6 +74,9 @@ TEST_F(GrappleShotsTest, TheUserGrabsAnInmateWhoReversesItAndTheUserBreaksFree) 
   ASSERT_EQ(g.pReverse[inmate], 1);
   // The inmate has no move of its own to start from the tie-up, so the tie-up holds.
   for (int k = 1; k <= 16; ++k) g.charMove[g.pChar[inmate]][k] = -1;
+  // A reversed grappler draws a whip one time in 24 a frame, and the whip has no block yet to
+  // play: the draws from here on are fixed, so the strip does not hang on the fight before it.
+  g.rng.Seed(1);
   ShotWhen("grab6_reversed", 10, [&] { return g.pAnim[inmate] == 201 && g.pAnimTim[inmate] >= 4; });
   EXPECT_EQ(g.pGrappling[inmate], me);
   EXPECT_EQ(g.pAnim[me], -1);
