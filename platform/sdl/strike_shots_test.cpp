@@ -102,10 +102,11 @@ TEST_F(StrikeShotsTest, AnInmatePunchedBeforeAWardenStaggersFallsRisesAndTheWard
   }
   ASSERT_TRUE(down) << "the inmate is knocked down";
   Shot("strike4_knocked_down");
-  ASSERT_TRUE(RunUntil(40, [&] { return g.pAnim[inmate] == 90 || g.pAnim[inmate] == 91; }));
+  // It lies on the floor, or a stumble leaves it groggy on its knees.
+  ASSERT_TRUE(RunUntil(40, [&] { const int a = g.pAnim[inmate]; return a == 90 || a == 91 || a == 96; }));
   Run(4);
-  Shot("strike5_lying");
-  ASSERT_TRUE(RunUntil(600, [&] { return g.pAnim[inmate] >= 92 && g.pAnim[inmate] <= 97; })) << "it gets up";
+  Shot("strike5_down");
+  ASSERT_TRUE(RunUntil(600, [&] { return g.pAnim[inmate] >= 95 && g.pAnim[inmate] <= 97; })) << "it gets up";
   Run(6);
   Shot("strike6_rising");
   ASSERT_TRUE(RunUntil(300, [&] { return g.pAnim[inmate] == 0 || g.pAnim[inmate] == 10; }));
