@@ -187,6 +187,14 @@ void ReleaseBoth(Game& g, int grappler, int held) {
   g.pStagger[held] = g.pX[held];
 }
 
+// Cuts the link between a grappler and the one it holds, and lets go of both sides' helpers.
+void Unlink(Game& g, int grappler, int held) {
+  g.pGrappling[grappler] = 0;
+  g.pGrappler[held] = 0;
+  ReleaseAssistant(g, grappler);
+  ReleaseAssistant(g, held);
+}
+
 // A blow breaks the grapples the victim is in, whether it holds someone or is held.
 void BreakGrapples(Game& g, int v) {
   const int held = ScenePlayer(g, g.pGrappling[v]);
@@ -203,10 +211,7 @@ void BreakGrapples(Game& g, int v) {
       ReleaseBoth(g, v, held);
       g.pAnimTim[held] = -5;
     }
-    g.pGrappler[held] = 0;
-    g.pGrappling[v] = 0;
-    ReleaseAssistant(g, v);
-    ReleaseAssistant(g, held);
+    Unlink(g, v, held);
   }
   const int holder = ScenePlayer(g, g.pGrappler[v]);
   if (holder > 0) {
@@ -222,10 +227,7 @@ void BreakGrapples(Game& g, int v) {
       ReleaseBoth(g, holder, v);
       g.pAnimTim[holder] = -5;
     }
-    g.pGrappling[holder] = 0;
-    g.pGrappler[v] = 0;
-    ReleaseAssistant(g, v);
-    ReleaseAssistant(g, holder);
+    Unlink(g, holder, v);
   }
 }
 
