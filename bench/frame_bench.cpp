@@ -1,13 +1,11 @@
 // Frame costs on the headless platform.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
-#include <string>
 
 #include "bench/allocation_count.h"
 #include "bench/busiest_scene.h"
+#include "bench/shipped_data.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/game.h"
 
@@ -25,18 +23,10 @@ void BM_StartScreenFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartScreenFrame);
 
-std::string ReadShipped(const std::string& name) {
-  std::ifstream in(std::string(CELLBLOCK_SOURCE_DIR) + "/data/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // A frame of the busiest game scene (see busiest_scene.h).
 void BM_BusiestSceneFrame(benchmark::State& state) {
   HeadlessPlatform platform;
-  platform.files["Characters.txt"] = ReadShipped("Characters.txt");
-  platform.files["Frames.txt"] = ReadShipped("Frames.txt");
+  GiveShippedCast(platform);
   auto game = std::make_unique<Game>(platform);
   Game& g = *game;
   if (!EnterBusiestScene(g, [&] { RunFrames(g, 1); })) {

@@ -554,7 +554,8 @@ const SdlPlatform::Picture* SdlPlatform::PaintedPicture(AssetTextures& at, const
   // A picture larger than the renderer allows is painted coarser rather than not at all.
   if (maxTextureW_ > 0) scale = std::min(scale, static_cast<double>(maxTextureW_) / std::max(1, entry.width));
   if (maxTextureH_ > 0) scale = std::min(scale, static_cast<double>(maxTextureH_) / std::max(1, entry.height));
-  if (pic.texture && pic.scale == scale) {
+  // A frame with nothing to show is remembered as such too, or it would be painted every draw.
+  if ((pic.texture || pic.empty) && pic.scale == scale) {
     pic.drawn = presents_;
     return &pic;
   }

@@ -489,6 +489,29 @@ TEST_F(SdlPlatformTest, WhenEveryAtlasPageIsFullTheAtlasStartsAgainAndEveryPictu
   }
 }
 
+// A clip of two frames, the first solid red and the second clear; counts its paintings.
+int clipPaintings = 0;
+void PaintRedThenClear(PixelCanvas& c, const AssetEntry& e, int frame) {
+  ++clipPaintings;
+  if (frame == 1) Fill(c, 0, 0, e.width, e.height, 0xFFFF0000);
+}
+
+TEST_F(SdlPlatformTest, EachFrameIsPaintedOnceWhetherOrNotItShowsAnything) {
+  AssetEntry clip = Entry("Blush", AssetKind::Clip, 20, 20, PaintRedThenClear);
+  clip.frames = 2;
+  const int shown = DisplayAdd(display_, cat_, RegisterAsset(cat_, clip));
+  const int clear = DisplayAdd(display_, cat_, FindAsset(cat_, "Blush"));
+  display_.x[shown] = display_.y[shown] = 20;
+  display_.x[clear] = display_.y[clear] = 120;
+  display_.frame[shown] = 1;
+  display_.frame[clear] = 2;
+  clipPaintings = 0;
+  for (int i = 0; i < 5; ++i) Draw();
+  EXPECT_EQ(clipPaintings, 2) << "a frame is painted on first use and kept, a clear one too";
+  EXPECT_EQ(At(30, 30) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(At(130, 130) & 0xFFFFFF, 0u) << "the clear frame still draws nothing";
+}
+
 TEST_F(SdlPlatformTest, PictureFilesReplaceRecipesFrameByFrame) {
   // Two frames of 20 x 20 units side by side at 2 pixels a unit: red, then blue.
   std::filesystem::create_directories(root_ + "/assets");
