@@ -1,5 +1,6 @@
 #include "players/input/input_state.h"
 
+#include "players/input/ai.h"
 #include "players/input/button_control.h"
 #include "players/input/onscreen_controls.h"
 #include "shell/game.h"
@@ -53,6 +54,7 @@ void GetInput(Game& g, int p) {
   if (g.pRunUp[p] > 1 || (!windingUp && !grappling)) --g.pRunUp[p];
   if (buttons && g.optDevice >= 2 && g.optGamepad <= 0) VirtualInput(g, p);
   if (buttons && !mental) GamepadInput(g, p, g.pGamepad[p]);
+  if (computer || mental) AI(g, p);
 }
 
 void FindGestures(Game& g) {
