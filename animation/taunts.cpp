@@ -11,6 +11,7 @@
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screens.h"
+#include "shell/sound.h"
 
 namespace {
 
@@ -23,6 +24,22 @@ template <size_t N>
 int DrawFrom(Game& g, const std::array<int, N>& pool) {
   const int i = static_cast<int>(Round(RandomDecimal(g, 0, 1) * (N - 1)));
   return pool[static_cast<size_t>(i < 0 ? 0 : (i >= static_cast<int>(N) ? N - 1 : i))];
+}
+
+// The objects a touch player uses by itself: smoking, singing, playing, drinking, lifting, snapping,
+// reading, sweeping (standing still), phoning and eating.
+bool SelfTaunting(int kind, bool worn, bool idle) {
+  switch (kind) {
+    case kWeapGuitar:
+      return worn;
+    case kWeapBroom:
+      return idle;
+    case kWeapCigarette: case kWeapMicrophone: case kWeapWaterBottle: case kWeapDumbbell:
+    case kWeapBeerBottle: case kWeapCamera: case kWeapBook: case kWeapMobilePhone:
+      return true;
+    default:
+      return kind >= kWeapSandwich && kind <= kWeapSoda;
+  }
 }
 
 }  // namespace
@@ -49,10 +66,15 @@ void TriggerTaunt(Game& g, int p) {
   if (TauntViable(g, p) > 0 && g.pTaunt[p] <= 2) {
     g.pTaunt[p] = 30;
     g.pTauntFrame[p] = Rnd(g, 0, 1) == 0 ? DrawFrom(g, g.libReferee) : DrawFrom(g, g.libDisappoint);
-    if (held > 0 && g.weapTaunt[type] != 0) g.pTauntFrame[p] = g.weapTaunt[type];
-    if (held > 0 && type == kWeapGuitar && g.weapWear[held] == 0) {
-      g.weapWear[held] = 1;
-      ChangeAnim(g, p, 130);
+    if (held > 0) {
+      const bool unwornGuitar = type == kWeapGuitar && g.weapWear[held] == 0;
+      if (!unwornGuitar && g.weapTaunt[type] != 0) g.pTauntFrame[p] = g.weapTaunt[type];
+      if (unwornGuitar) {
+        g.weapWear[held] = 1;
+        ChangeAnim(g, p, 130);
+      }
+      // A ringing phone in hand rings out once more as it is picked up.
+      if (g.weapRinging[held] > 0) ProduceSound(g, g.weapSound[kWeapPayPhone], g.pX[p], g.pGround[p], 0.25);
     }
   }
 }
@@ -71,7 +93,7 @@ void AutomaticTaunts(Game& g, int p, int triggerTim) {
     ChangeAnim(g, p, kAnimCountMoney);
   } else if (kind == kWeapShovel) {
     if (g.pAnim[p] == kAnimIdle) ChangeAnim(g, p, kAnimDig);
-  } else if (g.weapTaunt[kind] != 0 && (kind != kWeapGuitar || g.weapWear[w] > 0)) {
+  } else if (g.weapTaunt[kind] != 0 && SelfTaunting(kind, g.weapWear[w] > 0, g.pAnim[p] == kAnimIdle)) {
     g.pTaunt[p] = 30;
     g.pTauntFrame[p] = g.weapTaunt[kind];
   }
