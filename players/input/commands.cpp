@@ -85,6 +85,8 @@ int RefineAttack(Game& g, int p, int foc, int cmd) {
   return cmd;
 }
 
+}  // namespace
+
 // A leap off a platform or a cage face toward the focus; true when it starts.
 bool TakeOff(Game& g, int p, int foc) {
   const int a = g.pAnim[p];
@@ -109,6 +111,8 @@ bool TakeOff(Game& g, int p, int foc) {
   ChangeAnim(g, p, 1300);
   return true;
 }
+
+namespace {
 
 // The strike code the command starts from the player's state, 0 none.
 int ChooseStrike(Game& g, int p, int foc, int cmd) {

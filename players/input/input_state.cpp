@@ -3,6 +3,7 @@
 #include "players/input/ai.h"
 #include "players/input/button_control.h"
 #include "players/input/onscreen_controls.h"
+#include "players/input/touch_input.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 
@@ -54,6 +55,7 @@ void GetInput(Game& g, int p) {
   if (g.pRunUp[p] > 1 || (!windingUp && !grappling)) --g.pRunUp[p];
   if (buttons && g.optDevice >= 2 && g.optGamepad <= 0) VirtualInput(g, p);
   if (buttons && !mental) GamepadInput(g, p, g.pGamepad[p]);
+  if (touch && !mental) TouchInput(g, p);
   if (computer || mental) AI(g, p);
 }
 
