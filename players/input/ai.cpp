@@ -16,6 +16,7 @@
 #include "players/status.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
+#include "shell/trace.h"
 #include "strikes/impacts.h"
 #include "world/cells.h"
 
@@ -97,6 +98,7 @@ void Rethink(Game& g, int p) {
     if (r <= 0 && !Warden(g, p) && g.pAnger[p] == 0 && f > 0 && g.pControl[f] > 0 && Relation(g, p, f) < 0 &&
         Rnd(g, 0, 1) == 0) {
       g.pAnger[p] = f;
+      Trace(g, "Pursuing player as enemy!");
     }
     const int v = ScenePlayer(g, r);
     if (v > 0 && v != p) {
@@ -461,6 +463,7 @@ void AI(Game& g, int slot) {
     }
   }
   if (g.pNowhere[p] > 10) {
+    Trace(g, g.charName[CharOf(g, p)] + " was getting nowhere.");
     Stop(g, p);
     g.pAgenda[p] = kAgendaWander;
     g.pOldAgenda[p] = -Rnd(g, 0, 1);
