@@ -52,6 +52,9 @@ TEST_F(GrappleShotsTest, TheUserGrabsAnInmateWhoReversesItAndTheUserBreaksFree) 
   g.pTY[inmate] = g.pY[inmate] - g.optOffsetY;
   g.pDir[inmate] = -dir;
   g.pFoc[me] = inmate;
+  // The inmate is held on an idle pad, so the computer does not steer it out of the script.
+  g.pControl[inmate] = 1;
+  g.pGamepad[inmate] = 4;
   Run(40);  // the camera follows the user over
 
   // The grapple key held winds the grab up; let go, the user lunges and takes hold.
