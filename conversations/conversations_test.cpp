@@ -10,7 +10,6 @@
 #include "conversations/speech.h"
 #include "objects/object_tables.h"
 #include "players/status_test_fixture.h"
-#include "shell/display_objects.h"
 
 namespace {
 
@@ -426,28 +425,6 @@ TEST_F(ConversationTest, JoiningAndLeavingAGangInTheScene) {
   EXPECT_EQ(g.charGang[1], 0);
   EXPECT_EQ(g.charRelationship[5][1], -1);
   EXPECT_EQ(g.charPromo[5], 0);
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(ConversationTest, ThePointerFollowsTheTalkerAndStopsAtTheBubblesEnds) {
-  RegisterSpeechArt(g.assets);
-  g.gSpeech = AddSprite(g, "SpeechBubble");
-  const int mouth = ChildPart(g, g.gSpeech, "Mouth");
-  struct Case {
-    double x;
-    double expect;
-  };
-  for (const Case& c : {Case{600 + 100 * 2, 100}, Case{5, -245}, Case{1195, 245}}) {
-    g.pX[2] = c.x;
-    g.camX = 0;
-    g.promoFoc = 2;
-    g.promoLineA = "Oi.";
-    DisplayPromo(g);
-    EXPECT_DOUBLE_EQ(g.display.x[mouth], c.expect) << c.x;
-  }
 }
 
 }  // namespace

@@ -102,8 +102,7 @@ void DisplayPromo(Game& g) {
   const double halfW = g.screenWidth / 2.0;
   if (foc > 0) {
     g.promoTX = static_cast<int>(std::lround(g.pX[foc] + g.camX - halfW));
-    // The bubble is scaled by the design scale, so the talker's offset is turned into its units.
-    const double x = std::clamp(g.promoTX / (g.resX > 0 ? g.resX : 1), -double(kPointerLimit), double(kPointerLimit));
+    const double x = std::clamp(g.promoTX, -kPointerLimit, kPointerLimit);
     SetVisible(g, mouth, true);
     SetPosition(g, mouth, x, kMouthTop);
   } else {
