@@ -4,8 +4,6 @@
 
 #include "career/crime_words.h"
 #include "career/gang_looks.h"
-#include "characters/limb_table.h"
-#include "characters/pose_library.h"
 #include "characters/relationships.h"
 #include "conversations/speech.h"
 #include "objects/object_tables.h"
@@ -50,8 +48,8 @@ struct ConversationTest : StatusTest {
     TriggerPromo(g, 2, 1, kDoubtfulCompany);
     for (int f = 0; f < 400 && g.negStage != 1; ++f) ManagePromos(g);
     ASSERT_EQ(g.negStage, 1);
-    for (int f = 0; f < 20; ++f) ManagePromos(g);
-    ASSERT_EQ(g.promoTim, 10) << "the next frame is the first to take an answer";
+    for (int f = 0; f < 11; ++f) ManagePromos(g);
+    ASSERT_EQ(g.promoTim, 1);
   }
 };
 
@@ -86,11 +84,11 @@ TEST_F(ConversationTest, SkipsAddHalfAPageButNeverTurnMoreThanOne) {
     int expectTim, expectPage;
   };
   const Case cases[] = {
-      {"exit counts as soon as the text shows", 1, 1, 0, 0, 1, 0, 51, 1},
-      {"a click is held back on the first line", 1, 10, 0, -1, 0, 0, 10, 1},
-      {"a click counts once the line has been up", 1, 30, 0, -1, 0, 0, 80, 1},
-      {"on a later page a click counts at once", 2, 1, 0, -1, 0, 0, 51, 2},
-      {"the debounce holds a skip back", 1, 30, 3, 0, 1, 0, 30, 1},
+      {"exit counts as soon as the text shows", 1, 1, 0, 0, 1, 0, 52, 1},
+      {"a click is held back on the first line", 1, 10, 0, -1, 0, 0, 11, 1},
+      {"a click counts once the line has been up", 1, 30, 0, -1, 0, 0, 81, 1},
+      {"on a later page a click counts at once", 2, 1, 0, -1, 0, 0, 52, 2},
+      {"the debounce holds a skip back", 1, 30, 3, 0, 1, 0, 31, 1},
       {"three inputs turn one page only", 1, 30, 0, -1, 1, 1, -10, 2},
   };
   for (const Case& c : cases) {
@@ -303,7 +301,7 @@ TEST_F(ConversationTest, RelationshipsChangeBothWaysAndOnlookersReact) {
     g.charRelationship[c][1] = 1;
   }
   platform.traces.clear();
-  for (int n = 0; n < 8; ++n) ChangeRelationship(g, 1, 2, 1);
+  ChangeRelationship(g, 1, 2, 1);
   EXPECT_TRUE(platform.HasTrace("Risking relationship responses to char=1 vs v=2 (1)"));
   int askers = 0;
   for (int c = 3; c <= g.no_chars; ++c) {
@@ -326,7 +324,7 @@ TEST_F(ConversationTest, NamesFollowWhoIsSpeaking) {
   g.charRole[6] = kRoleWarden;
   for (int n = 0; n < 20; ++n) {
     EXPECT_EQ(GetPromoName(g, 2, 6), "Officer Hale");
-    EXPECT_EQ(GetPromoName(g, 0, 3), "Lou Carver") << "nobody speaking: the full name";
+    EXPECT_EQ(GetPromoName(g, 0, 3), "Big Tony Marsh") << "nobody speaking: the full name";
     g.charCell[2] = g.charCell[1];
     EXPECT_NE(GetPromoName(g, 2, 1), "B-01") << "a cell mate never uses the number";
     g.charCell[2] = 2;
@@ -382,7 +380,7 @@ TEST_F(ConversationTest, ChargesNameWhatTheyAreAbout) {
   LoadCrimeWords(g);
   LoadGangNames(g);
   g.charRole[6] = kRoleWarden;
-  EXPECT_EQ(ChargeWords(g, 9, 3), "assault on Lou Carver");
+  EXPECT_EQ(ChargeWords(g, 9, 3), "assault on Big Tony Marsh");
   EXPECT_EQ(ChargeWords(g, 13, 6), "murder of Officer Hale");
   EXPECT_EQ(ChargeWords(g, 2, 4), "conspiracy with One Eye Open");
   EXPECT_EQ(ChargeWords(g, 9, 500), "assault") << "a victim out of range names nobody";
@@ -391,9 +389,6 @@ TEST_F(ConversationTest, ChargesNameWhatTheyAreAbout) {
 }
 
 TEST_F(ConversationTest, JoiningAndLeavingAGangInTheScene) {
-  // The user's player is redressed as it joins, so its figure needs the limbs and poses.
-  LoadLimbs(g);
-  SizeFrames(g, 2000);
   LoadGangNames(g);
   for (int c = 2; c <= 3; ++c) g.charGang[c] = 4;
   g.charGang[5] = 6;

@@ -24,10 +24,8 @@ namespace {
 
 constexpr int kBubbleW = 580, kBubbleH = 66;
 constexpr int kMouthW = 34, kMouthH = 22;
-// The pointer's base sits just inside the bubble's top rim, in units from the bubble's centre.
-constexpr double kMouthTop = -kBubbleH / 2.0 + 5;
 constexpr int kTanoyW = 44, kTanoyH = 44;
-constexpr int kFrameW = 124, kFrameH = 150;
+constexpr int kFrameW = 60, kFrameH = 68;
 constexpr int kPointerLimit = 245;
 constexpr int kLineSize = 20, kLineBudget = 50, kAnnouncementBudget = 45;
 constexpr uint32_t kPaper = 0xFFFDF4, kInk = 0x1A1A1A;
@@ -41,12 +39,10 @@ void DrawBubble(PixelCanvas& c, const AssetEntry&, int) {
 
 // The pointer: a wedge rising from the bubble's top edge toward whoever talks.
 void DrawMouth(PixelCanvas& c, const AssetEntry&, int) {
-  // The wedge runs a little below its base so that it covers the bubble's rim where they join.
-  const double tip[] = {1.5, kMouthH - 5, kMouthW - 1.5, kMouthH - 5, kMouthW * 0.62, 1.5};
-  FillPolygon(c, tip, 3, Rgb(kPaper));
-  FillRect(c, 3, kMouthH - 6, kMouthW - 6, 6, Rgb(kPaper));
-  StrokeLine(c, 1.5, kMouthH - 5, kMouthW * 0.62, 1.5, 3, Rgb(kInk));
-  StrokeLine(c, kMouthW - 1.5, kMouthH - 5, kMouthW * 0.62, 1.5, 3, Rgb(kInk));
+  const double wedge[] = {0, kMouthH, kMouthW, kMouthH, kMouthW * 0.62, 0};
+  FillPolygon(c, wedge, 3, Rgb(kPaper));
+  StrokeLine(c, 1, kMouthH, kMouthW * 0.62, 1, 3, Rgb(kInk));
+  StrokeLine(c, kMouthW - 1, kMouthH, kMouthW * 0.62, 1, 3, Rgb(kInk));
 }
 
 // The public-address horn on a grey plate.
@@ -62,8 +58,8 @@ void DrawTanoy(PixelCanvas& c, const AssetEntry&, int) {
 // A mugshot card: a pale board with height lines behind the head.
 void DrawPortraitFrame(PixelCanvas& c, const AssetEntry&, int) {
   FillRoundRect(c, 1, 1, kFrameW - 2, kFrameH - 2, 4, Rgb(0xC9CDD3));
-  for (int y = 18; y < kFrameH - 6; y += 18) StrokeLine(c, 5, y, kFrameW - 5, y, 1.5, Rgb(0x8D939C));
-  StrokeRoundRect(c, 1.5, 1.5, kFrameW - 3, kFrameH - 3, 5, 3, Rgb(kInk));
+  for (int y = 14; y < kFrameH - 4; y += 12) StrokeLine(c, 4, y, kFrameW - 4, y, 1, Rgb(0x8D939C));
+  StrokeRoundRect(c, 1, 1, kFrameW - 2, kFrameH - 2, 4, 2, Rgb(kInk));
 }
 
 bool Announcing(const Game& g) { return g.screen == kScreenGame && g.matchPromo >= 1 && g.matchPromo <= 99; }
@@ -81,7 +77,7 @@ void RegisterSpeechArt(AssetCatalogue& cat) {
   AssetEntry bubble = PictureAsset("SpeechBubble", AssetKind::Clip, 1, kBubbleW, kBubbleH, kBubbleW / 2.0,
                                    kBubbleH / 2.0, DrawBubble);
   // The pointer's base overlaps the rim so the two read as one outline.
-  bubble.parts = {{"Mouth", "SpeechMouth", 0, kMouthTop}};
+  bubble.parts = {{"Mouth", "SpeechMouth", kBubbleW / 2.0, 4}};
   RegisterAsset(cat, bubble);
   RegisterAsset(cat, PictureAsset("TanoyIcon", AssetKind::Bitmap, 1, kTanoyW, kTanoyH, 0, kTanoyH / 2.0, DrawTanoy));
   RegisterAsset(cat, PictureAsset("PortraitBG", AssetKind::Bitmap, 1, kFrameW, kFrameH, kFrameW / 2.0, kFrameH / 2.0,
@@ -104,7 +100,7 @@ void DisplayPromo(Game& g) {
     g.promoTX = static_cast<int>(std::lround(g.pX[foc] + g.camX - halfW));
     const double x = std::clamp(g.promoTX, -kPointerLimit, kPointerLimit);
     SetVisible(g, mouth, true);
-    SetPosition(g, mouth, x, kMouthTop);
+    SetPosition(g, mouth, kBubbleW / 2.0 + x, 4);
   } else {
     SetVisible(g, mouth, false);
   }

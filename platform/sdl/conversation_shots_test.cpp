@@ -29,7 +29,12 @@ TEST_F(ConversationShotsTest, ABubbleWithNamesAPortraitAndAYesNoChoice) {
   StartGame(g, 2033);
   ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
   Run(15);
-  StartNewCareer();
+  ClickBox(1);
+  Run(15);
+  ClickBox(2);
+  ASSERT_TRUE(RunUntil(100, [&] { return g.screen == kScreenEditor && g.gotim > 15; }));
+  Tap(SDLK_ESCAPE);
+  ASSERT_TRUE(RunUntil(400, [&] { return g.screen == kScreenGame && g.gotim > 30; }));
   ASSERT_TRUE(RunUntil(400, [&] { return g.matchPromo == 0; })) << "the entry announcements finish";
   const int me = g.matchPlayer;
   int speaker = 0;
