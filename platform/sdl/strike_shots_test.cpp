@@ -98,7 +98,7 @@ TEST_F(StrikeShotsTest, AnInmatePunchedBeforeAWardenStaggersFallsRisesAndTheWard
   // More punches until the inmate goes down.
   bool down = false;
   for (int tries = 0; tries < 30 && !down; ++tries) {
-    ASSERT_TRUE(RunUntil(40, [&] { return g.pAnim[me] == 0 || g.pAnim[me] == 10; }));
+    ASSERT_TRUE(RunUntil(40, [&] { return g.pAnim[me] == 0 || g.pAnim[me] == 10; })) << "the user is in state " << g.pAnim[me] << ", conversation " << g.matchPromo;
     g.pX[inmate] = g.pX[me] + 55;  // it keeps within reach
     g.pDir[me] = 1;
     Punch();
