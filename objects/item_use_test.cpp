@@ -8,7 +8,20 @@
 
 namespace {
 
-using ItemUseTest = ObjectSceneTest;
+struct ItemUseTest : ObjectSceneTest {
+  // A fresh Main Hall with a table far off and one item of `type` at x 400 on line 330, player 1
+  // at (x, y) and, with `second`, player 2 standing apart; the item's scene slot.
+  int OneItemBeside(int type, int broken, double x, double y, bool second) {
+    SetUp();
+    StockItem(kItemTable, 1000, 330);
+    const int id = StockItem(type, 400, 330);
+    g.stock_iBroken[id] = broken;
+    Player(1, x, y);
+    if (second) Player(2, 900, 330);
+    Load();
+    return FindItem(g, id);
+  }
+};
 
 TEST_F(ItemUseTest, NearestItemOffersOnlyFreeItemsInReach) {
   struct Case {
@@ -31,13 +44,7 @@ TEST_F(ItemUseTest, NearestItemOffersOnlyFreeItemsInReach) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SetUp();
-    StockItem(kItemTable, 1000, 330);
-    const int id = StockItem(c.type, 400, 330);
-    g.stock_iBroken[id] = c.broken;
-    Player(1, c.x, c.y);
-    Load();
-    const int i = FindItem(g, id);
+    const int i = OneItemBeside(c.type, c.broken, c.x, c.y, false);
     g.pControl[1] = c.control;
     g.pPlatform[1] = c.platform;
     g.pCarrying[1] = c.carrying;
@@ -101,14 +108,7 @@ TEST_F(ItemUseTest, ASeatIsTakenOnlyWhenFreeWholeAndApproached) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SetUp();
-    StockItem(kItemTable, 1000, 330);
-    const int id = StockItem(c.type, 400, 330);
-    g.stock_iBroken[id] = c.broken;
-    Player(1, c.x, c.y);
-    Player(2, 900, 330);
-    Load();
-    const int i = FindItem(g, id);
+    const int i = OneItemBeside(c.type, c.broken, c.x, c.y, true);
     g.pAnim[1] = c.anim;
     g.iRider[i] = c.otherRider;
     g.pSeat[1] = c.ownSeat;
