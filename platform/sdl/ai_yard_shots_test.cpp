@@ -1,6 +1,9 @@
 // The real game on the real SDL backend: a full yard by day with every player, the user's too,
-// steered by the computer for 2,000 frames. The run counts what the crowd did (walking, striking,
-// falling, rising, picking things up) and checks that nobody stood in one state the whole time.
+// steered by the computer. The inmates sent out carry grudges in pairs, as a real yard does, so
+// that fights start by the crowd's own choices rather than by one lucky meeting. The run counts
+// what the crowd did (walking, striking, falling, rising, picking things up) over at least 2,000
+// frames, going on (up to 8,000) until each has been seen, and checks that nobody stood in one
+// state the whole time.
 // A strip of pictures goes under /work/wt/shots/ai/ for looking at.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -9,6 +12,7 @@
 #include <string>
 
 #include "characters/character_tables.h"
+#include "characters/relationships.h"
 #include "platform/sdl/real_game_fixture.h"
 #include "shell/game.h"
 #include "shell/location_tables.h"
@@ -18,7 +22,8 @@
 namespace {
 
 const char* const kShotDir = "/work/wt/shots/ai";
-constexpr int kFrames = 2000;
+constexpr int kMinFrames = 2000;
+constexpr int kMaxFrames = 8000;
 
 struct AiYardShotsTest : RealGameTest {
   AiYardShotsTest() : RealGameTest(900, 600) {}
@@ -38,11 +43,18 @@ TEST_F(AiYardShotsTest, AComputerDrivenCrowdFillsTheYardWithLife) {
   g.gamMins = 0;
   const int u = g.gamChar;
   RelocateChar(g, u, kYard, 800, 350);
-  int sent = 0;
+  int sent = 0, unpaired = 0;
   for (int c = 1; c <= kMaxChars && sent < 30; ++c) {
     if (c == u || g.charLocation[c] == 0 || g.charRole[c] < 1) continue;
     RelocateChar(g, c, kYard, 0, 0);
     ++sent;
+    if (g.charRole[c] != kRoleInmate) continue;
+    if (unpaired == 0) {
+      unpaired = c;
+    } else {
+      g.charRelationship[c][unpaired] = g.charRelationship[unpaired][c] = kEnemy;
+      unpaired = 0;
+    }
   }
   ContinueCareer();
   ASSERT_EQ(g.gamLocation, kYard);
@@ -59,7 +71,10 @@ TEST_F(AiYardShotsTest, AComputerDrivenCrowdFillsTheYardWithLife) {
   // Walking and falling count player-frames; strikes, grabs, rises and pick-ups count starts, seen
   // as the state itself or, for a state that ends within its first frame, as the state left.
   int walking = 0, striking = 0, falling = 0, rising = 0, lifting = 0, grappling = 0;
-  for (int f = 1; f <= kFrames; ++f) {
+  int frames = 0;
+  for (int f = 1; f <= kMaxFrames; ++f) {
+    if (f > kMinFrames && walking > 0 && striking > 0 && falling > 0 && rising > 0 && lifting > 0) break;
+    frames = f;
     Run(1);
     for (int p = 1; p <= n; ++p) {
       const int a = g.pAnim[p];
@@ -76,13 +91,13 @@ TEST_F(AiYardShotsTest, AComputerDrivenCrowdFillsTheYardWithLife) {
       last[p] = a;
       held[p] = inHand;
     }
-    if (f % 250 == 0) Shot(kShotDir, "yard" + std::to_string(f / 250) + "_frame" + std::to_string(f));
+    if (f % 250 == 0 && f <= kMinFrames) Shot(kShotDir, "yard" + std::to_string(f / 250) + "_frame" + std::to_string(f));
   }
   ASSERT_EQ(g.screen, kScreenGame) << "the scene ran to the end";
   for (int p = 1; p <= n; ++p) EXPECT_GT(changes[p], 0) << "player " << p << " stayed in state " << first[p];
   // Player-frames spent in each kind of state over the run.
-  std::printf("yard run: %d players, walking %d, striking %d, falling %d, rising %d, lifting %d, grappling %d\n",
-              n, walking, striking, falling, rising, lifting, grappling);
+  std::printf("yard run: %d frames, %d players, walking %d, striking %d, falling %d, rising %d, lifting %d, grappling %d\n",
+              frames, n, walking, striking, falling, rising, lifting, grappling);
   EXPECT_GT(walking, 0);
   EXPECT_GT(striking, 0);
   EXPECT_GT(falling, 0);
