@@ -14,6 +14,7 @@ struct ConversationTables {
   int promoPage = 1;   // the conversation's page, from 1
   std::array<int, 3> promoActor{};  // [1] addressee, [2] speaker; 0 absent
   int negStage = 0;    // 1 while a conversation offers its yes/no choice
+  int negVerdict = 0;  // the answer to that choice: +1 yes, -1 no, 0 none yet
   int negChar = 1;     // the roster character the user last negotiated with
   int negTopic = 0;    // the court hearing's charge; below 0 a new career's first sentencing
   // The conversation's speech bubble, the announcement speaker, and the portrait with its

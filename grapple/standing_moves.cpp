@@ -7,6 +7,10 @@
 #include "animation/move_choice.h"
 #include "animation/move_execution.h"
 #include "characters/figure_renderer.h"
+#include "grapple/move_steps.h"
+#include "grapple/social_contacts.h"
+#include "grapple/standing_holds.h"
+#include "grapple/whip_and_slam.h"
 #include "players/player_cycle.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
@@ -22,15 +26,6 @@ constexpr int kLunge = 100;
 constexpr double kInFront = 5000, kBehind = -5000;
 constexpr int kRightForearm = 9;
 constexpr int kRightThigh = 4, kRightFoot = 5, kLeftThigh = 6, kLeftFoot = 7;
-
-void Pose(Game& g, int p, int pose, int easing) {
-  g.pAnimFrame[p] = pose;
-  g.pTransition[p] = easing;
-}
-
-void LimbDepth(Game& g, int p, int first, int last, double z) {
-  for (int limb = first; limb <= last; ++limb) g.pLimbZ[p][limb] += z;
-}
 
 double Sign(double d) { return d > 0 ? 1 : (d < 0 ? -1 : 0); }
 
@@ -153,12 +148,21 @@ void TieUp(Game& g, int G, int V) {
   g.pAcknowledge[G][V] = g.pAcknowledge[V][G] = 2;
 }
 
+// The codes whose blocks the engine holds.
+bool BlockBuilt(int code) {
+  constexpr int kBuilt[] = {202, 203, 204, 205, 209, 210, 211, 224, 267, 269, 270, 306, 308, 317, 318, 328, 333};
+  for (int c : kBuilt) {
+    if (c == code) return true;
+  }
+  return false;
+}
+
 // A code whose block the engine does not hold yet lets the pair go at once, both standing idle
 // (an assistant or second victim follows its idol out); a move being reversed holds its code so
 // that it can rewind into the victim's tie-up.
 void NoBlockYet(Game& g, int G, int V) {
   const int a = g.pAnim[G];
-  if (a < 202 || a > 399) return;
+  if (a < 202 || a > 399 || BlockBuilt(a)) return;
   if (V > 0 && g.pReverse[V] > 0 && a >= 210) return;
   g.pGrappling[G] = 0;
   if (V > 0) {
@@ -219,6 +223,17 @@ void StandingMoves(Game& g, int G) {
   GrappleAttempt(g, G);
   const int V = ScenePlayer(g, g.pGrappling[G]);
   TieUp(g, G, V);
+  SocialContacts(g, G, V);
+  ParryCatch(g, G, V);
+  IrishWhip(g, G, V);
+  BodySlam(g, G, V);
+  SleeperHold(g, G, V);
+  Headlock(g, G, V);
+  AbdominalStretch(g, G, V);
+  BearHug(g, G, V);
+  NeckHolds(g, G, V);
+  ArmBar(g, G, V);
+  HammerLock(g, G, V);
   NoBlockYet(g, G, V);
   MirrorAssistants(g, G, V);
   RewindReversal(g, G, V);

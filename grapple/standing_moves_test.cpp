@@ -64,11 +64,9 @@ TEST_F(StandingMovesTest, AFriendsFirstGrabIsAHugAndAVictimRunningAtTheGrapplerL
   g.pSting[1] = 1;
   g.pRunUp[2] = 1;
   Frame();
-  // The close contact has no block yet, so the pair stands free again in the same call.
-  EXPECT_TRUE(g.pOldAnim[1] == 203 || g.pOldAnim[1] == 204) << g.pOldAnim[1];
-  EXPECT_EQ(g.pAnim[1], 0);
-  EXPECT_EQ(g.pGrappling[1], 0);
-  EXPECT_EQ(g.pGrappler[2], 0);
+  EXPECT_TRUE(g.pAnim[1] == 203 || g.pAnim[1] == 204) << g.pAnim[1];
+  EXPECT_EQ(g.pGrappling[1], 2);
+  EXPECT_EQ(g.pGrappler[2], 1);
 }
 
 TEST_F(StandingMovesTest, TheTieUpWalksThroughItsFourStepsByTheWalkTimer) {
