@@ -480,47 +480,66 @@ TEST_F(PoseSheetTest, AKnockedDownFigureFallsLiesCrawlsAndRisesOnTheFloorLine) {
 // facing right (and the other way in the second row), the held partner half the mean scale
 // ahead of it facing back, drawn two depth units in front, with the grappler's near arm in
 // front of both and the partner's far arm behind. Every pair must read as one joined shape.
-TEST_F(PoseSheetTest, TieUpPairsLockTogetherFacingBothWays) {
+// Two partners drawn together as a move shows them: the grappler's and the victim's poses, the
+// victim `gap` ahead of the grappler along its facing (behind for a negative gap), facing the
+// same way or the grappler, lifted by `lift`, and drawn in front of it or behind.
+struct PairShot {
+  int grappler, victim;
+  double gap;
+  bool sameFacing = false;
+  double lift = 0;
+  bool victimInFront = true;
+  bool offTheFloor = false;  // a partner held up in the air, its feet above the floor line
+  bool joined = true;        // false where the move has let go: one thrown or sent off
+};
+
+struct PairSheetTest : PoseSheetTest {
+  // Draws each pair facing right and then left, six to a row, saves the picture under both names
+  // and checks that each pair is one joined shape standing on its floor line.
+  void DrawPairs(const std::vector<PairShot>& pairs, const std::string& name, const std::string& shotDir,
+                 int columns = 6);
+};
+
+void PairSheetTest::DrawPairs(const std::vector<PairShot>& pairs, const std::string& name, const std::string& shotDir,
+                              int columns) {
   Game& g = *game_;
-  struct Pair {
-    int grappler, victim;
-    const char* text;
-  };
-  const Pair pairs[] = {{31, 1, "31 / 1"},   {33, 37, "33 / 37"}, {36, 37, "36 / 37"},
-                        {35, 34, "35 / 34"}, {37, 36, "37 / 36"}, {34, 35, "34 / 35"}};
-  constexpr int columns = 6;
+  SdlPlatform& platform = *platform_;
+  int* labels = labels_;
   const int cellW = kStageW / columns;
   std::vector<Cell> cells;
+  std::vector<int> slots;
   for (int v = 1; v <= g.no_plays; ++v) {
     g.pX[v] = g.pY[v] = -1000;
     g.pAnimFrame[v] = 1;
-    DisplaySetText(g.display, labels_[v], std::string());
+    DisplaySetText(g.display, labels[v], std::string());
   }
+  const int rowsPerFacing = (static_cast<int>(pairs.size()) + columns - 1) / columns;
   int i = 0;
   for (int dir : {1, -1}) {
-    for (const Pair& pair : pairs) {
+    for (size_t k = 0; k < pairs.size(); ++k) {
+      const PairShot& pair = pairs[k];
+      const int slot = (dir > 0 ? 0 : rowsPerFacing * columns) + static_cast<int>(k);
       const int G = 2 * i + 1, V = 2 * i + 2;
-      const int col = i % columns, row = i / columns;
+      const int col = slot % columns, row = slot / columns;
       const double centre = cellW * col + cellW / 2.0;
-      const double gap = pair.victim == 1 ? 70 : 50;  // a lunge still reaching, or locked
       g.pDir[G] = dir;
-      g.pDir[V] = -dir;
-      g.pX[G] = centre - dir * gap / 2;
-      g.pX[V] = g.pX[G] + dir * gap;
+      g.pDir[V] = pair.sameFacing ? dir : -dir;
+      g.pX[G] = centre - dir * pair.gap / 2;
+      g.pX[V] = g.pX[G] + dir * pair.gap;
       for (int p : {G, V}) {
         g.pY[p] = g.pGround[p] = kCellH * row + kFeetY;
         g.pTransition[p] = 1;
         g.pOffsetY[p] = -85;
       }
+      g.pOffsetY[V] -= pair.lift;
       g.pAnimFrame[G] = pair.grappler;
       g.pAnimFrame[V] = pair.victim;
       g.pFilterZ[G] = 100;
-      g.pFilterZ[V] = 102;
-      for (int limb = 8; limb <= 10; ++limb) g.pLimbZ[G][limb] += 5000;
-      for (int limb = 11; limb <= 13; ++limb) g.pLimbZ[V][limb] -= 5000;
-      DisplaySetText(g.display, labels_[G], pair.text);
-      SetPosition(g, labels_[G], centre, kCellH * row + kFeetY + 19);
+      g.pFilterZ[V] = pair.victimInFront ? 102 : 98;
+      DisplaySetText(g.display, labels[G], std::to_string(pair.grappler) + " / " + std::to_string(pair.victim));
+      SetPosition(g, labels[G], centre, kCellH * row + kFeetY + 19);
       cells.push_back({pair.grappler, dir});
+      slots.push_back(slot);
       ++i;
     }
   }
@@ -529,20 +548,67 @@ TEST_F(PoseSheetTest, TieUpPairsLockTogetherFacingBothWays) {
     NeutralFace(g, v);
   }
   DepthSorting(g);
-  platform_->Present(g.display, g.assets);
-  std::filesystem::create_directories("/work/wt/shots/grapple");
-  ASSERT_TRUE(platform_->SaveScreenshot("/tmp/poses/tie_up_pairs.png"));
-  ASSERT_TRUE(platform_->SaveScreenshot("/work/wt/shots/grapple/tie_up_pairs.png"));
+  platform.Present(g.display, g.assets);
+  std::filesystem::create_directories(shotDir);
+  ASSERT_TRUE(platform.SaveScreenshot("/tmp/poses/" + name));
+  ASSERT_TRUE(platform.SaveScreenshot(shotDir + "/" + name));
   std::vector<uint32_t> px;
   int w = 0, h = 0;
-  ASSERT_TRUE(platform_->ReadStagePixels(px, w, h));
+  ASSERT_TRUE(platform.ReadStagePixels(px, w, h));
   for (size_t k = 0; k < cells.size(); ++k) {
-    Measure(px, w, static_cast<int>(k), columns, cells[k]);
-    SCOPED_TRACE(testing::Message() << "pair " << pairs[k % 6].text << " facing " << cells[k].dir);
-    EXPECT_EQ(cells[k].pieces, 1) << "the two bodies are joined by their grip";
+    const PairShot& pair = pairs[k % pairs.size()];
+    const int slot = slots[k];
+    Measure(px, w, slot, columns, cells[k]);
+    SCOPED_TRACE(testing::Message() << "pair " << pair.grappler << " / " << pair.victim << " facing " << cells[k].dir);
+    if (pair.joined) {
+      EXPECT_EQ(cells[k].pieces, 1) << "the two bodies are joined by their grip";
+    }
     EXPECT_EQ(cells[k].edge, 0);
-    EXPECT_NEAR(cells[k].bottom, kCellH * (static_cast<int>(k) / columns) + kFeetY, 8);
+    if (!pair.offTheFloor) {
+      EXPECT_NEAR(cells[k].bottom, kCellH * (slot / columns) + kFeetY, 8);
+    }
   }
+}
+
+TEST_F(PairSheetTest, TieUpPairsLockTogetherFacingBothWays) {
+  const std::vector<PairShot> pairs = {{31, 1, 70}, {33, 37, 50}, {36, 37, 50},
+                                       {35, 34, 50}, {37, 36, 50}, {34, 35, 50}};
+  DrawPairs(pairs, "tie_up_pairs.png", "/work/wt/shots/grapple");
+}
+
+TEST_F(PairSheetTest, HoldAndContactPairsMeetWhereTheirMovesPlaceThem) {
+  // The friendly contacts, the whip and the slam's steps, as far apart as their moves stand them.
+  // Up to nine pairs a picture: each facing takes two rows of six.
+  const std::vector<PairShot> contacts = {
+      {1041, 1042, 80}, {1043, 1042, 80}, {1042, 1041, 80}, {1044, 1043, 80}, {1045, 1045, 45},
+      {1085, 1086, 45}, {1045, 1048, 45}, {1088, 1048, 45}, {1046, 1046, 35},
+  };
+  DrawPairs(contacts, "contact_pairs.png", "/work/wt/shots/holds");
+  const std::vector<PairShot> whip = {
+      {1087, 1088, 35}, {1046, 1047, 35}, {1053, 1053, 70}, {46, 47, 40}, {48, 18, 60, true, 0, true, false, false},
+  };
+  DrawPairs(whip, "whip_pairs.png", "/work/wt/shots/holds");
+  // The slam's steps lie long: three to a row.
+  const std::vector<PairShot> slam = {
+      {49, 29, 40, false, 0, false},
+      {50, 51, -10, true, 45, true, true},
+      {52, 53, 75, true, 15, true, true},
+      {27, 54, 100, true, 0, true, false, false},
+  };
+  DrawPairs(slam, "slam_pairs.png", "/work/wt/shots/holds", 3);
+  // The holds: the set-up and both halves of each hold's rocking.
+  const std::vector<PairShot> holds = {
+      {137, 234, 30, true}, {291, 292, 25, true}, {293, 294, 25, true},
+      {461, 462, -45, true, 0, false}, {463, 464, -45, true, 0, false}, {470, 471, 10, true, 0, false},
+      {472, 473, 10, true, 0, false}, {476, 477, 20, false, 0, false}, {474, 475, 20, false, 0, false},
+  };
+  DrawPairs(holds, "hold_pairs.png", "/work/wt/shots/holds");
+  const std::vector<PairShot> rearHolds = {
+      {609, 610, 20, true}, {611, 612, 20, true}, {621, 622, 20, true},
+      {623, 624, 20, true}, {644, 645, 35, true}, {647, 646, 35, true},
+      {648, 649, 25, true}, {651, 650, 25, true},
+  };
+  DrawPairs(rearHolds, "rear_hold_pairs.png", "/work/wt/shots/holds");
 }
 
 }  // namespace
