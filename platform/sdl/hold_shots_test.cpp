@@ -68,25 +68,34 @@ TEST_F(HoldShotsTest, TheUserWhipsSlamsAndChokesAnInmateAndShakesAFriendsHand) {
   Game& g = *game_;
   SetUpPair();
 
-  // The Irish Whip: the wrist pulled in, the swing about, the inmate sent running.
-  ExecuteMove(g, me_, inmate_, 210, 0);
-  ShotAt("whip1_pull", 210, 1);
-  ShotAt("whip2_swing", 210, 4);
-  ShotAt("whip3_sent", 210, 6);
-  ASSERT_TRUE(RunUntil(10, [&] { return g.pAnim[me_] == 0; }));
+  // The Irish Whip: the wrist pulled in, the swing about, the inmate sent running. A victim
+  // may still reverse or break a move now and then: the move is then tried again.
+  for (int tries = 0; tries < 5; ++tries) {
+    ASSERT_TRUE(RunUntil(600, [&] { return g.pAnim[inmate_] == 0 && g.pAnimTim[inmate_] > 0; }));
+    Place(80);
+    ExecuteMove(g, me_, inmate_, 210, 0);
+    ShotAt("whip1_pull", 210, 1);
+    ShotAt("whip2_swing", 210, 4);
+    ShotAt("whip3_sent", 210, 6);
+    ASSERT_TRUE(RunUntil(10, [&] { return g.pAnim[me_] == 0 || g.pAnim[me_] == -1; }));
+    if (g.pAnim[inmate_] == 10) break;
+  }
   EXPECT_EQ(g.pAnim[inmate_], 10) << "the inmate runs off";
   Run(12);
   Shot("whip4_running");
 
   // The Body Slam: scooped, hoisted upside down, turned flat and dropped on its back.
-  Run(60);
-  Place(50);
-  ExecuteMove(g, me_, inmate_, 211, 0);
-  ShotAt("slam1_scoop", 211, 4);
-  ShotAt("slam2_hoist", 211, 10);
-  ShotAt("slam3_over", 211, 16);
-  ShotAt("slam4_down", 211, 20);
-  ASSERT_TRUE(RunUntil(20, [&] { return g.pAnim[me_] == 0; }));
+  for (int tries = 0; tries < 5; ++tries) {
+    ASSERT_TRUE(RunUntil(600, [&] { return g.pAnim[inmate_] == 0 && g.pAnimTim[inmate_] > 0; }));
+    Place(50);
+    ExecuteMove(g, me_, inmate_, 211, 0);
+    ShotAt("slam1_scoop", 211, 4);
+    ShotAt("slam2_hoist", 211, 10);
+    ShotAt("slam3_over", 211, 16);
+    ShotAt("slam4_down", 211, 20);
+    ASSERT_TRUE(RunUntil(20, [&] { return g.pAnim[me_] != 211; }));
+    if (g.pAnim[inmate_] >= 50 && g.pAnim[inmate_] <= 55) break;
+  }
   EXPECT_GE(g.pAnim[inmate_], 50);
   Shot("slam5_lying");
 

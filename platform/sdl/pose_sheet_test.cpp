@@ -48,6 +48,9 @@ constexpr double kSeatedOffsetY = -80;  // a seated figure's hips sit 5 lower
 // the climber's back foot is still down the hole, and a climber swinging its legs over the cage
 // top has both feet up.
 const std::vector<int> kOffTheFloor = {1002, 78, 694, 695, 699};
+// Poses of a body held up in the air by its partner, which only make sense beside that partner:
+// the pair sheet checks them where the move holds them.
+const std::vector<int> kHeldAloft = {51, 53};
 // Poses of a body on the ground or flying level: each must be long rather than tall.
 const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  62,  63,  64,  65,  66,  67,  68,
                                        70,  71,  72,  73,  74,  75,  79,  80,  81,  82,  84,  85,  86,  87,  89,
@@ -295,7 +298,9 @@ TEST_F(PoseSheetTest, EveryAuthoredPoseIsAWholeFigureOnTheFloorFacingBothWays) {
   }
   // Standing poses on sheets of narrow cells, then the ground poses on sheets of wide ones.
   std::vector<int> standing, ground;
-  for (int n : poses_) (Has(kOnTheGround, n) ? ground : standing).push_back(n);
+  for (int n : poses_) {
+    if (!Has(kHeldAloft, n)) (Has(kOnTheGround, n) ? ground : standing).push_back(n);
+  }
   size_t sheet = 1;
   for (const auto& [list, columns] : {std::pair{standing, kColumns}, std::pair{ground, kGroundColumns}}) {
     const size_t perSheet = columns * kRows / 2;
