@@ -13,6 +13,7 @@
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"
+#include "strikes/attack_tables.h"
 
 namespace {
 
@@ -216,8 +217,8 @@ int StrikeBack(Game& g, int G) {
   const int chr = CharOf(g, G);
   const int r = Rnd(g, 0, 5);
   int strike = kShove;
-  if (r <= 2) strike = AttackSlot(g, chr, 1, Rnd(g, 0, 1));
-  else if (r <= 4) strike = AttackSlot(g, chr, 2, 2);
+  if (r <= 2) strike = AttackCodeOf(g, chr, Rnd(g, 0, 1));
+  else if (r <= 4) strike = AttackCodeOf(g, chr, 2);
   return strike > 0 ? strike : kShove;
 }
 
