@@ -26,6 +26,19 @@ struct StrikeShotsTest : RealGameTest {
     Key(SDLK_a, false);
     Key(SDLK_RIGHT, false);
   }
+  // Runs until the user stands or walks again. A sharp inmate may catch a punch and take the
+  // user into a move or a hold, and lets go by its grapple button as a player at its pad would;
+  // the warden may step in and hold the user until it breaks free.
+  bool UntilFree(int me, int inmate, int limit) {
+    Game& g = *game_;
+    const bool free = RunUntil(limit, [&] {
+      g.padButtonS[kInmatePad] = g.pGrappler[me] == inmate ? 1 : 0;
+      return g.pAnim[me] == 0 || g.pAnim[me] == 10;
+    });
+    g.padButtonS[kInmatePad] = 0;
+    return free;
+  }
+  static constexpr int kInmatePad = 4;
 };
 
 // The first scene slot other than `me` of `role` that the computer drives, 0 none.
@@ -73,7 +86,7 @@ TEST_F(StrikeShotsTest, AnInmatePunchedBeforeAWardenStaggersFallsRisesAndTheWard
   // Until it is down the inmate is held on an idle pad, so the computer does not make it hit
   // back; the warden stays the computer's, as only computer players witness.
   g.pControl[inmate] = 1;
-  g.pGamepad[inmate] = 4;
+  g.pGamepad[inmate] = kInmatePad;
   Run(4);
   Shot("strike0_squared_up");
 
@@ -81,7 +94,7 @@ TEST_F(StrikeShotsTest, AnInmatePunchedBeforeAWardenStaggersFallsRisesAndTheWard
   // inmate rocked back.
   bool landed = false;
   for (int tries = 0; tries < 10 && !landed; ++tries) {
-    ASSERT_TRUE(RunUntil(40, [&] { return g.pAnim[me] == 0 || g.pAnim[me] == 10; }));
+    ASSERT_TRUE(UntilFree(me, inmate, 600)) << "the user is in state " << g.pAnim[me];
     place(me, g.pX[inmate] - 60, 1);
     g.pFoc[me] = inmate;
     Punch();
@@ -98,7 +111,7 @@ TEST_F(StrikeShotsTest, AnInmatePunchedBeforeAWardenStaggersFallsRisesAndTheWard
   // More punches until the inmate goes down.
   bool down = false;
   for (int tries = 0; tries < 30 && !down; ++tries) {
-    ASSERT_TRUE(RunUntil(40, [&] { return g.pAnim[me] == 0 || g.pAnim[me] == 10; })) << "the user is in state " << g.pAnim[me] << ", conversation " << g.matchPromo;
+    ASSERT_TRUE(UntilFree(me, inmate, 600)) << "the user is in state " << g.pAnim[me] << ", conversation " << g.matchPromo;
     g.pX[inmate] = g.pX[me] + 55;  // it keeps within reach
     g.pDir[me] = 1;
     Punch();
