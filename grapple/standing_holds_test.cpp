@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "grapple/grapple_test_fixture.h"
+#include "players/player_cycle.h"
 
 namespace {
 
@@ -107,6 +108,33 @@ TEST_F(HoldChainsTest, TheArmBarAndHammerLockTradeOneAnotherAndResetTheHold) {
   }
   EXPECT_GT(toHammer, 0);
   EXPECT_GT(toArmBar, 0);
+}
+
+TEST_F(HoldChainsTest, AWardenArrestingTheWantedUserStretchesItAndHoldsOnThroughTheArrestTalk) {
+  g.pRole[1] = 3;
+  g.pStat[1][2] = 200;  // so strong a warden that the user never strikes its way out of the tie-up
+  g.matchPlayer = 2;
+  g.gamWarrant = 4;
+  Pair(201, 0);
+  for (int i = 0; i < 30 && g.pStretched[2] == 0; ++i) Frame();
+  const int hold = g.pAnim[1];
+  EXPECT_TRUE(hold == 224 || hold == 267 || hold == 269 || hold == 306 || hold == 308 || hold == 317 ||
+              hold == 318)
+      << "an arrest hold, not " << hold;
+  ASSERT_NE(g.pStretched[2], 0);
+  ASSERT_EQ(WardenArrest(g, 1), 310) << "the stretched user is arrested";
+  // While the talk runs neither the warden's let-go nor an escape on every roll ends it.
+  g.pControl[1] = 1;
+  g.pGrapple[1] = 1;
+  g.pStat[1][3] = -20;
+  for (int frame = 1; frame <= 200; ++frame) {
+    Frame();
+    ASSERT_EQ(g.pGrappler[2], 1) << "frame " << frame << ", warden in " << g.pAnim[1];
+    ASSERT_EQ(g.pAnim[2], -1);
+  }
+  g.matchPromo = 0;
+  Frame();
+  EXPECT_EQ(g.pGrappler[2], 0) << "let go once the talk is over";
 }
 
 }  // namespace
