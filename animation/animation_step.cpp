@@ -7,6 +7,7 @@
 #include "animation/down_states.h"
 #include "animation/fall_states.h"
 #include "animation/falls.h"
+#include "animation/ground/ground_moves.h"
 #include "animation/idle.h"
 #include "animation/life_states.h"
 #include "animation/platform_states.h"
@@ -88,7 +89,7 @@ constexpr FamilyRow kFamilies[] = {
     {139, 139, ReturnToIdle},
     {142, 142, ReturnToIdle},
     {200, 399, StandingMoves},   // standing grapple moves
-    {400, 499, ReturnToIdle},    // ground moves
+    {400, 499, GroundMoves},     // ground moves
     {1001, 1020, AttackAnims},   // standing strikes
     {1021, 1199, ReturnToIdle},  // big and running attacks, guns and swings
     {1201, 1299, ReturnToIdle},  // crushes

@@ -1,0 +1,593 @@
+// The submission holds on a lying body, from its head or its legs. Every one takes the body down
+// in a few set-up ticks, then rocks between a looser and a tighter grip until it is let go,
+// escaped, countered or passed on to another hold: one row each, played by one routine.
+#include <algorithm>
+#include <climits>
+
+#include "animation/animation_codes.h"
+#include "animation/animation_step.h"
+#include "animation/ground/ground_moves.h"
+#include "animation/ground/ground_steps.h"
+#include "animation/holds.h"
+#include "players/status_draws.h"
+#include "shell/game.h"
+#include "shell/helpers.h"
+#include "shell/screens.h"
+#include "shell/sound.h"
+
+namespace {
+
+constexpr int kNoFloor = INT_MIN;  // a hold that may start from any tick
+constexpr int kTickKept = INT_MIN;  // a pass that keeps the hold's tick
+
+// The draws a hold makes in its loop to pass on to another hold.
+enum class ChainDraw { kNone, kRnd1000, kUniform1000 };
+// The draw that opens the victim's counters in the loop.
+enum class CounterDraw { kNone, kOneInTwenty, kThreeInTwenty };
+// Who takes a step as the hold is passed on.
+enum class Stepper { kNobody, kGrappler, kVictim };
+
+// One pass to another code: taken when the draw lies in low..high, to a code drawn from
+// first..last (a coin for two), at `tick` or with the tick kept, or written straight into the
+// code so the hold it names carries on from its own loop. onlyFrom limits it to one of a shared
+// block's codes.
+struct Chain {
+  int low, high, first, last, tick;
+  bool direct;
+  Stepper step;
+  int onlyFrom;
+};
+
+// One hold: its loop's arguments and pose pairs (A while the stretch is negative, B while
+// positive), the codes both take when it ends, the ticks that write the hold afresh, the jump into
+// the loop, its passes and counters, and its own steps: the set-up phases, the placement of its
+// loop and the steps of every frame.
+struct HoldRow {
+  int code;
+  double travel;
+  int power, tapper, releaseG, releaseV;
+  int aG, aV, bG, bV;
+  int floorTick;
+  int stretchFirst, stretchLast;
+  bool keepsCount;
+  int jumpFrom, jumpTo;
+  ChainDraw chainDraw;
+  Chain chains[3];
+  CounterDraw counterDraw;
+  GroundCounter counters[3];
+  void (*setUp)(Game& g, int G, int V, int t);
+  void (*loop)(Game& g, int G, int V);
+  void (*everyFrame)(Game& g, int G, int V, int t);
+};
+
+double VScale(const Game& g, int V) { return g.pScale[V]; }
+
+// The take-down shared by the holds that roll V onto its front first: G kneels, V rolls over.
+void RollOntoFront(Game& g, int G, int V, int t, int easing) {
+  PosePair(g, G, V, 180, 58, easing);
+  if (t == 3) {
+    g.pAnimFrame[V] = 56;
+    Snap(g, V, {1}, 56);
+    g.pDir[V] = -g.pDir[V];
+  }
+  DrawnOver(g, V, G, 1);
+  Depth(g, G, {8, 9, 10}, 2000);
+  if (t == 3) {
+    StepSound(g, G, 0.5);
+    ProduceSound(g, g.sFall, g.pX[G], g.pY[G], 0.2);
+  }
+}
+
+void StepAndFall(Game& g, int G, double step, double fall) {
+  StepSound(g, G, step);
+  if (fall > 0) ProduceSound(g, g.sFall, g.pX[G], g.pY[G], fall);
+}
+
+// The knee drop that starts the leg holds: G stoops over V's legs, one leg stepping across.
+void StepOverLegs(Game& g, int G, int V, int t, int lastLift) {
+  PosePair(g, G, V, 109, 108, 2);
+  if (t <= lastLift) {
+    Bend(g, G, {6}, -75);
+    Bend(g, G, {7}, 85);
+  }
+  EaseTo(g, G, V, V, 25, g.pTransition[V]);
+  DrawnOver(g, G, V, 1);
+  Depth(g, G, {11, 12, 13}, -2000);
+  Depth(g, V, {4, 5}, 2000);
+  Depth(g, G, {8, 9, 10}, 2000);
+}
+
+// The crabs' every-frame legs: the half crab leaves one leg down.
+void HalfCrabLeg(Game& g, int G, int V) {
+  if (g.pAnim[G] != 423) return;
+  if (g.pAnimFrame[V] == 576) {
+    Bend(g, V, {6}, -70);
+    Bend(g, V, {7}, -90);
+  }
+  if (g.pAnimFrame[V] == 578) {
+    Bend(g, V, {6}, -120);
+    Bend(g, V, {7}, -20);
+  }
+}
+
+constexpr Chain kNoChain{0, -1, 0, 0, 0, false, Stepper::kNobody, 0};
+constexpr GroundCounter kNoCounter{0, 0, 0, 0};
+constexpr GroundCounter kSitUpCounters[3] = {{0, 230, 230, 0}, {1, 319, 319, 6}, {1, 377, 377, 5}};
+
+constexpr HoldRow kHolds[] = {
+    // 412 "Sharpshooter": G steps over the legs, turns V face down and sits back on them.
+    {412, 0.3, 3, 1, 405, 91, 112, 113, 111, 110, 3, 7, 12, false, 13, 100,
+     ChainDraw::kNone, {kNoChain, kNoChain, kNoChain},
+     CounterDraw::kThreeInTwenty, {{1, 281, 281, 18}, kNoCounter, kNoCounter},
+     [](Game& g, int G, int V, int t) {
+       if (t >= 3 && t <= 6) StepOverLegs(g, G, V, t, 4);
+       if (t == 5) StepAndFall(g, G, 1, 0.15);
+       if (t >= 7 && t <= 12) {
+         PosePair(g, G, V, 111, 110, 4);
+         if (t == 7) {
+           g.pDir[V] = -g.pDir[V];
+           FaceAgainst(g, G, V);
+           Snap(g, V, {1, 4, 6}, 110);
+         }
+         if (t <= 10) Bend(g, V, {5, 7}, 45);
+       }
+     },
+     nullptr,
+     [](Game& g, int G, int V, int t) {
+       if (t < 7) return;
+       EaseTo(g, G, V, V, 0, g.pTransition[G]);
+       SameLine(g, G, V);
+       DrawnOver(g, V, G, 1);
+       Depth(g, G, {8, 9, 10}, 2000);
+     }},
+    // 413 "Anaconda Vice": G lies beside the head, an arm locked round V's arm and neck.
+    {413, 0.25, 3, -1, 68, 68, 117, 115, 116, 114, kNoFloor, 0, 6, false, 7, 100,
+     ChainDraw::kUniform1000, {{0, 1, 429, 429, kTickKept, false, Stepper::kNobody, 0}, kNoChain, kNoChain},
+     CounterDraw::kOneInTwenty, {{1, 348, 348, 10}, {1, 368, 369, 3}, kNoCounter},
+     [](Game& g, int G, int V, int t) {
+       if (t < 0 || t > 6) return;
+       PosePair(g, G, V, 116, 114, 3);
+       if (t <= 3) g.pLowerFrame[G] = 10;
+       if (t == 3) {
+         FaceAgainst(g, G, V);
+         Snap(g, V, {4}, 114);
+         StepAndFall(g, G, 0.5, 0.15);
+       }
+     },
+     nullptr,
+     [](Game& g, int G, int V, int t) {
+       if (t >= 2) EaseTo(g, G, V, V, -0.7 * VScale(g, V), g.pTransition[G]);
+       SameLine(g, G, V);
+       DrawnOver(g, V, G, 1);
+       Depth(g, G, {12}, 2000);
+       Depth(g, V, {3}, 2000);
+       Depth(g, G, {8, 9}, 4000);
+     }},
+    // 414 "Sleeper Hold": G sits up behind V's head, an arm round its neck.
+    {414, 0.25, 1, -1, 405, 68, 297, 296, 295, 298, kNoFloor, 0, 6, false, 7, 100,
+     ChainDraw::kRnd1000,
+     {{0, 1, 224, 224, 3, false, Stepper::kVictim, 0}, {2, 2, 430, 430, 0, false, Stepper::kNobody, 0},
+      {3, 3, 431, 431, 0, false, Stepper::kNobody, 0}},
+     CounterDraw::kThreeInTwenty, {kSitUpCounters[0], kSitUpCounters[1], kSitUpCounters[2]},
+     [](Game& g, int G, int V, int t) {
+       if (t < 0 || t > 6) return;
+       PosePair(g, G, V, 295, 298, 4);
+       if (t <= 2 && g.pOldAnim[G] == 430) g.pUpperFrame[G] = 137;
+       FaceWith(g, V, G);
+       EaseTo(g, G, V, G, -25, g.pTransition[G]);
+       if (t == 2) StepSound(g, G, 0.5);
+     },
+     [](Game& g, int G, int V) {
+       SameLine(g, G, V);
+       EaseTo(g, G, V, G, -25, g.pTransition[G]);
+     },
+     [](Game& g, int G, int V, int) {
+       DrawnOver(g, V, G, 1);
+       Depth(g, G, {12, 13}, 2000);
+       Depth(g, G, {8, 9, 10}, 3000);
+       Depth(g, G, {6, 7}, -2000);
+     }},
+    // 415 "Elevated Crab": G stands between V's legs and lifts them high, V on its shoulders.
+    {415, 0.25, 3, 1, 405, 93, 330, 331, 328, 329, kNoFloor, 0, 6, false, 7, 100,
+     ChainDraw::kUniform1000,
+     {{1, 1, 422, 422, kTickKept, false, Stepper::kNobody, 0}, {2, 2, 423, 423, kTickKept, false, Stepper::kNobody, 0},
+      kNoChain},
+     CounterDraw::kThreeInTwenty, {{1, 281, 281, 18}, kNoCounter, kNoCounter},
+     [](Game& g, int G, int V, int t) {
+       if (t == 2) StepAndFall(g, G, 1, 0.15);
+       if (t < 0 || t > 6) return;
+       PosePair(g, G, V, 328, 329, 4);
+       FaceAgainst(g, V, G);
+       EaseTo(g, V, G, G, 25, g.pTransition[V]);
+     },
+     [](Game& g, int G, int V) { EaseTo(g, G, V, G, -25, g.pTransition[G]); },
+     [](Game& g, int G, int V, int) {
+       SameLine(g, G, V);
+       DrawnOver(g, V, G, 1);
+       Depth(g, G, {8, 9, 10}, 2000);
+       Depth(g, V, {6, 7}, -2000);
+     }},
+    // 416 "Figure 4 Leglock": G steps over, turns and sits down with V's legs crossed in its own.
+    {416, 0.25, 3, 1, 68, 90, 334, 335, 332, 333, 1, 8, 13, false, 14, 100,
+     ChainDraw::kNone, {kNoChain, kNoChain, kNoChain},
+     CounterDraw::kThreeInTwenty, {{1, 416, 416, 0}, {0, 433, 433, 5}, kNoCounter},
+     [](Game& g, int G, int V, int t) {
+       if (t == 2) StepAndFall(g, G, 1, 0.15);
+       if (t >= 1 && t <= 4) {
+         StepOverLegs(g, G, V, t, 2);
+         FaceAgainst(g, G, V);
+       }
+       if (t >= 5 && t <= 7) {
+         Pose(g, G, 364, 2);
+         Pose(g, V, 332, 4);
+         Bend(g, V, {4, 5, 6}, -45);
+       }
+       if (t == 5) StepAndFall(g, G, 1, 0.2);
+       if (t >= 8 && t <= 13) PosePair(g, G, V, 332, 333, 3);
+     },
+     nullptr,
+     [](Game& g, int G, int V, int t) {
+       if (t < 5) return;
+       EaseTo(g, G, V, G, -50, 5);
+       SameLine(g, G, V);
+       DrawnOver(g, V, G, 1);
+       Depth(g, V, {6, 7, 11, 12, 13}, -2000);
+       Depth(g, V, {8, 9, 10}, 2000);
+       Depth(g, G, {8, 9, 10, 4, 5}, 2000);
+     }},
+    // 417 "Crossface Clutch": V rolled face down, G kneels beside it pulling its face back.
+    {417, 0.3, 3, -1, 68, 91, 336, 339, 338, 337, kNoFloor, 4, 10, false, 11, 100,
+     ChainDraw::kUniform1000, {{0, 1, 267, 267, 2, false, Stepper::kVictim, 0}, kNoChain, kNoChain},
+     CounterDraw::kThreeInTwenty, {{1, 262, 262, 4}, kNoCounter, kNoCounter},
+     [](Game& g, int G, int V, int t) {
+       if (t >= 0 && t <= 3) RollOntoFront(g, G, V, t, 3);
+       if (t >= 4 && t <= 10) {
+         FaceWith(g, G, V);
+         PosePair(g, G, V, 338, 337, g.pOldAnim[G] == 267 ? 5 : 3);
+       }
+     },
+     nullptr,
+     [](Game& g, int G, int V, int t) {
+       SameLine(g, G, V);
+       DrawnOver(g, V, G, 1);
+       Depth(g, G, {8, 9, 10}, 2000);
+       if (t < 4) return;
+       EaseTo(g, G, V, V, 50, g.pTransition[G]);
+       Depth(g, V, {11, 12, 13}, -2000);
+     }},
+    // 418 "Camel Clutch": V face down, G sits on its back and pulls its chin up.
+    {418, 0.3, 2, -1, 405, 69, 342, 343, 340, 341, kNoFloor, 4, 10, false, 11, 100,
+     ChainDraw::kNone, {kNoChain, kNoChain, kNoChain},
+     CounterDraw::kThreeInTwenty, {{1, 262, 262, 4}, {1, 341, 341, 4}, {1, 377, 377, 5}},
+     [](Game& g, int G, int V, int t) {
+       if (t >= 0 && t <= 3) {
+         RollOntoFront(g, G, V, t, 3);
+         EaseTo(g, G, V, V, 15, 10);
+         EaseTo(g, V, G, G, -15, 10);
+       }
+       if (t >= 4 && t <= 10) {
+         FaceWith(g, G, V);
+         PosePair(g, G, V, 340, 341, 3);
+         if (t <= 7 && g.pOldAnim[G] == 332) g.pAnimFrame[G] = 180;
+         if (t <= 7 && g.pOldAnim[G] == 356) EaseTo(g, V, G, G, -15, g.pTransition[V] + 1);
+       }
+     },
+     nullptr,
+     [](Game& g, int G, int V, int t) {
+       SameLine(g, G, V);
+       if (t < 4) return;
+       EaseTo(g, G, V, V, 15, g.pTransition[G]);
+       DrawnOver(g, V, G, -1);
+       Depth(g, G, {11, 12, 13, 6, 7}, -2000);
+     }},
+    // 419 "Leg Stretch": G stands at V's feet and hauls one leg up against its chest.
+    {419, 0.2, 1, 1, 0, 68, 367, 368, 365, 366, kNoFloor, 0, 5, false, 6, 110,
+     ChainDraw::kNone, {kNoChain, kNoChain, kNoChain},
+     CounterDraw::kNone, {kNoCounter, kNoCounter, kNoCounter},
+     [](Game& g, int G, int V, int t) {
+       if (t < 0 || t > 5) return;
+       PosePair(g, G, V, 367, 368, 3);
+       FaceAgainst(g, V, G);
+       EaseTo(g, V, G, G, 40, g.pTransition[V]);
+     },
+     [](Game& g, int G, int V) { EaseTo(g, G, V, G, -0.4 * VScale(g, V), g.pTransition[G]); },
+     [](Game& g, int G, int V, int) {
+       SameLine(g, G, V);
+       DrawnOver(g, V, G, 1);
+       Depth(g, G, {8, 9, 10, 4, 5}, 2000);
+     }},
+    // 420 "Ankle Lock": V rolled face down, G sits back wrenching one ankle.
+    {420, 0.3, 3, 1, 405, 69, 566, 567, 564, 565, kNoFloor, 4, 8, false, 9, 100,
+     ChainDraw::kUniform1000, {{0, 0, 421, 421, 4, false, Stepper::kNobody, 0}, kNoChain, kNoChain},
+     CounterDraw::kThreeInTwenty, {{1, 341, 341, 4}, kNoCounter, kNoCounter},
+     [](Game& g, int G, int V, int t) {
+       if (t >= 0 && t <= 3) {
+         RollOntoFront(g, G, V, t, 2);
+         if (t <= 2) FaceAgainst(g, V, G);
+         EaseTo(g, G, V, G, -50, g.pTransition[G]);
+       }
+       if (t >= 4 && t <= 8) PosePair(g, G, V, 564, 565, 3);
+     },
+     nullptr,
+     [](Game& g, int G, int V, int t) {
+       SameLine(g, G, V);
+       if (t < 4) return;
+       EaseTo(g, G, V, V, -0.5 * VScale(g, V), g.pTransition[G]);
+       DrawnOver(g, V, G, 1);
+       Depth(g, G, {8, 9, 10, 12, 13}, 2000);
+     }},
+    // 421 "Surfboard": V face down, G standing on its calves pulls its arms back and up.
+    {421, 0.1, 3, 1, 405, 69, 568, 569, 570, 571, kNoFloor, 4, 8, false, 9, 100,
+     ChainDraw::kNone, {kNoChain, kNoChain, kNoChain},
+     CounterDraw::kNone, {kNoCounter, kNoCounter, kNoCounter},
+     [](Game& g, int G, int V, int t) {
+       if (t >= 0 && t <= 3) {
+         RollOntoFront(g, G, V, t, 2);
+         if (t <= 2) FaceAgainst(g, V, G);
+       }
+       if (t >= 4 && t <= 8) PosePair(g, G, V, 570, 571, 3);
+     },
+     nullptr,
+     [](Game& g, int G, int V, int t) {
+       SameLine(g, G, V);
+       EaseTo(g, G, V, G, -0.35 * VScale(g, V), 5);
+       if (t < 4) return;
+       DrawnOver(g, V, G, 1);
+       Depth(g, G, {8, 9, 10}, 2000);
+       Depth(g, V, {5, 7}, -2000);
+     }},
+    // 422 "Boston Crab" and 423 "Half Crab": G grips V's legs, steps over, turns V face down and
+    // sits back bending it up.
+    {422, 0.3, 2, 1, 405, 91, 577, 578, 575, 576, kNoFloor, 5, 12, false, 13, 100,
+     ChainDraw::kUniform1000,
+     {{0, 0, 415, 415, kTickKept, false, Stepper::kNobody, 0}, {1, 1, 422, 422, kTickKept, false, Stepper::kNobody, 423},
+      {2, 2, 423, 423, kTickKept, false, Stepper::kNobody, 422}},
+     CounterDraw::kThreeInTwenty, {{1, 281, 281, 18}, kNoCounter, kNoCounter},
+     [](Game& g, int G, int V, int t) {
+       if (t >= 0 && t <= 3) {
+         PosePair(g, G, V, 572, 573, 3);
+         FaceAgainst(g, V, G);
+         EaseTo(g, V, G, G, 25, g.pTransition[V]);
+       }
+       if (t == 4) {
+         StepAndFall(g, G, 1, 0.15);
+         PosePair(g, G, V, 572, 574, 1);
+         g.pDir[G] = -g.pDir[G];
+         FaceAgainst(g, V, G);
+         g.pX[G] -= 25 * g.pDir[G];
+         g.pX[V] = g.pX[G] + 25 * g.pDir[G];
+         Snap(g, V, {1}, 574);
+       }
+       if (t >= 5 && t <= 12) PosePair(g, G, V, 575, 576, 5);
+     },
+     nullptr,
+     [](Game& g, int G, int V, int t) {
+       if (t >= 5) EaseTo(g, G, V, G, -20, g.pTransition[G]);
+       SameLine(g, G, V);
+       DrawnOver(g, V, G, 1);
+       Depth(g, G, {8, 9, 10, 4, 5}, 2000);
+       HalfCrabLeg(g, G, V);
+     }},
+    // 426 "Triangle Hold": G on its back behind V's head, legs locked round its neck and arm.
+    {426, 0.25, 2, 1, 68, 90, 589, 591, 588, 590, kNoFloor, 4, 8, true, 9, 100,
+     ChainDraw::kRnd1000, {{0, 0, 427, 427, 0, false, Stepper::kNobody, 0}, kNoChain, kNoChain},
+     CounterDraw::kNone, {kNoCounter, kNoCounter, kNoCounter},
+     [](Game& g, int G, int V, int t) {
+       if (t >= 0 && t <= 3) {
+         Pose(g, G, 180, 3);
+         Pose(g, V, 54, 3);
+         FaceWith(g, G, V);
+       }
+       if (t == 3) StepAndFall(g, G, 1, 0.15);
+       if (t >= 4 && t <= 8) PosePair(g, G, V, 588, 590, 3);
+     },
+     nullptr,
+     [](Game& g, int G, int V, int) {
+       SameLine(g, G, V);
+       EaseTo(g, G, V, V, -60, 5);
+       DrawnOver(g, V, G, 1);
+       Depth(g, G, {8, 9, 10, 4, 5, 7}, 2000);
+       Depth(g, V, {8, 9, 10}, 2000);
+       Depth(g, V, {11, 12, 13}, -2000);
+     }},
+    // 427 "Arm Bar": G on its back across V, one arm straightened over its hips.
+    {427, 0.25, 3, 1, 68, 90, 593, 592, 594, 595, kNoFloor, 4, 8, true, 9, 100,
+     ChainDraw::kRnd1000,
+     {{0, 0, 432, 432, 0, false, Stepper::kNobody, 0}, {1, 1, 426, 426, 4, false, Stepper::kNobody, 0}, kNoChain},
+     CounterDraw::kNone, {kNoCounter, kNoCounter, kNoCounter},
+     [](Game& g, int G, int V, int t) {
+       if (t >= 0 && t <= 3) {
+         PosePair(g, G, V, 597, 596, g.pOldAnim[G] == 317 ? 4 : 2);
+         FaceWith(g, G, V);
+         EaseTo(g, G, V, V, -60, g.pTransition[G]);
+       }
+       if (t == 3) StepAndFall(g, G, 1, 0.2);
+       if (t >= 4 && t <= 8) PosePair(g, G, V, 594, 595, 3);
+     },
+     nullptr,
+     [](Game& g, int G, int V, int) {
+       SameLine(g, G, V);
+       EaseTo(g, G, V, V, -0.6 * VScale(g, V), 5);
+       DrawnOver(g, V, G, 1);
+       Depth(g, G, {8, 9, 10, 4, 5}, 2000);
+     }},
+    // 428 "Front Face Lock": V sits up under G and locks G's head under its arm.
+    {428, 0.2, 2, 1, 68, 93, 724, 725, 722, 723, kNoFloor, 0, 6, false, 7, 100,
+     ChainDraw::kNone, {kNoChain, kNoChain, kNoChain},
+     CounterDraw::kThreeInTwenty, {{1, 424, 425, 6}, {0, 433, 433, 0}, {0, 338, 338, 0}},
+     [](Game& g, int G, int V, int t) {
+       if (t < 0 || t > 6) return;
+       PosePair(g, G, V, 722, 723, 4);
+       if (t <= 2) g.pAnimFrame[G] = 251;
+     },
+     nullptr,
+     [](Game& g, int G, int V, int) {
+       FaceAgainst(g, G, V);
+       EaseTo(g, G, V, V, 15, g.pTransition[G]);
+       SameLine(g, G, V);
+       DrawnOver(g, V, G, 1);
+       Depth(g, G, {8, 9, 10, 4, 5}, 2000);
+       Depth(g, V, {8, 9, 10}, 2000);
+     }},
+    // 429 "Lying Headlock": G lies beside V's head, its arm wrapped round V's head.
+    {429, 0.25, 1, -1, 68, 68, 780, 781, 778, 779, kNoFloor, 0, 6, false, 7, 100,
+     ChainDraw::kRnd1000, {{0, 1, 413, 413, kTickKept, false, Stepper::kNobody, 0}, kNoChain, kNoChain},
+     CounterDraw::kOneInTwenty, {{1, 348, 348, 10}, {1, 368, 369, 3}, kNoCounter},
+     [](Game& g, int G, int V, int t) {
+       if (t < 0 || t > 6) return;
+       PosePair(g, G, V, 778, 779, 3);
+       if (t <= 3) g.pAnimFrame[G] = 8;
+       if (t == 3) {
+         FaceAgainst(g, G, V);
+         Snap(g, V, {4}, 779);
+         StepAndFall(g, G, 0.5, 0.15);
+       }
+     },
+     nullptr,
+     [](Game& g, int G, int V, int t) {
+       if (t >= 2) EaseTo(g, G, V, V, -0.7 * VScale(g, V), g.pTransition[G]);
+       SameLine(g, G, V);
+       DrawnOver(g, V, G, 1);
+       Depth(g, G, {8, 9, 10}, 2000);
+       Depth(g, V, {11, 12, 13}, -2000);
+     }},
+    // 430 "Dragon Sleeper": G sits behind V's head and pulls its head back over an arm.
+    {430, 0.25, 2, -1, 405, 68, 817, 818, 815, 816, kNoFloor, 0, 6, false, 7, 100,
+     ChainDraw::kRnd1000,
+     {{0, 1, 350, 350, kTickKept, true, Stepper::kGrappler, 0}, {2, 2, 414, 414, 0, false, Stepper::kNobody, 0},
+      {3, 3, 431, 431, kTickKept, true, Stepper::kNobody, 0}},
+     CounterDraw::kThreeInTwenty, {{0, 230, 230, 0}, {1, 319, 319, 3}, {1, 377, 377, 5}},
+     [](Game& g, int G, int V, int t) {
+       if (t < 0 || t > 6) return;
+       Pose(g, G, 815, 3);
+       Pose(g, V, 816, 4);
+       if (t <= 2) g.pUpperFrame[G] = 137;
+       FaceWith(g, V, G);
+       EaseTo(g, V, G, G, 30, g.pTransition[V]);
+       if (t == 2) StepSound(g, G, 0.5);
+     },
+     [](Game& g, int G, int V) {
+       SameLine(g, G, V);
+       EaseTo(g, G, V, G, -0.3 * VScale(g, V), g.pTransition[G]);
+     },
+     [](Game& g, int G, int V, int) {
+       DrawnOver(g, V, G, 1);
+       Depth(g, G, {8}, 2000);
+       Depth(g, V, {11, 12, 13}, -2000);
+     }},
+    // 431 "Chin Lock": G sits behind V, who sits up, and pulls its chin back.
+    {431, 0.25, 1, -1, 405, 68, 821, 822, 819, 820, kNoFloor, 0, 6, false, 7, 100,
+     ChainDraw::kRnd1000,
+     {{0, 0, 224, 224, 3, false, Stepper::kVictim, 0}, {1, 1, 414, 414, 0, false, Stepper::kNobody, 0},
+      {2, 2, 430, 430, -1, false, Stepper::kNobody, 0}},
+     CounterDraw::kThreeInTwenty, {kSitUpCounters[0], kSitUpCounters[1], kSitUpCounters[2]},
+     [](Game& g, int G, int V, int t) {
+       if (t < 0 || t > 6) return;
+       PosePair(g, G, V, 819, 820, 3);
+       if (t <= 2 && g.pOldAnim[G] == 430) g.pUpperFrame[G] = 137;
+       FaceWith(g, V, G);
+       EaseTo(g, V, G, G, 55, g.pTransition[V]);
+       if (t == 2) StepSound(g, G, 0.5);
+     },
+     [](Game& g, int G, int V) {
+       SameLine(g, G, V);
+       EaseTo(g, G, V, G, -0.55 * VScale(g, V), g.pTransition[G]);
+     },
+     [](Game& g, int G, int V, int) {
+       DrawnOver(g, V, G, 1);
+       Depth(g, G, {8, 9, 10}, 2000);
+     }},
+    // 432 "Bow & Arrow": V face down, G's knee in its back, pulling its arm and leg up like a bow.
+    {432, 0.25, 2, -1, 0, 68, 825, 826, 823, 824, kNoFloor, 3, 8, false, 9, 100,
+     ChainDraw::kRnd1000,
+     {{0, 0, 317, 318, 0, false, Stepper::kVictim, 0}, {1, 1, 427, 427, 0, false, Stepper::kNobody, 0}, kNoChain},
+     CounterDraw::kThreeInTwenty, {{1, 319, 319, 6}, {1, 377, 377, 5}, kNoCounter},
+     [](Game& g, int G, int V, int t) {
+       if (t >= 0 && t <= 2) PosePair(g, G, V, 8, 822, 3);
+       if (t >= 3 && t <= 8) PosePair(g, G, V, 823, 824, 4);
+       if (t == 3) StepSound(g, G, 1);
+     },
+     nullptr,
+     [](Game& g, int G, int V, int) {
+       FaceWith(g, V, G);
+       EaseTo(g, G, V, G, -0.5 * VScale(g, V), g.pTransition[G]);
+       SameLine(g, G, V);
+       DrawnOver(g, V, G, 1);
+       Depth(g, G, {8, 9, 10}, 2000);
+       Depth(g, V, {11, 12, 13}, -2000);
+       Depth(g, G, {11, 12, 13}, -4000);
+     }},
+};
+
+const HoldRow* RowOf(int code) {
+  if (code == 423) code = 422;
+  for (const HoldRow& h : kHolds) {
+    if (h.code == code) return &h;
+  }
+  return nullptr;
+}
+
+int ChainDrawOf(Game& g, ChainDraw d) {
+  if (d == ChainDraw::kRnd1000) return Rnd(g, 0, 1000);
+  return DrawBelow(g, 1000);
+}
+
+// The hold passes on when the draw names one of its chains.
+void PassOn(Game& g, int G, int V, const HoldRow& h) {
+  if (h.chainDraw == ChainDraw::kNone || g.pGrappling[G] == 0 || g.screen != kScreenGame) return;
+  const int code = g.pAnim[G];
+  const int d = ChainDrawOf(g, h.chainDraw);
+  for (const Chain& c : h.chains) {
+    if (d < c.low || d > c.high || (c.onlyFrom != 0 && c.onlyFrom != code)) continue;
+    const int next = c.first == c.last ? c.first : Rnd(g, c.first, c.last);
+    const int tick = g.pAnimTim[G];
+    if (c.direct) {
+      g.pAnim[G] = next;
+    } else {
+      ChangeAnim(g, G, next);
+      g.pAnimTim[G] = c.tick == kTickKept ? tick : c.tick;
+    }
+    if (c.step == Stepper::kGrappler) StepSound(g, G, 0.5);
+    if (c.step == Stepper::kVictim) StepSound(g, V, 0.5);
+    return;
+  }
+}
+
+bool CounterComesUp(Game& g, CounterDraw d) {
+  if (d == CounterDraw::kOneInTwenty) return Rnd(g, 0, 10) == 0;
+  if (d == CounterDraw::kThreeInTwenty) return Rnd(g, 0, 10) <= 1;
+  return false;
+}
+
+// The hold written afresh: V stretched, both release codes set.
+void WriteHold(Game& g, int G, int V, const HoldRow& h) {
+  g.pStretched[V] = -1;
+  if (!h.keepsCount) g.pStretchTim[V] = 0;
+  g.pReleaseAnim[G] = h.releaseG;
+  g.pReleaseAnim[V] = h.releaseV;
+}
+
+}  // namespace
+
+bool GroundHoldCode(int code) { return RowOf(code) != nullptr; }
+
+void GroundHold(Game& g, int G, int V, int code) {
+  const HoldRow* row = RowOf(code);
+  if (row == nullptr) return;
+  const HoldRow& h = *row;
+  if (g.pAnimTim[G] < h.floorTick) g.pAnimTim[G] = h.floorTick;
+  const int t = g.pAnimTim[G];
+  h.setUp(g, G, V, t);
+  if (t >= h.stretchFirst && t <= h.stretchLast) WriteHold(g, G, V, h);
+  // The last set-up poses show once more as the hold jumps into its loop.
+  if (t >= h.jumpFrom && t <= 99) g.pAnimTim[G] = h.jumpTo;
+  if (t > 100) {
+    HoldEffects(g, G, V, h.travel, 5, h.power, h.tapper, 1);
+    if (g.pStretched[V] < 0) PosePair(g, G, V, h.aG, h.aV, g.pTransition[G]);
+    if (g.pStretched[V] > 0) PosePair(g, G, V, h.bG, h.bV, g.pTransition[G]);
+    if (h.loop != nullptr) h.loop(g, G, V);
+    PassOn(g, G, V, h);
+    if (CounterComesUp(g, h.counterDraw)) RollGroundCounters(g, G, h.counters);
+  }
+  h.everyFrame(g, G, V, t);
+}
