@@ -56,7 +56,14 @@ const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  6
                                        70,  71,  72,  73,  74,  75,  79,  80,  81,  82,  84,  85,  86,  87,  89,
                                        182, 217, 221, 222, 223, 224, 225, 226, 227, 228, 250, 251, 252, 253, 254,
                                        255, 863, 864, 1019, 1020, 1021,
-                                       1030, 1031, 1032, 1033, 1034, 1052, 1077};
+                                       1030, 1031, 1032, 1033, 1034, 1052, 1077,
+                                       // the ground grapples' partners on the floor
+                                       105, 107, 108, 110, 113, 114, 115, 116, 117, 332, 333, 334, 335, 336,
+                                       337, 338, 339, 340, 341, 342, 343, 366, 368, 564, 565, 566, 567, 569,
+                                       571, 573, 574, 576, 578, 580, 583, 585, 587, 588, 589, 590, 591, 592,
+                                       593, 594, 595, 596, 597, 722, 723, 724, 725, 778, 779, 780, 781, 816,
+                                       818, 824, 826, 856, 857, 858, 859, 862, 999, 1000, 1269, 1270, 1271,
+                                       1272};
 // Poses drawn with the hips lowered as the seated and riding states draw them.
 const std::vector<int> kSeated = {677, 678, 679, 680, 1002, 1003};
 // The walk and run cycles as the strip lays them out, a row of the picture each line, each
@@ -244,8 +251,10 @@ class PoseSheetTest : public ::testing::Test {
   // the floor line are left out.
   static void Measure(const std::vector<uint32_t>& px, int w, int i, int columns, Cell& c) {
     const int cellW = kStageW / columns;
-    const int x0 = cellW * (i % columns), y0 = kCellH * (i / columns);
-    const int bw = cellW, bh = kFeetY + 8;
+    // The label of the cell above hangs a few rows into this one: those rows are left out.
+    constexpr int kLabelSpill = 12;
+    const int x0 = cellW * (i % columns), y0 = kCellH * (i / columns) + kLabelSpill;
+    const int bw = cellW, bh = kFeetY + 8 - kLabelSpill;
     const auto figure = [&](int k) { return Figure(px[static_cast<size_t>(y0 + k / bw) * w + x0 + k % bw]); };
     std::vector<uint8_t> seen(static_cast<size_t>(bw) * bh, 0);
     std::vector<int> stack;
@@ -614,6 +623,45 @@ TEST_F(PairSheetTest, HoldAndContactPairsMeetWhereTheirMovesPlaceThem) {
       {648, 649, 25, true}, {651, 650, 25, true},
   };
   DrawPairs(rearHolds, "rear_hold_pairs.png", "/work/wt/shots/holds");
+}
+
+TEST_F(PairSheetTest, GroundPairsMeetOnTheFloorWhereTheirHoldsPlaceThem) {
+  // The reach and the two kneeling positions, then each hold's set-up and both halves of its
+  // rocking, as far apart as the hold stands the two (the victim behind the grappler for a
+  // negative gap). Three to a row: the pairs lie long.
+  const std::string dir = "/work/wt/shots/ground";
+  DrawPairs({{7, 54, 40}, {9, 54, 40}, {8, 54, 50}, {103, 105, 50, true}, {106, 107, 50}, {180, 54, 50, true}},
+            "ground_positions.png", dir, 3);
+  DrawPairs({{109, 108, 25, false, 0, false}, {111, 110, 0}, {112, 113, 0}, {116, 114, -70}, {117, 115, -70},
+             {295, 298, 25, true}},
+            "ground_holds1.png", dir, 3);
+  DrawPairs({{297, 296, 25, true}, {328, 329, 25}, {330, 331, 25}, {364, 332, 50, false, 0, true, false, false},
+             {332, 333, 50}, {334, 335, 50}},
+            "ground_holds2.png", dir, 3);
+  DrawPairs({{180, 58, 50, true}, {338, 337, -50, true}, {336, 339, -50, true}, {340, 341, -15, true, 0, false},
+             {342, 343, -15, true, 0, false}, {367, 368, 40}},
+            "ground_holds3.png", dir, 3);
+  DrawPairs({{365, 366, 40}, {564, 565, 50, true}, {566, 567, 50, true}, {570, 571, 35, true}, {568, 569, 35, true},
+             {572, 573, 25}},
+            "ground_holds4.png", dir, 3);
+  DrawPairs({{572, 574, 25}, {575, 576, 20}, {577, 578, 20}, {588, 590, 60, true}, {589, 591, 60, true},
+             {597, 596, 60, true}},
+            "ground_holds5.png", dir, 3);
+  DrawPairs({{594, 595, 60, true}, {593, 592, 60, true}, {251, 723, 15}, {722, 723, 15}, {724, 725, 15},
+             {778, 779, -70}},
+            "ground_holds6.png", dir, 3);
+  DrawPairs({{780, 781, -70}, {815, 816, 30, true}, {817, 818, 30, true}, {819, 820, 55, true}, {821, 822, 55, true},
+             {8, 822, 50, true}},
+            "ground_holds7.png", dir, 3);
+  DrawPairs({{823, 824, 50, true}, {825, 826, 50, true}, {180, 54, 0, false, 0, false, false, false}, {584, 585, 0, false, 0, false},
+             {586, 587, 0, false, 0, false}, {579, 580, 0, false, 0, false}},
+            "ground_mount.png", dir, 3);
+  DrawPairs({{581, 580, 0, false, 0, false}, {582, 583, 0, false, 0, false}, {1269, 1270, 20, false, 0, false},
+             {1271, 1272, -20, false, 0, false}, {856, 857, 30}, {858, 859, -10}},
+            "ground_strikes1.png", dir, 3);
+  DrawPairs({{860, 108, 25}, {861, 862, 25}, {865, 108, 25}, {866, 862, 25}, {997, 298, 35, true},
+             {999, 1000, -115, true, 0, true, false, false}},
+            "ground_strikes2.png", dir, 3);
 }
 
 }  // namespace
