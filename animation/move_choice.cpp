@@ -52,16 +52,10 @@ int ButtonChoice(Game& g, int G, int choice) {
 // A swipe from around the grappler's chest picks a direction's slot; a zig-zag a zig-zag's.
 int TouchChoice(Game& g, int G, int choice) {
   if (g.cTouch[1] == 0 && g.cPinch == 0) {
-    const double cx = g.pX[G], cy = g.pY[G] - 75;
-    const double sx = g.cTouchSX[1] - g.camX, sy = g.cTouchSY[1] - g.camY;
-    const double ex = g.cTouchX[1] - g.camX, ey = g.cTouchY[1] - g.camY;
-    if (ReachedCord(sx, sy, cx, cy, 100) && g.cTouchTim[1] < 10 &&
-        GetDistance(g.cTouchSX[1], g.cTouchSY[1], g.cTouchX[1], g.cTouchY[1]) > 100 * g.resX) {
-      int n = NearestPoint(cx, cy, ex, ey, 8);
+    int n = SwipeFromChest(g, G, 8);
+    if (n > 0) {
       if (g.pDir[G] < 0 && n > 1) n = 10 - n;
       choice = SlotOf(g, G, n);
-      g.cTouchSX[1] = g.cTouchX[1];
-      g.cTouchSY[1] = g.cTouchY[1];
     }
     const bool left = g.pDir[G] < 0;
     if (g.cZigZag == -12) choice = SlotOf(g, G, 9);

@@ -97,6 +97,27 @@ void StepOverLegs(Game& g, int G, int V, int t, int lastLift) {
   Depth(g, G, {8, 9, 10}, 2000);
 }
 
+// The take-down of the two holds lying beside V's head: G settles by the head, turning away from
+// V as it goes down; crouched on its heels in the vice, still on one knee in the headlock.
+void LieByTheHead(Game& g, int G, int V, int t, int gPose, int vPose, bool onHeels) {
+  if (t < 0 || t > 6) return;
+  PosePair(g, G, V, gPose, vPose, 3);
+  if (t <= 3 && onHeels) g.pLowerFrame[G] = 10;
+  if (t <= 3 && !onHeels) g.pAnimFrame[G] = 8;
+  if (t == 3) {
+    FaceAgainst(g, G, V);
+    Snap(g, V, {4}, vPose);
+    StepAndFall(g, G, 0.5, 0.15);
+  }
+}
+
+// Lying by the head: G along V's line, its back to V's head, V drawn over it.
+void ByTheHead(Game& g, int G, int V, int t) {
+  if (t >= 2) EaseTo(g, G, V, V, -0.7 * VScale(g, V), g.pTransition[G]);
+  SameLine(g, G, V);
+  DrawnOver(g, V, G, 1);
+}
+
 // The crabs' every-frame legs: the half crab leaves one leg down.
 void HalfCrabLeg(Game& g, int G, int V) {
   if (g.pAnim[G] != 423) return;
@@ -144,21 +165,10 @@ constexpr HoldRow kHolds[] = {
     {413, 0.25, 3, -1, 68, 68, 117, 115, 116, 114, kNoFloor, 0, 6, false, 7, 100,
      ChainDraw::kUniform1000, {{0, 1, 429, 429, kTickKept, false, Stepper::kNobody, 0}, kNoChain, kNoChain},
      CounterDraw::kOneInTwenty, {{1, 348, 348, 10}, {1, 368, 369, 3}, kNoCounter},
-     [](Game& g, int G, int V, int t) {
-       if (t < 0 || t > 6) return;
-       PosePair(g, G, V, 116, 114, 3);
-       if (t <= 3) g.pLowerFrame[G] = 10;
-       if (t == 3) {
-         FaceAgainst(g, G, V);
-         Snap(g, V, {4}, 114);
-         StepAndFall(g, G, 0.5, 0.15);
-       }
-     },
+     [](Game& g, int G, int V, int t) { LieByTheHead(g, G, V, t, 116, 114, true); },
      nullptr,
      [](Game& g, int G, int V, int t) {
-       if (t >= 2) EaseTo(g, G, V, V, -0.7 * VScale(g, V), g.pTransition[G]);
-       SameLine(g, G, V);
-       DrawnOver(g, V, G, 1);
+       ByTheHead(g, G, V, t);
        Depth(g, G, {12}, 2000);
        Depth(g, V, {3}, 2000);
        Depth(g, G, {8, 9}, 4000);
@@ -433,21 +443,10 @@ constexpr HoldRow kHolds[] = {
     {429, 0.25, 1, -1, 68, 68, 780, 781, 778, 779, kNoFloor, 0, 6, false, 7, 100,
      ChainDraw::kRnd1000, {{0, 1, 413, 413, kTickKept, false, Stepper::kNobody, 0}, kNoChain, kNoChain},
      CounterDraw::kOneInTwenty, {{1, 348, 348, 10}, {1, 368, 369, 3}, kNoCounter},
-     [](Game& g, int G, int V, int t) {
-       if (t < 0 || t > 6) return;
-       PosePair(g, G, V, 778, 779, 3);
-       if (t <= 3) g.pAnimFrame[G] = 8;
-       if (t == 3) {
-         FaceAgainst(g, G, V);
-         Snap(g, V, {4}, 779);
-         StepAndFall(g, G, 0.5, 0.15);
-       }
-     },
+     [](Game& g, int G, int V, int t) { LieByTheHead(g, G, V, t, 778, 779, false); },
      nullptr,
      [](Game& g, int G, int V, int t) {
-       if (t >= 2) EaseTo(g, G, V, V, -0.7 * VScale(g, V), g.pTransition[G]);
-       SameLine(g, G, V);
-       DrawnOver(g, V, G, 1);
+       ByTheHead(g, G, V, t);
        Depth(g, G, {8, 9, 10}, 2000);
        Depth(g, V, {11, 12, 13}, -2000);
      }},

@@ -412,22 +412,14 @@ int ButtonGroundChoice(Game& g, int G, int side, int c) {
 // A touch player's swipe from around G's chest picks a slot by its direction against G's facing;
 // a pinch drags the body up, a spread lets it go.
 int TouchGroundChoice(Game& g, int G, int side, int c) {
-  if (g.cTouch[1] == 0 && g.cPinch == 0) {
-    const double cx = g.pX[G], cy = g.pY[G] - 75;
-    const double sx = g.cTouchSX[1] - g.camX, sy = g.cTouchSY[1] - g.camY;
-    const double ex = g.cTouchX[1] - g.camX, ey = g.cTouchY[1] - g.camY;
-    if (ReachedCord(sx, sy, cx, cy, 100) && g.cTouchTim[1] < 10 &&
-        GetDistance(g.cTouchSX[1], g.cTouchSY[1], g.cTouchX[1], g.cTouchY[1]) > 100 * g.resX) {
-      const int n = NearestPoint(cx, cy, ex, ey, 4);
-      const int forward = g.pDir[G] > 0 ? 3 : 7;
-      int slot = 4;
-      if (n == 1) slot = 1;
-      else if (n == forward) slot = 2;
-      else if (n == 5) slot = 3;
-      c = GroundSlotOf(g, G, side, slot);
-      g.cTouchSX[1] = g.cTouchX[1];
-      g.cTouchSY[1] = g.cTouchY[1];
-    }
+  const int n = SwipeFromChest(g, G, 4);
+  if (n > 0) {
+    const int forward = g.pDir[G] > 0 ? 3 : 7;
+    int slot = 4;
+    if (n == 1) slot = 1;
+    else if (n == forward) slot = 2;
+    else if (n == 5) slot = 3;
+    c = GroundSlotOf(g, G, side, slot);
   }
   if (g.cPinch > 0) {
     c = 409 + side;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "animation/animation_step.h"
 #include "animation/move_execution.h"
@@ -34,18 +35,11 @@ struct GroundShotsTest : RealGameTest {
   // the computer's hand so that its ground moves are drawn for it.
   void SetUpPair() {
     Game& g = *game_;
-    StartGame(g, 2033);
-    ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
-    Run(15);
-    StartNewCareer();
-    me_ = g.matchPlayer;
-    for (int v = 1; v <= g.no_plays; ++v) {
-      if (v != me_ && g.pRole[v] == 1 && g.pDead[v] == 0) inmate_ = v;
-    }
+    std::tie(me_, inmate_) = CareerWithInmate(2033);
     ASSERT_GT(inmate_, 0) << "an inmate shares the user's place";
-    for (int s : {2, 3, 4}) Stat(inmate_, s, 50);
-    Stat(me_, 2, 99);
-    Stat(me_, 3, 99);
+    for (int s : {2, 3, 4}) SetStat(inmate_, s, 50);
+    SetStat(me_, 2, 99);
+    SetStat(me_, 3, 99);
     g.pControl[me_] = 0;
     g.pAnger[me_] = inmate_;
     Run(40);
@@ -84,12 +78,6 @@ struct GroundShotsTest : RealGameTest {
       g.pX[v] = g.pTX[v] = g.arenaWidth - 40.0 - 30 * k++;
       g.pFoc[v] = g.pAnger[v] = 0;
     }
-  }
-  // Sets a stat of the player's character, which its working stat follows every frame.
-  void Stat(int p, int stat, int value) {
-    Game& g = *game_;
-    g.charStat[g.pChar[p]][stat] = value;
-    g.pStat[p][stat] = value;
   }
   int me_ = 0, inmate_ = 0;
 };
@@ -133,7 +121,7 @@ TEST_F(GroundShotsTest, TheUserGrabsALyingInmateIntoALegLockChokesItOutAndMounts
   bool tapped = false;
   for (int tries = 0; tries < 6 && !tapped; ++tries) {
     LayDown(50, false);
-    Stat(inmate_, 1, -49);
+    SetStat(inmate_, 1, -49);
     g.pHealth[inmate_] = 1500;
     ExecuteMove(g, me_, inmate_, 418, 0);
     ShotAt("camel1_roll", 418, 2);
@@ -152,7 +140,7 @@ TEST_F(GroundShotsTest, TheUserGrabsALyingInmateIntoALegLockChokesItOutAndMounts
   bool punched = false;
   for (int tries = 0; tries < 6 && !punched; ++tries) {
     LayDown(50, false);
-    Stat(inmate_, 1, 75);
+    SetStat(inmate_, 1, 75);
     g.pHealth[inmate_] = 8000;
     ExecuteMove(g, me_, inmate_, 424, 0);
     ShotAt("mount1_astride", 424, 4);

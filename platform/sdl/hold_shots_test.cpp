@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "animation/animation_step.h"
 #include "animation/move_execution.h"
@@ -28,20 +29,12 @@ struct HoldShotsTest : RealGameTest {
   // A new career with the user mid-floor and an inmate just ahead of it, facing it. The inmate
   // is made as dull and clumsy as anyone may be, so it seldom fights back.
   void SetUpPair() {
-    Game& g = *game_;
-    StartGame(g, 2031);
-    ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
-    Run(15);
-    StartNewCareer();
-    me_ = g.matchPlayer;
-    for (int v = 1; v <= g.no_plays; ++v) {
-      if (v != me_ && g.pRole[v] == 1 && g.pDead[v] == 0) inmate_ = v;
-    }
+    std::tie(me_, inmate_) = CareerWithInmate(2031);
     ASSERT_GT(inmate_, 0) << "an inmate shares the user's place";
     Place(80);
-    Stat(inmate_, 3, 50);
-    Stat(inmate_, 4, 50);
-    Stat(me_, 3, 99);  // and held too cleverly to slip out
+    SetStat(inmate_, 3, 50);
+    SetStat(inmate_, 4, 50);
+    SetStat(me_, 3, 99);  // and held too cleverly to slip out
     Run(40);  // the camera follows the user over
   }
   // The user facing right with the inmate `gap` ahead, facing back. Everyone else is sent off
@@ -60,12 +53,6 @@ struct HoldShotsTest : RealGameTest {
     g.pY[inmate_] = g.pGround[inmate_] = g.pY[me_];
     g.pTY[inmate_] = g.pY[inmate_] - g.optOffsetY;
     g.pDir[inmate_] = -1;
-  }
-  // Sets a stat of the player's character, which its working stat follows every frame.
-  void Stat(int p, int stat, int value) {
-    Game& g = *game_;
-    g.charStat[g.pChar[p]][stat] = value;
-    g.pStat[p][stat] = value;
   }
   int me_ = 0, inmate_ = 0;
 };
@@ -109,7 +96,7 @@ TEST_F(HoldShotsTest, TheUserWhipsSlamsAndChokesAnInmateAndShakesAFriendsHand) {
   // submission comes within a few seconds.
   ASSERT_TRUE(RunUntil(600, [&] { return g.pAnim[inmate_] == 0 && g.pAnimTim[inmate_] > 0; }));
   Place(40);
-  Stat(inmate_, 1, -49);
+  SetStat(inmate_, 1, -49);
   g.pHealth[inmate_] = 1500;
   ExecuteMove(g, me_, inmate_, 224, 0);
   ShotAt("sleeper1_setup", 224, 4);

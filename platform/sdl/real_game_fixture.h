@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/sdl/sdl_platform.h"
 #include "shell/frame.h"
@@ -103,6 +104,26 @@ struct RealGameTest : ::testing::Test {
     if (!editorShotDir.empty()) Shot(editorShotDir, "editor");
     Tap(SDLK_ESCAPE);
     ASSERT_TRUE(RunUntil(400, [&] { return g.screen == kScreenGame && g.gotim > 30; })) << "screen " << g.screen;
+  }
+  // A new career from the title of a game started with `seed`: the user's slot and the last living
+  // inmate beside it (0 when none shares the user's place).
+  std::pair<int, int> CareerWithInmate(uint64_t seed) {
+    Game& g = *game_;
+    StartGame(g, seed);
+    EXPECT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
+    Run(15);
+    StartNewCareer();
+    const int me = g.matchPlayer;
+    int inmate = 0;
+    for (int v = 1; v <= g.no_plays; ++v) {
+      if (v != me && g.pRole[v] == 1 && g.pDead[v] == 0) inmate = v;
+    }
+    return {me, inmate};
+  }
+  // Sets a stat of the player's character, which its working stat follows every frame.
+  void SetStat(int p, int stat, int value) {
+    game_->charStat[game_->pChar[p]][stat] = value;
+    game_->pStat[p][stat] = value;
   }
   // Play, then Continue: the career goes on where its character now stands.
   void ContinueCareer() {

@@ -235,3 +235,15 @@ int NearestPoint(double cx, double cy, double x, double y, int n) {
   }
   return best;
 }
+
+int SwipeFromChest(Game& g, int p, int n) {
+  if (g.cTouch[1] != 0 || g.cPinch != 0) return 0;
+  const double cx = g.pX[p], cy = g.pY[p] - 75;
+  const double sx = g.cTouchSX[1] - g.camX, sy = g.cTouchSY[1] - g.camY;
+  const double ex = g.cTouchX[1] - g.camX, ey = g.cTouchY[1] - g.camY;
+  if (!ReachedCord(sx, sy, cx, cy, 100) || g.cTouchTim[1] >= 10) return 0;
+  if (GetDistance(g.cTouchSX[1], g.cTouchSY[1], g.cTouchX[1], g.cTouchY[1]) <= 100 * g.resX) return 0;
+  g.cTouchSX[1] = g.cTouchX[1];
+  g.cTouchSY[1] = g.cTouchY[1];
+  return NearestPoint(cx, cy, ex, ey, n);
+}
