@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "characters/compatibility.h"
 #include "characters/costume.h"
@@ -471,6 +472,28 @@ TEST_F(EditorTest, MovePageRangesWrapAndTheLockedRingRefuses) {
   g.charGroundMove[0][1][2] = 0;
   Press(1, -1);
   EXPECT_EQ(g.charGroundMove[0][1][2], 13);
+}
+
+TEST_F(EditorTest, TheGroundMovesPagePreviewsTheFocusedMoveWithoutRolls) {
+  // The legs side's slot 2 (box 4) on the sharpshooter, the head side's slot 2 (box 1) on the
+  // mounted punches: each plays on and on, never countered, chained or choked.
+  Open(10, 1);
+  OpenPage(kEditorGroundMoves);
+  g.charGroundMove[0][2][2] = 1;
+  g.charGroundMove[0][1][2] = 5;
+  for (const auto& [box, code, release] : {std::tuple{4, 412, 405}, std::tuple{1, 424, 405}}) {
+    SCOPED_TRACE(code);
+    g.foc = box;
+    bool held = false;
+    for (int i = 0; i < 400; ++i) {
+      Frame();
+      const int a = g.pAnim[1];
+      ASSERT_TRUE(a == code || a == release) << "frame " << i << " code " << a;
+      ASSERT_EQ(g.pGrappling[2], 0) << "the victim never turns the move round";
+      if (a == code && g.pAnimTim[1] > 100) held = true;
+    }
+    EXPECT_TRUE(held) << "the move reached its loop";
+  }
 }
 
 TEST_F(EditorTest, OpponentShowsOnlyOnTheGrapplePages) {
