@@ -1,6 +1,10 @@
 #include "career/crime_words.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "shell/game.h"
+#include "shell/names.h"
 
 namespace {
 
@@ -91,4 +95,65 @@ void LoadCrimeWords(Game& g) {
   for (const char* word : kPlainCrimes) g.textCrime[code++] = word;
   g.textCrime[19] = "public urination";
   for (int c = kFirstJokeCrime; c <= kMaxCrime; ++c) g.textCrime[c] = kJokeCrimes[c - kFirstJokeCrime];
+}
+
+namespace {
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The name of a weapon of the stock, by its type, in lower case.
+std::string StockWeaponName(Game& g, int id) {
+  if (id < 1 || id > std::min(g.weapStock, kMaxStockWeapons)) return "";
+  const int type = g.stock_weapType[id];
+  return type >= 1 && type <= kWeaponTypes ? Lower(g.weapName[type]) : "";
+}
+
+}  // namespace
+
+std::string ChargeObject(Game& g, int crime, int variable) {
+  switch (crime) {
+    case 2: return variable >= 1 && variable <= kMaxGang ? g.textGang[variable] : "";
+    case 3:
+    case 6:
+    case 10:
+    case 17: return StockWeaponName(g, variable);
+    case 4: {
+      if (variable < 1 || variable > std::min(g.iStock, kMaxStockItems)) return "";
+      const int type = g.stock_iType[variable];
+      return type >= 1 && type <= kItemTypes ? Lower(g.iName[type]) : "";
+    }
+    case 7:
+    case 9:
+    case 11:
+    case 12:
+    case 13: {
+      if (!RosterChar(variable)) return "";
+      return g.charRole[variable] == kRoleWarden ? OfficialName(g, variable) : g.charName[variable];
+    }
+    case 16: return variable >= 1 && variable <= kMaxLocations ? g.mapName[variable] : "";
+    default: return "";
+  }
+}
+
+std::string ChargeWords(Game& g, int crime, int variable) {
+  if (crime < 0 || crime > kMaxCrime) return "";
+  const std::string word = g.textCrime[crime];
+  if (crime == kCrimePublicUrination) return variable > 0 ? word : "public defecation";
+  const std::string object = ChargeObject(g, crime, variable);
+  if (object.empty()) return word;
+  switch (crime) {
+    case 2: return word + " with " + object;
+    case 3:
+    case 6:
+    case 17:
+    case 4: return word + " of a " + object;
+    case 10: return "assault with a " + object;
+    case 16: return word + " in the " + object;
+    case 9: return word + " on " + object;
+    case 11: return word + " to " + object;
+    default: return word + " of " + object;
+  }
 }

@@ -1,5 +1,7 @@
 #include "career/gang_looks.h"
 
+#include <algorithm>
+
 #include "career/crime_words.h"
 #include "characters/costume.h"
 #include "characters/figure_renderer.h"
@@ -8,6 +10,7 @@
 #include "characters/relationships.h"
 #include "characters/roster.h"
 #include "characters/skin_and_shape.h"
+#include "players/status.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screens.h"
@@ -195,8 +198,13 @@ void JoinGang(Game& g, int chr, int gang) {
       g.charRelationship[m][chr] = -1;
       if (user && !expelled && g.charPromo[m] == 0) g.charPromo[m] = kPromoDeserter;
     }
-    if (gameScreen && user && gang == 0 && g.matchPlayer > 0)
-      UpdateCostume(g, g.matchPlayer, g.gamChar, g.charRole[g.gamChar]);
+    if (gameScreen && user) {
+      // The old gang's members in the scene turn on the deserter.
+      for (int p = 1; p <= g.no_plays; ++p) {
+        if (p != g.matchPlayer && CharOf(g, p) != chr && g.charGang[CharOf(g, p)] == old) AlertPlayer(g, p, g.matchPlayer);
+      }
+      if (gang == 0 && g.matchPlayer > 0) UpdateCostume(g, g.matchPlayer, g.gamChar, g.charRole[g.gamChar]);
+    }
   }
   g.charGang[chr] = gang;
   if (gang <= 0) return;
@@ -206,7 +214,11 @@ void JoinGang(Game& g, int chr, int gang) {
   }
   if (!gameScreen) return;
   if (user && g.matchPlayer > 0) UpdateCostume(g, g.matchPlayer, g.gamChar, g.charRole[g.gamChar]);
-  g.charMind[chr] += 1000;
+  ChangeStat(g, chr, 1, 1);
+  // Morale tops out at 10000, and a member in the scene feels the lift at once.
+  g.charMind[chr] = std::min(g.charMind[chr] + 1000, 10000);
+  const int p = FindCharacter(g, chr);
+  if (p > 0) g.pMind[p] = std::min(g.pMind[p] + 1000, 10000.0);
 }
 
 void ConformToGang(Game& g, int chr, int gang) {

@@ -93,6 +93,9 @@ void LoadLimbs(FigureTables& t) {
 
 const std::string& LimbClip(const Game& g, int limb, int graphic) {
   const std::vector<std::string>& list = g.limbCostume[std::clamp(limb, 1, kNoLimbs)];
+  // Before the limb table is loaded there is no graphic to fall back on.
+  static const std::string kNone;
+  if (list.size() < 2) return kNone;
   if (graphic < 0 || graphic >= static_cast<int>(list.size()) || list[graphic].empty()) return list[1];
   return list[graphic];
 }

@@ -1,5 +1,7 @@
 #include "characters/relationships.h"
 
+#include "conversations/conversations.h"
+
 #include "characters/roster.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
@@ -52,6 +54,7 @@ void ChangeRelationship(Game& g, int a, int b, int value) {
     g.charRelationship[a][b] = value;
     g.charRelationship[b][a] = value;
   }
+  RiskRelationshipResponses(g, a, b, value);
 }
 
 void GenerateRelationships(Game& g, int chr) {

@@ -1,5 +1,7 @@
 #include "characters/roster_store.h"
 
+#include "conversations/conversations.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -387,6 +389,7 @@ void LoadDeviceChars(Game& g) {
       if (!entry.empty()) k.read(g, c, entry);
     }
   }
+  for (int c = 1; c <= n; ++c) ValidatePendingPromo(g, c);
   g.loadedDeviceChars = 1;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/asset_registry.h"
 
 #include "objects/art/object_art.h"
+#include "conversations/speech.h"
 #include "characters/editor/character_editor.h"
 #include "characters/art/limb_art.h"
 #include "characters/pose_editor.h"
@@ -27,6 +28,7 @@ void RegisterAssets(Game& g) {
   RegisterControlsAssets(g.assets);
   RegisterGameSceneArt(g.assets);
   RegisterPlayerArt(g.assets);
+  RegisterSpeechArt(g.assets);
   RegisterLightingArt(g.assets);
   RegisterLocationArt(g.assets);
   RegisterOnscreenControlsArt(g.assets);
