@@ -117,7 +117,8 @@ void Rethink(Game& g, int p) {
   }
   if (g.matchPromo == 0 && user > 0 && p != user) {
     const int c = CharOf(g, p);
-    if (g.charPromo[c] > 0 || (Warden(g, p) && g.gamWarrant > 0)) {
+    // Someone with something to say seeks the user out, but not in the quiet after a conversation.
+    if ((g.charPromo[c] > 0 && g.promoDelay <= 0) || (Warden(g, p) && g.gamWarrant > 0)) {
       g.pFoc[p] = user;
       g.pAgenda[p] = kAgendaFollow;
     }
@@ -432,6 +433,9 @@ void Conversations(Game& g, int p) {
   const int user = ScenePlayer(g, g.matchPlayer);
   if (g.matchPromo != 0 || g.pAnim[p] == kAnimAsleep || user == 0 || p == user) return;
   const int c = CharOf(g, p);
+  if (g.charPromo[c] <= 0) return;
+  // What the character meant to say may no longer hold by the time it gets to say it.
+  RevisePromos(g, p, user);
   const int promo = g.charPromo[c];
   if (promo <= 0) return;
   int rx = 200, ry = 50;

@@ -93,6 +93,59 @@ TEST_F(AiTest, AWardenTurnsOnAWantedUser) {
   EXPECT_DOUBLE_EQ(g.pTX[2], 900);
 }
 
+TEST_F(AiTest, APendingConversationSeeksTheUserOnlyOutsideTheQuietTime) {
+  // 551 is far beyond reach (300 away) and is no number that the quiet time drops.
+  for (const int delay : {0, 50}) {
+    SCOPED_TRACE(delay);
+    g.charPromo[2] = 551;
+    g.pFoc[2] = 0;
+    g.pAgenda[2] = 0;
+    int first = -1, held = 0;
+    for (int f = 0; f < 6000; ++f) {
+      g.promoDelay = delay;
+      AI(g, 2);
+      const bool seeking = g.pFoc[2] == 1 && g.pAgenda[2] == 1;
+      if (seeking && first < 0) first = f;
+      held += first >= 0 && seeking;
+    }
+    ASSERT_EQ(g.charPromo[2], 551) << "still pending, out of reach";
+    ASSERT_EQ(g.matchPromo, 0);
+    const double share = first < 0 ? 0 : static_cast<double>(held) / (6000 - first);
+    if (delay == 0) {
+      EXPECT_GT(share, 0.9);
+    } else {
+      EXPECT_LT(share, 0.5);
+    }
+  }
+}
+
+TEST_F(AiTest, APendingConversationIsRevisedBeforeItStarts) {
+  struct Case {
+    const char* what;
+    int promo, delay, role, warrant;
+    int started, pending;
+  };
+  const Case cases[] = {
+      {"an apology starts at any distance", 101, 0, kRoleInmate, 0, 101, 0},
+      {"in the quiet after a conversation it is dropped", 101, 40, kRoleInmate, 0, 0, 0},
+      {"the release follow-up survives the quiet and starts", 317, 40, kRoleWarden, 0, 317, 0},
+      {"a warden says nothing to a wanted user", 317, 0, kRoleWarden, 1, 0, 0},
+      {"a weapon rebuke with the weapon put away asks after the hands instead", 303, 0, kRoleWarden, 0, 0, 304},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    g.pRole[2] = g.charRole[2] = c.role;
+    g.gamWarrant = c.warrant;
+    g.matchPromo = 0;
+    g.promoDelay = c.delay;
+    g.charPromo[2] = c.promo;
+    AI(g, 2);
+    EXPECT_EQ(g.matchPromo, c.started);
+    EXPECT_EQ(g.charPromo[2], c.pending);
+  }
+}
+
 TEST_F(AiTest, FetchesWalkToTheObjectAndEndWhenItIsGone) {
   const int item = AddItem(700, 420);
   g.pAgenda[2] = 3;
