@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "career/crime_words.h"
 #include "career/gang_looks.h"
 #include "characters/limb_table.h"
@@ -212,6 +214,21 @@ TEST_F(ConversationTest, RiskPromoSparesTheSpeakersAndAnyoneAlreadyWaiting) {
   EXPECT_EQ(g.charPromoVariable[4], 6);
   RiskPromo(g, 4, 121, 0, 0);
   EXPECT_EQ(g.charPromo[4], 120) << "one pending conversation at a time";
+}
+
+TEST_F(ConversationTest, RiskPromoTakesOneTimeInTwiceTheChance) {
+  for (const int chance : {1, 2, 10, 100}) {
+    SCOPED_TRACE(chance);
+    constexpr int kTries = 40000;
+    int taken = 0;
+    for (int t = 0; t < kTries; ++t) {
+      g.charPromo[4] = 0;
+      RiskPromo(g, 4, 120, 0, chance);
+      taken += g.charPromo[4] == 120;
+    }
+    const double expected = kTries / (2.0 * chance);
+    EXPECT_NEAR(taken, expected, 4 * std::sqrt(expected) + 1);
+  }
 }
 
 TEST_F(ConversationTest, AThirdPartyIsNamedOnlyWhenTheParameterIsACharacter) {
