@@ -28,14 +28,20 @@ struct StrikeShotsTest : RealGameTest {
   }
   // Runs until the user stands or walks again. A sharp inmate may catch a punch and take the
   // user into a move or a hold, and lets go by its grapple button as a player at its pad would;
-  // the warden may step in and hold the user until it breaks free.
+  // the warden may step in and hold the user until it breaks free. A user left down on the floor
+  // holds the grapple key until it stands up, as a player at the keys would.
   bool UntilFree(int me, int inmate, int limit) {
     Game& g = *game_;
+    bool rising = false;
     const bool free = RunUntil(limit, [&] {
       g.padButtonS[kInmatePad] = g.pGrappler[me] == inmate ? 1 : 0;
+      const bool down = g.pAnim[me] >= 90 && g.pAnim[me] <= 96;
+      if (down != rising) Key(SDLK_s, down);
+      rising = down;
       return g.pAnim[me] == 0 || g.pAnim[me] == 10;
     });
     g.padButtonS[kInmatePad] = 0;
+    if (rising) Key(SDLK_s, false);
     return free;
   }
   static constexpr int kInmatePad = 4;
