@@ -1,0 +1,198 @@
+// The software renderer's own triangle fill, matched pixel for pixel by comparison with SDL's:
+// corners cut to whole pixels (towards zero), pixel centres tested against the edges, a centre
+// on an edge taken only from an edge that runs upwards; the texel found from the corners' texel
+// positions (texture coordinates times the size, cut to whole texels, with the last row and
+// column of the triangle's texels one in), weighted by the centre's distance from each edge;
+// the tint and the blends in whole numbers, each product divided by 255 and cut. The weighting
+// steps along a row without dividing: a whole part and a remainder carried pixel to pixel.
+#include "platform/sdl/soft_triangles.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Coordinates are kept far inside the range where the doubled edge sums could overflow.
+constexpr float kFarthest = 1 << 20;
+
+int Whole(float v) { return static_cast<int>(std::clamp(v, -kFarthest, kFarthest)); }
+
+int64_t FloorDiv(int64_t n, int64_t d) {
+  const int64_t q = n / d;
+  return (n % d != 0 && (n < 0)) ? q - 1 : q;
+}
+
+// A value that steps by a fixed amount a pixel, held as its quotient by `den` and the remainder.
+struct Stepper {
+  int64_t q = 0, r = 0, dq = 0, dr = 0, den = 1;
+  void Start(int64_t value, int64_t step, int64_t d) {
+    den = d;
+    q = FloorDiv(value, d);
+    r = value - q * d;
+    dq = FloorDiv(step, d);
+    dr = step - dq * d;
+  }
+  void Step() {
+    q += dq;
+    r += dr;
+    if (r >= den) {
+      r -= den;
+      ++q;
+    }
+  }
+};
+
+struct Tint {
+  uint32_t r = 255, g = 255, b = 255, a = 255;
+  bool plain = true;
+};
+
+inline uint32_t Pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return (a << 24) | (r << 16) | (g << 8) | b; }
+
+// One source pixel laid on one target pixel.
+inline uint32_t Lay(uint32_t s, uint32_t d, const Tint& t, int blend) {
+  uint32_t sa = s >> 24, sr = (s >> 16) & 255, sg = (s >> 8) & 255, sb = s & 255;
+  if (!t.plain) {
+    sr = sr * t.r / 255;
+    sg = sg * t.g / 255;
+    sb = sb * t.b / 255;
+    sa = sa * t.a / 255;
+  }
+  const uint32_t da = d >> 24, dr = (d >> 16) & 255, dg = (d >> 8) & 255, db = d & 255;
+  switch (blend) {
+    case SDL_BLENDMODE_BLEND: {
+      if (sa == 0) return d;
+      if (sa == 255) return Pack(255, sr, sg, sb);
+      const uint32_t k = 255 - sa;
+      return Pack(sa + k * da / 255, sr * sa / 255 + k * dr / 255, sg * sa / 255 + k * dg / 255,
+                  sb * sa / 255 + k * db / 255);
+    }
+    case SDL_BLENDMODE_ADD: {
+      if (sa < 255) {
+        sr = sr * sa / 255;
+        sg = sg * sa / 255;
+        sb = sb * sa / 255;
+      }
+      return Pack(da, std::min(255u, dr + sr), std::min(255u, dg + sg), std::min(255u, db + sb));
+    }
+    case SDL_BLENDMODE_MUL: {
+      const uint32_t k = 255 - sa;
+      return Pack(std::min(255u, (sa * da + da * k) / 255), std::min(255u, (sr * dr + dr * k) / 255),
+                  std::min(255u, (sg * dg + dg * k) / 255), std::min(255u, (sb * db + db * k) / 255));
+    }
+    default:
+      return Pack(sa, sr, sg, sb);
+  }
+}
+
+// The twice-size cross product of (b - a) and (p - a): which side of the edge a to b point p is.
+inline int64_t Side(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t px, int64_t py) {
+  return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+}
+
+void FillTriangle(const SoftPixels& dst, const SoftPixels& src, const SDL_Vertex* v[3], int blend) {
+  // Corners in half pixels, so that pixel centres (x + 1/2) are whole numbers too.
+  int64_t px[3], py[3], tu[3], tv[3];
+  for (int i = 0; i < 3; ++i) {
+    px[i] = 2 * static_cast<int64_t>(Whole(v[i]->position.x));
+    py[i] = 2 * static_cast<int64_t>(Whole(v[i]->position.y));
+    tu[i] = Whole(v[i]->tex_coord.x * src.width);
+    tv[i] = Whole(v[i]->tex_coord.y * src.height);
+  }
+  // The far texels of the triangle are taken one in, so a picture drawn whole never reads past
+  // its last row or column.
+  for (int64_t* t : {tu, tv}) {
+    const int64_t lo = std::min({t[0], t[1], t[2]}), hi = std::max({t[0], t[1], t[2]});
+    if (hi > lo) {
+      for (int i = 0; i < 3; ++i) {
+        if (t[i] == hi) --t[i];
+      }
+    }
+  }
+  int64_t area = Side(px[0], py[0], px[1], py[1], px[2], py[2]);
+  if (area == 0) return;
+  if (area < 0) {
+    std::swap(px[1], px[2]);
+    std::swap(py[1], py[2]);
+    std::swap(tu[1], tu[2]);
+    std::swap(tv[1], tv[2]);
+    area = -area;
+  }
+  // The pixels whose centres can fall inside, on the target.
+  const int64_t minX = std::min({px[0], px[1], px[2]}), maxX = std::max({px[0], px[1], px[2]});
+  const int64_t minY = std::min({py[0], py[1], py[2]}), maxY = std::max({py[0], py[1], py[2]});
+  const int x0 = static_cast<int>(std::max<int64_t>(0, FloorDiv(minX, 2)));
+  const int x1 = static_cast<int>(std::min<int64_t>(dst.width - 1, FloorDiv(maxX - 1, 2)));
+  const int y0 = static_cast<int>(std::max<int64_t>(0, FloorDiv(minY, 2)));
+  const int y1 = static_cast<int>(std::min<int64_t>(dst.height - 1, FloorDiv(maxY - 1, 2)));
+  if (x0 > x1 || y0 > y1) return;
+  // Edge k lies opposite corner k; a centre exactly on an edge counts only for an edge running
+  // upwards, so two triangles sharing an edge never both take a pixel.
+  int64_t stepX[3], stepY[3], bias[3], at[3];
+  const int64_t cx = 2 * static_cast<int64_t>(x0) + 1, cy = 2 * static_cast<int64_t>(y0) + 1;
+  for (int k = 0; k < 3; ++k) {
+    const int a = (k + 1) % 3, b = (k + 2) % 3;
+    stepX[k] = -2 * (py[b] - py[a]);
+    stepY[k] = 2 * (px[b] - px[a]);
+    bias[k] = py[b] - py[a] < 0 ? 1 : 0;
+    at[k] = Side(px[a], py[a], px[b], py[b], cx, cy);
+  }
+  const int64_t uStepX = stepX[0] * tu[0] + stepX[1] * tu[1] + stepX[2] * tu[2];
+  const int64_t vStepX = stepX[0] * tv[0] + stepX[1] * tv[1] + stepX[2] * tv[2];
+  Tint tint;
+  const SDL_Color c = v[0]->color;
+  tint.r = c.r;
+  tint.g = c.g;
+  tint.b = c.b;
+  tint.a = c.a;
+  tint.plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+  const int64_t lastU = src.width - 1, lastV = src.height - 1;
+  for (int y = y0; y <= y1; ++y) {
+    int64_t e0 = at[0], e1 = at[1], e2 = at[2];
+    int x = x0;
+    // Skip to the first centre inside.
+    while (x <= x1 && (e0 + bias[0] <= 0 || e1 + bias[1] <= 0 || e2 + bias[2] <= 0)) {
+      e0 += stepX[0];
+      e1 += stepX[1];
+      e2 += stepX[2];
+      ++x;
+    }
+    if (x <= x1) {
+      Stepper u, w;
+      u.Start(e0 * tu[0] + e1 * tu[1] + e2 * tu[2], uStepX, area);
+      w.Start(e0 * tv[0] + e1 * tv[1] + e2 * tv[2], vStepX, area);
+      uint32_t* out = dst.pixels + static_cast<size_t>(y) * dst.pitch;
+      // A triangle is convex: its centres on a row run without a break.
+      while (x <= x1 && e0 + bias[0] > 0 && e1 + bias[1] > 0 && e2 + bias[2] > 0) {
+        const int64_t su = std::clamp<int64_t>(u.q, 0, lastU), sv = std::clamp<int64_t>(w.q, 0, lastV);
+        const uint32_t s = src.pixels[static_cast<size_t>(sv) * src.pitch + static_cast<size_t>(su)];
+        out[x] = Lay(s, out[x], tint, blend);
+        e0 += stepX[0];
+        e1 += stepX[1];
+        e2 += stepX[2];
+        u.Step();
+        w.Step();
+        ++x;
+      }
+    }
+    for (int k = 0; k < 3; ++k) at[k] += stepY[k];
+  }
+}
+
+}  // namespace
+
+bool SoftBlendSupported(int blend) {
+  return blend == SDL_BLENDMODE_NONE || blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_ADD ||
+         blend == SDL_BLENDMODE_MUL;
+}
+
+void FillTexturedTriangles(const SoftPixels& dst, const SoftPixels& src, const SDL_Vertex* vertices,
+                           const int* indices, int indexCount, int blend) {
+  if (!dst.pixels || !src.pixels || src.width <= 0 || src.height <= 0 || !SoftBlendSupported(blend)) return;
+  for (int i = 0; i + 2 < indexCount; i += 3) {
+    const SDL_Vertex* v[3] = {vertices + indices[i], vertices + indices[i + 1], vertices + indices[i + 2]};
+    FillTriangle(dst, src, v, blend);
+  }
+}

@@ -1,0 +1,23 @@
+// Textured triangles filled straight into a picture in memory, the picture SDL's software
+// renderer would make of them, without its per-pixel divisions and its scratch picture a triangle.
+#pragma once
+
+#include <cstdint>
+
+struct SDL_Vertex;
+
+// A picture of 0xAARRGGBB pixels, `pitch` pixels from one row to the next.
+struct SoftPixels {
+  uint32_t* pixels = nullptr;
+  int width = 0, height = 0, pitch = 0;
+};
+
+// Fills the triangles `indices` names (three a triangle, counting from `vertices`) into `dst`,
+// textured from `src` by nearest texel, tinted by the first vertex colour of each triangle and
+// laid on in `blend` (an SDL_BlendMode: none, blend, add or multiply). Vertices of one triangle
+// share their colour, as every quad we draw does. Pixels outside `dst` are left alone.
+void FillTexturedTriangles(const SoftPixels& dst, const SoftPixels& src, const SDL_Vertex* vertices,
+                           const int* indices, int indexCount, int blend);
+
+// Whether a blend is one FillTexturedTriangles lays on.
+bool SoftBlendSupported(int blend);

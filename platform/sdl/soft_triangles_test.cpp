@@ -1,0 +1,121 @@
+// Our triangle fill against SDL's software renderer drawing the same triangles into a picture
+// of the same pixels: every pixel must come out the same.
+#include "platform/sdl/soft_triangles.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kW = 96, kH = 72;
+
+struct Case {
+  const char* name;
+  SDL_BlendMode blend;
+  bool tinted;
+  float lo, hi;     // where corners may fall: past the picture's edges too
+  bool quads;       // rotated rectangles of a picture, as limbs are drawn, rather than any triangle
+};
+
+class SoftTriangles : public ::testing::TestWithParam<Case> {};
+
+// Random see-through and solid texels, and a random background, so that every blend rule and
+// every texel choice shows.
+std::vector<uint32_t> Noise(std::mt19937& rng, int n, bool clearAndSolid) {
+  std::uniform_int_distribution<uint32_t> byte(0, 255);
+  std::vector<uint32_t> out(n);
+  for (uint32_t& c : out) {
+    uint32_t a = byte(rng);
+    if (clearAndSolid) a = a < 60 ? 0 : a > 200 ? 255 : a;
+    c = (a << 24) | (byte(rng) << 16) | (byte(rng) << 8) | byte(rng);
+  }
+  return out;
+}
+
+TEST_P(SoftTriangles, MatchSdlPixelForPixel) {
+  const Case& tc = GetParam();
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  std::mt19937 rng(17);
+  const int texW = 29, texH = 13;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(target, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texW, texH);
+  ASSERT_NE(texture, nullptr);
+  std::vector<uint32_t> texels = Noise(rng, texW * texH, true);
+  SDL_UpdateTexture(texture, nullptr, texels.data(), texW * 4);
+  SDL_SetTextureBlendMode(texture, tc.blend);
+  // Smooth scaling is asked for on every texture we make; triangles are sampled nearest anyway.
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  std::uniform_real_distribution<float> at(tc.lo, tc.hi), share(0, 1), turn(0, 6.2832f), len(4, 40);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::vector<uint32_t> mine(kW * kH);
+  long differing = 0, drawn = 0;
+  for (int round = 0; round < 60; ++round) {
+    const std::vector<uint32_t> background = Noise(rng, kW * kH, false);
+    SDL_Color colour{255, 255, 255, 255};
+    if (tc.tinted) {
+      colour = SDL_Color{static_cast<Uint8>(byte(rng)), static_cast<Uint8>(byte(rng)), static_cast<Uint8>(byte(rng)),
+                         static_cast<Uint8>(round % 3 == 0 ? 255 : byte(rng))};
+    }
+    SDL_Vertex v[4];
+    int indices[6] = {0, 1, 2, 0, 2, 3};
+    int count = 3;
+    if (tc.quads) {
+      // A part of the picture on a turned, stretched rectangle, either way round.
+      const float cx = at(rng), cy = at(rng), a = turn(rng), w = len(rng), h = len(rng);
+      const float u0 = share(rng) * 0.3f, u1 = 0.7f + share(rng) * 0.3f, v0 = share(rng) * 0.3f, v1 = 1;
+      const float xs[4] = {-w / 2, w / 2, w / 2, -w / 2}, ys[4] = {-h / 2, -h / 2, h / 2, h / 2};
+      const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+      const float mirror = round % 2 ? -1.0f : 1.0f;
+      for (int i = 0; i < 4; ++i) {
+        v[i].position = SDL_FPoint{cx + mirror * xs[i] * std::cos(a) - ys[i] * std::sin(a),
+                                   cy + xs[i] * std::sin(a) + ys[i] * std::cos(a)};
+        v[i].tex_coord = SDL_FPoint{us[i], vs[i]};
+        v[i].color = colour;
+      }
+      count = 6;
+    } else {
+      for (int i = 0; i < 3; ++i) {
+        v[i].position = SDL_FPoint{at(rng), at(rng)};
+        v[i].tex_coord = SDL_FPoint{share(rng), share(rng)};
+        v[i].color = colour;
+      }
+    }
+    std::copy(background.begin(), background.end(), static_cast<uint32_t*>(target->pixels));
+    ASSERT_EQ(SDL_RenderGeometry(renderer, texture, v, 4, indices, count), 0) << SDL_GetError();
+    SDL_RenderFlush(renderer);
+    mine = background;
+    FillTexturedTriangles(SoftPixels{mine.data(), kW, kH, kW}, SoftPixels{texels.data(), texW, texH, texW}, v,
+                          indices, count, tc.blend);
+    const uint32_t* theirs = static_cast<const uint32_t*>(target->pixels);
+    for (int i = 0; i < kW * kH; ++i) {
+      differing += theirs[i] != mine[i];
+      drawn += theirs[i] != background[i];
+    }
+  }
+  EXPECT_EQ(differing, 0) << "of " << drawn << " pixels SDL changed";
+  EXPECT_GT(drawn, 5000);  // the rounds really drew
+  SDL_DestroyTexture(texture);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blends, SoftTriangles,
+    ::testing::Values(Case{"Blend", SDL_BLENDMODE_BLEND, false, 2, 90, false},
+                      Case{"BlendTinted", SDL_BLENDMODE_BLEND, true, 2, 90, false},
+                      Case{"BlendPastTheEdges", SDL_BLENDMODE_BLEND, true, -30, 120, false},
+                      Case{"BlendTurnedQuads", SDL_BLENDMODE_BLEND, true, -10, 100, true},
+                      Case{"None", SDL_BLENDMODE_NONE, true, -10, 100, false},
+                      Case{"Add", SDL_BLENDMODE_ADD, true, -10, 100, true},
+                      Case{"Multiply", SDL_BLENDMODE_MUL, true, -10, 100, true}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
