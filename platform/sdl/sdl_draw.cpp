@@ -12,6 +12,7 @@
 
 #include "platform/file_io.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/soft_triangles.h"
 
 namespace {
 
@@ -34,6 +35,10 @@ constexpr uint32_t kUnusedFrames = 30, kSweepFrames = 8;
 // Before another large picture is painted, the large ones not yet drawn in this frame go at once,
 // so a screen's pictures leave before the next screen's arrive rather than beside them.
 constexpr uint32_t kMakingRoomFrames = 0;
+
+// The pixels from one row of a page's copy to the next. A turned picture is read across many
+// rows at once; rows a power of two apart would all compete for the same few cache places.
+int PagePitch(int side) { return side + 16; }
 
 // A colour multiplier as a vertex colour channel.
 Uint8 Channel(double m) { return static_cast<Uint8>(std::lround(std::clamp(m, 0.0, 1.0) * 255)); }
@@ -100,11 +105,25 @@ void OpaqueBand(const uint32_t* argb, int w, int h, int pitchPixels, float& x0, 
 void SdlPlatform::Present(const DisplayList& d, const AssetCatalogue& cat) {
   catalogue_ = &cat;
   if (!ok_) return;
+  bool highRes = HighResActive();
+  if (frame_) {
+    // The frame picture is the stage's size, or the screen's when frames are drawn at its
+    // resolution, and is drawn into straight.
+    int w = stageW_, h = stageH_;
+    if (highRes && !OutputSize(w, h)) highRes = false;
+    if (!highRes) {
+      w = stageW_;
+      h = stageH_;
+    }
+    if (!UseFramePicture(w, h)) {
+      ok_ = false;
+      return;
+    }
+  }
   int outW = stageW_, outH = stageH_;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   const Fit fit = FitStage(outW, outH);
-  bool highRes = HighResActive();
-  if (highRes && (!outputTarget_ || outputTargetW_ != outW || outputTargetH_ != outH)) {
+  if (!frame_ && highRes && (!outputTarget_ || outputTargetW_ != outW || outputTargetH_ != outH)) {
     if (outputTarget_) SDL_DestroyTexture(outputTarget_);
     outputTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                       outW, outH);
@@ -113,13 +132,13 @@ void SdlPlatform::Present(const DisplayList& d, const AssetCatalogue& cat) {
     if (outputTarget_) SDL_SetTextureBlendMode(outputTarget_, SDL_BLENDMODE_NONE);
   }
   // Without a monitor-sized target the stage-sized one still shows the game.
-  if (!outputTarget_) highRes = false;
+  if (!frame_ && !outputTarget_) highRes = false;
   // A stage shown pixel for pixel is drawn straight into the window: a picture of the stage in
   // between would cost another pass over every pixel to show it.
-  const bool direct = !highRes && outW == stageW_ && outH == stageH_ && fit.sx == 1 && fit.sy == 1 &&
-                      fit.x == 0 && fit.y == 0;
+  const bool direct = frame_ || (!highRes && outW == stageW_ && outH == stageH_ && fit.sx == 1 && fit.sy == 1 &&
+                                 fit.x == 0 && fit.y == 0);
   if (!highRes && !direct && !stageTarget_ && !MakeStageTarget()) return;
-  SDL_Texture* target = highRes ? outputTarget_ : direct ? nullptr : stageTarget_;
+  SDL_Texture* target = direct ? nullptr : highRes ? outputTarget_ : stageTarget_;
   view_ = highRes ? fit : Fit{};
   textScale_ = highRes ? std::max(fit.sx, fit.sy) : 1.0;
   // Art is painted at the size it is shown, so a change of size repaints it.
@@ -169,7 +188,7 @@ void SdlPlatform::Present(const DisplayList& d, const AssetCatalogue& cat) {
   if (highRes) SDL_RenderSetClipRect(renderer_, nullptr);
   lastTarget_ = target;
   if (direct) {
-    SDL_RenderPresent(renderer_);
+    ShowFrame();
     return;
   }
   SDL_SetRenderTarget(renderer_, nullptr);
@@ -364,7 +383,15 @@ void SdlPlatform::DrawQuad(const Picture& pic, bool multiply, double x0, double 
     }
     // A quad wholly off the shown part of the target would draw nothing: it is not sent.
     if (right < clipX0_ || left > clipX1_ || bottom < clipY0_ || top > clipY1_) return;
-    Queue(pic.texture, mode, v, alone);
+    // Into the software renderer's frame picture, a turned quad from an atlas page is filled by
+    // our own code. SDL copies a quad whose sides lie along the axes as a rectangle, so those
+    // stay SDL's, to come out as they always have.
+    const bool axisAligned = (v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x &&
+                              v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y) ||
+                             (v[0].position.x == v[1].position.x && v[2].position.x == v[3].position.x &&
+                              v[0].position.y == v[3].position.y && v[1].position.y == v[2].position.y);
+    const bool fill = frame_ && !axisAligned && SoftBlendSupported(mode) && PagePixels(pic.texture);
+    Queue(pic.texture, mode, v, alone && !fill, fill);
   };
   const auto draw = [&](SDL_BlendMode mode, double r, double g, double b, double a) {
     piece(x0, y0, w, h, u0, v0, u1, v1, mode, r, g, b, a);
@@ -433,17 +460,18 @@ void SdlPlatform::DrawQuad(const Picture& pic, bool multiply, double x0, double 
 }
 
 // Adds a quad to the run, first sending the run when the quad needs another texture or blend.
-void SdlPlatform::Queue(SDL_Texture* tex, int blend, const SDL_Vertex* quad, bool alone) {
-  if (tex != batchTexture_ || blend != batchBlend_ || alone) Flush();
+void SdlPlatform::Queue(SDL_Texture* tex, int blend, const SDL_Vertex* quad, bool alone, bool fill) {
+  if (tex != batchTexture_ || blend != batchBlend_ || fill != batchFill_ || alone) Flush();
   batchTexture_ = tex;
   batchBlend_ = blend;
+  batchFill_ = fill;
   const int base = static_cast<int>(frameVertices_.size()) - runVertex0_;
   frameVertices_.insert(frameVertices_.end(), quad, quad + 4);
   for (int i : kQuadIndices) frameIndices_.push_back(base + i);
   if (alone) {
     // A triangle a call.
-    SendRun(tex, blend, runVertex0_, 4, runIndex0_, 3);
-    SendRun(tex, blend, runVertex0_, 4, runIndex0_ + 3, 3);
+    SendRun(tex, blend, false, runVertex0_, 4, runIndex0_, 3);
+    SendRun(tex, blend, false, runVertex0_, 4, runIndex0_ + 3, 3);
     runVertex0_ = static_cast<int>(frameVertices_.size());
     runIndex0_ = static_cast<int>(frameIndices_.size());
     batchTexture_ = nullptr;
@@ -454,8 +482,8 @@ void SdlPlatform::Queue(SDL_Texture* tex, int blend, const SDL_Vertex* quad, boo
 void SdlPlatform::Flush() {
   const int indices = static_cast<int>(frameIndices_.size()) - runIndex0_;
   if (indices > 0) {
-    SendRun(batchTexture_, batchBlend_, runVertex0_, static_cast<int>(frameVertices_.size()) - runVertex0_,
-            runIndex0_, indices);
+    SendRun(batchTexture_, batchBlend_, batchFill_, runVertex0_,
+            static_cast<int>(frameVertices_.size()) - runVertex0_, runIndex0_, indices);
   }
   runVertex0_ = static_cast<int>(frameVertices_.size());
   runIndex0_ = static_cast<int>(frameIndices_.size());
@@ -464,17 +492,81 @@ void SdlPlatform::Flush() {
 
 // Draws a stretch of the frame's vertices and indices as one call, and keeps it so the frame
 // can be drawn again to be read back.
-void SdlPlatform::SendRun(SDL_Texture* tex, int blend, int firstVertex, int vertices, int firstIndex, int indices) {
-  const DrawRun run{tex, blend, firstVertex, vertices, firstIndex, indices};
+void SdlPlatform::SendRun(SDL_Texture* tex, int blend, bool fill, int firstVertex, int vertices, int firstIndex,
+                          int indices) {
+  const DrawRun run{tex, blend, fill, firstVertex, vertices, firstIndex, indices};
   DrawRunNow(run);
   runs_.push_back(run);
   ++drawCalls_;
 }
 
 void SdlPlatform::DrawRunNow(const DrawRun& run) {
+  if (run.fill) {
+    const std::vector<uint32_t>* page = PagePixels(run.texture);
+    if (!page || !frame_) return;
+    // What SDL has been asked to draw so far lies underneath.
+    SDL_RenderFlush(renderer_);
+    const SoftPixels into{static_cast<uint32_t*>(frame_->pixels), frame_->w, frame_->h, frame_->pitch / 4};
+    const SoftPixels from{const_cast<uint32_t*>(page->data()), atlasSide_, atlasSide_, PagePitch(atlasSide_)};
+    SoftClip clip{0, 0, frame_->w, frame_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+      SDL_Rect r;
+      SDL_RenderGetClipRect(renderer_, &r);
+      clip = SoftClip{r.x, r.y, r.x + r.w, r.y + r.h};
+    }
+    FillTexturedTriangles(into, clip, from, frameVertices_.data() + run.firstVertex,
+                          frameIndices_.data() + run.firstIndex, run.indices, run.blend);
+    return;
+  }
   SDL_SetTextureBlendMode(run.texture, static_cast<SDL_BlendMode>(run.blend));
   SDL_RenderGeometry(renderer_, run.texture, frameVertices_.data() + run.firstVertex, run.vertices,
                      frameIndices_.data() + run.firstIndex, run.indices);
+}
+
+// The pixels of the atlas page a texture is, kept with the software renderer only.
+const std::vector<uint32_t>* SdlPlatform::PagePixels(const SDL_Texture* tex) const {
+  if (!frame_ || !tex) return nullptr;
+  for (const AtlasPage& page : atlas_) {
+    if (page.texture == tex) return page.pixels.empty() ? nullptr : &page.pixels;
+  }
+  return nullptr;
+}
+
+// Shows the frame just drawn: the frame picture copied into the window, fitted as the scale
+// mode asks, or the renderer's own window shown.
+void SdlPlatform::ShowFrame() {
+  if (!frame_) {
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  SDL_RenderFlush(renderer_);
+  SDL_Surface* window = SDL_GetWindowSurface(window_);
+  if (!window) return;
+  // A frame drawn at the screen's size already holds the fitted stage; a stage-sized one is fitted.
+  SDL_Rect to{0, 0, frame_->w, frame_->h};
+  if (frame_->w != window->w || frame_->h != window->h) {
+    const Fit fit = FitStage(window->w, window->h);
+    to = SDL_Rect{static_cast<int>(std::lround(fit.x)), static_cast<int>(std::lround(fit.y)),
+                  static_cast<int>(std::lround(stageW_ * fit.sx)), static_cast<int>(std::lround(stageH_ * fit.sy))};
+  }
+  const bool whole = to.x <= 0 && to.y <= 0 && to.x + to.w >= window->w && to.y + to.h >= window->h;
+  if (!whole) SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+  if (to.w == frame_->w && to.h == frame_->h) {
+    SDL_BlitSurface(frame_, nullptr, window, &to);
+  } else {
+    const bool inside = to.x >= 0 && to.y >= 0 && to.x + to.w <= window->w && to.y + to.h <= window->h;
+    const Uint32 format = window->format->format;
+    SDL_Surface* view = nullptr;
+    if (renderQuality_ >= 0 && inside && (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888)) {
+      // Smooth scaling wants both pictures in one format: the window's pixels are laid out as
+      // ours, less the alpha, which the window ignores.
+      view = SDL_CreateRGBSurfaceWithFormatFrom(window->pixels, window->w, window->h, 32, window->pitch,
+                                                SDL_PIXELFORMAT_ARGB8888);
+    }
+    if (!view || SDL_SoftStretchLinear(frame_, nullptr, view, &to) != 0) SDL_BlitScaled(frame_, nullptr, window, &to);
+    if (view) SDL_FreeSurface(view);
+  }
+  SDL_UpdateWindowSurface(window_);
 }
 
 // Draws the last frame again into the stage texture, when it went straight into the window.
@@ -691,6 +783,14 @@ bool SdlPlatform::PlacePicture(Picture& pic, const uint32_t* argb, int w, int h,
   }
   const SDL_Rect at{page->shelfX, page->shelfY, cellW, cellH};
   SDL_UpdateTexture(page->texture, &at, gutter_.data(), cellW * 4);
+  if (frame_) {
+    const int pitch = PagePitch(side);
+    if (page->pixels.empty()) page->pixels.assign(static_cast<size_t>(pitch) * side, 0);
+    for (int y = 0; y < cellH; ++y) {
+      std::copy_n(gutter_.begin() + static_cast<size_t>(y) * cellW, cellW,
+                  page->pixels.begin() + static_cast<size_t>(at.y + y) * pitch + at.x);
+    }
+  }
   pic.texture = page->texture;
   pic.u0 = static_cast<float>(at.x + kGutter) / side;
   pic.v0 = static_cast<float>(at.y + kGutter) / side;

@@ -115,6 +115,7 @@ SdlPlatform::~SdlPlatform() {
   if (outputTarget_) SDL_DestroyTexture(outputTarget_);
   if (stageTarget_) SDL_DestroyTexture(stageTarget_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (frame_) SDL_FreeSurface(frame_);
   if (window_) SDL_DestroyWindow(window_);
   if (imgStarted_) IMG_Quit();
   if (sdlStarted_) SDL_Quit();
@@ -171,7 +172,41 @@ bool SdlPlatform::OpenWindow(const SdlSettings& settings) {
              stageH_ <= 0) {
     SDL_GetWindowSize(window_, &stageW_, &stageH_);
   }
-  return stageW_ > 0 && stageH_ > 0;
+  if (stageW_ <= 0 || stageH_ <= 0) return false;
+  return !software_ || UseFramePicture(stageW_, stageH_);
+}
+
+// Puts SDL's software renderer on a picture of our own, `w` by `h`, in place of the window: the
+// turned pictures that make up the figures are filled into it by our own code, several times
+// faster than SDL's triangles, and each frame is then copied into the window. A renderer is
+// bound to its picture, so a picture of another size takes a new renderer and new textures.
+bool SdlPlatform::UseFramePicture(int w, int h) {
+  if (frame_ && frame_->w == w && frame_->h == h) return true;
+  if (frame_) {
+    FreeAssetTextures();
+    FreeTextTextures();
+    artScale_ = 0;
+  }
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  if (frame_) SDL_FreeSurface(frame_);
+  frame_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (frame_) renderer_ = SDL_CreateSoftwareRenderer(frame_);
+  if (!renderer_) {
+    Trace(std::string("No software renderer: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);
+  return true;
+}
+
+// The size in pixels of what the window shows.
+bool SdlPlatform::OutputSize(int& w, int& h) const {
+  if (frame_) {
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    return w > 0 && h > 0;
+  }
+  return SDL_GetRendererOutputSize(renderer_, &w, &h) == 0;
 }
 
 // Makes the stage-sized picture every frame is drawn into.
@@ -219,7 +254,7 @@ bool SdlPlatform::HighResActive() const { return !sourceStage_ && Fullscreen(); 
 void SdlPlatform::WindowToStage(int wx, int wy, double& sx, double& sy) const {
   int winW = 1, winH = 1, outW = 1, outH = 1;
   SDL_GetWindowSize(window_, &winW, &winH);
-  if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) {
+  if (!OutputSize(outW, outH)) {
     outW = winW;
     outH = winH;
   }
@@ -312,6 +347,18 @@ void SdlPlatform::WaitForNextFrame() {
 
 // Reads back the target the last frame was drawn into.
 bool SdlPlatform::ReadStagePixels(std::vector<uint32_t>& argb, int& w, int& h) {
+  if (frame_) {
+    // The frame picture is ours and keeps the last frame.
+    SDL_RenderFlush(renderer_);
+    w = frame_->w;
+    h = frame_->h;
+    argb.resize(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(frame_->pixels) + y * frame_->pitch);
+      std::copy(row, row + w, argb.begin() + static_cast<size_t>(y) * w);
+    }
+    return true;
+  }
   // A frame drawn straight into the window is drawn again into the stage texture to be read:
   // what the window holds after it is shown is the driver's to keep or lose.
   if (!renderer_ || (!lastTarget_ && !RedrawLastFrame())) return false;

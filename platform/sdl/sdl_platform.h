@@ -18,6 +18,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Surface;
 struct Mix_Chunk;
 typedef struct _TTF_Font TTF_Font;
 typedef struct _SDL_GameController SDL_GameController;
@@ -129,6 +130,8 @@ class SdlPlatform : public Platform {
   struct AtlasPage {
     SDL_Texture* texture = nullptr;
     int shelfX = 0, shelfY = 0, shelfH = 0;
+    // With the software renderer, the page's pixels too, which turned pictures are filled from.
+    std::vector<uint32_t> pixels;
   };
   // The textures of one catalogue entry, made on first use at the current art scale.
   struct AssetTextures {
@@ -188,6 +191,8 @@ class SdlPlatform : public Platform {
   // Start-up, fitting, stores and files (sdl_platform.cpp).
   bool OpenWindow(const SdlSettings& settings);
   bool MakeStageTarget();
+  bool UseFramePicture(int w, int h);
+  bool OutputSize(int& w, int& h) const;
   Fit FitStage(int outW, int outH) const;
   bool HighResActive() const;
   void WindowToStage(int wx, int wy, double& sx, double& sy) const;
@@ -202,10 +207,12 @@ class SdlPlatform : public Platform {
   void DrawQuad(const Picture& pic, bool multiply, double x0, double y0, double w, double h,
                 const DrawTransform& t);
   struct DrawRun;
-  void Queue(SDL_Texture* tex, int blend, const SDL_Vertex* quad, bool alone);
+  void Queue(SDL_Texture* tex, int blend, const SDL_Vertex* quad, bool alone, bool fill);
   void Flush();
-  void SendRun(SDL_Texture* tex, int blend, int firstVertex, int vertices, int firstIndex, int indices);
+  void SendRun(SDL_Texture* tex, int blend, bool fill, int firstVertex, int vertices, int firstIndex, int indices);
   void DrawRunNow(const DrawRun& run);
+  const std::vector<uint32_t>* PagePixels(const SDL_Texture* tex) const;
+  void ShowFrame();
   bool RedrawLastFrame();
   void Retire(SDL_Texture*& tex);
   void DestroyRetired();
@@ -258,6 +265,10 @@ class SdlPlatform : public Platform {
   SDL_Texture* stageTarget_ = nullptr;
   SDL_Texture* outputTarget_ = nullptr;  // high-resolution full screen draws here
   SDL_Texture* lastTarget_ = nullptr;
+  // With the software renderer, the picture every frame is drawn into, then shown in the
+  // window: the stage's size, or the screen's in high-resolution full screen. Turned pictures
+  // are filled into it by our own code.
+  SDL_Surface* frame_ = nullptr;
   int outputTargetW_ = 0, outputTargetH_ = 0;
   std::string rendererName_;
   bool software_ = false;  // SDL's software renderer draws the frames
@@ -290,6 +301,7 @@ class SdlPlatform : public Platform {
   struct DrawRun {
     SDL_Texture* texture = nullptr;
     int blend = 0;
+    bool fill = false;  // filled into the frame picture by our own code rather than SDL's
     int firstVertex = 0, vertices = 0, firstIndex = 0, indices = 0;
   };
   // The frame's quads and its draw calls, kept until the next frame so it can be drawn again
@@ -300,6 +312,7 @@ class SdlPlatform : public Platform {
   int runVertex0_ = 0, runIndex0_ = 0;
   SDL_Texture* batchTexture_ = nullptr;
   int batchBlend_ = 0;
+  bool batchFill_ = false;
   std::vector<SDL_Texture*> retired_;  // replaced while a frame was drawn; freed with the next
   double clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // the shown part of the target
   std::vector<TextTexture> textTextures_;

@@ -466,7 +466,7 @@ TEST_F(SdlPlatformTest, AFrameReadBackAsItWasDrawnEvenWhenItsPicturesWereReplace
   Poll();
   platform_->SetScaleMode(1);
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(SDL_GetRenderer(PlatformWindow()), &w, &h);
+  SDL_GetWindowSizeInPixels(PlatformWindow(), &w, &h);
   ASSERT_EQ(w, 400);
   Draw();
   EXPECT_EQ(pixels_, straight);

@@ -25,65 +25,107 @@ int64_t FloorDiv(int64_t n, int64_t d) {
 }
 
 // A value that steps by a fixed amount a pixel, held as its quotient by `den` and the remainder.
+// A value that steps by a fixed amount a pixel, held as its quotient by `den` and the remainder.
 struct Stepper {
   int64_t q = 0, r = 0, dq = 0, dr = 0, den = 1;
-  void Start(int64_t value, int64_t step, int64_t d) {
+  // The step, divided once for a whole triangle.
+  void Steps(int64_t step, int64_t d) {
     den = d;
-    q = FloorDiv(value, d);
-    r = value - q * d;
     dq = FloorDiv(step, d);
     dr = step - dq * d;
   }
-  void Step() {
-    q += dq;
-    r += dr;
-    if (r >= den) {
-      r -= den;
-      ++q;
-    }
+  void Start(int64_t value) {
+    q = FloorDiv(value, den);
+    r = value - q * den;
   }
 };
 
 struct Tint {
   uint32_t r = 255, g = 255, b = 255, a = 255;
-  bool plain = true;
 };
 
 inline uint32_t Pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return (a << 24) | (r << 16) | (g << 8) | b; }
 
 // One source pixel laid on one target pixel.
-inline uint32_t Lay(uint32_t s, uint32_t d, const Tint& t, int blend) {
+template <int kBlend, bool kPlain>
+inline uint32_t Lay(uint32_t s, uint32_t d, const Tint& t) {
   uint32_t sa = s >> 24, sr = (s >> 16) & 255, sg = (s >> 8) & 255, sb = s & 255;
-  if (!t.plain) {
+  if constexpr (!kPlain) {
     sr = sr * t.r / 255;
     sg = sg * t.g / 255;
     sb = sb * t.b / 255;
     sa = sa * t.a / 255;
   }
   const uint32_t da = d >> 24, dr = (d >> 16) & 255, dg = (d >> 8) & 255, db = d & 255;
+  if constexpr (kBlend == SDL_BLENDMODE_BLEND) {
+    if (sa == 0) return d;
+    if (sa == 255) return Pack(255, sr, sg, sb);
+    const uint32_t k = 255 - sa;
+    return Pack(sa + k * da / 255, sr * sa / 255 + k * dr / 255, sg * sa / 255 + k * dg / 255,
+                sb * sa / 255 + k * db / 255);
+  } else if constexpr (kBlend == SDL_BLENDMODE_ADD) {
+    if (sa < 255) {
+      sr = sr * sa / 255;
+      sg = sg * sa / 255;
+      sb = sb * sa / 255;
+    }
+    return Pack(da, std::min(255u, dr + sr), std::min(255u, dg + sg), std::min(255u, db + sb));
+  } else if constexpr (kBlend == SDL_BLENDMODE_MUL) {
+    const uint32_t k = 255 - sa;
+    return Pack(std::min(255u, (sa * da + da * k) / 255), std::min(255u, (sr * dr + dr * k) / 255),
+                std::min(255u, (sg * dg + dg * k) / 255), std::min(255u, (sb * db + db * k) / 255));
+  } else {
+    return Pack(sa, sr, sg, sb);
+  }
+}
+
+// Where a span's texels come from: the texel column and row as steppers, and the picture.
+struct Texels {
+  const uint32_t* pixels;
+  int64_t pitch, lastU, lastV;
+};
+
+// Lays one row's run of `n` pixels from `out` on, stepping through the texels.
+template <int kBlend, bool kPlain>
+void Span(uint32_t* out, int n, const Texels& src, Stepper u, Stepper v, const Tint& t) {
+  // Everything in locals: the stores into `out` could otherwise alias what the loop reads.
+  const uint32_t* const pixels = src.pixels;
+  const int64_t pitch = src.pitch, lastU = src.lastU, lastV = src.lastV;
+  const Tint tint = t;
+  int64_t uq = u.q, ur = u.r, vq = v.q, vr = v.r;
+  const int64_t udq = u.dq, udr = u.dr, vdq = v.dq, vdr = v.dr, den = u.den;
+  for (int i = 0; i < n; ++i) {
+    const int64_t su = std::clamp<int64_t>(uq, 0, lastU), sv = std::clamp<int64_t>(vq, 0, lastV);
+    out[i] = Lay<kBlend, kPlain>(pixels[sv * pitch + su], out[i], tint);
+    // The carries go without branches: which pixels carry follows no pattern a guess could learn.
+    ur += udr;
+    const int64_t uc = ur >= den;
+    uq += udq + uc;
+    ur -= den & -uc;
+    vr += vdr;
+    const int64_t vc = vr >= den;
+    vq += vdq + vc;
+    vr -= den & -vc;
+  }
+}
+
+using SpanFn = void (*)(uint32_t*, int, const Texels&, Stepper, Stepper, const Tint&);
+
+template <int kBlend>
+SpanFn SpanFor(bool plain) {
+  return plain ? &Span<kBlend, true> : &Span<kBlend, false>;
+}
+
+SpanFn SpanFor(int blend, bool plain) {
   switch (blend) {
-    case SDL_BLENDMODE_BLEND: {
-      if (sa == 0) return d;
-      if (sa == 255) return Pack(255, sr, sg, sb);
-      const uint32_t k = 255 - sa;
-      return Pack(sa + k * da / 255, sr * sa / 255 + k * dr / 255, sg * sa / 255 + k * dg / 255,
-                  sb * sa / 255 + k * db / 255);
-    }
-    case SDL_BLENDMODE_ADD: {
-      if (sa < 255) {
-        sr = sr * sa / 255;
-        sg = sg * sa / 255;
-        sb = sb * sa / 255;
-      }
-      return Pack(da, std::min(255u, dr + sr), std::min(255u, dg + sg), std::min(255u, db + sb));
-    }
-    case SDL_BLENDMODE_MUL: {
-      const uint32_t k = 255 - sa;
-      return Pack(std::min(255u, (sa * da + da * k) / 255), std::min(255u, (sr * dr + dr * k) / 255),
-                  std::min(255u, (sg * dg + dg * k) / 255), std::min(255u, (sb * db + db * k) / 255));
-    }
+    case SDL_BLENDMODE_BLEND:
+      return SpanFor<SDL_BLENDMODE_BLEND>(plain);
+    case SDL_BLENDMODE_ADD:
+      return SpanFor<SDL_BLENDMODE_ADD>(plain);
+    case SDL_BLENDMODE_MUL:
+      return SpanFor<SDL_BLENDMODE_MUL>(plain);
     default:
-      return Pack(sa, sr, sg, sb);
+      return SpanFor<SDL_BLENDMODE_NONE>(plain);
   }
 }
 
@@ -92,7 +134,8 @@ inline int64_t Side(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t px, 
   return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
 }
 
-void FillTriangle(const SoftPixels& dst, const SoftPixels& src, const SDL_Vertex* v[3], int blend) {
+void FillTriangle(const SoftPixels& dst, const SoftClip& clip, const SoftPixels& src, const SDL_Vertex* v[3],
+                  int blend) {
   // Corners in half pixels, so that pixel centres (x + 1/2) are whole numbers too.
   int64_t px[3], py[3], tu[3], tv[3];
   for (int i = 0; i < 3; ++i) {
@@ -123,10 +166,12 @@ void FillTriangle(const SoftPixels& dst, const SoftPixels& src, const SDL_Vertex
   // The pixels whose centres can fall inside, on the target.
   const int64_t minX = std::min({px[0], px[1], px[2]}), maxX = std::max({px[0], px[1], px[2]});
   const int64_t minY = std::min({py[0], py[1], py[2]}), maxY = std::max({py[0], py[1], py[2]});
-  const int x0 = static_cast<int>(std::max<int64_t>(0, FloorDiv(minX, 2)));
-  const int x1 = static_cast<int>(std::min<int64_t>(dst.width - 1, FloorDiv(maxX - 1, 2)));
-  const int y0 = static_cast<int>(std::max<int64_t>(0, FloorDiv(minY, 2)));
-  const int y1 = static_cast<int>(std::min<int64_t>(dst.height - 1, FloorDiv(maxY - 1, 2)));
+  const int64_t left = std::max(0, clip.x0), right = std::min(dst.width, clip.x1);
+  const int64_t top = std::max(0, clip.y0), bottom = std::min(dst.height, clip.y1);
+  const int x0 = static_cast<int>(std::max<int64_t>(left, FloorDiv(minX, 2)));
+  const int x1 = static_cast<int>(std::min<int64_t>(right - 1, FloorDiv(maxX - 1, 2)));
+  const int y0 = static_cast<int>(std::max<int64_t>(top, FloorDiv(minY, 2)));
+  const int y1 = static_cast<int>(std::min<int64_t>(bottom - 1, FloorDiv(maxY - 1, 2)));
   if (x0 > x1 || y0 > y1) return;
   // Edge k lies opposite corner k; a centre exactly on an edge counts only for an edge running
   // upwards, so two triangles sharing an edge never both take a pixel.
@@ -141,41 +186,46 @@ void FillTriangle(const SoftPixels& dst, const SoftPixels& src, const SDL_Vertex
   }
   const int64_t uStepX = stepX[0] * tu[0] + stepX[1] * tu[1] + stepX[2] * tu[2];
   const int64_t vStepX = stepX[0] * tv[0] + stepX[1] * tv[1] + stepX[2] * tv[2];
-  Tint tint;
   const SDL_Color c = v[0]->color;
-  tint.r = c.r;
-  tint.g = c.g;
-  tint.b = c.b;
-  tint.a = c.a;
-  tint.plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
-  const int64_t lastU = src.width - 1, lastV = src.height - 1;
+  const Tint tint{c.r, c.g, c.b, c.a};
+  const SpanFn span = SpanFor(blend, c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255);
+  const Texels texels{src.pixels, src.pitch, src.width - 1, src.height - 1};
+  Stepper u, w;
+  u.Steps(uStepX, area);
+  w.Steps(vStepX, area);
   for (int y = y0; y <= y1; ++y) {
-    int64_t e0 = at[0], e1 = at[1], e2 = at[2];
-    int x = x0;
-    // Skip to the first centre inside.
-    while (x <= x1 && (e0 + bias[0] <= 0 || e1 + bias[1] <= 0 || e2 + bias[2] <= 0)) {
-      e0 += stepX[0];
-      e1 += stepX[1];
-      e2 += stepX[2];
-      ++x;
-    }
-    if (x <= x1) {
-      Stepper u, w;
-      u.Start(e0 * tu[0] + e1 * tu[1] + e2 * tu[2], uStepX, area);
-      w.Start(e0 * tv[0] + e1 * tv[1] + e2 * tv[2], vStepX, area);
-      uint32_t* out = dst.pixels + static_cast<size_t>(y) * dst.pitch;
-      // A triangle is convex: its centres on a row run without a break.
-      while (x <= x1 && e0 + bias[0] > 0 && e1 + bias[1] > 0 && e2 + bias[2] > 0) {
-        const int64_t su = std::clamp<int64_t>(u.q, 0, lastU), sv = std::clamp<int64_t>(w.q, 0, lastV);
-        const uint32_t s = src.pixels[static_cast<size_t>(sv) * src.pitch + static_cast<size_t>(su)];
-        out[x] = Lay(s, out[x], tint, blend);
-        e0 += stepX[0];
-        e1 += stepX[1];
-        e2 += stepX[2];
-        u.Step();
-        w.Step();
-        ++x;
+    // Where the row's run of centres inside starts and ends: guessed in floating point from
+    // where it crosses each edge, then settled exactly.
+    const int64_t c0 = at[0] + bias[0], c1 = at[1] + bias[1], c2 = at[2] + bias[2];
+    const auto inside = [&](int x) {
+      const int64_t k = x - x0;
+      return c0 + stepX[0] * k > 0 && c1 + stepX[1] * k > 0 && c2 + stepX[2] * k > 0;
+    };
+    double lo = x0 - 1, hi = x1 + 1;
+    bool empty = false;
+    for (int k = 0; k < 3; ++k) {
+      const int64_t ck = k == 0 ? c0 : k == 1 ? c1 : c2;
+      if (stepX[k] > 0) {
+        lo = std::max(lo, x0 - static_cast<double>(ck) / stepX[k]);
+      } else if (stepX[k] < 0) {
+        hi = std::min(hi, x0 + static_cast<double>(ck) / -stepX[k]);
+      } else if (ck <= 0) {
+        empty = true;
       }
+    }
+    // The guesses are off by a pixel at most: widened by one, the run is found walking inwards.
+    int first = static_cast<int>(std::clamp(std::floor(lo), static_cast<double>(x0), static_cast<double>(x1) + 1));
+    int last = static_cast<int>(std::clamp(std::ceil(hi), static_cast<double>(x0) - 1, static_cast<double>(x1)));
+    if (!empty) {
+      while (first <= last && !inside(first)) ++first;
+      while (last >= first && !inside(last)) --last;
+    }
+    if (!empty && first <= last) {
+      const int64_t k = first - x0;
+      const int64_t r0 = at[0] + stepX[0] * k, r1 = at[1] + stepX[1] * k, r2 = at[2] + stepX[2] * k;
+      u.Start(r0 * tu[0] + r1 * tu[1] + r2 * tu[2]);
+      w.Start(r0 * tv[0] + r1 * tv[1] + r2 * tv[2]);
+      span(dst.pixels + static_cast<size_t>(y) * dst.pitch + first, last - first + 1, texels, u, w, tint);
     }
     for (int k = 0; k < 3; ++k) at[k] += stepY[k];
   }
@@ -188,11 +238,11 @@ bool SoftBlendSupported(int blend) {
          blend == SDL_BLENDMODE_MUL;
 }
 
-void FillTexturedTriangles(const SoftPixels& dst, const SoftPixels& src, const SDL_Vertex* vertices,
-                           const int* indices, int indexCount, int blend) {
+void FillTexturedTriangles(const SoftPixels& dst, const SoftClip& clip, const SoftPixels& src,
+                           const SDL_Vertex* vertices, const int* indices, int indexCount, int blend) {
   if (!dst.pixels || !src.pixels || src.width <= 0 || src.height <= 0 || !SoftBlendSupported(blend)) return;
   for (int i = 0; i + 2 < indexCount; i += 3) {
     const SDL_Vertex* v[3] = {vertices + indices[i], vertices + indices[i + 1], vertices + indices[i + 2]};
-    FillTriangle(dst, src, v, blend);
+    FillTriangle(dst, clip, src, v, blend);
   }
 }

@@ -12,12 +12,17 @@ struct SoftPixels {
   int width = 0, height = 0, pitch = 0;
 };
 
+// The part of a picture that may change: x0 <= x < x1, y0 <= y < y1.
+struct SoftClip {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 // Fills the triangles `indices` names (three a triangle, counting from `vertices`) into `dst`,
 // textured from `src` by nearest texel, tinted by the first vertex colour of each triangle and
 // laid on in `blend` (an SDL_BlendMode: none, blend, add or multiply). Vertices of one triangle
-// share their colour, as every quad we draw does. Pixels outside `dst` are left alone.
-void FillTexturedTriangles(const SoftPixels& dst, const SoftPixels& src, const SDL_Vertex* vertices,
-                           const int* indices, int indexCount, int blend);
+// share their colour, as every quad we draw does. Pixels outside `clip` (and `dst`) are left alone.
+void FillTexturedTriangles(const SoftPixels& dst, const SoftClip& clip, const SoftPixels& src,
+                           const SDL_Vertex* vertices, const int* indices, int indexCount, int blend);
 
 // Whether a blend is one FillTexturedTriangles lays on.
 bool SoftBlendSupported(int blend);

@@ -38,7 +38,6 @@ std::vector<uint32_t> Noise(std::mt19937& rng, int n, bool clearAndSolid) {
 
 TEST_P(SoftTriangles, MatchSdlPixelForPixel) {
   const Case& tc = GetParam();
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
   std::mt19937 rng(17);
   const int texW = 29, texH = 13;
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -56,14 +55,14 @@ TEST_P(SoftTriangles, MatchSdlPixelForPixel) {
   std::uniform_int_distribution<int> byte(0, 255);
   std::vector<uint32_t> mine(kW * kH);
   long differing = 0, drawn = 0;
-  for (int round = 0; round < 60; ++round) {
+  for (int round = 0; round < 200; ++round) {
     const std::vector<uint32_t> background = Noise(rng, kW * kH, false);
     SDL_Color colour{255, 255, 255, 255};
     if (tc.tinted) {
       colour = SDL_Color{static_cast<Uint8>(byte(rng)), static_cast<Uint8>(byte(rng)), static_cast<Uint8>(byte(rng)),
                          static_cast<Uint8>(round % 3 == 0 ? 255 : byte(rng))};
     }
-    SDL_Vertex v[4];
+    SDL_Vertex v[4]{};
     int indices[6] = {0, 1, 2, 0, 2, 3};
     int count = 3;
     if (tc.quads) {
@@ -88,10 +87,10 @@ TEST_P(SoftTriangles, MatchSdlPixelForPixel) {
       }
     }
     std::copy(background.begin(), background.end(), static_cast<uint32_t*>(target->pixels));
-    ASSERT_EQ(SDL_RenderGeometry(renderer, texture, v, 4, indices, count), 0) << SDL_GetError();
+    ASSERT_EQ(SDL_RenderGeometry(renderer, texture, v, count == 3 ? 3 : 4, indices, count), 0) << SDL_GetError();
     SDL_RenderFlush(renderer);
     mine = background;
-    FillTexturedTriangles(SoftPixels{mine.data(), kW, kH, kW}, SoftPixels{texels.data(), texW, texH, texW}, v,
+    FillTexturedTriangles(SoftPixels{mine.data(), kW, kH, kW}, SoftClip{0, 0, kW, kH}, SoftPixels{texels.data(), texW, texH, texW}, v,
                           indices, count, tc.blend);
     const uint32_t* theirs = static_cast<const uint32_t*>(target->pixels);
     for (int i = 0; i < kW * kH; ++i) {
@@ -104,7 +103,6 @@ TEST_P(SoftTriangles, MatchSdlPixelForPixel) {
   SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 INSTANTIATE_TEST_SUITE_P(
