@@ -559,12 +559,16 @@ void SdlPlatform::ShowFrame() {
     SDL_Surface* view = nullptr;
     if (renderQuality_ >= 0 && inside && (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888)) {
       // Smooth scaling wants both pictures in one format: the window's pixels are laid out as
-      // ours, less the alpha, which the window ignores.
-      view = SDL_CreateRGBSurfaceWithFormatFrom(window->pixels, window->w, window->h, 32, window->pitch,
-                                                SDL_PIXELFORMAT_ARGB8888);
+      // ours, less the alpha, which the window ignores. The view is kept while the window is.
+      if (!windowView_ || windowView_->pixels != window->pixels || windowView_->w != window->w ||
+          windowView_->h != window->h || windowView_->pitch != window->pitch) {
+        if (windowView_) SDL_FreeSurface(windowView_);
+        windowView_ = SDL_CreateRGBSurfaceWithFormatFrom(window->pixels, window->w, window->h, 32, window->pitch,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+      }
+      view = windowView_;
     }
     if (!view || SDL_SoftStretchLinear(frame_, nullptr, view, &to) != 0) SDL_BlitScaled(frame_, nullptr, window, &to);
-    if (view) SDL_FreeSurface(view);
   }
   SDL_UpdateWindowSurface(window_);
 }

@@ -116,6 +116,7 @@ SdlPlatform::~SdlPlatform() {
   if (stageTarget_) SDL_DestroyTexture(stageTarget_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (frame_) SDL_FreeSurface(frame_);
+  if (windowView_) SDL_FreeSurface(windowView_);
   if (window_) SDL_DestroyWindow(window_);
   if (imgStarted_) IMG_Quit();
   if (sdlStarted_) SDL_Quit();

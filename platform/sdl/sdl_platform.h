@@ -269,6 +269,7 @@ class SdlPlatform : public Platform {
   // window: the stage's size, or the screen's in high-resolution full screen. Turned pictures
   // are filled into it by our own code.
   SDL_Surface* frame_ = nullptr;
+  SDL_Surface* windowView_ = nullptr;  // the window's pixels seen in the frame picture's format
   int outputTargetW_ = 0, outputTargetH_ = 0;
   std::string rendererName_;
   bool software_ = false;  // SDL's software renderer draws the frames
