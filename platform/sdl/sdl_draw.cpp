@@ -40,6 +40,15 @@ constexpr uint32_t kMakingRoomFrames = 0;
 // rows at once; rows a power of two apart would all compete for the same few cache places.
 int PagePitch(int side) { return side + 16; }
 
+// Whether a quad's sides lie along the axes, either way round: SDL copies such a quad as a
+// rectangle rather than filling two triangles.
+bool AxisAligned(const SDL_Vertex* v) {
+  return (v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x &&
+          v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y) ||
+         (v[0].position.x == v[1].position.x && v[2].position.x == v[3].position.x &&
+          v[0].position.y == v[3].position.y && v[1].position.y == v[2].position.y);
+}
+
 // A colour multiplier as a vertex colour channel.
 Uint8 Channel(double m) { return static_cast<Uint8>(std::lround(std::clamp(m, 0.0, 1.0) * 255)); }
 
@@ -383,14 +392,16 @@ void SdlPlatform::DrawQuad(const Picture& pic, bool multiply, double x0, double 
     }
     // A quad wholly off the shown part of the target would draw nothing: it is not sent.
     if (right < clipX0_ || left > clipX1_ || bottom < clipY0_ || top > clipY1_) return;
-    // Into the software renderer's frame picture, a turned quad from an atlas page is filled by
-    // our own code. SDL copies a quad whose sides lie along the axes as a rectangle, so those
-    // stay SDL's, to come out as they always have.
-    const bool axisAligned = (v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x &&
-                              v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y) ||
-                             (v[0].position.x == v[1].position.x && v[2].position.x == v[3].position.x &&
-                              v[0].position.y == v[3].position.y && v[1].position.y == v[2].position.y);
-    const bool fill = frame_ && !axisAligned && SoftBlendSupported(mode) && PagePixels(pic.texture);
+    // Into the software renderer's frame picture, a quad from an atlas page is filled by our
+    // own code: a turned one as SDL fills triangles, an upright one as SDL copies a smoothly
+    // scaled rectangle, where our copy is known to come out the same; the rest stay SDL's.
+    bool fill = false;
+    if (frame_ && SoftBlendSupported(mode) && PagePixels(pic.texture)) {
+      const SoftClip clip{static_cast<int>(clipX0_), static_cast<int>(clipY0_), static_cast<int>(clipX1_),
+                          static_cast<int>(clipY1_)};
+      fill = !AxisAligned(v) ||
+             (renderQuality_ >= 0 && SoftScaledQuadSupported(v, mode, atlasSide_, atlasSide_, clip));
+    }
     Queue(pic.texture, mode, v, alone && !fill, fill);
   };
   const auto draw = [&](SDL_BlendMode mode, double r, double g, double b, double a) {
@@ -514,8 +525,15 @@ void SdlPlatform::DrawRunNow(const DrawRun& run) {
       SDL_RenderGetClipRect(renderer_, &r);
       clip = SoftClip{r.x, r.y, r.x + r.w, r.y + r.h};
     }
-    FillTexturedTriangles(into, clip, from, frameVertices_.data() + run.firstVertex,
-                          frameIndices_.data() + run.firstIndex, run.indices, run.blend);
+    // A run filled by us is whole quads, four corners and six indices each.
+    for (int k = 0; k + 6 <= run.indices; k += 6) {
+      const SDL_Vertex* quad = frameVertices_.data() + run.firstVertex + k / 6 * 4;
+      if (AxisAligned(quad)) {
+        FillScaledQuad(into, from, quad, run.blend);
+      } else {
+        FillTexturedTriangles(into, clip, from, quad, kQuadIndices, 6, run.blend);
+      }
+    }
     return;
   }
   SDL_SetTextureBlendMode(run.texture, static_cast<SDL_BlendMode>(run.blend));

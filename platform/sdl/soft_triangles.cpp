@@ -1,10 +1,14 @@
-// The software renderer's own triangle fill, matched pixel for pixel by comparison with SDL's:
+// The software renderer's own fills, matched pixel for pixel by comparison with SDL's. Turned
+// quads go as two triangles:
 // corners cut to whole pixels (towards zero), pixel centres tested against the edges, a centre
 // on an edge taken only from an edge that runs upwards; the texel found from the corners' texel
 // positions (texture coordinates times the size, cut to whole texels, with the last row and
 // column of the triangle's texels one in), weighted by the centre's distance from each edge;
 // the tint and the blends in whole numbers, each product divided by 255 and cut. The weighting
 // steps along a row without dividing: a whole part and a remainder carried pixel to pixel.
+// Upright quads go as rectangles: corners and sizes cut to whole pixels and texels, each pixel
+// centre mapped into the texels in sixteenths of a sixteenth (a 16-bit fraction), and the four
+// texels round it mixed by weights of 7 bits.
 #include "platform/sdl/soft_triangles.h"
 
 #include <SDL.h>
@@ -244,5 +248,125 @@ void FillTexturedTriangles(const SoftPixels& dst, const SoftClip& clip, const So
   for (int i = 0; i + 2 < indexCount; i += 3) {
     const SDL_Vertex* v[3] = {vertices + indices[i], vertices + indices[i + 1], vertices + indices[i + 2]};
     FillTriangle(dst, clip, src, v, blend);
+  }
+}
+
+namespace {
+
+// The texel rectangle of an upright quad and the target rectangle, in whole pixels.
+struct QuadRects {
+  int dx, dy, dw, dh, sx, sy, sw, sh;
+};
+
+QuadRects RectsOf(const SDL_Vertex* q, int texW, int texH) {
+  QuadRects r;
+  r.dx = Whole(q[0].position.x);
+  r.dy = Whole(q[0].position.y);
+  r.dw = Whole(q[1].position.x - q[0].position.x);
+  r.dh = Whole(q[3].position.y - q[0].position.y);
+  r.sx = Whole(q[0].tex_coord.x * texW);
+  r.sy = Whole(q[0].tex_coord.y * texH);
+  r.sw = Whole(q[1].tex_coord.x * texW) - r.sx;
+  r.sh = Whole(q[3].tex_coord.y * texH) - r.sy;
+  return r;
+}
+
+// Where along one axis target pixel `i` samples: the texel, and the share of the next one in 128ths.
+struct Axis {
+  int64_t start = 0, step = 0;
+  int count = 0;
+  Axis(int from, int to) : step((static_cast<int64_t>(from) << 16) / to), count(from) {
+    start = (step - 0x10000 + 1) >> 1;
+  }
+  void At(int i, int& texel, int& share) const {
+    const int64_t f = start + i * step;
+    if (f < 0) {
+      texel = share = 0;
+      return;
+    }
+    texel = static_cast<int>(f >> 16);
+    share = static_cast<int>((f & 0xFFFF) >> 9);
+    if (texel >= count - 1) {
+      texel = count - 1;
+      share = 0;
+    }
+  }
+};
+
+template <int kBlend>
+void ScaledRows(const SoftPixels& dst, const SoftPixels& src, const QuadRects& r, const Tint& tint) {
+  const Axis ax(r.sw, r.dw), ay(r.sh, r.dh);
+  for (int j = 0; j < r.dh; ++j) {
+    int ty = 0, fy = 0;
+    ay.At(j, ty, fy);
+    const uint32_t* row0 = src.pixels + static_cast<size_t>(r.sy + ty) * src.pitch + r.sx;
+    const uint32_t* row1 = src.pixels + static_cast<size_t>(r.sy + std::min(ty + 1, r.sh - 1)) * src.pitch + r.sx;
+    uint32_t* out = dst.pixels + static_cast<size_t>(r.dy + j) * dst.pitch + r.dx;
+    for (int i = 0; i < r.dw; ++i) {
+      int tx = 0, fx = 0;
+      ax.At(i, tx, fx);
+      const int tx1 = std::min(tx + 1, r.sw - 1);
+      const uint32_t a = row0[tx], b = row0[tx1], c = row1[tx], d = row1[tx1];
+      uint32_t mixed = 0;
+      for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t ca = (a >> shift) & 255, cb = (b >> shift) & 255, cc = (c >> shift) & 255, cd = (d >> shift) & 255;
+        const uint32_t top = ca * (128 - fx) + cb * fx, bottom = cc * (128 - fx) + cd * fx;
+        mixed |= ((top * (128 - fy) + bottom * fy) >> 14) << shift;
+      }
+      out[i] = Lay<kBlend, false>(mixed, out[i], tint);
+    }
+  }
+}
+
+}  // namespace
+
+bool SoftScaledQuadSupported(const SDL_Vertex* q, int blend, int texW, int texH, const SoftClip& clip) {
+  if (!SoftBlendSupported(blend) || texW <= 0 || texH <= 0) return false;
+  // Clockwise from the top left along the axes, the picture the right way round.
+  if (q[0].position.y != q[1].position.y || q[1].position.x != q[2].position.x ||
+      q[2].position.y != q[3].position.y || q[3].position.x != q[0].position.x) {
+    return false;
+  }
+  if (q[0].tex_coord.y != q[1].tex_coord.y || q[1].tex_coord.x != q[2].tex_coord.x ||
+      q[2].tex_coord.y != q[3].tex_coord.y || q[3].tex_coord.x != q[0].tex_coord.x) {
+    return false;
+  }
+  if (!(q[0].position.x < q[1].position.x && q[0].position.y < q[3].position.y && q[0].tex_coord.x < q[1].tex_coord.x &&
+        q[0].tex_coord.y < q[3].tex_coord.y)) {
+    return false;
+  }
+  const SDL_Color c = q[0].color;
+  for (int i = 1; i < 4; ++i) {
+    if (q[i].color.r != c.r || q[i].color.g != c.g || q[i].color.b != c.b || q[i].color.a != c.a) return false;
+  }
+  const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+  if (blend == SDL_BLENDMODE_BLEND && plain) return false;
+  // Only well inside the picture: nothing is cut off, no coordinate lies near the edge of what
+  // a float holds whole.
+  if (q[0].position.x < 0 || q[0].position.y < 0 || q[1].position.x > kFarthest || q[3].position.y > kFarthest) return false;
+  const QuadRects r = RectsOf(q, texW, texH);
+  if (r.dw <= 0 || r.dh <= 0 || r.sw <= 0 || r.sh <= 0 || (r.sw == r.dw && r.sh == r.dh)) return false;
+  if (r.sx < 0 || r.sy < 0 || r.sx + r.sw > texW || r.sy + r.sh > texH) return false;
+  return r.dx >= clip.x0 && r.dy >= clip.y0 && r.dx + r.dw <= clip.x1 && r.dy + r.dh <= clip.y1;
+}
+
+void FillScaledQuad(const SoftPixels& dst, const SoftPixels& src, const SDL_Vertex* q, int blend) {
+  if (!dst.pixels || !src.pixels) return;
+  const QuadRects r = RectsOf(q, src.width, src.height);
+  if (r.dx < 0 || r.dy < 0 || r.dx + r.dw > dst.width || r.dy + r.dh > dst.height || r.sw <= 0 || r.sh <= 0 ||
+      r.dw <= 0 || r.dh <= 0 || r.sx < 0 || r.sy < 0 || r.sx + r.sw > src.width || r.sy + r.sh > src.height) {
+    return;
+  }
+  const SDL_Color c = q[0].color;
+  const Tint tint{c.r, c.g, c.b, c.a};
+  switch (blend) {
+    case SDL_BLENDMODE_BLEND:
+      return ScaledRows<SDL_BLENDMODE_BLEND>(dst, src, r, tint);
+    case SDL_BLENDMODE_ADD:
+      return ScaledRows<SDL_BLENDMODE_ADD>(dst, src, r, tint);
+    case SDL_BLENDMODE_MUL:
+      return ScaledRows<SDL_BLENDMODE_MUL>(dst, src, r, tint);
+    default:
+      return ScaledRows<SDL_BLENDMODE_NONE>(dst, src, r, tint);
   }
 }

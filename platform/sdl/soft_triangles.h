@@ -26,3 +26,13 @@ void FillTexturedTriangles(const SoftPixels& dst, const SoftClip& clip, const So
 
 // Whether a blend is one FillTexturedTriangles lays on.
 bool SoftBlendSupported(int blend);
+
+// Whether SDL would copy this quad (corners clockwise from the top left, as a rectangle along
+// the axes, texture coordinates growing rightwards and downwards) as a smoothly scaled rectangle
+// that FillScaledQuad lays the same: scaled on at least one axis, wholly inside `clip`, and, for
+// the plain blend, tinted (an untinted plain blend goes through a blend of SDL's own rounding).
+bool SoftScaledQuadSupported(const SDL_Vertex* quad, int blend, int texWidth, int texHeight, const SoftClip& clip);
+
+// Copies the picture under an upright quad onto `dst`, scaled smoothly between the four nearest
+// texels, tinted and laid on in `blend`, as SDL's software renderer copies such a rectangle.
+void FillScaledQuad(const SoftPixels& dst, const SoftPixels& src, const SDL_Vertex* quad, int blend);

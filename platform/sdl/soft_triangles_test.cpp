@@ -1,4 +1,4 @@
-// Our triangle fill against SDL's software renderer drawing the same triangles into a picture
+// Our fills against SDL's software renderer drawing the same quads and triangles into a picture
 // of the same pixels: every pixel must come out the same.
 #include "platform/sdl/soft_triangles.h"
 
@@ -19,6 +19,7 @@ struct Case {
   bool tinted;
   float lo, hi;     // where corners may fall: past the picture's edges too
   bool quads;       // rotated rectangles of a picture, as limbs are drawn, rather than any triangle
+  bool upright = false;  // upright rectangles scaled smoothly, as SDL copies them
 };
 
 class SoftTriangles : public ::testing::TestWithParam<Case> {};
@@ -65,7 +66,21 @@ TEST_P(SoftTriangles, MatchSdlPixelForPixel) {
     SDL_Vertex v[4]{};
     int indices[6] = {0, 1, 2, 0, 2, 3};
     int count = 3;
-    if (tc.quads) {
+    if (tc.upright) {
+      // A part of the picture stretched or shrunk onto an upright rectangle inside the target.
+      std::uniform_real_distribution<float> corner(0, 40), side(3, 50), start(0, 0.5f), span(0.1f, 0.5f);
+      const float x0 = corner(rng), y0 = corner(rng), w = side(rng), h = side(rng);
+      const float u0 = start(rng), v0 = start(rng), u1 = u0 + span(rng), v1 = v0 + span(rng);
+      const float xs[4] = {x0, x0 + w, x0 + w, x0}, ys[4] = {y0, y0, y0 + h, y0 + h};
+      const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+      for (int i = 0; i < 4; ++i) {
+        v[i].position = SDL_FPoint{xs[i], ys[i]};
+        v[i].tex_coord = SDL_FPoint{us[i], vs[i]};
+        v[i].color = colour;
+      }
+      count = 6;
+      if (!SoftScaledQuadSupported(v, tc.blend, texW, texH, SoftClip{0, 0, kW, kH})) continue;
+    } else if (tc.quads) {
       // A part of the picture on a turned, stretched rectangle, either way round.
       const float cx = at(rng), cy = at(rng), a = turn(rng), w = len(rng), h = len(rng);
       const float u0 = share(rng) * 0.3f, u1 = 0.7f + share(rng) * 0.3f, v0 = share(rng) * 0.3f, v1 = 1;
@@ -90,8 +105,12 @@ TEST_P(SoftTriangles, MatchSdlPixelForPixel) {
     ASSERT_EQ(SDL_RenderGeometry(renderer, texture, v, count == 3 ? 3 : 4, indices, count), 0) << SDL_GetError();
     SDL_RenderFlush(renderer);
     mine = background;
-    FillTexturedTriangles(SoftPixels{mine.data(), kW, kH, kW}, SoftClip{0, 0, kW, kH}, SoftPixels{texels.data(), texW, texH, texW}, v,
-                          indices, count, tc.blend);
+    const SoftPixels into{mine.data(), kW, kH, kW}, from{texels.data(), texW, texH, texW};
+    if (tc.upright) {
+      FillScaledQuad(into, from, v, tc.blend);
+    } else {
+      FillTexturedTriangles(into, SoftClip{0, 0, kW, kH}, from, v, indices, count, tc.blend);
+    }
     const uint32_t* theirs = static_cast<const uint32_t*>(target->pixels);
     for (int i = 0; i < kW * kH; ++i) {
       differing += theirs[i] != mine[i];
@@ -113,7 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"BlendTurnedQuads", SDL_BLENDMODE_BLEND, true, -10, 100, true},
                       Case{"None", SDL_BLENDMODE_NONE, true, -10, 100, false},
                       Case{"Add", SDL_BLENDMODE_ADD, true, -10, 100, true},
-                      Case{"Multiply", SDL_BLENDMODE_MUL, true, -10, 100, true}),
+                      Case{"Multiply", SDL_BLENDMODE_MUL, true, -10, 100, true},
+                      Case{"UprightBlendTinted", SDL_BLENDMODE_BLEND, true, 0, 1, false, true},
+                      Case{"UprightNone", SDL_BLENDMODE_NONE, false, 0, 1, false, true},
+                      Case{"UprightAdd", SDL_BLENDMODE_ADD, true, 0, 1, false, true},
+                      Case{"UprightMultiply", SDL_BLENDMODE_MUL, false, 0, 1, false, true}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
