@@ -13,6 +13,7 @@
 #include "objects/object_tables.h"
 #include "players/status_test_fixture.h"
 #include "shell/display_objects.h"
+#include "shell/screens.h"
 
 namespace {
 
@@ -464,6 +465,50 @@ TEST_F(ConversationTest, ThePointerFollowsTheTalkerAndStopsAtTheBubblesEnds) {
     g.promoLineA = "Oi.";
     DisplayPromo(g);
     EXPECT_DOUBLE_EQ(g.display.x[mouth], c.expect) << c.x;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The bubble sits at the foot of the 600 x 400 design space, scaled with the stage; only the game
+// scene gets the loudspeaker icon.
+TEST_F(ConversationTest, TheBubbleSitsAtTheFootOfTheStageAndOnlyTheGameSceneGetsTheIcon) {
+  RegisterSpeechArt(g.assets);
+  struct Case {
+    int width, height, tv, screen;
+    double x, y, scaleX;
+    bool icon;
+  } const cases[] = {
+      {600, 400, 0, kScreenGame, 300, 355, 1, true},
+      {1200, 800, 0, kScreenGame, 600, 710, 2, true},
+      {600, 400, 1, kScreenGame, 300, 350, 0.95, true},
+      {600, 400, 0, kScreenCourt, 300, 355, 1, false},
+  };
+  for (const Case& c : cases) {
+    g.screenWidth = c.width;
+    g.screenHeight = c.height;
+    g.resX = c.width / 600.0;
+    g.resY = c.height / 400.0;
+    g.optTV = c.tv;
+    g.screen = c.screen;
+    g.gTanoy = 0;
+    LoadSpeechBubble(g);
+    const int b = g.gSpeech;
+    EXPECT_EQ(g.promoX, c.x) << c.width << " tv " << c.tv;
+    EXPECT_EQ(g.promoTX, g.promoX);
+    EXPECT_DOUBLE_EQ(g.display.x[b], c.x);
+    EXPECT_DOUBLE_EQ(g.display.y[b], c.y);
+    EXPECT_DOUBLE_EQ(g.display.scaleX[b], c.scaleX);
+    EXPECT_DOUBLE_EQ(g.display.scaleY[b], c.height / 400.0);
+    EXPECT_EQ(g.display.frame[b], 1);
+    EXPECT_FALSE(g.display.visible[b]) << "hidden until a conversation starts";
+    EXPECT_EQ(g.gTanoy > 0, c.icon) << "screen " << c.screen;
+    if (c.icon) {
+      EXPECT_DOUBLE_EQ(g.display.x[g.gTanoy], -5 * g.resX);
+      EXPECT_FALSE(g.display.visible[g.gTanoy]);
+    }
   }
 }
 

@@ -205,8 +205,11 @@ void LoadPortrait(Game& g, int chr, int coz, double displayX, double displayY, d
 }
 
 void LoadSpeechBubble(Game& g) {
+  g.promoX = g.screenWidth / 2;
   g.promoY = static_cast<int>((g.optTV > 0 ? 350 : 355) * g.resY);
+  g.promoTX = g.promoX;
   g.gSpeech = AddSprite(g, "SpeechBubble");
+  SetFrame(g, g.gSpeech, 1);
   SetScale(g, g.gSpeech, g.resX * (g.optTV > 0 ? 0.95 : 1), g.resY);
   SetPosition(g, g.gSpeech, g.screenWidth / 2.0, g.promoY);
   SetVisible(g, g.gSpeech, false);
