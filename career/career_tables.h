@@ -21,4 +21,8 @@ struct CareerTables {
   int no_gangs = 7;
   // The name of each gang code, 0 "None".
   std::array<std::string, kMaxGang + 1> textGang{};
+  // The court's display objects: the hall, the judge's chair (by the judge's slot 3), the front
+  // of his bench and the public bench; 0 none.
+  int gCourtBG = 0, gCourtOverlay = 0, gBenchOverlay = 0;
+  std::array<int, 4> gChair{};
 };

@@ -1,4 +1,4 @@
-// The user's current mission and its end, and the court screen.
+// The user's current mission and its end.
 #pragma once
 
 struct Game;
@@ -6,4 +6,3 @@ struct Game;
 void EndMission(Game& g, int success);
 // Tests whether the player meets the running mission and ends it when it does.
 void CheckMission(Game& g, int p);
-void RegisterCourtScreen(Game& g);

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kDoubtfulCompany = 163, kRelease = 316, kUnwritten = 150;
+constexpr int kDoubtfulCompany = 163, kArrest = 310, kUnwritten = 150;
 
 // Player 1 the user, player 2 a computer inmate who speaks to it, player 3 an onlooker.
 struct ConversationTest : StatusTest {
@@ -60,7 +60,8 @@ struct ConversationTest : StatusTest {
 };
 
 TEST_F(ConversationTest, AOnePageStatementLasts122FramesAndMostOfThemShowItsLine) {
-  TriggerPromo(g, 2, 1, kRelease);
+  g.gamWarrant = 1;
+  TriggerPromo(g, 2, 1, kArrest);
   EXPECT_EQ(g.promoTim, -10);
   int shown = 0, frames = 0;
   while (g.matchPromo != 0 && frames < 500) {

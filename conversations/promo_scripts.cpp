@@ -1,42 +1,13 @@
 // The scripts of the conversations written so far, by number. A number with no entry here has
 // nothing to say, and the engine ends it on its first frame.
-#include "career/crime_words.h"
+#include "career/court_hearings.h"
 #include "characters/relationships.h"
 #include "conversations/conversations.h"
 #include "conversations/script_kit.h"
+#include "conversations/warden_scripts.h"
 #include "shell/game.h"
 
 namespace {
-
-constexpr int kArrestOrRelease = 99;  // `go`: the scene ends for the court or for release
-
-// The arrest: the warden reads out the charge and the user is taken away.
-void Arrest(Game& g) {
-  const int warden = g.promoActor[2], user = g.promoActor[1];
-  LeadIn(g);
-  if (OnPage(g, 0, 1)) {
-    const std::string charge = ChargeWords(g, g.gamWarrant, g.gamWarrantVariable);
-    Say(g, warden, user, 1, 0, "Hands where I can see them, " + g.promoName[1] + ".",
-        charge.empty() ? "You're coming with me." : "You're nicked for " + charge + ".");
-  }
-  if (PastPage(g, 0, 1)) {
-    g.negTopic = g.gamWarrant;
-    g.negChar = g.promoChar[2] > 0 ? g.promoChar[2] : g.negChar;
-    g.go = kArrestOrRelease;
-    g.matchPromo = 0;
-  }
-}
-
-// The release: the warden sends the user home.
-void Release(Game& g) {
-  const int warden = g.promoActor[2], user = g.promoActor[1];
-  LeadIn(g);
-  if (OnPage(g, 0, 1)) Say(g, warden, user, 3, 0, "Pack your toothbrush, " + g.promoName[1] + ".", "You're going home.");
-  if (PastPage(g, 0, 1)) {
-    g.go = kArrestOrRelease;
-    g.matchPromo = 0;
-  }
-}
 
 // A friend of the user's asks why the user keeps company with someone the friend cannot stand.
 void DoubtfulCompany(Game& g) {
@@ -65,9 +36,10 @@ void DoubtfulCompany(Game& g) {
 
 PromoScript PromoScriptFor(int promo) {
   switch (promo) {
+    case 0: return CourtScripts;
     case 163: return DoubtfulCompany;
-    case 310: return Arrest;
-    case 316: return Release;
-    default: return nullptr;
+    default: break;
   }
+  if (promo >= 300 && promo <= 399) return WardenScriptFor(promo);
+  return nullptr;
 }

@@ -1,6 +1,7 @@
 #include "shell/asset_registry.h"
 
 #include "objects/art/object_art.h"
+#include "career/art/court_art.h"
 #include "conversations/speech.h"
 #include "characters/editor/character_editor.h"
 #include "characters/art/limb_art.h"
@@ -36,4 +37,5 @@ void RegisterAssets(Game& g) {
   RegisterCharacterEditorArt(g.assets);
   RegisterItemArt(g.assets);
   RegisterWeaponArt(g.assets);
+  RegisterCourtArt(g.assets);
 }

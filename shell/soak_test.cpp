@@ -27,7 +27,7 @@ int SoakDays() {
   return days > 0 ? days : 1;
 }
 
-constexpr int kStuckFrames = 3000;  // a walk to one exit this long has met a wall
+constexpr int kStuckFrames = 1500;  // a walk to one exit this long has met a wall
 
 struct SoakTest : StartedCastTest {
   void SetUp() override {

@@ -1,6 +1,6 @@
 #include "shell/startup.h"
 
-#include "career/missions.h"
+#include "career/court_screen.h"
 #include "characters/editor/character_editor.h"
 #include "characters/pose_editor.h"
 #include "shell/game_scene.h"
