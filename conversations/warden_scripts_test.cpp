@@ -180,8 +180,8 @@ TEST_F(WardenTalkTest, TheArrestNamesTheVictimAsTheWardenWould) {
     EXPECT_NE(lines.find(c.says), std::string::npos) << lines;
     EXPECT_EQ(g.gPortrait != 0, c.portrait);
     if (c.victimRole == kRoleCivilian) EXPECT_EQ(lines.find(g.charName[c.victim]), std::string::npos) << lines;
-    g.matchPromo = 0;
-    ManagePromos(g);  // the portrait goes with the conversation
+    for (int f = 0; f < 500 && g.matchPromo != 0; ++f) ManagePromos(g);
+    EXPECT_EQ(g.gPortrait, 0) << "the portrait goes with the conversation";
   }
 }
 

@@ -228,7 +228,7 @@ TEST_F(PrisonWalkTest, TheUserWalksFromACellBlockToTheYardAndBackByKeysAndThenBy
   Key(SDLK_ESCAPE, true);
   Run(2);
   Key(SDLK_ESCAPE, false);
-  ASSERT_TRUE(RunUntil(400, [&] { return g.screen == kScreenGame && g.gotim > 30; })) << "screen " << g.screen;
+  ASSERT_TRUE(RunUntil(1500, [&] { return g.screen == kScreenGame && g.gotim > 30; })) << "screen " << g.screen;
   ExitToTitle();
 
   ReadExits();

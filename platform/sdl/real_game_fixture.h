@@ -93,7 +93,8 @@ struct RealGameTest : ::testing::Test {
   }
 
   // From the title: Play, then New Career (the first start takes the cast it has), then out of
-  // the character editor with the back key, through the first hearing and the map into the game.
+  // the character editor with the back key, through the first hearing and the map into the game,
+  // where the escort from the court processes the new inmate.
   // The editor is pictured into `editorShotDir` when one is named.
   void StartNewCareer(const std::string& editorShotDir = "") {
     Game& g = *game_;
@@ -103,7 +104,16 @@ struct RealGameTest : ::testing::Test {
     ASSERT_TRUE(RunUntil(100, [&] { return g.screen == kScreenEditor && g.gotim > 15; })) << "screen " << g.screen;
     if (!editorShotDir.empty()) Shot(editorShotDir, "editor");
     Tap(SDLK_ESCAPE);
-    ASSERT_TRUE(RunUntil(400, [&] { return g.screen == kScreenGame && g.gotim > 30; })) << "screen " << g.screen;
+    ASSERT_TRUE(RunUntil(1500, [&] { return g.screen == kScreenGame && g.gotim > 30; })) << "screen " << g.screen;
+    // The escort from the court processes the new inmate before anything else happens.
+    ASSERT_TRUE(RunUntil(900, [&] { return g.matchPromo == 0 && !InductionPending(); })) << "conversation " << g.matchPromo;
+  }
+  // Whether a warden still waits to process the new inmate.
+  bool InductionPending() const {
+    for (int c = 1; c <= game_->no_chars && c <= kMaxChars; ++c) {
+      if (game_->charPromo[c] == 300) return true;
+    }
+    return false;
   }
   // A new career from the title of a game started with `seed`: the user's slot and the last living
   // inmate beside it (0 when none shares the user's place).

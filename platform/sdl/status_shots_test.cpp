@@ -31,7 +31,8 @@ TEST_F(StatusShotsTest, TheMeterMoneyFaceAndPromptsOverAScene) {
   ClickBox(2);
   ASSERT_TRUE(RunUntil(100, [&] { return g.screen == kScreenEditor && g.gotim > 15; }));
   Tap(SDLK_ESCAPE);
-  ASSERT_TRUE(RunUntil(400, [&] { return g.screen == kScreenGame && g.gotim > 30; }));
+  ASSERT_TRUE(RunUntil(1500, [&] { return g.screen == kScreenGame && g.gotim > 30; }));
+  ASSERT_TRUE(RunUntil(900, [&] { return g.matchPromo == 0 && !InductionPending(); }));
   const int me = g.matchPlayer;
   ASSERT_GT(me, 0);
   ASSERT_NE(g.meterClip, 0);

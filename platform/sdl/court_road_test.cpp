@@ -1,0 +1,176 @@
+// The road from a blow to a sentence, on the real SDL backend: a new career's first hearing
+// and the escort's word, then the user's inmate punches another inmate in front of a warden,
+// the warrant goes up, the warden comes for the user and grabs him, the arrest is read out, the
+// transit map takes him to court, the judge hears the case and rules, and the user is back in
+// the prison with the day counter showing day and sentence. Pictures go to
+// /work/wt/shots/warden/ (or /tmp/cellblock_warden/) for looking at.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "platform/sdl/real_game_fixture.h"
+#include "shell/game.h"
+#include "shell/screens.h"
+
+namespace {
+
+constexpr int kArrest = 310, kBribe = 331, kInduction = 300;
+
+std::string ShotDir() {
+  struct stat st {};
+  return stat("/work/wt/shots", &st) == 0 ? "/work/wt/shots/warden" : "/tmp/cellblock_warden";
+}
+
+struct CourtRoadTest : RealGameTest {
+  CourtRoadTest() : RealGameTest(900, 600) {}
+  void Shot(const std::string& name) { RealGameTest::Shot(ShotDir(), name); }
+  // The right arrow and the attack key together for a frame: an upper strike.
+  void Punch() {
+    Key(SDLK_RIGHT, true);
+    Key(SDLK_a, true);
+    Run(1);
+    Key(SDLK_a, false);
+    Key(SDLK_RIGHT, false);
+  }
+  // The text shown in a text slot this frame, "" when hidden.
+  std::string SlotText(int slot) {
+    Game& g = *game_;
+    if (slot < 0 || slot > g.no_textfields || slot > kMaxTextSlots) return "";
+    const int h = g.textMessage[slot];
+    return h > 0 && g.display.visible[h] ? g.display.text[h] : "";
+  }
+};
+
+int FindPlayer(const Game& g, int me, int role) {
+  for (int v = 1; v <= g.no_plays; ++v) {
+    if (v != me && g.pRole[v] == role && g.pControl[v] == 0 && g.pActive[v] > 0) return v;
+  }
+  return 0;
+}
+
+TEST_F(CourtRoadTest, APunchInAWardensSightEndsInCourtAndBackInsideWithASentence) {
+  Game& g = *game_;
+  StartGame(g, 2033);
+  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
+  Run(15);
+
+  // A new career: the first hearing sentences the user and the escort processes him.
+  ClickBox(1);
+  Run(15);
+  ClickBox(2);
+  ASSERT_TRUE(RunUntil(100, [&] { return g.screen == kScreenEditor && g.gotim > 15; }));
+  Tap(SDLK_ESCAPE);
+  ASSERT_TRUE(RunUntil(400, [&] { return g.screen == kScreenCourt && g.negStage == 0 && g.promoPage == 2 && g.promoTim > 60; }));
+  EXPECT_EQ(g.negTopic, -1);
+  EXPECT_NE(g.promoLineB.find(std::to_string(g.gamSentence) + " days"), std::string::npos) << g.promoLineB;
+  Shot("road0_first_sentencing");
+  ASSERT_TRUE(RunUntil(800, [&] { return g.screen == kScreenGame && g.matchPromo == kInduction && g.promoTim > 60; }));
+  Shot("road1_induction");
+  ASSERT_TRUE(RunUntil(800, [&] { return g.matchPromo == 0 && !InductionPending(); }));
+  const int firstSentence = g.gamSentence;
+  ASSERT_GT(firstSentence, 0);
+
+  const int me = g.matchPlayer;
+  const int inmate = FindPlayer(g, me, kRoleInmate);
+  const int warden = FindPlayer(g, me, kRoleWarden);
+  ASSERT_GT(inmate, 0);
+  ASSERT_GT(warden, 0);
+  g.charAttack[g.pChar[me]][0] = g.charAttack[g.pChar[me]][1] = 1;
+  // The three on one line in the open, everyone else sent to the far ends.
+  const double x = g.arenaWidth / 2, y = (g.arenaHorizon + g.arenaHeight) / 2;
+  for (int v = 1; v <= g.no_plays; ++v) {
+    if (v != me && v != inmate && v != warden) g.pX[v] = v % 2 ? 40 : g.arenaWidth - 40;
+  }
+  const auto place = [&](int v, double at, int dir) {
+    g.pX[v] = g.pStagger[v] = g.pTX[v] = at;
+    g.pY[v] = g.pGround[v] = y;
+    g.pTY[v] = y - g.optOffsetY;
+    g.pDir[v] = dir;
+    g.pPlatform[v] = 0;
+  };
+  place(me, x - 60, 1);
+  place(inmate, x, -1);
+  place(warden, x + 240, -1);
+  g.pControl[inmate] = 1;  // held on an idle pad so that it does not hit back
+  g.pGamepad[inmate] = 4;
+  Run(4);
+
+  // Punches until the warden who watches raises the warrant.
+  for (int tries = 0; tries < 150 && g.gamWarrant == 0; ++tries) {
+    RunUntil(40, [&] { return g.pAnim[me] == 0 || g.pAnim[me] == 10; });
+    if (g.pAnim[inmate] <= 10) {
+      g.pX[inmate] = g.pX[me] + 55;
+      g.pY[inmate] = g.pGround[inmate] = g.pGround[me];
+    }
+    g.pDir[me] = 1;
+    g.pDir[warden] = g.pX[warden] > g.pX[me] ? -1 : 1;
+    g.pFoc[me] = inmate;
+    Punch();
+    if (tries == 0) {
+      Run(3);
+      Shot("road2_punch");
+    }
+    Run(12);
+  }
+  ASSERT_GT(g.gamWarrant, 0) << "the warden saw it";
+  const int charge = g.gamWarrant;
+  Shot("road3_warrant");
+  g.pControl[inmate] = 0;
+
+  // The warden comes for the user and grabs him; the user stands still and lets him.
+  ASSERT_TRUE(RunUntil(1200, [&] { return g.pGrappling[warden] == me || g.matchPromo == kArrest; }))
+      << "the warden's state " << g.pAnim[warden] << ", anger " << g.pAnger[warden];
+  Shot("road4_grabbed");
+  // The arrest hold stretches the user out; until the hold itself is in the game the stretch is
+  // given here, as the hold would give it.
+  if (g.matchPromo == 0 && g.pStretched[me] == 0) g.pStretched[me] = 1;
+  ASSERT_TRUE(RunUntil(60, [&] { return g.matchPromo == kArrest || g.matchPromo == kBribe; })) << g.matchPromo;
+  const int promo = g.matchPromo;
+  ASSERT_TRUE(RunUntil(200, [&] { return g.promoTim > 60; }));
+  Shot("road5_arrest");
+  if (promo == kBribe) {
+    // The user will not pay: Exit says no when the choice comes up.
+    ASSERT_TRUE(RunUntil(400, [&] { return g.negStage == 1 && g.promoTim > 12; }));
+    Shot("road5b_bribe_refused");
+    Tap(SDLK_ESCAPE);
+  }
+  ASSERT_TRUE(RunUntil(600, [&] { return g.screen == kScreenMap; })) << "the arrest ends the scene";
+  EXPECT_EQ(g.negTopic, charge);
+  EXPECT_EQ(g.negChar, g.pChar[warden]);
+  Run(3);
+  Shot("road6_map_to_court");
+
+  // The hearing: the statements, the ruling and, on a conviction, the sentence.
+  ASSERT_TRUE(RunUntil(100, [&] { return g.screen == kScreenCourt; }));
+  ASSERT_TRUE(RunUntil(700, [&] { return g.negStage == 1 && g.promoPage == 1 && g.promoTim > 60; }));
+  EXPECT_FALSE(g.promoLineA.empty());
+  Shot("road7_court_statement");
+  ASSERT_TRUE(RunUntil(400, [&] { return g.negStage == 2 && g.promoPage == 2 && g.promoTim > 40; }));
+  const int verdict = g.negVerdict;
+  Shot("road8_court_verdict");
+  if (verdict < 0) {
+    ASSERT_TRUE(RunUntil(400, [&] { return g.negStage == 3 && g.promoPage == 2 && g.promoTim > 60; }));
+    Shot("road9_court_sentence");
+  }
+  const int day = g.gamDay;
+  ASSERT_TRUE(RunUntil(500, [&] { return g.screen == kScreenMap; }));
+  Run(8);
+  Shot("road10_map_back");
+
+  // Back inside, the day and the sentence on the counter.
+  ASSERT_TRUE(RunUntil(100, [&] { return g.screen == kScreenGame && g.gotim > 20; }));
+  EXPECT_EQ(g.gamLocation, 12) << "the Main Hall";
+  EXPECT_EQ(g.gamWarrant, 0);
+  EXPECT_GE(g.gamDay, day);
+  if (verdict < 0) EXPECT_GT(g.gamSentence, firstSentence);
+  else EXPECT_EQ(g.gamSentence, firstSentence);
+  bool counter = false;
+  const std::string expect = "Day " + std::to_string(g.gamDay) + " / " + std::to_string(g.gamSentence);
+  for (int slot = 0; slot <= g.no_textfields; ++slot) counter = counter || SlotText(slot) == expect;
+  EXPECT_TRUE(counter) << expect;
+  Shot("road11_back_inside");
+}
+
+}  // namespace
