@@ -144,7 +144,7 @@ Pair ChargeLines(const Game& g, const Case& k, int part) {
     case 1 * 4 + 1: return {W + " is a control freak.", "Nothing I do ever satisfies " + k.wardenHim + "."};
     case 1 * 4 + 2: return {W + ", this is a petty squabble.", "It's not worth this court's time."};
     case 1 * 4 + 3: return {"You will obey the wardens, " + U + ".", "You are there to learn respect."};
-    case 2 * 4 + 0: return {U + " is an active member of " + Thing(k, "a gang") + ",", "who conspire against this prison."};
+    case 2 * 4 + 0: return {U + " runs with " + Thing(k, "a gang") + ",", "and they conspire against this prison."};
     case 2 * 4 + 1: return {"I've never heard of " + Thing(k, "any gang") + ".", "Aren't they some old band?"};
     case 2 * 4 + 2: return {W + ", you have no friends.", "That's no reason others can't have any."};
     case 2 * 4 + 3: return {U + ", you belong to a dangerous outfit", "that breeds nothing but crime."};
@@ -164,10 +164,10 @@ Pair ChargeLines(const Game& g, const Case& k, int part) {
     case 6 * 4 + 1: return {"I wasn't stealing that " + weapon + ".", "I was taking back my own!"};
     case 6 * 4 + 2: return {"Sharing toys among children isn't my job.", "I don't care who has the " + weapon + "."};
     case 6 * 4 + 3: return {"Prison only puts more temptation", "in your way, " + U + "."};
-    case 7 * 4 + 0: return {U + " took liberties with other people's bodies.", "Practically raped " + V + "."};
+    case 7 * 4 + 0: return {"This one takes liberties with other people.", "Practically raped " + V + "."};
     case 7 * 4 + 1: return {"Nobody tried to rape " + V + ".", "A fight turned ugly, that's all."};
     case 7 * 4 + 2: return {W + ", your lewd imagination", "sees rapes that never happened."};
-    case 7 * 4 + 3: return {U + ", you treated the body of " + V, "as your own property."};
+    case 7 * 4 + 3: return {"You treated " + V + " like", "your own property, " + U + "."};
     case 8 * 4 + 0: return {U + " is a pyromaniac who nearly killed us all.", "I caught " + k.him + " starting a fire."};
     case 8 * 4 + 1: return {"I was putting that fire out,", "not starting it!"};
     case 8 * 4 + 2: return {"There's no evidence that fire was", "anything more than an accident."};
@@ -187,7 +187,7 @@ Pair ChargeLines(const Game& g, const Case& k, int part) {
     case 9 * 4 + 3:
       if (k.victimRole == kRoleCivilian) return {"The public must not be touched, " + U + ".", "They could sue the prison!"};
       if (k.victimRole == kRoleWarden) return {"The wardens keep you prisoners safe.", "They needn't take your abuse, " + U + "."};
-      return {"You're an inmate, not a cage fighter, " + U + ".", "Leave the fighting to the wardens."};
+      return {"You're an inmate, " + U + ",", "not a cage fighter. Leave that to the wardens."};
     case 10 * 4 + 0: return {U + " is an animal, Your Honour.", Cap(k.he) + " went at people with a " + weapon + "."};
     case 10 * 4 + 1: return {"I never meant to hurt anyone.", "I had that " + weapon + " when they jumped me."};
     case 10 * 4 + 2: return {"Carrying a " + weapon + " doesn't mean", "meaning to use it as a weapon."};
@@ -206,19 +206,19 @@ Pair ChargeLines(const Game& g, const Case& k, int part) {
     case 12 * 4 + 3: return {"You meant to kill " + V + ", " + U + ".", "Only a miracle saved " + k.vhim + "."};
     case 13 * 4 + 0: return {U + " is a psycho who showed " + V, "no mercy and took " + k.vhis + " life."};
     case 13 * 4 + 1: return {"I was the last to see " + V + " alive,", "but I never killed " + k.vhim + "."};
-    case 13 * 4 + 2: return {W + ", you want a scapegoat.", V + " would be alive if you did your job."};
-    case 13 * 4 + 3: return {U + ", you murdered " + V, "in cold blood and covered it up."};
+    case 13 * 4 + 2: return {W + ", you want a scapegoat,", "when you're the one who let " + V + " die."};
+    case 13 * 4 + 3: return {"You murdered " + V + ",", "in cold blood, " + U + ", and hid it."};
     case 14 * 4 + 0: return {U + " is a deranged psychopath,", "behind death after death in there."};
     case 14 * 4 + 1: return {"It's pure chance I'm around", "whenever people die."};
     case 14 * 4 + 2: return {"So why do so many people die", "on your watch, " + W + "?"};
-    case 14 * 4 + 3: return {U + ", you are a cold-blooded killer", "without a shred of remorse."};
+    case 14 * 4 + 3: return {U + ", you kill in cold blood", "without a shred of remorse."};
     case 15 * 4 + 0: return {U + " is a dangerous terrorist.", "I caught " + k.him + " setting off explosions."};
     case 15 * 4 + 1: return {"I got caught in the blast,", "but I never set it off!"};
     case 15 * 4 + 2: return {"Whatever explodes in that prison is down to", k.official + ", for letting it be there."};
-    case 15 * 4 + 3: return {U + ", you could have killed yourself", "and others, never mind the damage."};
-    case 16 * 4 + 0: return {k.full + " can't keep away from prison.", "I caught " + k.him + " trespassing in " + Place(g, k) + "."};
+    case 15 * 4 + 3: return {U + ", you might have killed", "yourself and others, never mind the damage."};
+    case 16 * 4 + 0: return {k.full + " can't stay away.", "I caught " + k.him + " trespassing in " + Place(g, k) + "."};
     case 16 * 4 + 1: return {"I'm shocked at how the visitors", "of your prisoners are treated!"};
-    case 16 * 4 + 2: return {k.full + " is a responsible citizen now,", "and " + k.he + " sets the prisoners an example."};
+    case 16 * 4 + 2: return {k.full + " is a good citizen now,", "and " + k.he + " sets the prisoners an example."};
     case 16 * 4 + 3: return {k.full + ", once released, you should", "stay out of prison, not break back in."};
     case 17 * 4 + 0: return {U + " is quite the entrepreneur.", "I caught " + k.him + " dealing " + Pluralize(weapon) + "."};
     case 17 * 4 + 1: return {"What's the point of " + Pluralize(weapon), "if you can't share them with friends?"};
@@ -326,10 +326,10 @@ void Introduction(Game& g, const Case& k) {
   if (OnPage(g, 0, 1)) {
     const int u = RosterChar(g.gamChar);
     const int role = u > 0 ? g.charRole[u] : kRoleInmate;
-    std::string who = "prisoner " + (u > 0 ? PrisonName(g, u) : std::string("")) + ", " + k.full;
-    if (role == kRoleCivilian) who = k.full + ", a member of the public";
-    if (role == kRoleWarden) who = k.official + ", a member of staff";
-    Say(g, kJudge, user, kNeutral, 0, "The court hears the case against " + who + ".", "The charge is " + g.textCrime[k.charge] + ".");
+    std::string who = "Prisoner " + (u > 0 ? PrisonName(g, u) : std::string("")) + ", " + k.full + ",";
+    if (role == kRoleCivilian) who = k.full + ", member of the public,";
+    if (role == kRoleWarden) who = k.official + ", member of staff,";
+    Say(g, kJudge, user, kNeutral, 0, who, "you stand accused of " + g.textCrime[k.charge] + ".");
   }
   if (OnPage(g, 0, 2)) {
     const int w = RosterChar(g.negChar);
@@ -356,7 +356,7 @@ void Trial(Game& g, const Case& k) {
     }
     if (OnPage(g, 2, 2)) {
       const bool acquitted = g.negVerdict > 0;
-      if (acquitted) Say(g, kJudge, user, kFriendly, 481, "...the defence! " + k.full + ",", "you are free to go.");
+      if (acquitted) Say(g, kJudge, user, kFriendly, 481, "...the defence! " + k.full + ",", "the charge against you is dismissed.");
       else Say(g, kJudge, warden, kFriendly, 481, "...the prosecution! Well done,", k.official + ".");
       if (ScenePlayer(g, user) > 0) g.pEyes[user] = acquitted ? 3 : 1;
       if (ScenePlayer(g, warden) > 0) g.pEyes[warden] = acquitted ? 1 : 3;

@@ -8,6 +8,7 @@
 #include "career/crime_words.h"
 #include "conversations/conversations.h"
 #include "objects/object_tables.h"
+#include "conversations/speech.h"
 #include "players/status_test_fixture.h"
 #include "shell/text.h"
 
@@ -71,7 +72,12 @@ struct HearingTest : StatusTest {
     for (int f = 0; f < 6000 && g.go == 0; ++f) {
       if (verdict != 0 && g.negStage == 2 && g.promoPage == 2 && g.promoTim <= 0) g.negVerdict = verdict;
       ManagePromos(g);
-      if (g.promoTim == 50) said.push_back(g.promoLineA + " " + g.promoLineB);
+      if (g.promoTim == 50) {
+        said.push_back(g.promoLineA + " " + g.promoLineB);
+        for (const std::string* line : {&g.promoLineA, &g.promoLineB}) {
+          longest = std::max(longest, line->size());
+        }
+      }
     }
     ASSERT_EQ(g.go, 1) << "the court rises";
   }
@@ -86,6 +92,7 @@ struct HearingTest : StatusTest {
     return all;
   }
   std::vector<std::string> said;
+  size_t longest = 0;  // the longest line said
 };
 
 TEST_F(HearingTest, EveryConvictionSetsItsSentenceAndTakesItsMoney) {
@@ -188,13 +195,13 @@ TEST_F(HearingTest, TheVerdictIsEvenOddsAndTheRulingMatchesIt) {
     ASSERT_TRUE(g.negVerdict == 1 || g.negVerdict == -1);
     if (g.negVerdict > 0) {
       ++acquittals;
-      EXPECT_TRUE(Said("free to go")) << All();
+      EXPECT_TRUE(Said("is dismissed")) << All();
       EXPECT_FALSE(Said("prosecution"));
       EXPECT_EQ(g.gamNewSentence, 777) << "an acquittal computes no sentence";
       EXPECT_EQ(g.gamBank, 100);
     } else {
       EXPECT_TRUE(Said("prosecution")) << All();
-      EXPECT_FALSE(Said("free to go"));
+      EXPECT_FALSE(Said("is dismissed"));
     }
   }
   EXPECT_GT(acquittals, 15);
@@ -242,6 +249,26 @@ TEST_F(HearingTest, AWarrantObjectOutOfRangeNamesNothing) {
       if (charge == 6) EXPECT_EQ(g.gamBank, 100) << "no weapon, nothing to pay for";
     }
   }
+}
+
+TEST_F(HearingTest, EveryLineFitsTheBubbleWithLongNames) {
+  // As long as the name pools make them.
+  g.charName[1] = "Maximilian Fairweather";
+  g.charName[2] = "Bartholomew Blackwood";
+  g.charName[4] = "Cornelius Whitmore";
+  g.promoName[1] = "Maximilian Fairweather";
+  g.promoName[2] = "Officer Blackwood";
+  size_t longest = 0;
+  for (int charge : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, kFirstSentencing}) {
+    for (int verdict : {1, -1}) {
+      g.gamWarrantVariable = charge == 16 ? 6 : charge == 2 ? 3 : charge == 6 || charge == 3 || charge == 17 ? 2 : 4;
+      Hear(charge, verdict);
+      longest = std::max(longest, this->longest);
+      this->longest = 0;
+    }
+  }
+  // The bubble keeps its full size to 50 characters and shrinks a longer line in proportion.
+  EXPECT_GE(BubbleLineSize(std::string(longest, 'x'), 50), 18) << longest << " characters";
 }
 
 TEST_F(HearingTest, AFirstSentencingReadsTheCareersCrimeAndSentence) {

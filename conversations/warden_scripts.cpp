@@ -128,7 +128,7 @@ void ArrestLines(Game& g, std::string& a, std::string& b) {
         b = "That's grievous bodily harm. You're nicked.";
       }
       break;
-    case 12: a = "You nearly killed " + Victim(g, false) + ", " + user + "."; b = "You're nicked for attempted murder."; break;
+    case 12: a = "You nearly killed " + Victim(g, false) + "!"; b = "That's attempted murder, " + user + "."; break;
     case 13: a = "There's no escaping this one, " + user + "."; b = "You're nicked for the murder of " + Victim(g, false) + "."; break;
     case 14: a = "Your killing spree is over, " + user + "."; b = "You'll answer for every last one of them."; break;
     case 15: a = "This country won't bow to terror, " + user + "!"; b = "You're under arrest for terrorism."; break;

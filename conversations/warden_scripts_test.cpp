@@ -7,6 +7,7 @@
 
 #include "career/crime_words.h"
 #include "conversations/conversations.h"
+#include "conversations/speech.h"
 #include "characters/limb_table.h"
 #include "characters/pose_library.h"
 #include "objects/object_tables.h"
@@ -253,6 +254,43 @@ TEST_F(WardenTalkTest, AUserInAMentalBreakSaysNoAtOnce) {
     EXPECT_EQ(g.go, c.go) << c.promo;
     EXPECT_EQ(g.charRole[1], kRoleInmate);
   }
+}
+
+TEST_F(WardenTalkTest, EveryLineFitsTheBubbleWithLongNames) {
+  size_t longest = 0;
+  std::string worst;
+  const auto keep = [&] {
+    for (const std::string* line : {&g.promoLineA, &g.promoLineB, &g.optionA, &g.optionB}) {
+      if (line->size() > longest) {
+        longest = line->size();
+        worst = *line;
+      }
+    }
+  };
+  for (int promo : {300, kArrest, kRelease, kFarewell, kJobOffer, kAfterConviction, kAfterAcquittal, kBribe, kWarning, kExtortion}) {
+    for (int charge : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19}) {
+      for (int answer : {1, -1}) {
+        SetUp();
+        // As long as the name pools make them, and a rich user.
+        g.charName[1] = "Maximilian Fairweather";
+        g.charName[4] = "Cornelius Whitmore";
+        g.charRole[4] = kRoleWarden;
+        g.gamBank = 2000000;
+        g.gamWarrant = charge;
+        g.gamWarrantVariable = 4;
+        TriggerPromo(g, 2, 1, promo);
+        g.promoName[1] = g.charName[1];
+        g.promoName[3] = g.charName[4];
+        for (int f = 0; f < 3000 && g.matchPromo != 0; ++f) {
+          if (g.negStage == 1 && g.negVerdict == 0 && g.promoTim > 10) g.negVerdict = answer;
+          ManagePromos(g);
+          keep();
+        }
+      }
+      if (promo != kArrest) break;  // only the arrest's lines change with the charge
+    }
+  }
+  EXPECT_GE(BubbleLineSize(std::string(longest, 'x'), 50), 18) << worst;
 }
 
 TEST_F(WardenTalkTest, TheInductionTellsTheNewInmateHisNumberCellAndHours) {

@@ -55,7 +55,7 @@ void DrawCourtBG(PixelCanvas& c, const AssetEntry&, int) {
 
 // The front of the judge's bench: it hides the judge below the chest and his chair's base.
 void DrawCourtOverlay(PixelCanvas& c, const AssetEntry&, int) {
-  const double top = 222 - kOverlayTop, bottom = 298 - kOverlayTop;
+  const double top = 204 - kOverlayTop, bottom = 298 - kOverlayTop;
   FillRect(c, 150, top - 8, 300, 10, Rgb(kPanelLight));
   StrokeRoundRect(c, 148, top - 9, 304, 12, 2, 2, Rgb(kInk));
   FillRect(c, 158, top + 2, 284, bottom - top - 2, Rgb(kPanel));

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "conversations/conversations.h"
 #include "platform/sdl/real_game_fixture.h"
 #include "shell/game.h"
 #include "shell/screens.h"
@@ -171,6 +172,51 @@ TEST_F(CourtRoadTest, APunchInAWardensSightEndsInCourtAndBackInsideWithASentence
   for (int slot = 0; slot <= g.no_textfields; ++slot) counter = counter || SlotText(slot) == expect;
   EXPECT_TRUE(counter) << expect;
   Shot("road11_back_inside");
+}
+
+// A bribe turned down and a conviction: the warden's price and the user's two answers, then the
+// judge's ruling for the prosecution and the sentence with its fine.
+TEST_F(CourtRoadTest, ABribeRefusedEndsInAConvictionWithASentenceAndAFine) {
+  Game& g = *game_;
+  StartGame(g, 2033);
+  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
+  Run(15);
+  StartNewCareer();
+  const int me = g.matchPlayer;
+  const int warden = FindPlayer(g, me, kRoleWarden);
+  ASSERT_GT(warden, 0);
+  g.pX[warden] = g.pX[me] + 90;
+  g.pY[warden] = g.pGround[warden] = g.pGround[me];
+  g.gamBank = 840;
+  g.gamWarrant = 8;  // arson, as a witness would have raised it
+  const int sentence = g.gamSentence, day = g.gamDay;
+  TriggerPromo(g, warden, me, kBribe);
+  ASSERT_TRUE(RunUntil(300, [&] { return g.negStage == 0 && g.promoPage == 2 && g.promoTim > 40; }));
+  EXPECT_NE(g.promoLineA.find("$" + std::to_string(g.negPayOff)), std::string::npos) << g.promoLineA;
+  Shot("bribe1_offer");
+  ASSERT_TRUE(RunUntil(200, [&] { return g.negStage == 1 && g.promoTim > 12; }));
+  Shot("bribe2_choice");
+  Tap(SDLK_ESCAPE);  // no
+  ASSERT_TRUE(RunUntil(100, [&] { return g.negStage == 2 && g.promoTim > 40; }));
+  Shot("bribe3_refused");
+  ASSERT_TRUE(RunUntil(300, [&] { return g.screen == kScreenCourt; }));
+  EXPECT_EQ(g.gamBank, 840) << "nothing paid";
+  // The ruling goes against the user this time.
+  ASSERT_TRUE(RunUntil(1200, [&] { return g.matchPromo == 8 && g.negStage == 2 && g.promoPage == 2; }));
+  g.negVerdict = -1;
+  ASSERT_TRUE(RunUntil(100, [&] { return g.promoTim > 40; }));
+  Shot("conviction1_ruling");
+  ASSERT_TRUE(RunUntil(400, [&] { return g.negStage == 3 && g.promoPage == 1 && g.promoTim > 40; }));
+  Shot("conviction2_rebuke");
+  ASSERT_TRUE(RunUntil(200, [&] { return g.negStage == 3 && g.promoPage == 2 && g.promoTim > 40; }));
+  Shot("conviction3_sentence");
+  const int fine = g.negPayOff;
+  EXPECT_EQ(g.gamBank, 840 - fine);
+  EXPECT_NE(g.promoLineB.find(std::to_string(fine)), std::string::npos) << g.promoLineB;
+  ASSERT_TRUE(RunUntil(600, [&] { return g.screen == kScreenGame && g.gotim > 20; }));
+  EXPECT_GE(g.gamSentence, sentence + 5);
+  EXPECT_GE(g.gamDay, day);
+  Shot("conviction4_back_inside");
 }
 
 }  // namespace
