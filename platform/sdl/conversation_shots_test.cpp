@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <sys/stat.h>
 
 #include "conversations/conversations.h"
 #include "platform/sdl/real_game_fixture.h"
@@ -14,14 +13,9 @@
 
 namespace {
 
-std::string ShotDir() {
-  struct stat st {};
-  return stat("/work/wt/shots", &st) == 0 ? "/work/wt/shots/talk" : "/tmp/cellblock_talk";
-}
-
 struct ConversationShotsTest : RealGameTest {
   ConversationShotsTest() : RealGameTest(900, 600) {}
-  void Shot(const std::string& name) { RealGameTest::Shot(ShotDir(), name); }
+  void Shot(const std::string& name) { RealGameTest::Shot(ShotsFolder("talk"), name); }
 };
 
 TEST_F(ConversationShotsTest, ABubbleWithNamesAPortraitAndAYesNoChoice) {

@@ -6,7 +6,6 @@
 // /work/wt/shots/warden/ (or /tmp/cellblock_warden/) for looking at.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <string>
 
@@ -19,22 +18,9 @@ namespace {
 
 constexpr int kArrest = 310, kBribe = 331, kInduction = 300;
 
-std::string ShotDir() {
-  struct stat st {};
-  return stat("/work/wt/shots", &st) == 0 ? "/work/wt/shots/warden" : "/tmp/cellblock_warden";
-}
-
 struct CourtRoadTest : RealGameTest {
   CourtRoadTest() : RealGameTest(900, 600) {}
-  void Shot(const std::string& name) { RealGameTest::Shot(ShotDir(), name); }
-  // The right arrow and the attack key together for a frame: an upper strike.
-  void Punch() {
-    Key(SDLK_RIGHT, true);
-    Key(SDLK_a, true);
-    Run(1);
-    Key(SDLK_a, false);
-    Key(SDLK_RIGHT, false);
-  }
+  void Shot(const std::string& name) { RealGameTest::Shot(ShotsFolder("warden"), name); }
   // The text shown in a text slot this frame, "" when hidden.
   std::string SlotText(int slot) {
     Game& g = *game_;
@@ -44,24 +30,12 @@ struct CourtRoadTest : RealGameTest {
   }
 };
 
-int FindPlayer(const Game& g, int me, int role) {
-  for (int v = 1; v <= g.no_plays; ++v) {
-    if (v != me && g.pRole[v] == role && g.pControl[v] == 0 && g.pActive[v] > 0) return v;
-  }
-  return 0;
-}
-
 TEST_F(CourtRoadTest, APunchInAWardensSightEndsInCourtAndBackInsideWithASentence) {
   Game& g = *game_;
-  StartGame(g, 2033);
-  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
-  Run(15);
+  OpenTitle(2033);
 
   // A new career: the first hearing sentences the user and the escort processes him.
-  ClickBox(1);
-  Run(15);
-  ClickBox(2);
-  ASSERT_TRUE(RunUntil(100, [&] { return g.screen == kScreenEditor && g.gotim > 15; }));
+  OpenNewCareer();
   Tap(SDLK_ESCAPE);
   ASSERT_TRUE(RunUntil(400, [&] { return g.screen == kScreenCourt && g.negStage == 0 && g.promoPage == 2 && g.promoTim > 60; }));
   EXPECT_EQ(g.negTopic, -1);
@@ -74,47 +48,21 @@ TEST_F(CourtRoadTest, APunchInAWardensSightEndsInCourtAndBackInsideWithASentence
   ASSERT_GT(firstSentence, 0);
 
   const int me = g.matchPlayer;
-  const int inmate = FindPlayer(g, me, kRoleInmate);
-  const int warden = FindPlayer(g, me, kRoleWarden);
+  const int inmate = ComputerPlayer(me, kRoleInmate);
+  const int warden = ComputerPlayer(me, kRoleWarden);
   ASSERT_GT(inmate, 0);
   ASSERT_GT(warden, 0);
   g.charAttack[g.pChar[me]][0] = g.charAttack[g.pChar[me]][1] = 1;
-  // The three on one line in the open, everyone else sent to the far ends.
-  const double x = g.arenaWidth / 2, y = (g.arenaHorizon + g.arenaHeight) / 2;
-  for (int v = 1; v <= g.no_plays; ++v) {
-    if (v != me && v != inmate && v != warden) g.pX[v] = v % 2 ? 40 : g.arenaWidth - 40;
-  }
-  const auto place = [&](int v, double at, int dir) {
-    g.pX[v] = g.pStagger[v] = g.pTX[v] = at;
-    g.pY[v] = g.pGround[v] = y;
-    g.pTY[v] = y - g.optOffsetY;
-    g.pDir[v] = dir;
-    g.pPlatform[v] = 0;
-  };
-  place(me, x - 60, 1);
-  place(inmate, x, -1);
-  place(warden, x + 240, -1);
+  StageFight(me, inmate, warden);
   g.pControl[inmate] = 1;  // held on an idle pad so that it does not hit back
   g.pGamepad[inmate] = 4;
   Run(4);
 
   // Punches until the warden who watches raises the warrant.
-  for (int tries = 0; tries < 150 && g.gamWarrant == 0; ++tries) {
-    RunUntil(40, [&] { return g.pAnim[me] == 0 || g.pAnim[me] == 10; });
-    if (g.pAnim[inmate] <= 10) {
-      g.pX[inmate] = g.pX[me] + 55;
-      g.pY[inmate] = g.pGround[inmate] = g.pGround[me];
-    }
-    g.pDir[me] = 1;
-    g.pDir[warden] = g.pX[warden] > g.pX[me] ? -1 : 1;
-    g.pFoc[me] = inmate;
-    Punch();
-    if (tries == 0) {
-      Run(3);
-      Shot("road2_punch");
-    }
-    Run(12);
-  }
+  PunchUntilWanted(me, inmate, warden, 0, 1);
+  Run(3);
+  Shot("road2_punch");
+  PunchUntilWanted(me, inmate, warden, 0, 150);
   ASSERT_GT(g.gamWarrant, 0) << "the warden saw it";
   const int charge = g.gamWarrant;
   Shot("road3_warrant");
@@ -178,12 +126,10 @@ TEST_F(CourtRoadTest, APunchInAWardensSightEndsInCourtAndBackInsideWithASentence
 // judge's ruling for the prosecution and the sentence with its fine.
 TEST_F(CourtRoadTest, ABribeRefusedEndsInAConvictionWithASentenceAndAFine) {
   Game& g = *game_;
-  StartGame(g, 2033);
-  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
-  Run(15);
+  OpenTitle(2033);
   StartNewCareer();
   const int me = g.matchPlayer;
-  const int warden = FindPlayer(g, me, kRoleWarden);
+  const int warden = ComputerPlayer(me, kRoleWarden);
   ASSERT_GT(warden, 0);
   g.pX[warden] = g.pX[me] + 90;
   g.pY[warden] = g.pGround[warden] = g.pGround[me];

@@ -98,15 +98,27 @@ struct RealGameTest : ::testing::Test {
   // The editor is pictured into `editorShotDir` when one is named.
   void StartNewCareer(const std::string& editorShotDir = "") {
     Game& g = *game_;
-    ClickBox(1);
-    Run(15);
-    ClickBox(2);
-    ASSERT_TRUE(RunUntil(100, [&] { return g.screen == kScreenEditor && g.gotim > 15; })) << "screen " << g.screen;
+    OpenNewCareer();
     if (!editorShotDir.empty()) Shot(editorShotDir, "editor");
     Tap(SDLK_ESCAPE);
     ASSERT_TRUE(RunUntil(1500, [&] { return g.screen == kScreenGame && g.gotim > 30; })) << "screen " << g.screen;
     // The escort from the court processes the new inmate before anything else happens.
     ASSERT_TRUE(RunUntil(900, [&] { return g.matchPromo == 0 && !InductionPending(); })) << "conversation " << g.matchPromo;
+  }
+  // Starts the game with `seed` and waits on the title screen a moment.
+  void OpenTitle(unsigned long seed) {
+    Game& g = *game_;
+    StartGame(g, seed);
+    ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; })) << "screen " << g.screen;
+    Run(15);
+  }
+  // From the title: Play, then New Career, into the character editor.
+  void OpenNewCareer() {
+    Game& g = *game_;
+    ClickBox(1);
+    Run(15);
+    ClickBox(2);
+    ASSERT_TRUE(RunUntil(100, [&] { return g.screen == kScreenEditor && g.gotim > 15; })) << "screen " << g.screen;
   }
   // Whether a warden still waits to process the new inmate.
   bool InductionPending() const {
@@ -151,7 +163,77 @@ struct RealGameTest : ::testing::Test {
     Run(15);
   }
 
+  // The right arrow and the attack key together for a frame, then let go: an upper strike.
+  void Punch() {
+    Key(SDLK_RIGHT, true);
+    Key(SDLK_a, true);
+    Run(1);
+    Key(SDLK_a, false);
+    Key(SDLK_RIGHT, false);
+  }
+  // The first scene slot other than `me` of `role` that the computer drives, 0 none.
+  int ComputerPlayer(int me, int role) const {
+    const Game& g = *game_;
+    for (int v = 1; v <= g.no_plays; ++v) {
+      if (v != me && g.pRole[v] == role && g.pControl[v] == 0 && g.pActive[v] > 0) return v;
+    }
+    return 0;
+  }
+  // A fight in the open: the user `me` squared up to `foe` just ahead on the middle of the floor,
+  // `watcher` further on looking at them both, and everyone else sent off to the far ends.
+  void StageFight(int me, int foe, int watcher) {
+    const Game& g = *game_;
+    fightX_ = g.arenaWidth / 2;
+    fightY_ = (g.arenaHorizon + g.arenaHeight) / 2;
+    SendOthersAway(me, foe, watcher);
+    PlaceForFight(me, fightX_ - 60, 1);
+    PlaceForFight(foe, fightX_, -1);
+    PlaceForFight(watcher, fightX_ + 240, -1);
+  }
+  // Stands player v on the fight's floor line at x, facing `dir`.
+  void PlaceForFight(int v, double x, int dir) {
+    Game& g = *game_;
+    g.pX[v] = g.pStagger[v] = g.pTX[v] = x;
+    g.pY[v] = g.pGround[v] = fightY_;
+    g.pTY[v] = fightY_ - g.optOffsetY;
+    g.pDir[v] = dir;
+    g.pPlatform[v] = 0;
+  }
+  // Punches `foe` in `watcher`'s sight until the warrant goes up or `tries` punches are thrown;
+  // while `foe` is down the punches go to `fallback` when one is named. The crowd is kept away.
+  void PunchUntilWanted(int me, int foe, int watcher, int fallback, int tries) {
+    Game& g = *game_;
+    for (int n = 0; n < tries && g.gamWarrant == 0; ++n) {
+      RunUntil(40, [&] { return g.pAnim[me] == 0 || g.pAnim[me] == 10; });
+      SendOthersAway(me, foe, watcher);
+      const int target = g.pAnim[foe] <= 10 || fallback == 0 ? foe : fallback;
+      if (g.pAnim[target] <= 10) {
+        g.pX[target] = g.pX[me] + 55;
+        g.pY[target] = g.pGround[target] = g.pGround[me];
+      }
+      g.pDir[me] = 1;
+      g.pDir[watcher] = g.pX[watcher] > g.pX[me] ? -1 : 1;
+      g.pFoc[me] = target;
+      Punch();
+      Run(12);
+    }
+  }
+  // Keeps the crowd out of a fight: whoever is not one of the three goes to the far ends.
+  void SendOthersAway(int a, int b, int c) {
+    Game& g = *game_;
+    for (int v = 1; v <= g.no_plays; ++v) {
+      if (v == a || v == b || v == c) continue;
+      g.pX[v] = g.pTX[v] = v % 2 ? 40 : g.arenaWidth - 40;
+    }
+  }
+  // The folder a strip's pictures go to: under /work/wt/shots when that exists, else /tmp.
+  static std::string ShotsFolder(const std::string& strip) {
+    std::error_code ec;
+    return std::filesystem::is_directory("/work/wt/shots", ec) ? "/work/wt/shots/" + strip : "/tmp/cellblock_" + strip;
+  }
+
   int stageW_, stageH_;
+  double fightX_ = 0, fightY_ = 0;
   std::string root_;
   std::unique_ptr<SdlPlatform> platform_;
   std::unique_ptr<Game> game_;

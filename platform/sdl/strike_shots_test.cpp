@@ -18,14 +18,6 @@ constexpr int kCrimeAssault = 9, kCrimeWounding = 11;
 struct StrikeShotsTest : RealGameTest {
   StrikeShotsTest() : RealGameTest(900, 600) {}
   void Shot(const std::string& name) { RealGameTest::Shot(kShotDir, name); }
-  // The right arrow and the attack key pressed together for a frame and let go: an upper strike.
-  void Punch() {
-    Key(SDLK_RIGHT, true);
-    Key(SDLK_a, true);
-    Run(1);
-    Key(SDLK_a, false);
-    Key(SDLK_RIGHT, false);
-  }
   // Runs until the user stands or walks again. A sharp inmate may catch a punch and take the
   // user into a move or a hold, and lets go by its grapple button as a player at its pad would;
   // the warden may step in and hold the user until it breaks free. A user left down on the floor
@@ -47,24 +39,14 @@ struct StrikeShotsTest : RealGameTest {
   static constexpr int kInmatePad = 4;
 };
 
-// The first scene slot other than `me` of `role` that the computer drives, 0 none.
-int FindPlayer(const Game& g, int me, int role) {
-  for (int v = 1; v <= g.no_plays; ++v) {
-    if (v != me && g.pRole[v] == role && g.pControl[v] == 0 && g.pActive[v] > 0) return v;
-  }
-  return 0;
-}
-
 TEST_F(StrikeShotsTest, AnInmatePunchedBeforeAWardenStaggersFallsRisesAndTheWardenRaisesTheWarrant) {
   Game& g = *game_;
-  StartGame(g, 2033);
-  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
-  Run(15);
+  OpenTitle(2033);
   StartNewCareer();
   const int me = g.matchPlayer;
   ASSERT_GT(me, 0);
-  const int inmate = FindPlayer(g, me, kRoleInmate);
-  const int warden = FindPlayer(g, me, kRoleWarden);
+  const int inmate = ComputerPlayer(me, kRoleInmate);
+  const int warden = ComputerPlayer(me, kRoleWarden);
   ASSERT_GT(inmate, 0) << "an inmate shares the first scene";
   ASSERT_GT(warden, 0) << "the first warden always joins";
   // Both of the user's upper strikes are the plain punch.
@@ -73,21 +55,8 @@ TEST_F(StrikeShotsTest, AnInmatePunchedBeforeAWardenStaggersFallsRisesAndTheWard
 
   // The three stand on one line in the open: the inmate just ahead of the user, the warden
   // further on, looking at them both. Everyone else is sent off to the far end.
-  const double x = g.arenaWidth / 2, y = (g.arenaHorizon + g.arenaHeight) / 2;
-  for (int v = 1; v <= g.no_plays; ++v) {
-    if (v == me || v == inmate || v == warden) continue;
-    g.pX[v] = v % 2 ? 40 : g.arenaWidth - 40;
-  }
-  const auto place = [&](int v, double at, int dir) {
-    g.pX[v] = g.pStagger[v] = g.pTX[v] = at;
-    g.pY[v] = g.pGround[v] = y;
-    g.pTY[v] = y - g.optOffsetY;
-    g.pDir[v] = dir;
-    g.pPlatform[v] = 0;
-  };
-  place(me, x - 60, 1);
-  place(inmate, x, -1);
-  place(warden, x + 240, -1);
+  StageFight(me, inmate, warden);
+  const auto place = [&](int v, double at, int dir) { PlaceForFight(v, at, dir); };
   g.pFoc[me] = inmate;
   // Until it is down the inmate is held on an idle pad, so the computer does not make it hit
   // back; the warden stays the computer's, as only computer players witness.
@@ -138,17 +107,7 @@ TEST_F(StrikeShotsTest, AnInmatePunchedBeforeAWardenStaggersFallsRisesAndTheWard
   Shot("strike7_back_up");
 
   // The warden sees the user punch the computer's inmate, and sooner or later the warrant goes up.
-  for (int tries = 0; tries < 150 && g.gamWarrant == 0; ++tries) {
-    RunUntil(40, [&] { return g.pAnim[me] == 0 || g.pAnim[me] == 10; });
-    const int foe = g.pAnim[inmate] <= 10 ? inmate : warden;
-    g.pX[foe] = g.pX[me] + 55;
-    g.pY[foe] = g.pGround[foe] = g.pGround[me];
-    g.pDir[me] = 1;
-    g.pDir[warden] = g.pX[warden] > g.pX[me] ? -1 : 1;
-    g.pFoc[me] = foe;
-    Punch();
-    Run(12);
-  }
+  PunchUntilWanted(me, inmate, warden, warden, 150);
   // Assault, or grievous bodily harm once the inmate bleeds.
   EXPECT_TRUE(g.gamWarrant == kCrimeAssault || g.gamWarrant == kCrimeWounding) << g.gamWarrant;
   Shot("strike8_warrant");
