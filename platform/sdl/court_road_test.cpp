@@ -69,13 +69,15 @@ TEST_F(CourtRoadTest, APunchInAWardensSightEndsInCourtAndBackInsideWithASentence
   g.pControl[inmate] = 0;
 
   // The warden comes for the user and grabs him; the user stands still and lets him.
-  ASSERT_TRUE(RunUntil(1200, [&] { return g.pGrappling[warden] == me || g.matchPromo == kArrest; }))
+  ASSERT_TRUE(RunUntil(1200, [&] { return g.pGrappling[warden] == me || g.matchPromo != 0; }))
       << "the warden's state " << g.pAnim[warden] << ", anger " << g.pAnger[warden];
   Shot("road4_grabbed");
-  // The arrest hold stretches the user out; until the hold itself is in the game the stretch is
-  // given here, as the hold would give it.
-  if (g.matchPromo == 0 && g.pStretched[me] == 0) g.pStretched[me] = 1;
-  ASSERT_TRUE(RunUntil(60, [&] { return g.matchPromo == kArrest || g.matchPromo == kBribe; })) << g.matchPromo;
+  // The arrest hold stretches the user out, and the warden has his say.
+  ASSERT_TRUE(RunUntil(1200, [&] {
+    if (g.pStretched[me] != 0 && g.matchPromo == 0) Shot("road4b_arrest_hold");
+    return g.matchPromo == kArrest || g.matchPromo == kBribe;
+  })) << g.matchPromo << ", the warden's state " << g.pAnim[warden];
+  EXPECT_NE(g.pStretched[me], 0) << "held in the arrest hold";
   const int promo = g.matchPromo;
   ASSERT_TRUE(RunUntil(200, [&] { return g.promoTim > 60; }));
   Shot("road5_arrest");
