@@ -64,6 +64,7 @@ TEST_F(CourtRoadTest, APunchInAWardensSightEndsInCourtAndBackInsideWithASentence
   Shot("road2_punch");
   PunchUntilWanted(me, inmate, warden, 0, 150);
   ASSERT_GT(g.gamWarrant, 0) << "the warden saw it";
+  EXPECT_EQ(g.gamWarrantVariable, g.pChar[inmate]) << "the charge is about the inmate struck";
   const int charge = g.gamWarrant;
   Shot("road3_warrant");
   g.pControl[inmate] = 0;

@@ -60,7 +60,8 @@ struct GroundShotsTest : RealGameTest {
     g.pDir[me_] = 1;
     g.pTX[me_] = g.pX[me_] = g.arenaWidth / 2.0 - 60;
     g.pTY[me_] = g.pY[me_] - g.optOffsetY;
-    g.pX[inmate_] = g.pX[me_] + gap;
+    // Where a staggered body drifts to goes with it, so that it does not slide back there.
+    g.pX[inmate_] = g.pStagger[inmate_] = g.pX[me_] + gap;
     g.pY[inmate_] = g.pGround[inmate_] = g.pY[me_];
     g.pTX[inmate_] = g.pX[inmate_];
     g.pTY[inmate_] = g.pY[inmate_] - g.optOffsetY;

@@ -200,7 +200,8 @@ struct RealGameTest : ::testing::Test {
     g.pPlatform[v] = 0;
   }
   // Punches `foe` in `watcher`'s sight until the warrant goes up or `tries` punches are thrown;
-  // while `foe` is down the punches go to `fallback` when one is named. The crowd is kept away.
+  // while `foe` is down the punches go to `fallback` when one is named. The crowd is kept away,
+  // and with no `fallback` so is the watcher, who only looks on from a few steps off.
   void PunchUntilWanted(int me, int foe, int watcher, int fallback, int tries) {
     Game& g = *game_;
     for (int n = 0; n < tries && g.gamWarrant == 0; ++n) {
@@ -212,6 +213,7 @@ struct RealGameTest : ::testing::Test {
         g.pY[target] = g.pGround[target] = g.pGround[me];
       }
       g.pDir[me] = 1;
+      if (fallback == 0) PlaceForFight(watcher, g.pX[me] + 240, -1);
       g.pDir[watcher] = g.pX[watcher] > g.pX[me] ? -1 : 1;
       g.pFoc[me] = target;
       Punch();

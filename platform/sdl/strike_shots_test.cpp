@@ -83,7 +83,10 @@ TEST_F(StrikeShotsTest, AnInmatePunchedBeforeAWardenStaggersFallsRisesAndTheWard
   Shot("strike3_staggers");
   EXPECT_EQ(g.pAttacker[inmate], me);
 
-  // More punches until the inmate goes down.
+  // More punches until the inmate goes down. Meanwhile the warden only watches: he is held on an
+  // idle pad too, so that he neither breaks the fight up nor reports it before it is over.
+  g.pControl[warden] = 1;
+  g.pGamepad[warden] = kInmatePad - 1;
   bool down = false;
   for (int tries = 0; tries < 30 && !down; ++tries) {
     ASSERT_TRUE(UntilFree(me, inmate, 600)) << "the user is in state " << g.pAnim[me] << ", conversation " << g.matchPromo;
@@ -94,6 +97,8 @@ TEST_F(StrikeShotsTest, AnInmatePunchedBeforeAWardenStaggersFallsRisesAndTheWard
   }
   ASSERT_TRUE(down) << "the inmate is knocked down";
   g.pControl[inmate] = 0;  // the computer gets it up again
+  g.pControl[warden] = 0;
+  g.pGamepad[warden] = 0;
   Shot("strike4_knocked_down");
   // It lies on the floor, or a stumble leaves it groggy on its knees.
   ASSERT_TRUE(RunUntil(40, [&] { const int a = g.pAnim[inmate]; return a == 90 || a == 91 || a == 96; }));
