@@ -76,7 +76,7 @@ void GenerateCareer(Game& g) {
   g.gamHours = Rnd(g, g.optWakeTime, g.optBedTime - 1);
   g.gamDay = 1;
   g.gamSentence = Rnd(g, 50, 100);
-  g.gamMission = g.gamPhonePromo = g.gamWarrant = g.gamNewcomer = g.gamFatality = 0;
+  g.gamMission = g.missionFinished = g.gamPhonePromo = g.gamWarrant = g.gamNewcomer = g.gamFatality = 0;
   g.charCrime[u] = Rnd(g, kFirstJokeCrime, kMaxCrime);
 
   // Nobody inside knows the newcomer yet; civilians outside may still think of the user.

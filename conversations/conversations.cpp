@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "career/missions.h"
 #include "characters/relationships.h"
 #include "conversations/speech.h"
 #include "objects/held_objects.h"
@@ -29,7 +30,7 @@ constexpr int kChoiceHold = 15;    // frames a chosen option stays up
 constexpr int kQuietTime = 100;    // frames of quiet after a conversation starts
 constexpr int kGrey = 0x999999;
 constexpr int kReactionPose = 1056;
-constexpr int kMatchmaking = 158, kArrest = 310, kMissionOffer = 500;
+constexpr int kMatchmaking = 158, kArrest = 310;
 constexpr int kFirstPhoneCall = 400, kLastAnnouncement = 99;
 
 // Numbers that share one stamp: when one starts, every member is stamped.
@@ -374,7 +375,8 @@ void TriggerPromo(Game& g, int slot, int other, int promo) {
   Stamp(g, promo);
   g.promoDelay = kQuietTime;
   // The mission offer runs as the briefing of the kind already chosen; its stamp stays on 500.
-  if (promo == kMissionOffer && g.gamMission > 0) g.matchPromo = kMissionOffer + g.gamMission;
+  if (promo == kMissionOfferPromo) AssignMission(g, slot);
+  if (promo == kMissionOfferPromo && g.gamMission > 0) g.matchPromo = kMissionOfferPromo + g.gamMission;
   FillActors(g, slot, other, g.matchPromo);
   ChoosePhoneTopic(g);
   if (promo >= 1 && promo <= kLastAnnouncement) HaltForAnnouncement(g);

@@ -3,6 +3,7 @@
 #include "career/court_hearings.h"
 #include "characters/relationships.h"
 #include "conversations/conversations.h"
+#include "conversations/mission_scripts.h"
 #include "conversations/script_kit.h"
 #include "conversations/warden_scripts.h"
 #include "shell/game.h"
@@ -41,5 +42,5 @@ PromoScript PromoScriptFor(int promo) {
     default: break;
   }
   if (promo >= 300 && promo <= 399) return WardenScriptFor(promo);
-  return nullptr;
+  return MissionScriptFor(promo);
 }

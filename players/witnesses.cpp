@@ -5,6 +5,7 @@
 #include <string>
 
 #include "characters/roster.h"
+#include "career/missions.h"
 #include "conversations/conversations.h"
 #include "objects/scene_objects.h"
 #include "objects/held_objects.h"
@@ -26,8 +27,6 @@ constexpr int kAnimLyingToSleep = 103, kAnimAsleep = 104, kAnimWaking = 105;
 constexpr int kAnimDigging = 110, kAnimDiggingLast = 111, kAnimTunnel = 112, kAnimTunnelLast = 113;
 constexpr int kAnimMoves = 200;  // grapples, moves and strikes
 constexpr int kLastInsideFace = 14, kFirstOutsideFace = 21;  // the cage faces inside and outside the yard
-constexpr int kMissionWitnessed = 6, kMissionDelivery = 8, kMissionFetchType = 9, kMissionFetchTypeB = 12;
-constexpr int kMissionUnwatched = 13, kMissionBeating = 15, kMissionHolding = 16;
 constexpr int kStockObject = 1000;  // a conversation about an object: 1000 + its stock id
 
 int Relationship(const Game& g, int a, int b) { return g.charRelationship[a][b]; }
@@ -76,9 +75,9 @@ int CellRules(Game& g, int v, int cw) {
 
 // The mission's prop, carried for its client, is no crime in the client's eyes.
 bool MissionProp(const Game& g, int w, int cw, int weapon) {
-  if (g.gamMission < kMissionWitnessed || cw != g.missionClient) return false;
-  if (g.gamMission == kMissionDelivery) return g.weapStockID[weapon] == g.missionProp;
-  if (g.gamMission == kMissionFetchType || g.gamMission == kMissionFetchTypeB) {
+  if (g.gamMission < kMissionKill || cw != g.missionClient) return false;
+  if (g.gamMission == kMissionDeliverWeapon) return g.weapStockID[weapon] == g.missionProp;
+  if (g.gamMission == kMissionDeliverWeaponType || g.gamMission == kMissionFetchWeaponType) {
     return WeaponTypeOf(g, weapon) == g.missionProp;
   }
   (void)w;
@@ -115,7 +114,7 @@ int InmateCrime(Game& g, int w, int v, bool risk) {
     if (risk) RiskPromo(g, cw, 325, ItemStock(g, g.pSeat[v]), 1);
   }
   const int held = g.pGrappling[v];
-  if (ScenePlayer(g, held) && (g.pStretched[held] != 0 || g.pAnger[held] == w) && g.gamMission != kMissionHolding) {
+  if (ScenePlayer(g, held) && (g.pStretched[held] != 0 || g.pAnger[held] == w) && g.gamMission != kMissionFight) {
     crime = kCrimeHolding;
     if (risk) {
       const int ch = CharOf(g, held);
@@ -188,7 +187,7 @@ int FindCrime(Game& g, int w, int v, int promos) {
   bool looksAway = false;
   if (ScenePlayer(g, w)) {
     if (Relationship(g, cw, cv) <= 0) looksAway = Rnd(g, 0, 2) != 0;
-    if (user && g.gamMission >= kMissionWitnessed && g.gamMission != kMissionUnwatched &&
+    if (user && g.gamMission >= kMissionKill && g.gamMission != kMissionMoney &&
         (cw == g.missionClient || ClientIsWarden(g))) {
       looksAway = true;
     }
@@ -239,7 +238,7 @@ void AlertOthers(Game& g, int attacker, int victim) {
                          (Relationship(g, c, cv) >= 0 && g.charGender[c] == 1 && g.charGender[cv] == 1);
       bool looksAway = false;
       if (Relationship(g, c, ca) > 0 && Relationship(g, c, cv) <= 0) looksAway = Rnd(g, 0, 1) != 0;
-      if (userAttacks && (g.gamMission == kMissionWitnessed || g.gamMission == kMissionBeating) &&
+      if (userAttacks && (g.gamMission == kMissionKill || g.gamMission == kMissionKnockDown) &&
           (c == g.missionClient || (IsWarden(g, w) && ClientIsWarden(g)))) {
         looksAway = true;
       }

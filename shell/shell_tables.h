@@ -108,6 +108,7 @@ struct ShellTables {
   int gamMission = 0;
   int missionClient = 0, missionTarget = 0, missionProp = 0, missionDeadline = 0;
   int missionReward = 0, missionContext = 0;
+  int missionFinished = 0;  // the kind of the mission that ended last, for its result to read
   int gamPhonePromo = 0;
   std::array<int, kMaxTutorials + 1> gamTutorial{};
   int gamSpeedUp = 0;

@@ -134,7 +134,7 @@ void SetGameStateDefaults(Game& g) {
   g.gamNewcomer = g.gamNewcomerTopic = 0;
   g.gamMission = 0;
   g.missionClient = g.missionTarget = g.missionProp = 0;
-  g.missionDeadline = g.missionReward = g.missionContext = 0;
+  g.missionDeadline = g.missionReward = g.missionContext = g.missionFinished = 0;
   g.gamPhonePromo = 0;
   g.optTutorials = 1;
   g.gamTutorial.fill(0);

@@ -81,6 +81,7 @@ const ProgressKey kProgress[] = {
     {"missionDeadline", &ShellTables::missionDeadline},
     {"missionReward", &ShellTables::missionReward},
     {"missionContext", &ShellTables::missionContext},
+    {"missionFinished", &ShellTables::missionFinished},
     {"gamPhonePromo", &ShellTables::gamPhonePromo},
 };
 
@@ -181,6 +182,11 @@ void LoadProgress(Game& g) {
   g.gamHours = std::clamp(g.gamHours, 0, 23);
   g.gamDay = std::clamp(g.gamDay, 1, kMaxDay);
   g.gamSentence = std::clamp(g.gamSentence, 0, kMaxDay);
+  // A mission record out of its ranges would index past the kinds and contexts it is read by.
+  if (g.gamMission < 0 || g.gamMission > 16) g.gamMission = 0;
+  if (g.missionFinished < 0 || g.missionFinished > 16) g.missionFinished = 0;
+  g.missionContext = std::clamp(g.missionContext, -1, 5);
+  g.missionDeadline = std::clamp(g.missionDeadline, 0, 23);
   ReadEntries(s, "gamRights", g.gamRights.data(), g.no_rights);
   ReadEntries(s, "gamTutorial", g.gamTutorial.data(), kMaxTutorials);
   for (int& t : g.gamTutorial) t = std::max(0, t);

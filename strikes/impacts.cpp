@@ -9,6 +9,7 @@
 #include "animation/move_execution.h"
 #include "animation/posture.h"
 #include "animation/sells.h"
+#include "career/missions.h"
 #include "characters/relationships.h"
 #include "conversations/conversations.h"
 #include "grapple/standing_moves.h"
@@ -34,7 +35,6 @@ constexpr int kStatReputation = 1, kStatStrength = 2, kStatAgility = 4;
 constexpr int kAnimGrab = 200, kAnimGroundGrab = 400, kAnimHurt = 60, kAnimSpit = 1117;
 constexpr int kAnimStrikeBehindLow = 1020, kAnimHeadbutt = 1113, kAnimSplash = 1206;
 constexpr int kAnimMachineGun = 1182;
-constexpr int kMissionFight = 16;
 constexpr int kYard = 7;
 constexpr int kBloodStyle = 5;
 

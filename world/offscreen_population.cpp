@@ -4,6 +4,7 @@
 #include <string>
 
 #include "career/gang_looks.h"
+#include "career/missions.h"
 #include "characters/character_generation.h"
 #include "characters/draw_until.h"
 #include "characters/garment_colours.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kFirstOutside = 13, kLastOutside = 19;
 constexpr int kEscortAfterHearing = 300, kEscortAfterRelease = 317;
-constexpr int kMissionDelivery = 12;  // its client waits where it is for the weapon
 constexpr int kFirstMissionTalk = 500, kLastMissionTalk = 599;
 constexpr int kFirstMissionResult = 579;
 constexpr int kCellmateTalk = 146;
@@ -96,7 +96,7 @@ void UpdateCharacter(Game& g, int c) {
     if ((g.screen == kScreenGame || g.screen == kScreenMap) && !wantedFor) g.gamFatality = c;
     return;
   }
-  const bool waitsForDelivery = g.gamMission == kMissionDelivery && g.missionClient == c;
+  const bool waitsForDelivery = g.gamMission == kMissionFetchWeaponType && g.missionClient == c;
   if (!waitsForDelivery) {
     const int place = NextPlace(g, c);
     if (place >= 0) RelocateChar(g, c, place, 0, 0);

@@ -18,7 +18,6 @@ namespace {
 constexpr int kFloorHole = 0, kWallHole = 1;
 constexpr int kBandDepth = 10;     // the strip in front of the back wall where a dig goes into it
 constexpr int kReachX = 62, kReachY = 20;  // how near a stroke must land to deepen a hole
-constexpr int kMissionDigTunnel = 14;
 constexpr int kFarEndTries = 100000;  // far more than any place's refusals can take
 constexpr int kAnimWalking = 10, kAnimCarrying = 41, kAnimCrawling = 94, kAnimIntoTunnel = 112;
 constexpr int kLeaveByTunnel = 100;
@@ -133,7 +132,7 @@ void DevelopTunnel(Game& g, int cyc, int newProgress) {
     g.tunnelStage[farSlot] = stage;
     SetFrame(g, g.tunnelSprite[farSlot], stage);
   }
-  if (g.gamMission == kMissionDigTunnel && stage == kLastTunnelStage &&
+  if (g.gamMission == kMissionTunnel && stage == kLastTunnelStage &&
       (g.gamLocation == g.missionTarget || (StockEnd(g, far) && g.stock_tunnelLocation[far] == g.missionTarget))) {
     EndMission(g, 1);
   }

@@ -7,6 +7,7 @@
 #include "animation/animation_step.h"
 #include "animation/posture.h"
 #include "animation/taunts.h"
+#include "career/missions.h"
 #include "characters/relationships.h"
 #include "conversations/conversations.h"
 #include "objects/held_objects.h"
@@ -26,7 +27,6 @@ constexpr int kAgendaWander = 0, kAgendaFollow = 1, kAgendaFetchItem = 3, kAgend
 constexpr int kAnimLyingDown = 103, kAnimAsleep = 104;
 constexpr int kCellHalfWidth = 150, kCellHalfHeight = 55;
 constexpr int kFrontRow = 500, kBackRow = 265;  // the lines in front of the lower and upper cells
-constexpr int kFightChallenge = 16;
 constexpr int kItemMission = 11, kWeaponMissionA = 8, kWeaponMissionB = 10;
 
 // A uniform whole number from 0 to n - 1 (0 when n is below 1).
@@ -122,7 +122,7 @@ void Rethink(Game& g, int p) {
       g.pFoc[p] = user;
       g.pAgenda[p] = kAgendaFollow;
     }
-    if (g.gamMission == kFightChallenge && c != 0 && c == g.missionTarget) {
+    if (g.gamMission == kMissionFight && c != 0 && c == g.missionTarget) {
       g.pAnger[p] = user;
       g.pAgenda[p] = kAgendaFollow;
     }

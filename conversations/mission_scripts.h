@@ -1,0 +1,13 @@
+// The scripts of the mission conversations (offers, the fight challenge, hand-overs, the reminder
+// and the results) and of the lessons.
+#pragma once
+
+#include "conversations/conversations.h"
+
+// The script that runs mission or lesson conversation `promo`, nullptr for any other number.
+PromoScript MissionScriptFor(int promo);
+// 1 when lesson `n` (1..20) may be offered now: not learnt, its groundwork learnt, and suited
+// to the control scheme in use.
+int TutorialViable(Game& g, int n);
+// The script of the lessons, conversations 601..620.
+void TutorialPromos(Game& g);
