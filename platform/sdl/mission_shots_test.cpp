@@ -1,0 +1,73 @@
+// A mission on the real SDL backend: a fellow gang member offers the user, who is in debt, the
+// job of getting out of it; the user earns the money, the banner rises, and the client comes back
+// to pay the cut. Pictures go to /work/wt/shots/missions/ (or /tmp/cellblock_missions/).
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/stat.h>
+
+#include "career/missions.h"
+#include "conversations/conversations.h"
+#include "platform/sdl/real_game_fixture.h"
+#include "players/status.h"
+#include "shell/game.h"
+#include "shell/screens.h"
+
+namespace {
+
+std::string ShotDir() {
+  struct stat st {};
+  return stat("/work/wt/shots", &st) == 0 ? "/work/wt/shots/missions" : "/tmp/cellblock_missions";
+}
+
+struct MissionShotsTest : RealGameTest {
+  MissionShotsTest() : RealGameTest(900, 600) {}
+  void Shot(const std::string& name) { RealGameTest::Shot(ShotDir(), name); }
+};
+
+TEST_F(MissionShotsTest, AMissionIsOfferedDoneAndPaidWithItsBanner) {
+  Game& g = *game_;
+  StartGame(g, 2033);
+  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
+  Run(15);
+  StartNewCareer();
+  ASSERT_TRUE(RunUntil(400, [&] { return g.matchPromo == 0; })) << "the entry announcements finish";
+  const int me = g.matchPlayer;
+  int client = 0;
+  for (int p = 1; p <= g.no_plays && client == 0; ++p) {
+    if (p != me && g.pControl[p] == 0 && g.pRole[p] == kRoleInmate && g.pDead[p] == 0) client = p;
+  }
+  ASSERT_GT(client, 0);
+  // A gang brother, and a user in debt: the offer can only be to get out of it.
+  g.charGang[g.pChar[me]] = g.charGang[g.pChar[client]] = 2;
+  g.gamBank = -30;
+  g.pX[client] = g.pX[me] + 120;
+  TriggerPromo(g, client, me, kMissionOfferPromo);
+  EXPECT_EQ(g.gamMission, kMissionMoney);
+  EXPECT_EQ(g.missionTarget, 70);
+  EXPECT_EQ(g.matchPromo, 513);
+  ASSERT_TRUE(RunUntil(60, [&] { return g.promoTim > 30; }));
+  Shot("mission1_offer");
+  ASSERT_TRUE(RunUntil(600, [&] { return g.promoPage == 3 && g.promoTim > 30; }));
+  Shot("mission2_deadline");
+  ASSERT_TRUE(RunUntil(300, [&] { return g.matchPromo == 0; }));
+
+  // The user comes by a hundred dollars; the next frame's test sees the debt cleared.
+  EarnMoney(g, 100);
+  ASSERT_TRUE(RunUntil(5, [&] { return g.gamMission == 0; }));
+  EXPECT_EQ(g.messText, "Accomplished!");
+  Run(10);
+  Shot("mission3_accomplished");
+  EXPECT_EQ(g.charPromo[g.pChar[client]], 594);
+
+  // The client brings the result round; it pays once its line has stood a while.
+  const int before = g.gamBank;
+  if (!RunUntil(600, [&] { return g.matchPromo == 594; })) TriggerPromo(g, client, me, 594);
+  ASSERT_TRUE(RunUntil(120, [&] { return g.matchPromo == 594 && g.promoTim > 60; }));
+  Shot("mission4_paid");
+  EXPECT_EQ(g.gamBank, before + 100);
+  ASSERT_TRUE(RunUntil(300, [&] { return g.matchPromo == 0; }));
+}
+
+}  // namespace
