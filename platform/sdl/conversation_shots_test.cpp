@@ -20,11 +20,7 @@ struct ConversationShotsTest : RealGameTest {
 
 TEST_F(ConversationShotsTest, ABubbleWithNamesAPortraitAndAYesNoChoice) {
   Game& g = *game_;
-  StartGame(g, 2033);
-  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
-  Run(15);
-  StartNewCareer();
-  ASSERT_TRUE(RunUntil(400, [&] { return g.matchPromo == 0; })) << "the entry announcements finish";
+  StartQuietCareer(2033);
   const int me = g.matchPlayer;
   int speaker = 0;
   for (int p = 1; p <= g.no_plays && speaker == 0; ++p) {

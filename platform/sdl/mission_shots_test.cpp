@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <sys/stat.h>
 
 #include "career/missions.h"
 #include "conversations/conversations.h"
@@ -16,23 +15,14 @@
 
 namespace {
 
-std::string ShotDir() {
-  struct stat st {};
-  return stat("/work/wt/shots", &st) == 0 ? "/work/wt/shots/missions" : "/tmp/cellblock_missions";
-}
-
 struct MissionShotsTest : RealGameTest {
   MissionShotsTest() : RealGameTest(900, 600) {}
-  void Shot(const std::string& name) { RealGameTest::Shot(ShotDir(), name); }
+  void Shot(const std::string& name) { RealGameTest::Shot(ShotsFolder("missions"), name); }
 };
 
 TEST_F(MissionShotsTest, AMissionIsOfferedDoneAndPaidWithItsBanner) {
   Game& g = *game_;
-  StartGame(g, 2033);
-  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
-  Run(15);
-  StartNewCareer();
-  ASSERT_TRUE(RunUntil(400, [&] { return g.matchPromo == 0; })) << "the entry announcements finish";
+  StartQuietCareer(2033);
   const int me = g.matchPlayer;
   int client = 0;
   for (int p = 1; p <= g.no_plays && client == 0; ++p) {

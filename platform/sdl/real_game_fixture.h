@@ -127,6 +127,16 @@ struct RealGameTest : ::testing::Test {
     }
     return false;
   }
+  // A game started with `seed` taken through a new career into its game scene, once the
+  // announcements made on entry have finished.
+  void StartQuietCareer(uint64_t seed) {
+    Game& g = *game_;
+    StartGame(g, seed);
+    ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
+    Run(15);
+    StartNewCareer();
+    ASSERT_TRUE(RunUntil(400, [&] { return g.matchPromo == 0; })) << "the entry announcements finish";
+  }
   // A new career from the title of a game started with `seed`: the user's slot and the last living
   // inmate beside it (0 when none shares the user's place).
   std::pair<int, int> CareerWithInmate(uint64_t seed) {
