@@ -157,6 +157,18 @@ TEST_F(MissionTalkTest, EveryBriefingNamesItsJob) {
     EXPECT_NE(lines.find(c.words), std::string::npos) << lines;
     EXPECT_EQ(g.matchPromo, 0);
   }
+  // The reminder names the job still running and its hour.
+  g.gamMission = kMissionMoney;
+  g.missionTarget = 600;
+  g.missionDeadline = 9;
+  g.gamBank = 50;
+  TriggerPromo(g, 2, 1, kMissionReminderPromo);
+  std::string reminder;
+  for (int f = 0; f < 400 && g.matchPromo != 0; ++f) {
+    ManagePromos(g);
+    if (!g.promoLineB.empty()) reminder = g.promoLineB;
+  }
+  EXPECT_EQ(reminder, "Savings up to $600 by 9:00.");
 }
 
 TEST_F(MissionTalkTest, LessonViabilityFollowsGroundworkAndScheme) {

@@ -58,6 +58,14 @@ TEST_F(MissionShotsTest, AMissionIsOfferedDoneAndPaidWithItsBanner) {
   Shot("mission4_paid");
   EXPECT_EQ(g.gamBank, before + 100);
   ASSERT_TRUE(RunUntil(300, [&] { return g.matchPromo == 0; }));
+
+  // A lesson from the same inmate, with the controls named for the keyboard.
+  TriggerPromo(g, client, me, 603);
+  ASSERT_TRUE(RunUntil(400, [&] { return g.promoPage == 2 && g.promoTim > 30; }));
+  EXPECT_NE(g.promoLineB.find("A key"), std::string::npos) << g.promoLineB;
+  Shot("mission5_lesson");
+  ASSERT_TRUE(RunUntil(1200, [&] { return g.matchPromo == 0; }));
+  EXPECT_EQ(g.gamTutorial[3], 1);
 }
 
 }  // namespace
