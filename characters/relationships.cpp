@@ -48,7 +48,8 @@ bool IncludeRefused(Game& g, int v) {
 }  // namespace
 
 void ChangeRelationship(Game& g, int a, int b, int value) {
-  if (a <= 0 || b <= 0) return;
+  // Nobody is their own friend or enemy.
+  if (a <= 0 || b <= 0 || a == b) return;
   // Outside the game scene the roster is being drawn or reset, so every value stands.
   if (g.screen != kScreenGame || value <= 0 || value > g.charRelationship[a][b]) {
     g.charRelationship[a][b] = value;

@@ -8,7 +8,7 @@ struct Game;
 enum RelationshipValue : int { kEnemy = -1, kNoRelationship = 0, kFriend = 1, kPartner = 2 };
 
 // Sets how characters `a` and `b` regard each other, both ways; in the game scene a friendship
-// never lowers a partnership. Nothing happens when either is 0.
+// never lowers a partnership. Nothing happens when either is 0, or when they are the same.
 void ChangeRelationship(Game& g, int a, int b, int value);
 // Draws character `chr`'s relationship with every character of the roster.
 void GenerateRelationships(Game& g, int chr);

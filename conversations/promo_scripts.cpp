@@ -3,6 +3,7 @@
 #include "career/court_hearings.h"
 #include "characters/relationships.h"
 #include "conversations/conversations.h"
+#include "conversations/inmate_scripts.h"
 #include "conversations/mission_scripts.h"
 #include "conversations/script_kit.h"
 #include "conversations/warden_scripts.h"
@@ -42,5 +43,6 @@ PromoScript PromoScriptFor(int promo) {
     default: break;
   }
   if (promo >= 300 && promo <= 399) return WardenScriptFor(promo);
+  if (promo >= 101 && promo <= 199) return InmateScriptFor(promo);
   return MissionScriptFor(promo);
 }

@@ -1,0 +1,7 @@
+#include "conversations/inmate_scripts.h"
+
+PromoScript InmateScriptFor(int promo) {
+  if (promo >= 141 && promo <= 152) return TradeScriptFor(promo);
+  if (PromoScript s = FightScriptFor(promo)) return s;
+  return StandingScriptFor(promo);
+}
