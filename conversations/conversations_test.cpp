@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kDoubtfulCompany = 163, kArrest = 310, kUnwritten = 150;
+constexpr int kDoubtfulCompany = 163, kArrest = 310, kUnwritten = 199;
 
 // Player 1 the user, player 2 a computer inmate who speaks to it, player 3 an onlooker.
 struct ConversationTest : StatusTest {
