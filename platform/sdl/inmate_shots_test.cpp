@@ -1,0 +1,85 @@
+// Inmates' conversations in a real window: a rival gang's pitch, a protection racket, another
+// block's claim and an expulsion with the recruit's mugshot, each page and choice pictured into
+// /work/wt/shots/inmates/ (or /tmp/cellblock_inmates/) for looking at.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/stat.h>
+
+#include "conversations/conversations.h"
+#include "platform/sdl/real_game_fixture.h"
+#include "shell/game.h"
+#include "shell/screens.h"
+
+namespace {
+
+std::string ShotDir() {
+  struct stat st {};
+  return stat("/work/wt/shots", &st) == 0 ? "/work/wt/shots/inmates" : "/tmp/cellblock_inmates";
+}
+
+struct InmateShotsTest : RealGameTest {
+  InmateShotsTest() : RealGameTest(900, 600) {}
+  void Shot(const std::string& name) { RealGameTest::Shot(ShotDir(), name); }
+
+  // Runs `promo` from `speaker`, picturing every page and the choice, answering `verdict`.
+  void Picture(int speaker, int promo, int verdict, int param = 0) {
+    Game& g = *game_;
+    const int me = g.matchPlayer;
+    g.charPromoVariable[g.pChar[speaker]] = param;
+    g.pX[speaker] = g.pX[me] + 120;
+    TriggerPromo(g, speaker, me, promo);
+    const std::string name = std::to_string(promo);
+    int lastPage = 0, lastStage = -1;
+    ASSERT_TRUE(RunUntil(3000, [&] {
+      if (g.matchPromo == 0) return true;
+      if (g.negStage == 1 && g.negVerdict == 0 && g.promoTim > 20) {
+        Shot(name + "_choice");
+        Click(g.screenWidth / 2.0, g.promoY + (verdict > 0 ? -16 : 16) * g.resY);
+      } else if (g.promoTim == 40 && (g.promoPage != lastPage || g.negStage != lastStage) && g.negStage != 1) {
+        lastPage = g.promoPage;
+        lastStage = g.negStage;
+        EXPECT_FALSE(g.promoLineA.empty()) << name << " page " << lastPage;
+        Shot(name + "_stage" + std::to_string(g.negStage) + "_page" + std::to_string(lastPage));
+      }
+      return false;
+    })) << promo;
+    Run(100);
+  }
+};
+
+TEST_F(InmateShotsTest, PagesAndChoicesFitTheBubble) {
+  Game& g = *game_;
+  StartGame(g, 2039);
+  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
+  Run(15);
+  StartNewCareer();
+  ASSERT_TRUE(RunUntil(400, [&] { return g.matchPromo == 0; })) << "the entry announcements finish";
+  const int me = g.matchPlayer;
+  int speaker = 0;
+  for (int p = 1; p <= g.no_plays && speaker == 0; ++p) {
+    if (p != me && g.pControl[p] == 0) speaker = p;
+  }
+  ASSERT_GT(speaker, 0);
+  const int user = g.pChar[me], other = g.pChar[speaker];
+  int recruit = 1;
+  while (recruit == user || recruit == other) ++recruit;
+
+  g.charGang[user] = 1;
+  g.charGang[other] = 3;
+  Picture(speaker, 110, -1);
+
+  g.gamBank = 12345;
+  Picture(speaker, 135, 1);
+
+  g.gamBank = 4000;
+  g.charHome[other] = g.charHome[user] == 1 ? 3 : 1;
+  Picture(speaker, 150, -1);
+
+  g.charGang[user] = g.charGang[other] = g.charGang[recruit] = 5;
+  Picture(speaker, 130, 0, recruit);
+  EXPECT_EQ(g.charGang[user], 0) << "thrown out";
+}
+
+}  // namespace
