@@ -9,6 +9,7 @@
 #include "characters/limb_table.h"
 #include "characters/pose_library.h"
 #include "characters/relationships.h"
+#include "conversations/conversation_test_cast.h"
 #include "conversations/speech.h"
 #include "objects/object_tables.h"
 #include "players/status_test_fixture.h"
@@ -23,18 +24,8 @@ constexpr int kDoubtfulCompany = 163, kArrest = 310, kUnwritten = 199;
 struct ConversationTest : StatusTest {
   void SetUp() override {
     StatusTest::SetUp();
-    g.no_chars = 6;
-    const char* names[] = {"", "Ray Finch", "Big Tony Marsh", "Lou Carver", "Sal Pike", "Dee Stroud", "Vic Hale"};
-    for (int c = 1; c <= g.no_chars; ++c) {
-      g.charName[c] = names[c];
-      g.charRole[c] = kRoleInmate;
-      g.charLocation[c] = g.gamLocation;
-      g.charHome[c] = 1;
-      g.charCell[c] = c;
-    }
+    CastSixInmates(g);
     g.promoY = static_cast<int>(355 * g.resY);
-    g.gamDay = 3;
-    g.gamHours = 10;
   }
 
   // Runs frames until the conversation ends or `limit` frames pass; the frames run.

@@ -10,6 +10,7 @@
 #include "characters/limb_table.h"
 #include "characters/pose_library.h"
 #include "characters/relationships.h"
+#include "conversations/conversation_test_cast.h"
 #include "conversations/conversations.h"
 #include "players/status_test_fixture.h"
 
@@ -27,20 +28,11 @@ struct InmateTalkTest : StatusTest {
     // Joining gangs and swapping clothes redress the figures, which needs the limbs and poses.
     LoadLimbs(g);
     SizeFrames(g, 2000);
-    g.no_chars = 6;
-    const char* names[] = {"", "Ray Finch", "Big Tony Marsh", "Lou Carver", "Sal Pike", "Dee Stroud", "Vic Hale"};
-    for (int c = 1; c <= g.no_chars; ++c) {
-      g.charName[c] = names[c];
-      g.charRole[c] = kRoleInmate;
-      g.charLocation[c] = g.gamLocation;
-      g.charHome[c] = 1;
-      g.charCell[c] = c;
+    CastSixInmates(g);
+    for (int c = 1; c <= g.no_chars; ++c)
       for (int s = 1; s <= 4; ++s) g.charStat[c][s] = kStartStat;
-    }
     g.mapName[1] = "North Block";
     g.mapName[2] = "South Block";
-    g.gamDay = 3;
-    g.gamHours = 10;
   }
 
   // A new game in the same place, set up as at the start of the test.

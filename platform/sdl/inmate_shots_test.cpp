@@ -51,17 +51,9 @@ struct InmateShotsTest : RealGameTest {
 
 TEST_F(InmateShotsTest, PagesAndChoicesFitTheBubble) {
   Game& g = *game_;
-  StartGame(g, 2039);
-  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
-  Run(15);
-  StartNewCareer();
-  ASSERT_TRUE(RunUntil(400, [&] { return g.matchPromo == 0; })) << "the entry announcements finish";
-  const int me = g.matchPlayer;
-  int speaker = 0;
-  for (int p = 1; p <= g.no_plays && speaker == 0; ++p) {
-    if (p != me && g.pControl[p] == 0) speaker = p;
-  }
+  const auto [me, speaker] = CareerWithInmate(2039);
   ASSERT_GT(speaker, 0);
+  ASSERT_TRUE(RunUntil(400, [&] { return g.matchPromo == 0; })) << "the entry announcements finish";
   const int user = g.pChar[me], other = g.pChar[speaker];
   int recruit = 1;
   while (recruit == user || recruit == other) ++recruit;
