@@ -19,9 +19,9 @@ struct StrikeShotsTest : RealGameTest {
   StrikeShotsTest() : RealGameTest(900, 600) {}
   void Shot(const std::string& name) { RealGameTest::Shot(kShotDir, name); }
   // Runs until the user stands or walks again and nobody is talking. A sharp inmate may catch a
-  // punch and take the user into a move or a hold, and lets go by its grapple button as a player at its pad would;
-  // the warden may step in and hold the user until it breaks free. A user left down on the floor
-  // holds the grapple key until it stands up, as a player at the keys would.
+  // punch and take the user into a move or a hold, and lets go by its grapple button as a player
+  // at its pad would; the warden may step in and hold the user until it breaks free. A user left
+  // down on the floor holds the grapple key until it stands up, as a player at the keys would.
   bool UntilFree(int me, int inmate, int limit) {
     Game& g = *game_;
     bool rising = false;
