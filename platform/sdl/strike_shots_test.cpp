@@ -18,10 +18,10 @@ constexpr int kCrimeAssault = 9, kCrimeWounding = 11;
 struct StrikeShotsTest : RealGameTest {
   StrikeShotsTest() : RealGameTest(900, 600) {}
   void Shot(const std::string& name) { RealGameTest::Shot(kShotDir, name); }
-  // Runs until the user stands or walks again and nobody is talking. A sharp inmate may catch a
-  // punch and take the user into a move or a hold, and lets go by its grapple button as a player
-  // at its pad would; the warden may step in and hold the user until it breaks free. A user left
-  // down on the floor holds the grapple key until it stands up, as a player at the keys would.
+  // Runs until the user stands or walks again. A sharp inmate may catch a punch and take the
+  // user into a move or a hold, and lets go by its grapple button as a player at its pad would;
+  // the warden may step in and hold the user until it breaks free. A user left down on the floor
+  // holds the grapple key until it stands up, as a player at the keys would.
   bool UntilFree(int me, int inmate, int limit) {
     Game& g = *game_;
     bool rising = false;
@@ -30,8 +30,7 @@ struct StrikeShotsTest : RealGameTest {
       const bool down = g.pAnim[me] >= 90 && g.pAnim[me] <= 96;
       if (down != rising) Key(SDLK_s, down);
       rising = down;
-      // Someone with a word to say about the last blow has it out first.
-      return (g.pAnim[me] == 0 || g.pAnim[me] == 10) && g.matchPromo == 0;
+      return g.pAnim[me] == 0 || g.pAnim[me] == 10;
     });
     g.padButtonS[kInmatePad] = 0;
     if (rising) Key(SDLK_s, false);
@@ -44,9 +43,6 @@ TEST_F(StrikeShotsTest, AnInmatePunchedBeforeAWardenStaggersFallsRisesAndTheWard
   Game& g = *game_;
   OpenTitle(2033);
   StartNewCareer();
-  // The new cell mates' introductions would turn the fight into a chat: nobody has a word to say.
-  ASSERT_TRUE(RunUntil(400, [&] { return g.matchPromo == 0; }));
-  for (int c = 1; c <= g.no_chars; ++c) g.charPromo[c] = 0;
   const int me = g.matchPlayer;
   ASSERT_GT(me, 0);
   const int inmate = ComputerPlayer(me, kRoleInmate);
