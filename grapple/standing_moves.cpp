@@ -7,7 +7,10 @@
 #include "animation/move_choice.h"
 #include "animation/move_execution.h"
 #include "characters/figure_renderer.h"
+#include "grapple/back_suplexes_and_ddts.h"
+#include "grapple/leaps_and_rolling_suplexes.h"
 #include "grapple/move_steps.h"
+#include "grapple/powerslam_and_facebusters.h"
 #include "grapple/social_contacts.h"
 #include "grapple/standing_holds.h"
 #include "grapple/whip_and_slam.h"
@@ -148,9 +151,13 @@ void TieUp(Game& g, int G, int V) {
   g.pAcknowledge[G][V] = g.pAcknowledge[V][G] = 2;
 }
 
-// The codes whose blocks the engine holds.
-bool BlockBuilt(int code) {
-  constexpr int kBuilt[] = {202, 203, 204, 205, 209, 210, 211, 224, 267, 269, 270, 306, 308, 317, 318, 328, 333};
+// The codes whose blocks the engine holds, at this tick: the plancha's block holds only its
+// leaping lead-in, the backbreaker's only the press lift's first half.
+bool BlockBuilt(int code, int tick) {
+  constexpr int kBuilt[] = {202, 203, 204, 205, 209, 210, 211, 224, 267, 269, 270, 306, 308, 317, 318, 328, 333,
+                            229, 230, 231, 262, 263, 264, 265, 266, 268, 271, 272,
+                            281, 282, 283, 284, 285, 286, 293, 316};
+  if (code == 343) return tick < 14;
   for (int c : kBuilt) {
     if (c == code) return true;
   }
@@ -162,7 +169,7 @@ bool BlockBuilt(int code) {
 // that it can rewind into the victim's tie-up.
 void NoBlockYet(Game& g, int G, int V) {
   const int a = g.pAnim[G];
-  if (a < 202 || a > 399 || BlockBuilt(a)) return;
+  if (a < 202 || a > 399 || BlockBuilt(a, g.pAnimTim[G])) return;
   if (V > 0 && g.pReverse[V] > 0 && a >= 210) return;
   g.pGrappling[G] = 0;
   if (V > 0) {
@@ -228,9 +235,20 @@ void StandingMoves(Game& g, int G) {
   IrishWhip(g, G, V);
   BodySlam(g, G, V);
   SleeperHold(g, G, V);
+  Powerslam(g, G, V);
+  SittingFacebuster(g, G, V);
+  FallingFacebuster(g, G, V);
+  BackSuplexes(g, G, V);
+  Ddt(g, G, V);
+  TornadoDdt(g, G, V);
   Headlock(g, G, V);
+  Bulldog(g, G, V);
   AbdominalStretch(g, G, V);
   BearHug(g, G, V);
+  LeapingMoves(g, G, V);
+  NorthernLightsSuplex(g, G, V);
+  BellyToBellySuplex(g, G, V);
+  FishermansSuplex(g, G, V);
   NeckHolds(g, G, V);
   ArmBar(g, G, V);
   HammerLock(g, G, V);
