@@ -18,9 +18,15 @@ namespace {
 // Where the hips sit when nothing lifts them.
 constexpr double kRestHips = -85;
 
-bool Applies(int rowCode, int first, int last, int code, int tick) {
-  return (rowCode == kAnyCode || rowCode == code) && tick >= first && tick <= last;
-}
+// The family's rows are walked for one code at one tick; the group is looked up once a frame.
+struct Walk {
+  int code, tick;
+  bool inGroup;
+  bool Applies(int rowCode, int first, int last) const {
+    const bool codeFits = rowCode == kAnyCode || rowCode == code || (rowCode == kGroup && inGroup);
+    return codeFits && tick >= first && tick <= last;
+  }
+};
 
 // The slots a row for `who` writes, 0 for a missing victim.
 int First(Who who, int G, int V) { return who == kV ? V : G; }
@@ -76,9 +82,9 @@ void Move(Game& g, int G, int p, const Motion& m) {
   }
 }
 
-void PlayMotions(Game& g, int G, int V, int code, int tick, const MoveRows& rows, bool beforePlacing) {
+void PlayMotions(Game& g, int G, int V, const Walk& w, const MoveRows& rows, bool beforePlacing) {
   for (const Motion& m : rows.motions) {
-    if (m.beforePlacing != beforePlacing || !Applies(m.code, m.first, m.last, code, tick)) continue;
+    if (m.beforePlacing != beforePlacing || !w.Applies(m.code, m.first, m.last)) continue;
     Move(g, G, First(m.who, G, V), m);
     Move(g, G, Second(m.who, V), m);
   }
@@ -145,14 +151,14 @@ bool Reversing(const Game& g, int V) { return V > 0 && g.pReverse[V] > 0; }
 bool RunningIn(const Game& g, int V) { return V > 0 && g.pRunUp[V] > 0 && g.pReverse[V] <= 0; }
 
 bool PlayRows(Game& g, int G, int V, int code, const MoveRows& rows) {
-  const int tick = g.pAnimTim[G];
-  PlayMotions(g, G, V, code, tick, rows, true);
+  const Walk w{code, g.pAnimTim[G], rows.group != nullptr && rows.group(code)};
+  PlayMotions(g, G, V, w, rows, true);
   for (const Phase& p : rows.phases) {
-    if (Applies(p.code, p.first, p.last, code, tick)) PlayPhase(g, G, V, p);
+    if (w.Applies(p.code, p.first, p.last)) PlayPhase(g, G, V, p);
   }
-  PlayMotions(g, G, V, code, tick, rows, false);
+  PlayMotions(g, G, V, w, rows, false);
   for (const Layer& l : rows.layers) {
-    if (!Applies(l.code, l.first, l.last, code, tick)) continue;
+    if (!w.Applies(l.code, l.first, l.last)) continue;
     if (l.victim != 0 && V > 0) g.pOverrideZ[V] = g.pZ[G] + l.victim;
     for (const int p : {First(l.who, G, V), Second(l.who, V)}) {
       if (p == 0) continue;
@@ -162,7 +168,7 @@ bool PlayRows(Game& g, int G, int V, int code, const MoveRows& rows) {
     }
   }
   for (const Bend& b : rows.bends) {
-    if (!Applies(b.code, b.first, b.last, code, tick)) continue;
+    if (!w.Applies(b.code, b.first, b.last)) continue;
     for (const int p : {First(b.who, G, V), Second(b.who, V)}) {
       if (p == 0) continue;
       double& a = g.pLimbOffsetA[p][b.limb];
@@ -170,7 +176,7 @@ bool PlayRows(Game& g, int G, int V, int code, const MoveRows& rows) {
     }
   }
   for (const Event& e : rows.events) {
-    if (!Applies(e.code, e.first, e.last, code, tick)) continue;
+    if (!w.Applies(e.code, e.first, e.last)) continue;
     Fire(g, G, V, e);
     // A hand-over that lets the rest of its tick's events still roll goes on.
     if (g.pAnim[G] != code && !(e.kind == kBranch && e.c > 0)) return false;

@@ -9,8 +9,8 @@
 struct Game;
 
 constexpr int kFirstTick = INT_MIN, kLastTick = INT_MAX;
-// A row for every code of its family.
-constexpr int kAnyCode = 0;
+// A row for every code of its family, or for the codes of the family's group.
+constexpr int kAnyCode = 0, kGroup = -1;
 
 // Who a row writes.
 enum Who { kG, kV, kBoth };
@@ -130,6 +130,8 @@ struct MoveRows {
   std::span<const Bend> bends;
   std::span<const Motion> motions;
   std::span<const Event> events;
+  // Which codes the kGroup rows are for.
+  bool (*group)(int code) = nullptr;
 };
 
 // The V a release or event may still touch: 0 once the pair has parted.

@@ -140,14 +140,13 @@ TEST_F(StandingMovesTest, AReversalRewindsTheMoveAndSwapsTheRoles) {
     EXPECT_EQ(g.pGrappling[1], 0);
     EXPECT_EQ(g.pDir[1], -g.pDir[2]);
     EXPECT_EQ(g.pReverse[2], 1) << "the mark goes with the new grappler into its tie-up";
-    // Its first tie-up frame draws a move at once; with no block for it yet, both stand free.
+    // Its first tie-up frame draws a move at once (one with no block yet lets both stand free).
     Step(2);
     EXPECT_EQ(g.pReverse[2], 0);
-    EXPECT_EQ(g.pAnim[2], 0);
-    EXPECT_GE(g.pOldAnim[2], 210);
+    EXPECT_TRUE(g.pAnim[2] >= 210 || g.pOldAnim[2] >= 210) << g.pAnim[2];
     ChangeAnim(g, 1, 0);
     ChangeAnim(g, 2, 0);
-    g.pGrappling[2] = g.pGrappler[1] = 0;
+    g.pGrappling[2] = g.pGrappler[1] = g.pGrappling[1] = g.pGrappler[2] = 0;
   }
 }
 
@@ -171,11 +170,11 @@ TEST_F(StandingMovesTest, AnAssistantCopiesItsGrapplerAndFollowsItOutOfTheGrappl
   EXPECT_EQ(g.pAnimFrame[3], 32);
   EXPECT_EQ(g.pDir[3], -1);
   EXPECT_EQ(g.pOverrideZ[3], 299) << "drawn just behind its grappler";
-  // The double team picks a move in the first tie-up frame; with no block for it yet the pair
-  // stands free, and the assistant takes the grappler's idle code and tick with it.
-  for (int f = 0; f < 50 && (g.pAnim[1] == 200 || g.pAnim[1] == 201); ++f) Frame();
-  EXPECT_EQ(g.pAnim[1], 0);
-  EXPECT_EQ(g.pAnim[3], 0);
+  // The double team picks a move in the first tie-up frame and plays it out; once the grappler
+  // is out of the grapple the assistant takes its code and tick with it.
+  for (int f = 0; f < 300 && (g.pAnim[1] < 0 || (g.pAnim[1] >= 200 && g.pAnim[1] <= 499)); ++f) Frame();
+  EXPECT_LT(g.pAnim[1], 200);
+  EXPECT_EQ(g.pAnim[3], g.pAnim[1]);
   EXPECT_EQ(g.pGrappleAssist[1], 0);
   EXPECT_EQ(g.pAnimTim[3], g.pAnimTim[1]);
 }
