@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "grapple/grapple_test_fixture.h"
+#include "platform/headless/headless_platform.h"
+
+namespace {
+
+// What one move did when played out between the two players.
+struct Played {
+  int first = -1;                   // the first tick its handler played
+  int impactTick = 0, level = 0;    // its own landing, while the grappler still has its code
+  int branch = 0, branchTick = -1;  // the move it handed over to, and from what tick
+  int vAfter = -99, gAfter = -99;   // the victim's first code of its own, the grappler's at the end
+  int fightTick = -1;               // the tick of the victim's first successful fight back
+  std::string fight;                // "Countered", "Rewinded" or "Broke"
+};
+
+struct LiftingMovesTest : GrappleTest {
+  void SetUp() override {
+    GrappleTest::SetUp();
+    // A pad player pressing nothing never chains into a ground hold.
+    g.pControl[1] = 1;
+    // No hidden move in slot 15, which is easier to reverse.
+    g.charMove[1][15] = 0;
+    Outmatch(1, 2);
+  }
+  // So much wider a player wins every roll against the other.
+  void Outmatch(int winner, int loser) {
+    g.charScale[winner][2] = 1000000;
+    g.charScale[loser][2] = 1;
+  }
+  void Reset() {
+    for (int p = 1; p <= 2; ++p) {
+      ChangeAnim(g, p, 0);
+      g.pGrappling[p] = g.pGrappler[p] = 0;
+      g.pY[p] = 300;
+      g.pHealth[p] = 5000;
+      g.pHP[p] = 1000;
+      g.pRunUp[p] = 0;
+    }
+    g.pX[1] = 400;
+    g.pX[2] = 460;
+    g.pDir[1] = 1;
+  }
+  // The first trace at or after `from` that starts with one of `kinds`.
+  std::string TraceFrom(size_t from, std::initializer_list<const char*> kinds) {
+    for (size_t i = from; i < platform.traces.size(); ++i) {
+      for (const char* kind : kinds) {
+        if (platform.traces[i].rfind(kind, 0) == 0) return platform.traces[i];
+      }
+    }
+    return "";
+  }
+  Played Play(int code, int tick) {
+    Played r;
+    Pair(code, tick);
+    for (int frame = 0; frame < 200; ++frame) {
+      const int before = g.pAnimTim[1];
+      const size_t traces = platform.traces.size();
+      Frame();
+      const int now = g.pAnim[1];
+      const int played = g.pAnimTim[1] - 1;  // the tick this frame's handler saw, its code kept
+      if (r.first < 0 && now == code) r.first = played;
+      const std::string pain = TraceFrom(traces, {"Pain="});
+      if (r.impactTick == 0 && !pain.empty() && now == code) {
+        r.impactTick = played;
+        // Pain is (50 + Strength / 2) x level.
+        r.level = static_cast<int>(std::stoi(pain.substr(5)) / 87.5 + 0.5);
+      }
+      const std::string fight = TraceFrom(traces, {"Countered", "Rewinded", "Broke"});
+      if (r.fightTick < 0 && !fight.empty()) {
+        r.fight = fight.substr(0, fight.find(' '));
+        r.fightTick = before;
+      }
+      if (r.branch == 0 && now != code && now >= 210 && now <= 399) {
+        r.branch = now;
+        r.branchTick = played;
+      }
+      // A move with no block yet lets the pair go in the frame it is handed to.
+      if (r.branch == 0 && now >= 0 && now < 200 && g.pOldAnim[1] >= 210 && g.pOldAnim[1] != code) {
+        r.branch = g.pOldAnim[1];
+      }
+      if (r.vAfter == -99 && g.pAnim[2] != -1) r.vAfter = g.pAnim[2];
+      if (now >= 0 && now < 200) {
+        r.gAfter = now;
+        break;
+      }
+    }
+    return r;
+  }
+};
+
+// How the victim comes down.
+enum Landing { kBack, kFront, kOnHandsOrBack, kDdtFall, kPiledriven, kStanding, kBrainbusted, kGerman, kSitOut, kNone };
+bool LandsAs(Landing l, int code) {
+  static const std::set<int> kSets[] = {{50, 51, 52}, {53, 54, 55}, {71, 73}, {53, 54, 55}, {53, 91},
+                                        {0},          {52},         {50},     {50, 51},     {0}};
+  if (l == kFront) return kSets[kFront].count(code) > 0 || code == 91;
+  return kSets[l].count(code) > 0;
+}
+
+TEST_F(LiftingMovesTest, EveryMovePlaysItsTicksLandingAndRelease) {
+  struct Case {
+    int code, first, impactTick, level;
+    int branch, branchTick;  // -1: the target has no block yet
+    Landing landing;
+    int grapplerEnd;
+  };
+  // Levels above 8 land as 8. A branch into a move of another family plays that move's landing.
+  const Case cases[] = {
+      // carried on the shoulder
+      {212, 0, 29, 8, 0, 0, kBack, 0}, {213, 0, 30, 8, 0, 0, kFront, 90}, {214, 0, 25, 8, 0, 0, kOnHandsOrBack, 0},
+      {215, 0, 27, 7, 0, 0, kBack, 92}, {216, 0, 11, 3, 0, 0, kNone, 0},
+      {238, 0, 0, 0, 231, 3, kFront, 68}, {239, 0, 0, 0, 228, 21, kBack, 0}, {260, 0, 0, 0, 218, 100, kBack, 68},
+      {278, 0, 0, 0, 264, 6, kDdtFall, 68}, {279, 0, 0, 0, 268, 4, kFront, 52},
+      {287, 0, 0, 0, 285, 6, kBack, 68}, {288, 0, 0, 0, 286, 10, kBack, 90},
+      {304, 0, 0, 0, 295, -1, kStanding, 0}, {305, 0, 0, 0, 294, -1, kStanding, 0},
+      {320, 0, 0, 0, 319, -1, kStanding, 0}, {325, 0, 0, 0, 324, -1, kStanding, 0},
+      // the suplexes
+      {218, 0, 106, 6, 0, 0, kBack, 68}, {219, 0, 106, 6, 0, 0, kBack, 68}, {220, 0, 106, 6, 0, 0, kBack, 68},
+      {221, 0, 106, 8, 0, 0, kBrainbusted, 90}, {222, 0, 106, 8, 0, 0, kBrainbusted, 90},
+      {223, 3, 18, 8, 0, 0, kGerman, 68},
+      {233, 0, 0, 0, 211, 13, kBack, 0}, {234, 0, 0, 0, 225, 14, kPiledriven, 90},
+      {235, 0, 0, 0, 226, 21, kBack, 0}, {236, 0, 0, 0, 227, 24, kSitOut, 68}, {237, 0, 0, 0, 215, 19, kBack, 92},
+      {240, 0, 0, 0, 231, 6, kFront, 68}, {243, 0, 0, 0, 229, 6, kBack, 96}, {257, 0, 0, 0, 214, 19, kOnHandsOrBack, 0},
+      {258, 0, 0, 0, 213, 23, kFront, 90}, {259, 0, 0, 0, 228, 27, kBack, 0}, {277, 0, 0, 0, 264, 6, kDdtFall, 68},
+      {322, 0, 0, 0, 319, -1, kStanding, 0}, {327, 0, 0, 0, 324, -1, kStanding, 0},
+      {349, 0, 0, 0, 341, -1, kStanding, 0},
+      // the powerbombs
+      {225, 0, 21, 8, 0, 0, kPiledriven, 90}, {226, 0, 28, 8, 0, 0, kBack, 0}, {227, 0, 30, 8, 0, 0, kSitOut, 68},
+      {232, 0, 19, 8, 0, 0, kFront, 93},
+      {241, 0, 0, 0, 231, 3, kFront, 68}, {242, 0, 0, 0, 225, 19, kPiledriven, 90},
+      {245, 0, 0, 0, 229, 6, kBack, 96}, {246, 0, 0, 0, 232, 14, kFront, 93},
+      {247, 0, 0, 0, 214, 19, kOnHandsOrBack, 0}, {248, 0, 0, 0, 228, 21, kBack, 0},
+      {249, 0, 0, 0, 213, 20, kFront, 90}, {250, 0, 0, 0, 218, 100, kBack, 68},
+      {273, 0, 0, 0, 262, 10, kBack, 68}, {274, 0, 0, 0, 266, 10, kStanding, 96},
+      {275, 0, 0, 0, 264, 6, kDdtFall, 68}, {289, 0, 0, 0, 285, 6, kBack, 68}, {290, 0, 0, 0, 286, 10, kBack, 90},
+      {291, 0, 0, 0, 295, -1, kStanding, 0}, {292, 0, 0, 0, 294, -1, kStanding, 0},
+      {321, 0, 0, 0, 319, -1, kStanding, 0}, {335, 0, 0, 0, 332, -1, kStanding, 0},
+      {373, 0, 0, 0, 366, -1, kStanding, 0}, {376, 0, 0, 0, 375, -1, kStanding, 0},
+      // the press lifts, which start at tick 4
+      {228, 4, 36, 8, 0, 0, kBack, 0}, {251, 4, 0, 0, 229, 6, kBack, 96}, {252, 4, 0, 0, 231, 3, kFront, 68},
+      {253, 4, 0, 0, 214, 19, kOnHandsOrBack, 0}, {254, 4, 0, 0, 215, 20, kBack, 92},
+      {255, 4, 0, 0, 213, 20, kFront, 90}, {256, 4, 0, 0, 218, 100, kBack, 68},
+      {261, 4, 0, 0, 223, 13, kGerman, 68}, {276, 4, 0, 0, 264, 6, kDdtFall, 68},
+      {280, 4, 0, 0, 225, 14, kPiledriven, 90}, {323, 4, 0, 0, 319, -1, kStanding, 0},
+      {326, 4, 0, 0, 324, -1, kStanding, 0}, {336, 4, 0, 0, 332, -1, kStanding, 0},
+      // the backbreaker hands itself on to its own finish at tick 96, which has no block yet
+      {332, 4, 0, 0, 0, 0, kStanding, 0},
+      // slams and facebusters
+      {229, 0, 12, 6, 0, 0, kBack, 96}, {230, 1, 7, 5, 0, 0, kOnHandsOrBack, 68}, {231, 2, 9, 8, 0, 0, kFront, 68},
+      // back suplexes, DDTs and the bulldog
+      {262, 0, 19, 6, 0, 0, kBack, 68}, {263, 0, 0, 0, 223, 13, kGerman, 68}, {264, 0, 11, 7, 0, 0, kDdtFall, 68},
+      {265, 0, 0, 0, 264, 5, kDdtFall, 68}, {266, 0, 16, 6, 0, 0, kStanding, 96}, {268, 0, 11, 7, 0, 0, kFront, 52},
+      {271, 0, 0, 0, 226, 21, kBack, 0}, {272, 0, 0, 0, 231, 6, kFront, 68},
+      // the leaps and the rolling suplexes
+      {281, 0, 22, 8, 0, 0, kBack, 93}, {282, 0, 0, 0, 232, 13, kFront, 93}, {283, 0, 0, 0, 265, 7, kDdtFall, 68},
+      {284, 0, 0, 0, 268, 4, kFront, 52}, {285, 0, 11, 6, 0, 0, kBack, 68}, {286, 2, 19, 7, 0, 0, kBack, 90},
+      {293, 0, 16, 6, 0, 0, kBack, 68}, {316, 0, 0, 0, 264, 6, kDdtFall, 68},
+      // the plancha's lead-in, whose own part has no block yet
+      {343, 0, 0, 0, 0, 0, kStanding, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Reset();
+    const Played r = Play(c.code, 0);
+    EXPECT_EQ(r.first, c.first);
+    EXPECT_EQ(r.impactTick, c.impactTick);
+    EXPECT_EQ(r.level, c.level);
+    EXPECT_EQ(r.branch, c.branch);
+    if (c.branch > 0 && c.branchTick >= 0) EXPECT_EQ(r.branchTick, c.branchTick);
+    if (c.landing != kNone) EXPECT_TRUE(LandsAs(c.landing, r.vAfter)) << "victim " << r.vAfter;
+    EXPECT_EQ(r.gAfter, c.grapplerEnd);
+    EXPECT_EQ(r.fight, "");
+  }
+}
+
+TEST_F(LiftingMovesTest, AVictimThatWinsEveryRollFightsBackAtTheFirstChanceOfEachFamily) {
+  Outmatch(2, 1);
+  struct Case {
+    int code, tick;
+    const char* fight;
+  };
+  // The first roll of each: a counter list, a counter window or a reversal.
+  const Case cases[] = {{212, 4, "Countered"}, {260, 4, "Countered"}, {218, 10, "Countered"}, {223, 8, "Countered"},
+                        {226, 13, "Countered"}, {232, 13, "Countered"}, {228, 8, "Countered"}, {229, 4, "Countered"},
+                        {230, 5, "Countered"}, {231, 5, "Countered"}, {262, 8, "Countered"}, {264, 5, "Countered"},
+                        {265, 10, "Countered"}, {268, 3, "Countered"}, {281, 6, "Rewinded"}, {285, 5, "Countered"},
+                        {286, 5, "Countered"}, {293, 5, "Countered"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Reset();
+    const Played r = Play(c.code, 0);
+    EXPECT_EQ(r.fightTick, c.tick);
+    EXPECT_EQ(r.fight, c.fight);
+  }
+  // The drag gives its victim no chance at all.
+  Reset();
+  EXPECT_EQ(Play(216, 0).fightTick, -1);
+}
+
+TEST_F(LiftingMovesTest, ARunningVictimIsTakenStraightIntoTheLift) {
+  struct Case {
+    int code, first;
+  };
+  const Case cases[] = {{218, 7}, {223, 9}, {226, 9}, {229, 2}, {262, 4}, {264, 5}, {265, 6},
+                        {281, 2}, {285, 3}, {286, 4}, {293, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Reset();
+    g.pRunUp[2] = 1;
+    EXPECT_EQ(Play(c.code, 0).first, c.first);
+  }
+  // Carried at a run, the Samoan drop goes from its lift straight to the drop; the press lift to
+  // the press overhead.
+  for (const auto& [code, from, to] : {std::tuple{215, 7, 21}, std::tuple{228, 9, 18}}) {
+    SCOPED_TRACE(code);
+    Reset();
+    Pair(code, from);
+    g.pRunUp[2] = 1;
+    Frame();
+    EXPECT_EQ(g.pAnimTim[1], to);
+  }
+}
+
+TEST_F(LiftingMovesTest, AHandOverToALaterBlockPlaysAtOnceToAnEarlierOneNextFrame) {
+  // The shoulder facebuster turns and drops at once into the falling facebuster, which comes
+  // later; the suplex slam waits a frame for the body slam, which comes earlier.
+  Pair(238, 19);
+  const int dir = g.pDir[1];
+  Frame();
+  EXPECT_EQ(g.pAnim[1], 231);
+  EXPECT_EQ(g.pAnimTim[1], 4) << "tick 3 played in the branching frame";
+  EXPECT_EQ(g.pAnimFrame[1], 416);
+  EXPECT_EQ(g.pDir[1], -dir);
+  Reset();
+  Pair(233, 100);
+  Frame();
+  EXPECT_EQ(g.pAnim[1], 211);
+  EXPECT_EQ(g.pAnimTim[1], 14);
+  EXPECT_NE(g.pAnimFrame[1], 52) << "the body slam has not run yet";
+  Frame();
+  EXPECT_EQ(g.pAnimFrame[1], 52);
+}
+
+TEST_F(LiftingMovesTest, ADoubleTeamSuplexLandsHarderAndTheHelperLiesDownToo) {
+  g.no_plays = 3;
+  g.pChar[3] = 3;
+  g.pActive[3] = 1;
+  g.pScale[3] = 100;
+  g.pX[3] = 380;
+  g.pY[3] = g.pGround[3] = 300;
+  g.pTeam[3] = 1;
+  Pair(218, 0);
+  g.pGrappleAssist[1] = 3;
+  ChangeAnim(g, 3, -1);
+  int pain = 0;
+  for (int f = 0; f < 120 && g.pAnim[1] == 218; ++f) {
+    const size_t traces = platform.traces.size();
+    Frame();
+    if (g.pAnimTim[1] == 101) EXPECT_EQ(g.pAnimFrame[3], 348) << "the helper has its own pose in the fall";
+    const std::string t = TraceFrom(traces, {"Pain="});
+    if (!t.empty()) pain = std::stoi(t.substr(5));
+  }
+  // Level 8 instead of 6, and a fifth more for the helper.
+  EXPECT_EQ(pain, 700 + 700 / 5);
+  EXPECT_EQ(g.pAnim[1], 68);
+  EXPECT_EQ(g.pAnim[3], 68);
+  EXPECT_EQ(g.pGrappleAssist[1], 0);
+}
+
+}  // namespace
