@@ -50,7 +50,13 @@ constexpr double kSeatedOffsetY = -80;  // a seated figure's hips sit 5 lower
 const std::vector<int> kOffTheFloor = {1002, 78, 694, 695, 699};
 // Poses of a body held up in the air by its partner, which only make sense beside that partner:
 // the pair sheet checks them where the move holds them.
-const std::vector<int> kHeldAloft = {51, 53};
+const std::vector<int> kHeldAloft = {51, 53,
+                                     // lifted, carried, upended or thrown by a lifting move
+                                     166, 169, 208, 264, 269, 271, 286, 288, 377, 379, 381, 383, 385, 387, 392,
+                                     396, 398, 400, 402, 404, 406, 410, 414, 429, 436, 438, 449, 451, 459, 520,
+                                     527, 533, 534, 540, 542,
+                                     // up on the partner or springing off it
+                                     424, 428, 448, 452, 456, 466, 515, 517, 519};
 // Poses of a body on the ground or flying level: each must be long rather than tall.
 const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  62,  63,  64,  65,  66,  67,  68,
                                        70,  71,  72,  73,  74,  75,  79,  80,  81,  82,  84,  85,  86,  87,  89,
@@ -63,7 +69,11 @@ const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  6
                                        571, 573, 574, 576, 578, 580, 583, 585, 587, 588, 589, 590, 591, 592,
                                        593, 594, 595, 596, 597, 722, 723, 724, 725, 778, 779, 780, 781, 816,
                                        818, 824, 826, 856, 857, 858, 859, 862, 999, 1000, 1269, 1270, 1271,
-                                       1272};
+                                       1272,
+                                       // landed, sat down or bridged by a lifting move
+                                       171, 175, 176, 266, 267, 270, 289, 290, 349, 378, 380, 389, 390, 393, 394,
+                                       407, 412, 418, 419, 421, 422, 423, 431, 439, 440, 450, 468, 469, 521, 522,
+                                       528, 529, 535, 541, 543, 544};
 // Poses drawn with the hips lowered as the seated and riding states draw them.
 const std::vector<int> kSeated = {677, 678, 679, 680, 1002, 1003};
 // The walk and run cycles as the strip lays them out, a row of the picture each line, each
@@ -258,8 +268,14 @@ class PoseSheetTest : public ::testing::Test {
     const auto figure = [&](int k) { return Figure(px[static_cast<size_t>(y0 + k / bw) * w + x0 + k % bw]); };
     std::vector<uint8_t> seen(static_cast<size_t>(bw) * bh, 0);
     std::vector<int> stack;
+    // A limb hanging into the cell's top from the row above is that figure's, not a piece of this
+    // one: no figure reaches the top of its own cell.
+    for (int start = 0; start < bw; ++start) {
+      if (figure(start) && !seen[start]) FillShape(start, bw, bh, seen, stack, figure);
+    }
+    const std::vector<uint8_t> fromAbove = seen;
     for (int start = 0; start < bw * bh; ++start) {
-      if (!figure(start)) continue;
+      if (!figure(start) || fromAbove[start]) continue;
       ++c.area;
       const int y = y0 + start / bw;
       if (c.top < 0) c.top = y;
