@@ -1,0 +1,138 @@
+// The real game on the real SDL backend: the user throws an inmate with one move of each lifting
+// family (the shoulder carry, the suplexes, the powerbomb, the press lift, the powerslam and the
+// facebuster, the back suplex, the DDT and the bulldog, the leaps and the rolling suplexes), each
+// pictured step by step under /work/wt/shots/moves1/ for looking at.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "animation/animation_step.h"
+#include "animation/move_execution.h"
+#include "platform/sdl/real_game_fixture.h"
+#include "shell/game.h"
+#include "shell/screens.h"
+
+namespace {
+
+const char* const kShotDir = "/work/wt/shots/moves1";
+
+// One move pictured: its code, how far ahead the inmate stands, and the ticks to picture.
+struct Strip {
+  const char* name;
+  int code;
+  double gap;
+  std::vector<int> ticks;
+};
+
+struct LiftShotsTest : RealGameTest {
+  LiftShotsTest() : RealGameTest(900, 600) {}
+  // A new career with the user mid-floor and an inmate just ahead of it, facing it. The inmate
+  // is made dull and clumsy, so it seldom fights back, and the user too clever to be caught out.
+  void SetUpPair() {
+    Game& g = *game_;
+    StartGame(g, 2031);
+    ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
+    Run(15);
+    StartNewCareer();
+    me_ = g.matchPlayer;
+    for (int v = 1; v <= g.no_plays; ++v) {
+      if (v != me_ && g.pRole[v] == 1 && g.pDead[v] == 0) inmate_ = v;
+    }
+    ASSERT_GT(inmate_, 0) << "an inmate shares the user's place";
+    Place(60);
+    for (int stat = 1; stat <= 4; ++stat) Stat(inmate_, stat, 30);
+    Stat(me_, 3, 99);
+    Run(40);  // the camera follows the user over
+  }
+  // The user facing right with the inmate `gap` ahead, facing back, both healthy.
+  void Place(double gap) {
+    Game& g = *game_;
+    g.pDir[me_] = 1;
+    g.pTX[me_] = g.pX[me_] = g.arenaWidth / 2.0 - 60;
+    g.pTY[me_] = g.pY[me_] - g.optOffsetY;
+    g.pTX[inmate_] = g.pX[inmate_] = g.pX[me_] + gap;
+    g.pY[inmate_] = g.pGround[inmate_] = g.pY[me_];
+    g.pTY[inmate_] = g.pY[inmate_] - g.optOffsetY;
+    g.pDir[inmate_] = -1;
+    g.pHealth[inmate_] = g.pHealth[me_] = 8000;
+  }
+  void Stat(int p, int stat, int value) {
+    Game& g = *game_;
+    g.charStat[g.pChar[p]][stat] = value;
+    g.pStat[p][stat] = value;
+  }
+  // Plays the move, picturing it at each of its ticks; a move the inmate reverses, counters or
+  // breaks is tried again. Returns whether one went through.
+  bool Play(const Strip& s) {
+    Game& g = *game_;
+    for (int tries = 0; tries < 6; ++tries) {
+      StandBoth();
+      Place(s.gap);
+      ExecuteMove(g, me_, inmate_, s.code, 0);
+      bool whole = true;
+      for (size_t k = 0; k < s.ticks.size() && whole; ++k) {
+        const int tick = s.ticks[k];
+        RunUntil(60, [&] { return g.pAnim[me_] != s.code || g.pAnimTim[me_] > tick || g.pReverse[inmate_] > 0; });
+        whole = g.pAnim[me_] == s.code && g.pReverse[inmate_] == 0;
+        RealGameTest::Shot(kShotDir, std::string(s.name) + std::to_string(k + 1) + "_t" + std::to_string(tick));
+      }
+      RunUntil(120, [&] { return g.pAnim[me_] >= 0 && g.pAnim[me_] < 200; });
+      if (whole) {
+        Run(8);
+        RealGameTest::Shot(kShotDir, std::string(s.name) + "_after");
+        return true;
+      }
+    }
+    return false;
+  }
+  // Both back on their feet and apart, whatever the last move left them doing, and everyone
+  // else sent off to the far side of the room so as not to stand in the picture.
+  void StandBoth() {
+    Game& g = *game_;
+    for (int p : {me_, inmate_}) {
+      if (g.pGrappling[p] > 0) g.pGrappler[g.pGrappling[p]] = 0;
+      if (g.pGrappler[p] > 0) g.pGrappling[g.pGrappler[p]] = 0;
+      g.pGrappling[p] = g.pGrappler[p] = 0;
+      ChangeAnim(g, p, 0);
+      g.pHP[p] = 1000;
+      g.pDT[p] = 0;
+      g.pReverse[p] = 0;
+      g.pRunUp[p] = 0;
+    }
+    for (int v = 1; v <= g.no_plays; ++v) {
+      if (v == me_ || v == inmate_) continue;
+      g.pX[v] = g.pTX[v] = 60;
+    }
+    Run(6);
+  }
+  int me_ = 0, inmate_ = 0;
+};
+
+TEST_F(LiftShotsTest, TheUserThrowsAnInmateWithAMoveOfEachLiftingFamily) {
+  SetUpPair();
+  const Strip strips[] = {
+      {"carry_boulder", 212, 50, {2, 8, 15, 21, 25, 30, 34}},
+      {"suplex", 218, 60, {3, 8, 12, 16, 101, 104, 107}},
+      {"german", 223, 35, {4, 10, 14, 18, 21}},
+      {"powerbomb", 226, 70, {2, 6, 11, 16, 21, 25, 28, 30}},
+      {"piledriver", 225, 70, {6, 11, 16, 22, 28}},
+      {"press_slam", 228, 40, {6, 11, 15, 19, 24, 29, 33, 37}},
+      {"powerslam", 229, 40, {3, 7, 10, 13, 15}},
+      {"falling_facebuster", 231, 40, {3, 7, 10, 12}},
+      {"back_suplex", 262, 35, {2, 6, 11, 15, 19, 22}},
+      {"ddt", 264, 45, {3, 7, 9, 12, 14}},
+      {"bulldog", 268, 45, {2, 6, 10, 13}},
+      {"hurricanranna", 281, 50, {2, 6, 10, 15, 19, 23, 26}},
+      {"northern_lights", 285, 50, {3, 7, 11, 14}},
+      {"belly_to_belly", 286, 30, {4, 8, 11, 15, 19}},
+      {"fishermans", 293, 55, {3, 7, 11, 16}},
+  };
+  for (const Strip& s : strips) {
+    SCOPED_TRACE(s.name);
+    EXPECT_TRUE(Play(s)) << "the move went through";
+  }
+}
+
+}  // namespace
