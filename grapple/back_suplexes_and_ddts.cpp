@@ -16,10 +16,6 @@ constexpr int kBackSuplex = 262, kGermanBackSuplex = 263, kAtomicDrop = 266, kBa
 constexpr int kDdt = 264, kTornadoDdt = 265, kBulldog = 268;
 constexpr int kTieUp = 201, kHurricanranna = 281, kLeapingBulldog = 284, kLeapfrogBulldog = 358;
 
-bool InBackSuplexFamily(int code) {
-  return code == kBackSuplex || code == kGermanBackSuplex || code == kAtomicDrop || code == kBackSuplexPowerbomb ||
-         code == kBackSuplexFacebuster;
-}
 
 constexpr Phase kBackSuplexPhases[] = {
     {kAnyCode, kFirstTick, 3, 281, 282, 2, 2, kAway, kVAt, 35},
@@ -140,24 +136,13 @@ constexpr Event kBulldogEvents[] = {
 };
 constexpr MoveRows kBulldogRows{kBulldogPhases, kBulldogLayers, kBulldogBends, {}, kBulldogEvents};
 
-void KeepTogether(Game& g, int G, int V) {
-  g.pExcusedItems[G] = 1;
-  if (V == 0) return;
-  g.pY[V] = g.pY[G];
-  g.pExcusedItems[V] = 1;
-}
-
-void SkipTo(Game& g, int G, int V, int tick) {
-  if (RunningIn(g, V) && g.pAnimTim[G] < tick) g.pAnimTim[G] = tick;
-}
-
 }  // namespace
 
 void BackSuplexes(Game& g, int G, int V) {
   const int code = g.pAnim[G];
-  if (!InBackSuplexFamily(code)) return;
-  KeepTogether(g, G, V);
-  SkipTo(g, G, V, 4);
+  if (!OneOf(kBackSuplexCodes, code)) return;
+  HoldFeet(g, G, V, true);
+  SkipWhenRunning(g, G, V, 4);
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, code, kBackSuplexRows)) {
     // Whoever is flipped over by a hurricanranna spins round to meet it.
@@ -181,8 +166,8 @@ void BackSuplexes(Game& g, int G, int V) {
 
 void Ddt(Game& g, int G, int V) {
   if (g.pAnim[G] != kDdt) return;
-  KeepTogether(g, G, V);
-  SkipTo(g, G, V, 5);
+  HoldFeet(g, G, V, true);
+  SkipWhenRunning(g, G, V, 5);
   const int tick = g.pAnimTim[G];
   const bool charging = RunningIn(g, V) || (V > 0 && g.pRunUp[V] > 0) || g.pOldAnim[G] == kTornadoDdt;
   if (charging) g.pX[G] -= g.pDir[G] * 5;
@@ -204,8 +189,8 @@ void Ddt(Game& g, int G, int V) {
 
 void TornadoDdt(Game& g, int G, int V) {
   if (g.pAnim[G] != kTornadoDdt) return;
-  KeepTogether(g, G, V);
-  if (RunningIn(g, V) && g.pAnimTim[G] < 6) g.pAnimTim[G] = 6;
+  HoldFeet(g, G, V, true);
+  SkipWhenRunning(g, G, V, 6);
   const int tick = g.pAnimTim[G];
   const bool fromTieUp = g.pOldAnim[G] == kTieUp;
   const bool preview = g.screen == kScreenEditor;

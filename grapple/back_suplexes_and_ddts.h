@@ -4,6 +4,9 @@
 
 struct Game;
 
+// The back suplex family's codes.
+inline constexpr int kBackSuplexCodes[] = {262, 263, 266, 271, 272};
+
 // One frame of the back suplex family: 262, 263, 266, 271 and 272.
 void BackSuplexes(Game& g, int G, int V);
 // One frame of the DDT 264.

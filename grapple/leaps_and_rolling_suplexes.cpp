@@ -11,10 +11,6 @@ constexpr int kHurricanranna = 281, kLeapingPancake = 282, kLeapingDdt = 283, kL
               kPlancha = 343;
 constexpr int kNorthernLights = 285, kBellyToBelly = 286, kFishermans = 293, kCradleDdt = 316;
 
-bool Leaping(int code) {
-  return code == kHurricanranna || code == kLeapingPancake || code == kLeapingDdt || code == kLeapingBulldog ||
-         code == kPlancha;
-}
 
 constexpr Phase kLeapPhases[] = {
     {kAnyCode, kFirstTick, 3, 513, 514, 2, 2, kGFacesV, kGFromV, 50},
@@ -139,26 +135,15 @@ constexpr Event kFishermansEvents[] = {
 };
 constexpr MoveRows kFishermansRows{kFishermansPhases, kFishermansLayers, {}, {}, kFishermansEvents};
 
-// The victim's feet follow the grappler's and it does not trip over what is underfoot.
-void FeetTogether(Game& g, int G, int V) {
-  if (V == 0) return;
-  g.pY[V] = g.pY[G];
-  g.pExcusedItems[V] = 1;
-}
-
-void SkipTo(Game& g, int G, int V, int tick) {
-  if (RunningIn(g, V) && g.pAnimTim[G] < tick) g.pAnimTim[G] = tick;
-}
-
 }  // namespace
 
 void LeapingMoves(Game& g, int G, int V) {
   const int code = g.pAnim[G];
-  if (!Leaping(code)) return;
-  FeetTogether(g, G, V);
+  if (!OneOf(kLeapingCodes, code)) return;
+  HoldFeet(g, G, V, false);
   // The plancha carries on in its own block once it is up.
   if (code == kPlancha && g.pAnimTim[G] >= 14) return;
-  SkipTo(g, G, V, 2);
+  SkipWhenRunning(g, G, V, 2);
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, code, kLeapRows) || code != kHurricanranna || tick < 27) return;
   ReleaseVictim(g, G, V, {1, -1, kAlongVFacing, 60, kBackFall});
@@ -167,8 +152,8 @@ void LeapingMoves(Game& g, int G, int V) {
 
 void NorthernLightsSuplex(Game& g, int G, int V) {
   if (g.pAnim[G] != kNorthernLights) return;
-  FeetTogether(g, G, V);
-  SkipTo(g, G, V, 3);
+  HoldFeet(g, G, V, false);
+  SkipWhenRunning(g, G, V, 3);
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, kNorthernLights, kNorthernLightsRows) || tick < 16) return;
   if (HeldVictim(g, G, V) > 0) g.pAnimFrame[V] = 176;
@@ -178,9 +163,9 @@ void NorthernLightsSuplex(Game& g, int G, int V) {
 
 void BellyToBellySuplex(Game& g, int G, int V) {
   if (g.pAnim[G] != kBellyToBelly) return;
-  FeetTogether(g, G, V);
+  HoldFeet(g, G, V, false);
   if (!Reversing(g, V) && g.pAnimTim[G] < 2) g.pAnimTim[G] = 2;
-  SkipTo(g, G, V, 4);
+  SkipWhenRunning(g, G, V, 4);
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, kBellyToBelly, kBellyToBellyRows) || tick < 22) return;
   ReleaseVictim(g, G, V, {0, 0, kAlongVFacing, 40, kBackFall});
@@ -190,8 +175,8 @@ void BellyToBellySuplex(Game& g, int G, int V) {
 void FishermansSuplex(Game& g, int G, int V) {
   const int code = g.pAnim[G];
   if (code != kFishermans && code != kCradleDdt) return;
-  FeetTogether(g, G, V);
-  SkipTo(g, G, V, 3);
+  HoldFeet(g, G, V, false);
+  SkipWhenRunning(g, G, V, 3);
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, code, kFishermansRows) || tick < 19) return;
   ReleaseVictim(g, G, V, {1, -1, kAlongVFacing, 30, kBackFall});

@@ -5,6 +5,9 @@
 
 struct Game;
 
+// The leaping family's codes (the plancha only for the lead-in).
+inline constexpr int kLeapingCodes[] = {281, 282, 283, 284, 343};
+
 // One frame of the leaping family: 281, 282, 283, 284 and the lead-in of 343.
 void LeapingMoves(Game& g, int G, int V);
 // One frame of the Northern Lights Suplex 285.

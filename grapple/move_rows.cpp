@@ -144,6 +144,24 @@ void Fire(Game& g, int G, int V, const Event& e) {
 
 }  // namespace
 
+bool OneOf(std::span<const int> codes, int code) {
+  for (int c : codes) {
+    if (c == code) return true;
+  }
+  return false;
+}
+
+void HoldFeet(Game& g, int G, int V, bool grapplerToo) {
+  if (grapplerToo) g.pExcusedItems[G] = 1;
+  if (V == 0) return;
+  g.pY[V] = g.pY[G];
+  g.pExcusedItems[V] = 1;
+}
+
+void SkipWhenRunning(Game& g, int G, int V, int tick) {
+  if (RunningIn(g, V) && g.pAnimTim[G] < tick) g.pAnimTim[G] = tick;
+}
+
 int HeldVictim(const Game& g, int G, int V) { return V > 0 && g.pGrappling[G] == V ? V : 0; }
 
 bool Reversing(const Game& g, int V) { return V > 0 && g.pReverse[V] > 0; }

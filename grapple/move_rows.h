@@ -134,6 +134,13 @@ struct MoveRows {
   bool (*group)(int code) = nullptr;
 };
 
+// Whether `code` is one of `codes`.
+bool OneOf(std::span<const int> codes, int code);
+// V's feet kept on G's line and V clear of what is underfoot (G too when `grapplerToo`).
+void HoldFeet(Game& g, int G, int V, bool grapplerToo);
+// A running victim is taken straight on to `tick` (never while it rewinds the move).
+void SkipWhenRunning(Game& g, int G, int V, int tick);
+
 // The V a release or event may still touch: 0 once the pair has parted.
 int HeldVictim(const Game& g, int G, int V);
 // Whether V is playing the move backwards.

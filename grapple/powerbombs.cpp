@@ -10,16 +10,8 @@
 namespace {
 
 constexpr int kPiledriver = 225, kPowerbomb = 226, kSittingPowerbomb = 227, kUnderhookFacebuster = 232;
-constexpr int kMembers[] = {225, 226, 227, 232, 241, 242, 245, 246, 247, 248, 249, 250,
-                            273, 274, 275, 289, 290, 291, 292, 321, 335, 373, 376};
 constexpr int kPowerbombPancake = 246, kSunsetPiledriver = 346, kSunsetFlip = 345;
 
-bool Member(int code) {
-  for (int c : kMembers) {
-    if (c == code) return true;
-  }
-  return false;
-}
 // The members hoisted up high by the powerbomb lift.
 bool HighLift(int code) { return code != kPiledriver && code != kUnderhookFacebuster; }
 
@@ -211,13 +203,9 @@ void Finish(Game& g, int G, int V, int code, int tick) {
 
 void Powerbombs(Game& g, int G, int V) {
   const int code = g.pAnim[G];
-  if (!Member(code)) return;
-  g.pExcusedItems[G] = 1;
-  if (V > 0) {
-    g.pY[V] = g.pY[G];
-    g.pExcusedItems[V] = 1;
-  }
-  if (RunningIn(g, V) && g.pAnimTim[G] < 9) g.pAnimTim[G] = 9;
+  if (!OneOf(kPowerbombCodes, code)) return;
+  HoldFeet(g, G, V, true);
+  SkipWhenRunning(g, G, V, 9);
   const int tick = g.pAnimTim[G];
   if (code == kPiledriver) PiledriverLift(g, G, V, tick);
   if (!PlayRows(g, G, V, code, kPowerbombRows)) {

@@ -83,14 +83,6 @@ constexpr Event kFacebusterEvents[] = {
 constexpr MoveRows kFacebusterRows{kFacebusterPhases, kFacebusterLayers, {}, kFacebusterMotions,
                                    kFacebusterEvents};
 
-// The victim's feet follow the grappler's, and neither trips over what is underfoot.
-void KeepTogether(Game& g, int G, int V) {
-  g.pExcusedItems[G] = 1;
-  if (V == 0) return;
-  g.pY[V] = g.pY[G];
-  g.pExcusedItems[V] = 1;
-}
-
 // Ticks below `lowest` are skipped (not while rewinding); at `lowest` a grappler facing the
 // victim turns about, to stand in front of it, both facing the same way.
 void Square(Game& g, int G, int V, int lowest) {
@@ -110,9 +102,9 @@ void JumpEasing(Game& g, int G, int V) {
 
 void Powerslam(Game& g, int G, int V) {
   if (g.pAnim[G] != kPowerslam) return;
-  KeepTogether(g, G, V);
+  HoldFeet(g, G, V, true);
   const bool running = RunningIn(g, V);
-  if (running && g.pAnimTim[G] < 2) g.pAnimTim[G] = 2;
+  SkipWhenRunning(g, G, V, 2);
   const int tick = g.pAnimTim[G];
   if (tick <= 4 && !Reversing(g, V)) g.pX[G] += g.pDir[G];
   // A diving victim is caught already turned; any other is swung round.
@@ -133,7 +125,7 @@ void Powerslam(Game& g, int G, int V) {
 
 void SittingFacebuster(Game& g, int G, int V) {
   if (g.pAnim[G] != kSittingFacebuster) return;
-  KeepTogether(g, G, V);
+  HoldFeet(g, G, V, true);
   Square(g, G, V, 1);
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, kSittingFacebuster, kFacebusterRows)) return;
@@ -153,7 +145,7 @@ void SittingFacebuster(Game& g, int G, int V) {
 
 void FallingFacebuster(Game& g, int G, int V) {
   if (g.pAnim[G] != kFallingFacebuster) return;
-  KeepTogether(g, G, V);
+  HoldFeet(g, G, V, true);
   Square(g, G, V, 2);
   const int tick = g.pAnimTim[G];
   // The pair falls about its middle, each a set distance either side of it.

@@ -9,16 +9,9 @@
 namespace {
 
 constexpr int kPressSlam = 228, kBackbreaker = 332, kChokePress = 301, kHurricanranna = 281;
-constexpr int kMembers[] = {228, 251, 252, 253, 254, 255, 256, 261, 276, 280, 323, 326, 332, 336};
 // The backbreaker leaves the lift here for its own finish.
 constexpr int kBackbreakerFinish = 96;
 
-bool Member(int code) {
-  for (int c : kMembers) {
-    if (c == code) return true;
-  }
-  return false;
-}
 
 constexpr Phase kPressPhases[] = {
     {kAnyCode, kFirstTick, 8, 49, 29, 3, 4, kFacingG, kVAt, 40},
@@ -81,13 +74,10 @@ constexpr MoveRows kPressRows{kPressPhases, kPressLayers, kPressBends, kPressMot
 
 void PressLifts(Game& g, int G, int V) {
   const int code = g.pAnim[G];
-  if (!Member(code)) return;
+  if (!OneOf(kPressLiftCodes, code)) return;
   // The backbreaker's own finish runs in its own block.
   if (code == kBackbreaker && g.pAnimTim[G] >= kBackbreakerFinish) return;
-  if (V > 0) {
-    g.pY[V] = g.pY[G];
-    g.pExcusedItems[V] = 1;
-  }
+  HoldFeet(g, G, V, false);
   const bool rewinding = Reversing(g, V);
   if (!rewinding && g.pAnimTim[G] < 4) g.pAnimTim[G] = 4;
   // A running victim is carried straight up into the press.

@@ -14,14 +14,6 @@ namespace {
 
 constexpr int kBoulder = 212, kFaceDrop = 213, kKneeStrike = 214, kSamoanDrop = 215, kDrag = 216;
 constexpr int kShoulderDdt = 278;
-constexpr int kMembers[] = {212, 213, 214, 215, 238, 239, 260, 278, 279, 287, 288, 304, 305, 320, 325};
-
-bool Member(int code) {
-  for (int c : kMembers) {
-    if (c == code) return true;
-  }
-  return false;
-}
 
 constexpr Phase kCarryPhases[] = {
     {kAnyCode, kFirstTick, 4, 163, 165, 3, 3, kFacingG, kVAt, 50},
@@ -167,12 +159,8 @@ void ChargeIntoSamoanDrop(Game& g, int G, int V) {
 
 void ShoulderCarries(Game& g, int G, int V) {
   const int code = g.pAnim[G];
-  if (!Member(code)) return;
-  g.pExcusedItems[G] = 1;
-  if (V > 0) {
-    g.pY[V] = g.pY[G];
-    g.pExcusedItems[V] = 1;
-  }
+  if (!OneOf(kShoulderCarryCodes, code)) return;
+  HoldFeet(g, G, V, true);
   ChargeIntoSamoanDrop(g, G, V);
   const int tick = g.pAnimTim[G];
   // The finishes that turn the victim round do so once steered.

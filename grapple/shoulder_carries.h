@@ -5,6 +5,9 @@
 
 struct Game;
 
+// The shoulder-carry family's codes.
+inline constexpr int kShoulderCarryCodes[] = {212, 213, 214, 215, 238, 239, 260, 278, 279, 287, 288, 304, 305, 320, 325};
+
 // One frame of the shoulder-carry family: 212-215, 238, 239, 260, 278, 279, 287, 288, 304, 305,
 // 320 and 325.
 void ShoulderCarries(Game& g, int G, int V);

@@ -1,6 +1,7 @@
 #include "grapple/standing_moves.h"
 
 #include <cmath>
+#include <span>
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
@@ -9,6 +10,7 @@
 #include "characters/figure_renderer.h"
 #include "grapple/back_suplexes_and_ddts.h"
 #include "grapple/leaps_and_rolling_suplexes.h"
+#include "grapple/move_rows.h"
 #include "grapple/move_steps.h"
 #include "grapple/powerbombs.h"
 #include "grapple/powerslam_and_facebusters.h"
@@ -158,25 +160,15 @@ void TieUp(Game& g, int G, int V) {
 // The codes whose blocks the engine holds, at this tick: the plancha's block holds only its
 // leaping lead-in, the backbreaker's only the press lift's first half.
 bool BlockBuilt(int code, int tick) {
-  constexpr int kBuilt[] = {
-      202, 203, 204, 205, 209, 210, 211, 224, 267, 269, 270, 306, 308, 317, 318, 328, 333,
-      // carried on the shoulder, and the drag
-      212, 213, 214, 215, 216, 238, 239, 260, 278, 279, 287, 288, 304, 305, 320, 325,
-      // the suplexes
-      218, 219, 220, 221, 222, 223, 233, 234, 235, 236, 237, 240, 243, 257, 258, 259, 277, 322, 327, 349,
-      // the powerbombs
-      225, 226, 227, 232, 241, 242, 245, 246, 247, 248, 249, 250, 273, 274, 275, 289, 290, 291, 292, 321,
-      335, 373, 376,
-      // the press lifts
-      228, 251, 252, 253, 254, 255, 256, 261, 276, 280, 323, 326, 336,
-      // slams, facebusters, back suplexes, DDTs and the bulldog
-      229, 230, 231, 262, 263, 264, 265, 266, 268, 271, 272,
-      // the leaps and the rolling suplexes
-      281, 282, 283, 284, 285, 286, 293, 316};
+  static constexpr int kOwnBlocks[] = {202, 203, 204, 205, 209, 210, 211, 216, 223, 224, 229, 230, 231, 264, 265, 267,
+                                268, 269, 270, 285, 286, 293, 306, 308, 316, 317, 318, 328, 333};
+  static constexpr std::span<const int> kFamilies[] = {kOwnBlocks,      kShoulderCarryCodes, kSuplexCodes,
+                                                kPowerbombCodes, kPressLiftCodes,     kBackSuplexCodes,
+                                                kLeapingCodes};
   if (code == 343) return tick < 14;
   if (code == 332) return tick < 96;
-  for (int c : kBuilt) {
-    if (c == code) return true;
+  for (const std::span<const int> codes : kFamilies) {
+    if (OneOf(codes, code)) return true;
   }
   return false;
 }

@@ -11,17 +11,9 @@ namespace {
 
 constexpr int kSuplex = 218, kStallingSuplex = 219, kSnapSuplex = 220, kBrainbuster = 221,
               kStallingBrainbuster = 222, kGermanSuplex = 223;
-constexpr int kMembers[] = {218, 219, 220, 221, 222, 233, 234, 235, 236, 237,
-                            240, 243, 257, 258, 259, 277, 322, 327, 349};
 constexpr int kFallingFacebuster = 231;
 constexpr int kJump = 100;
 
-bool Member(int code) {
-  for (int c : kMembers) {
-    if (c == code) return true;
-  }
-  return false;
-}
 bool SharedFinish(int code) { return code == kSuplex || code == kStallingSuplex || code == kSnapSuplex; }
 bool Brainbuster(int code) { return code == kBrainbuster || code == kStallingBrainbuster; }
 
@@ -216,18 +208,14 @@ constexpr MoveRows kGermanRows{kGermanPhases, kGermanLayers, kGermanBends, kGerm
 
 void Suplexes(Game& g, int G, int V) {
   const int code = g.pAnim[G];
-  if (!Member(code)) return;
+  if (!OneOf(kSuplexCodes, code)) return;
   const int A = ScenePlayer(g, g.pGrappleAssist[G]);
-  g.pExcusedItems[G] = 1;
-  if (V > 0) {
-    g.pY[V] = g.pY[G];
-    g.pExcusedItems[V] = 1;
-  }
+  HoldFeet(g, G, V, true);
   if (A > 0) {
     g.pY[A] = g.pY[G] - 1;
     g.pExcusedItems[A] = 1;
   }
-  if (RunningIn(g, V) && g.pAnimTim[G] < 7) g.pAnimTim[G] = 7;
+  SkipWhenRunning(g, G, V, 7);
   if (!PlayRows(g, G, V, code, kLiftEarlyRows)) return;
   if (g.pAnimTim[G] >= JumpFrom(code) && g.pAnimTim[G] < kJump) g.pAnimTim[G] = kJump;
   const int tick = g.pAnimTim[G];
@@ -264,15 +252,9 @@ void Suplexes(Game& g, int G, int V) {
 
 void GermanSuplex(Game& g, int G, int V) {
   if (g.pAnim[G] != kGermanSuplex) return;
-  g.pExcusedItems[G] = 1;
-  if (V > 0) {
-    g.pY[V] = g.pY[G];
-    g.pExcusedItems[V] = 1;
-  }
-  if (!Reversing(g, V)) {
-    if (g.pAnimTim[G] < 3) g.pAnimTim[G] = 3;
-    if (V > 0 && g.pRunUp[V] > 0 && g.pAnimTim[G] < 9) g.pAnimTim[G] = 9;
-  }
+  HoldFeet(g, G, V, true);
+  if (!Reversing(g, V) && g.pAnimTim[G] < 3) g.pAnimTim[G] = 3;
+  SkipWhenRunning(g, G, V, 9);
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, kGermanSuplex, kGermanRows) || tick < 22) return;
   g.pReleaseAnim[G] = 68;

@@ -37,23 +37,8 @@ struct HoldShotsTest : RealGameTest {
     SetStat(me_, 3, 99);  // and held too cleverly to slip out
     Run(40);  // the camera follows the user over
   }
-  // The user facing right with the inmate `gap` ahead, facing back. Everyone else is sent off
-  // to the far ends, so that nobody joins in or stands in the picture.
-  void Place(double gap) {
-    Game& g = *game_;
-    g.pGrappleAssist[me_] = g.pGrappleAssist[inmate_] = 0;
-    for (int v = 1; v <= g.no_plays; ++v) {
-      if (v == me_ || v == inmate_) continue;
-      g.pX[v] = g.pTX[v] = g.pStagger[v] = v % 2 ? 40 : g.arenaWidth - 40;
-    }
-    g.pDir[me_] = 1;
-    g.pTX[me_] = g.pX[me_] = g.arenaWidth / 2.0 - 60;
-    g.pTY[me_] = g.pY[me_] - g.optOffsetY;
-    g.pTX[inmate_] = g.pX[inmate_] = g.pX[me_] + gap;
-    g.pY[inmate_] = g.pGround[inmate_] = g.pY[me_];
-    g.pTY[inmate_] = g.pY[inmate_] - g.optOffsetY;
-    g.pDir[inmate_] = -1;
-  }
+  // The user facing right with the inmate `gap` ahead, facing back, nobody else near.
+  void Place(double gap) { FaceOff(me_, inmate_, gap); }
   int me_ = 0, inmate_ = 0;
 };
 

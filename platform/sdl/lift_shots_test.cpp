@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "animation/animation_step.h"
@@ -31,37 +32,12 @@ struct LiftShotsTest : RealGameTest {
   // A new career with the user mid-floor and an inmate just ahead of it, facing it. The inmate
   // is made dull and clumsy, so it seldom fights back, and the user too clever to be caught out.
   void SetUpPair() {
-    Game& g = *game_;
-    StartGame(g, 2031);
-    ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
-    Run(15);
-    StartNewCareer();
-    me_ = g.matchPlayer;
-    for (int v = 1; v <= g.no_plays; ++v) {
-      if (v != me_ && g.pRole[v] == 1 && g.pDead[v] == 0) inmate_ = v;
-    }
+    std::tie(me_, inmate_) = CareerWithInmate(2031);
     ASSERT_GT(inmate_, 0) << "an inmate shares the user's place";
-    Place(60);
-    for (int stat = 1; stat <= 4; ++stat) Stat(inmate_, stat, 30);
-    Stat(me_, 3, 99);
+    FaceOff(me_, inmate_, 60);
+    for (int stat = 1; stat <= 4; ++stat) SetStat(inmate_, stat, 30);
+    SetStat(me_, 3, 99);
     Run(40);  // the camera follows the user over
-  }
-  // The user facing right with the inmate `gap` ahead, facing back, both healthy.
-  void Place(double gap) {
-    Game& g = *game_;
-    g.pDir[me_] = 1;
-    g.pTX[me_] = g.pX[me_] = g.arenaWidth / 2.0 - 60;
-    g.pTY[me_] = g.pY[me_] - g.optOffsetY;
-    g.pTX[inmate_] = g.pX[inmate_] = g.pX[me_] + gap;
-    g.pY[inmate_] = g.pGround[inmate_] = g.pY[me_];
-    g.pTY[inmate_] = g.pY[inmate_] - g.optOffsetY;
-    g.pDir[inmate_] = -1;
-    g.pHealth[inmate_] = g.pHealth[me_] = 8000;
-  }
-  void Stat(int p, int stat, int value) {
-    Game& g = *game_;
-    g.charStat[g.pChar[p]][stat] = value;
-    g.pStat[p][stat] = value;
   }
   // Plays the move, picturing it at each of its ticks; a move the inmate reverses, counters or
   // breaks is tried again. Returns whether one went through.
@@ -69,7 +45,8 @@ struct LiftShotsTest : RealGameTest {
     Game& g = *game_;
     for (int tries = 0; tries < 6; ++tries) {
       StandBoth();
-      Place(s.gap);
+      FaceOff(me_, inmate_, s.gap);
+      g.pHealth[inmate_] = g.pHealth[me_] = 8000;
       ExecuteMove(g, me_, inmate_, s.code, 0);
       bool whole = true;
       for (size_t k = 0; k < s.ticks.size() && whole; ++k) {
@@ -87,8 +64,7 @@ struct LiftShotsTest : RealGameTest {
     }
     return false;
   }
-  // Both back on their feet and apart, whatever the last move left them doing, and everyone
-  // else sent off to the far side of the room so as not to stand in the picture.
+  // Both back on their feet and apart, whatever the last move left them doing.
   void StandBoth() {
     Game& g = *game_;
     for (int p : {me_, inmate_}) {
@@ -100,10 +76,6 @@ struct LiftShotsTest : RealGameTest {
       g.pDT[p] = 0;
       g.pReverse[p] = 0;
       g.pRunUp[p] = 0;
-    }
-    for (int v = 1; v <= g.no_plays; ++v) {
-      if (v == me_ || v == inmate_) continue;
-      g.pX[v] = g.pTX[v] = 60;
     }
     Run(6);
   }

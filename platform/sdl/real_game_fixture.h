@@ -152,6 +152,23 @@ struct RealGameTest : ::testing::Test {
     }
     return {me, inmate};
   }
+  // Player `me` mid-floor facing right with `other` `gap` ahead, facing back. Everyone else is
+  // sent off to the far ends, so that nobody joins in or stands in the picture.
+  void FaceOff(int me, int other, double gap) {
+    Game& g = *game_;
+    g.pGrappleAssist[me] = g.pGrappleAssist[other] = 0;
+    for (int v = 1; v <= g.no_plays; ++v) {
+      if (v == me || v == other) continue;
+      g.pX[v] = g.pTX[v] = g.pStagger[v] = v % 2 ? 40 : g.arenaWidth - 40;
+    }
+    g.pDir[me] = 1;
+    g.pTX[me] = g.pX[me] = g.arenaWidth / 2.0 - 60;
+    g.pTY[me] = g.pY[me] - g.optOffsetY;
+    g.pTX[other] = g.pX[other] = g.pX[me] + gap;
+    g.pY[other] = g.pGround[other] = g.pY[me];
+    g.pTY[other] = g.pY[other] - g.optOffsetY;
+    g.pDir[other] = -1;
+  }
   // Sets a stat of the player's character, which its working stat follows every frame.
   void SetStat(int p, int stat, int value) {
     game_->charStat[game_->pChar[p]][stat] = value;
