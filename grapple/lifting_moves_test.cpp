@@ -171,8 +171,12 @@ TEST_F(LiftingMovesTest, EveryMovePlaysItsTicksLandingAndRelease) {
     EXPECT_EQ(r.impactTick, c.impactTick);
     EXPECT_EQ(r.level, c.level);
     EXPECT_EQ(r.branch, c.branch);
-    if (c.branch > 0 && c.branchTick >= 0) EXPECT_EQ(r.branchTick, c.branchTick);
-    if (c.landing != kNone) EXPECT_TRUE(LandsAs(c.landing, r.vAfter)) << "victim " << r.vAfter;
+    if (c.branch > 0 && c.branchTick >= 0) {
+      EXPECT_EQ(r.branchTick, c.branchTick);
+    }
+    if (c.landing != kNone) {
+      EXPECT_TRUE(LandsAs(c.landing, r.vAfter)) << "victim " << r.vAfter;
+    }
     EXPECT_EQ(r.gAfter, c.grapplerEnd);
     EXPECT_EQ(r.fight, "");
   }
@@ -261,7 +265,9 @@ TEST_F(LiftingMovesTest, ADoubleTeamSuplexLandsHarderAndTheHelperLiesDownToo) {
   for (int f = 0; f < 120 && g.pAnim[1] == 218; ++f) {
     const size_t traces = platform.traces.size();
     Frame();
-    if (g.pAnimTim[1] == 101) EXPECT_EQ(g.pAnimFrame[3], 348) << "the helper has its own pose in the fall";
+    if (g.pAnimTim[1] == 101) {
+      EXPECT_EQ(g.pAnimFrame[3], 348) << "the helper has its own pose in the fall";
+    }
     const std::string t = TraceFrom(traces, {"Pain="});
     if (!t.empty()) pain = std::stoi(t.substr(5));
   }
