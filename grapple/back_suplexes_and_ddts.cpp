@@ -169,7 +169,7 @@ void Ddt(Game& g, int G, int V) {
   HoldFeet(g, G, V, true);
   SkipWhenRunning(g, G, V, 5);
   const int tick = g.pAnimTim[G];
-  const bool charging = RunningIn(g, V) || (V > 0 && g.pRunUp[V] > 0) || g.pOldAnim[G] == kTornadoDdt;
+  const bool charging = (V > 0 && g.pRunUp[V] > 0) || g.pOldAnim[G] == kTornadoDdt;
   if (charging) g.pX[G] -= g.pDir[G] * 5;
   if (!PlayRows(g, G, V, kDdt, kDdtRows)) return;
   if (tick < 15) return;
