@@ -156,10 +156,9 @@ void BackSuplexes(Game& g, int G, int V) {
     GrapplerDown(g, G, 68, 0, 0, 4);
   } else {
     // The atomic drop leaves the victim on its feet with nothing left to stand on.
-    if (HeldVictim(g, G, V) > 0) {
-      ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, 50, kAnimIdle});
-      g.pHP[V] = 0;
-    }
+    const int held = HeldVictim(g, G, V);
+    ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, 50, kAnimIdle});
+    if (held > 0) g.pHP[V] = 0;
     GrapplerDown(g, G, 96, 0, 0);
   }
 }
@@ -173,16 +172,15 @@ void Ddt(Game& g, int G, int V) {
   if (charging) g.pX[G] -= g.pDir[G] * 5;
   if (!PlayRows(g, G, V, kDdt, kDdtRows)) return;
   if (tick < 15) return;
-  if (HeldVictim(g, G, V) > 0) {
-    const int d = Rnd(g, 0, 3);
-    if (d <= 1) {
-      ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, charging ? 75.0 : 50.0, 55, 5});
-    } else if (d == 2) {
-      ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, -30, 54});
-      g.pOffsetY[V] += 20;
-    } else {
-      ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, -75, 53});
-    }
+  const int held = HeldVictim(g, G, V);
+  const int d = held > 0 ? Rnd(g, 0, 3) : 3;
+  if (d <= 1) {
+    ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, charging ? 75.0 : 50.0, 55, 5});
+  } else if (d == 2) {
+    ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, -30, 54});
+    g.pOffsetY[V] += 20;
+  } else {
+    ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, -75, 53});
   }
   GrapplerDown(g, G, 68, 0, 0);
 }
@@ -248,12 +246,11 @@ void Bulldog(Game& g, int G, int V) {
     for (int limb = kRightBicep; limb <= kRightHand; ++limb) g.pLimbFrame[G][limb] = 137;
   }
   if (tick < 14) return;
-  if (HeldVictim(g, G, V) > 0) {
-    ReleaseVictim(g, G, V, {-1, 1, kNudge, 0, kFrontFall});
-    if (g.pAnim[V] == 54) {
-      ChangeAnim(g, V, 91);
-      g.pStagger[V] = g.pX[V] + g.pDir[V] * 20;
-    }
+  const int held = HeldVictim(g, G, V);
+  ReleaseVictim(g, G, V, {-1, 1, kNudge, 0, kFrontFall});
+  if (held > 0 && g.pAnim[V] == 54) {
+    ChangeAnim(g, V, 91);
+    g.pStagger[V] = g.pX[V] + g.pDir[V] * 20;
   }
   GrapplerDown(g, G, 52, 6, 40);
 }

@@ -203,8 +203,8 @@ bool PlayRows(Game& g, int G, int V, int code, const MoveRows& rows) {
 }
 
 void ReleaseVictim(Game& g, int G, int V, const Release& r) {
-  if (HeldVictim(g, G, V) == 0) return;
   g.pY[G] += r.gDy;
+  if (HeldVictim(g, G, V) == 0) return;
   g.pY[V] += r.vDy;
   switch (r.stagger) {
     case kAlongGFacing: g.pStagger[V] = g.pX[V] + g.pDir[G] * r.d; break;

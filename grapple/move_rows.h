@@ -163,7 +163,8 @@ struct Release {
   double d;
   int vCode, vTick = 0;
 };
-// Parts the pair: feet lines moved, V's stagger point set, V's fall or code taken.
+// Parts the pair: feet lines moved, V's stagger point set, V's fall or code taken. A victim
+// already let go is left alone; G's feet still move.
 void ReleaseVictim(Game& g, int G, int V, const Release& r);
 // G takes `code` at `tick`, its stagger point `d` along its facing (hurt time kept below 0).
 void GrapplerDown(Game& g, int G, int code, int tick, double d, int hurt = -1);

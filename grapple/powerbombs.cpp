@@ -189,12 +189,13 @@ void Finish(Game& g, int G, int V, int code, int tick) {
     GrapplerDown(g, G, kAnimIdle, -5, 0);
   } else if (code == kSittingPowerbomb && tick >= 33) {
     g.pReleaseAnim[G] = 68;
-    if (HeldVictim(g, G, V) > 0) {
+    const int held = HeldVictim(g, G, V);
+    if (held > 0) {
       g.pReleaseAnim[V] = 50;
       g.pLimbOffsetA[V][kHead] -= 20;
-      const int fall = Rnd(g, 50, 51);
-      ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 50, fall, fall == 50 ? 4 : 0});
     }
+    const int fall = held > 0 ? Rnd(g, 50, 51) : 50;
+    ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 50, fall, fall == 50 ? 4 : 0});
     GrapplerDown(g, G, 68, 0, -15, 4);
   }
 }

@@ -135,10 +135,11 @@ void SittingFacebuster(Game& g, int G, int V) {
     SharpTransition(g, G, kRightBicep, 416);
     SharpTransition(g, G, kLeftBicep, 416);
   }
-  if (tick == 10 && HeldVictim(g, G, V) > 0) {
-    const int code = Rnd(g, 0, 3) <= 1 ? 73 : 71;
+  if (tick == 10) {
+    const int held = HeldVictim(g, G, V);
+    const int code = held > 0 && Rnd(g, 0, 3) <= 1 ? 73 : 71;
     ReleaseVictim(g, G, V, {1, -1, kStaggerKept, 0, code});
-    g.pSellA[V] = -30;
+    if (held > 0) g.pSellA[V] = -30;
   }
   if (tick >= 15) GrapplerDown(g, G, 68, 0, 0, 4);
 }

@@ -268,12 +268,19 @@ class PoseSheetTest : public ::testing::Test {
     const auto figure = [&](int k) { return Figure(px[static_cast<size_t>(y0 + k / bw) * w + x0 + k % bw]); };
     std::vector<uint8_t> seen(static_cast<size_t>(bw) * bh, 0);
     std::vector<int> stack;
-    // A limb hanging into the cell's top from the row above is that figure's, not a piece of this
-    // one: no figure reaches the top of its own cell.
+    // A hand or foot hanging into the cell's top from the row above is that figure's, not a piece
+    // of this one: a small shape touching the top row is left out (a body held up high may reach
+    // the top too, but it is no small shape).
+    constexpr int kStrayLimb = 600;
+    std::vector<uint8_t> fromAbove(seen.size(), 0), probe(seen.size(), 0);
     for (int start = 0; start < bw; ++start) {
-      if (figure(start) && !seen[start]) FillShape(start, bw, bh, seen, stack, figure);
+      if (!figure(start) || probe[start]) continue;
+      const std::vector<uint8_t> before = probe;
+      if (FillShape(start, bw, bh, probe, stack, figure) >= kStrayLimb) continue;
+      for (size_t k = 0; k < probe.size(); ++k) {
+        if (probe[k] && !before[k]) fromAbove[k] = seen[k] = 1;
+      }
     }
-    const std::vector<uint8_t> fromAbove = seen;
     for (int start = 0; start < bw * bh; ++start) {
       if (!figure(start) || fromAbove[start]) continue;
       ++c.area;
