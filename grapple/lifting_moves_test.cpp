@@ -102,6 +102,9 @@ bool LandsAs(Landing l, int code) {
   return kSets[l].count(code) > 0;
 }
 
+// A grappler that ends standing idle or groggy, by an even chance.
+constexpr int kIdleOrGroggy = -2;
+
 TEST_F(LiftingMovesTest, EveryMovePlaysItsTicksLandingAndRelease) {
   struct Case {
     int code, first, impactTick, level;
@@ -117,7 +120,7 @@ TEST_F(LiftingMovesTest, EveryMovePlaysItsTicksLandingAndRelease) {
       {238, 0, 0, 0, 231, 3, kFront, 68}, {239, 0, 0, 0, 228, 21, kBack, 0}, {260, 0, 0, 0, 218, 100, kBack, 68},
       {278, 0, 0, 0, 264, 6, kDdtFall, 68}, {279, 0, 0, 0, 268, 4, kFront, 52},
       {287, 0, 0, 0, 285, 6, kBack, 68}, {288, 0, 0, 0, 286, 10, kBack, 90},
-      {304, 0, 0, 0, 295, -1, kStanding, 0}, {305, 0, 0, 0, 294, -1, kStanding, 0},
+      {304, 0, 0, 0, 295, 8, kBack, kIdleOrGroggy}, {305, 0, 0, 0, 294, 12, kBack, 93},
       {320, 0, 0, 0, 319, -1, kStanding, 0}, {325, 0, 0, 0, 324, -1, kStanding, 0},
       // the suplexes
       {218, 0, 106, 6, 0, 0, kBack, 68}, {219, 0, 106, 6, 0, 0, kBack, 68}, {220, 0, 106, 6, 0, 0, kBack, 68},
@@ -138,7 +141,7 @@ TEST_F(LiftingMovesTest, EveryMovePlaysItsTicksLandingAndRelease) {
       {249, 0, 0, 0, 213, 20, kFront, 90}, {250, 0, 0, 0, 218, 100, kBack, 68},
       {273, 0, 0, 0, 262, 10, kBack, 68}, {274, 0, 0, 0, 266, 10, kStanding, 96},
       {275, 0, 0, 0, 264, 6, kDdtFall, 68}, {289, 0, 0, 0, 285, 6, kBack, 68}, {290, 0, 0, 0, 286, 10, kBack, 90},
-      {291, 0, 0, 0, 295, -1, kStanding, 0}, {292, 0, 0, 0, 294, -1, kStanding, 0},
+      {291, 0, 0, 0, 295, 8, kBack, kIdleOrGroggy}, {292, 0, 0, 0, 294, 12, kBack, 93},
       {321, 0, 0, 0, 319, -1, kStanding, 0}, {335, 0, 0, 0, 332, -1, kStanding, 0},
       {373, 0, 0, 0, 366, -1, kStanding, 0}, {376, 0, 0, 0, 375, -1, kStanding, 0},
       // the press lifts, which start at tick 4
@@ -162,6 +165,13 @@ TEST_F(LiftingMovesTest, EveryMovePlaysItsTicksLandingAndRelease) {
       {293, 0, 16, 6, 0, 0, kBack, 68}, {316, 0, 0, 0, 264, 6, kDdtFall, 68},
       // the plancha's lead-in, whose own part has no block yet
       {343, 0, 0, 0, 0, 0, kStanding, 0},
+      // the collar bone slam and the choke lifts; the backbreaker's finish has no block yet
+      {294, 0, 22, 8, 0, 0, kBack, 93}, {295, 0, 19, 8, 0, 0, kBack, kIdleOrGroggy},
+      {296, 0, 0, 0, 294, 15, kBack, 93}, {297, 0, 0, 0, 226, 17, kBack, 0},
+      {298, 0, 0, 0, 264, 6, kDdtFall, 68}, {299, 0, 0, 0, 215, 14, kBack, 92},
+      {300, 0, 0, 0, 285, 5, kBack, 68}, {301, 0, 0, 0, 228, 19, kBack, 0},
+      {302, 0, 0, 0, 229, 6, kBack, 96}, {303, 0, 0, 0, 230, 3, kOnHandsOrBack, 68},
+      {334, 0, 0, 0, 332, -1, kStanding, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -177,7 +187,11 @@ TEST_F(LiftingMovesTest, EveryMovePlaysItsTicksLandingAndRelease) {
     if (c.landing != kNone) {
       EXPECT_TRUE(LandsAs(c.landing, r.vAfter)) << "victim " << r.vAfter;
     }
-    EXPECT_EQ(r.gAfter, c.grapplerEnd);
+    if (c.grapplerEnd == kIdleOrGroggy) {
+      EXPECT_TRUE(r.gAfter == 0 || r.gAfter == 96) << "grappler " << r.gAfter;
+    } else {
+      EXPECT_EQ(r.gAfter, c.grapplerEnd);
+    }
     EXPECT_EQ(r.fight, "");
   }
 }
@@ -193,7 +207,8 @@ TEST_F(LiftingMovesTest, AVictimThatWinsEveryRollFightsBackAtTheFirstChanceOfEac
                         {226, 13, "Countered"}, {232, 13, "Countered"}, {228, 8, "Countered"}, {229, 4, "Countered"},
                         {230, 5, "Countered"}, {231, 5, "Countered"}, {262, 8, "Countered"}, {264, 5, "Countered"},
                         {265, 10, "Countered"}, {268, 3, "Countered"}, {281, 6, "Rewinded"}, {285, 5, "Countered"},
-                        {286, 5, "Countered"}, {293, 5, "Countered"}};
+                        {286, 5, "Countered"}, {293, 5, "Countered"}, {294, 11, "Countered"},
+                        {295, 7, "Rewinded"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     Reset();
@@ -211,7 +226,7 @@ TEST_F(LiftingMovesTest, ARunningVictimIsTakenStraightIntoTheLift) {
     int code, first;
   };
   const Case cases[] = {{218, 7}, {223, 9}, {226, 9}, {229, 2}, {262, 4}, {264, 5}, {265, 6},
-                        {281, 2}, {285, 3}, {286, 4}, {293, 3}};
+                        {281, 2}, {285, 3}, {286, 4}, {293, 3}, {294, 7}, {295, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     Reset();

@@ -69,6 +69,7 @@ void PlayPhase(Game& g, int G, int V, const Phase& p) {
       if (g.pScale[V] < sg) g.pOffsetY[V] -= sg - g.pScale[V];
       break;
     case kGByV: g.pOffsetY[G] -= p.k * g.pScale[V]; break;
+    case kVGapped: g.pOffsetY[V] -= p.k * sg + sg - g.pScale[V]; break;
     case kNoLift: break;
   }
 }

@@ -40,6 +40,7 @@ enum Lift {
   kVByG,      // V by k times G's scale
   kVSized,    // V by k times G's scale, and by the size difference while G is the bigger
   kGByV,      // G by k times V's scale
+  kVGapped,   // V by k times G's scale, and by the size difference whichever is the bigger
 };
 
 // Ticks first..last of a phase: both poses (0 leaves one) with their easings, facing, placement

@@ -9,6 +9,7 @@
 #include "animation/move_execution.h"
 #include "characters/figure_renderer.h"
 #include "grapple/back_suplexes_and_ddts.h"
+#include "grapple/choke_lifts.h"
 #include "grapple/leaps_and_rolling_suplexes.h"
 #include "grapple/move_rows.h"
 #include "grapple/move_steps.h"
@@ -164,7 +165,7 @@ bool BlockBuilt(int code, int tick) {
                                 268, 269, 270, 285, 286, 293, 306, 308, 316, 317, 318, 328, 333};
   static constexpr std::span<const int> kFamilies[] = {kOwnBlocks,      kShoulderCarryCodes, kSuplexCodes,
                                                 kPowerbombCodes, kPressLiftCodes,     kBackSuplexCodes,
-                                                kLeapingCodes};
+                                                kLeapingCodes,   kChokeLiftCodes};
   if (code == 343) return tick < 14;
   if (code == 332) return tick < 96;
   for (const std::span<const int> codes : kFamilies) {
@@ -264,6 +265,8 @@ void StandingMoves(Game& g, int G) {
   NorthernLightsSuplex(g, G, V);
   BellyToBellySuplex(g, G, V);
   FishermansSuplex(g, G, V);
+  CollarBoneSlam(g, G, V);
+  ChokeLifts(g, G, V);
   NeckHolds(g, G, V);
   ArmBar(g, G, V);
   HammerLock(g, G, V);
