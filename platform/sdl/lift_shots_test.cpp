@@ -25,6 +25,7 @@ struct Strip {
   int code;
   double gap;
   std::vector<int> ticks;
+  const char* dir = kShotDir;
 };
 
 struct LiftShotsTest : RealGameTest {
@@ -53,12 +54,12 @@ struct LiftShotsTest : RealGameTest {
         const int tick = s.ticks[k];
         RunUntil(60, [&] { return g.pAnim[me_] != s.code || g.pAnimTim[me_] > tick || g.pReverse[inmate_] > 0; });
         whole = g.pAnim[me_] == s.code && g.pReverse[inmate_] == 0;
-        RealGameTest::Shot(kShotDir, std::string(s.name) + std::to_string(k + 1) + "_t" + std::to_string(tick));
+        RealGameTest::Shot(s.dir, std::string(s.name) + std::to_string(k + 1) + "_t" + std::to_string(tick));
       }
       RunUntil(120, [&] { return g.pAnim[me_] >= 0 && g.pAnim[me_] < 200; });
       if (whole) {
         Run(8);
-        RealGameTest::Shot(kShotDir, std::string(s.name) + "_after");
+        RealGameTest::Shot(s.dir, std::string(s.name) + "_after");
         return true;
       }
     }
@@ -108,3 +109,18 @@ TEST_F(LiftShotsTest, TheUserThrowsAnInmateWithAMoveOfEachLiftingFamily) {
 }
 
 }  // namespace
+
+// The standing moves taken up after the lifting families: one move of each, pictured under
+// /work/wt/shots/moves2/.
+TEST_F(LiftShotsTest, TheUserThrowsAnInmateWithAMoveOfEachLaterFamily) {
+  SetUpPair();
+  const char* const dir = "/work/wt/shots/moves2";
+  const Strip strips[] = {
+      {"collar_bone_slam", 294, 50, {1, 5, 10, 14, 16, 18, 22, 24}, dir},
+      {"choke_slam", 295, 50, {2, 6, 10, 12, 15, 18, 20}, dir},
+  };
+  for (const Strip& s : strips) {
+    SCOPED_TRACE(s.name);
+    EXPECT_TRUE(Play(s)) << "the move went through";
+  }
+}
