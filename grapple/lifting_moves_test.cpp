@@ -294,3 +294,61 @@ TEST_F(LiftingMovesTest, ADoubleTeamSuplexLandsHarderAndTheHelperLiesDownToo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LiftingMovesTest, TheChokeLiftsTurnTheGrapplerAboutOnlyForTheFinishesDoneFromBehind) {
+  for (const auto& [code, turns] : {std::pair{297, false}, std::pair{298, false}, std::pair{301, true},
+                                     std::pair{302, true}, std::pair{303, true}, std::pair{296, false}}) {
+    SCOPED_TRACE(code);
+    Reset();
+    Pair(code, 12);
+    const int dir = g.pDir[1];
+    Frame();
+    EXPECT_NE(g.pAnim[1], code) << "handed over at tick 12";
+    EXPECT_EQ(g.pDir[1], turns ? -dir : dir);
+  }
+}
+
+// How far one frame of `code` at `tick` moves the victim's hips down (the drawing resets them).
+double Lowered(LiftingMovesTest& t, int code, int tick) {
+  t.Pair(code, tick);
+  const double before = t.g.pOffsetY[2];
+  t.Frame();
+  return t.g.pOffsetY[2] - before;
+}
+
+TEST_F(LiftingMovesTest, ALargerVictimIsDrawnLowerByTheSizeGap) {
+  // The same frame of each lift, once with even sizes and once with a victim 20 larger.
+  for (const auto& [code, tick] : {std::pair{294, 13}, std::pair{295, 9}}) {
+    SCOPED_TRACE(code);
+    double lowered[2];
+    for (int k = 0; k < 2; ++k) {
+      Reset();
+      g.pScale[1] = 100;
+      g.pScale[2] = k == 0 ? 100 : 120;
+      lowered[k] = Lowered(*this, code, tick);
+    }
+    EXPECT_DOUBLE_EQ(lowered[1] - lowered[0], 20) << "lowered by the whole difference";
+  }
+}
+
+TEST_F(LiftingMovesTest, TheChokeSlamDrivesItsVictimDownHeldFlat) {
+  Pair(295, 13);
+  Frame();
+  EXPECT_EQ(g.pSell[2], 53);
+  const double flat = Lowered(*this, 295, 17);
+  EXPECT_EQ(g.pAnimFrame[2], 53);
+  EXPECT_EQ(g.pAnimFrame[1], 607);
+  EXPECT_DOUBLE_EQ(flat, 25);
+  // Any other sell pose is shown as it is, not lowered.
+  Reset();
+  Pair(295, 17);
+  g.pSell[2] = 54;
+  const double before = g.pOffsetY[2];
+  Frame();
+  EXPECT_EQ(g.pAnimFrame[2], 54);
+  EXPECT_DOUBLE_EQ(g.pOffsetY[2] - before, 0);
+}
+
+}  // namespace
