@@ -10,6 +10,7 @@
 #include "characters/figure_renderer.h"
 #include "grapple/back_suplexes_and_ddts.h"
 #include "grapple/choke_lifts.h"
+#include "grapple/inverted_lifts.h"
 #include "grapple/leaps_and_rolling_suplexes.h"
 #include "grapple/move_rows.h"
 #include "grapple/move_steps.h"
@@ -165,7 +166,7 @@ bool BlockBuilt(int code, int tick) {
                                 268, 269, 270, 285, 286, 293, 306, 308, 316, 317, 318, 328, 333};
   static constexpr std::span<const int> kFamilies[] = {kOwnBlocks,      kShoulderCarryCodes, kSuplexCodes,
                                                 kPowerbombCodes, kPressLiftCodes,     kBackSuplexCodes,
-                                                kLeapingCodes,   kChokeLiftCodes};
+                                                kLeapingCodes,   kChokeLiftCodes,     kInvertedLiftCodes};
   if (code == 343) return tick < 14;
   if (code == 332) return tick < 96;
   for (const std::span<const int> codes : kFamilies) {
@@ -270,6 +271,7 @@ void StandingMoves(Game& g, int G) {
   NeckHolds(g, G, V);
   ArmBar(g, G, V);
   HammerLock(g, G, V);
+  InvertedLifts(g, G, V);
   NoBlockYet(g, G, V);
   MirrorAssistants(g, G, V);
   RewindReversal(g, G, V);

@@ -118,6 +118,7 @@ TEST_F(LiftShotsTest, TheUserThrowsAnInmateWithAMoveOfEachLaterFamily) {
   const Strip strips[] = {
       {"collar_bone_slam", 294, 50, {1, 5, 10, 14, 16, 18, 22, 24}, dir},
       {"choke_slam", 295, 50, {2, 6, 10, 12, 15, 18, 20}, dir},
+      {"tombstone", 324, 40, {2, 6, 11, 16, 20, 24, 27, 31}, dir},
   };
   for (const Strip& s : strips) {
     SCOPED_TRACE(s.name);

@@ -57,6 +57,8 @@ const std::vector<int> kHeldAloft = {51, 53,
                                      527, 533, 534, 540, 542,
                                      // heaved up by the collar or hung up by the throat
                                      557, 561, 604, 606,
+                                     // held upside down by an inverted lift
+                                     701, 703, 706, 710,
                                      // up on the partner or springing off it
                                      424, 428, 448, 452, 456, 466, 515, 517, 519};
 // Poses of a body on the ground or flying level: each must be long rather than tall.
@@ -76,8 +78,8 @@ const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  6
                                        171, 175, 176, 266, 267, 270, 289, 290, 349, 378, 380, 389, 390, 393, 394,
                                        407, 412, 418, 419, 421, 422, 423, 431, 439, 440, 450, 468, 469, 521, 522,
                                        528, 529, 535, 541, 543, 544,
-                                       // slammed down by the collar bone slam
-                                       563};
+                                       // slammed down by the collar bone slam or an inverted lift
+                                       563, 704, 711, 714};
 // Poses drawn with the hips lowered as the seated and riding states draw them.
 const std::vector<int> kSeated = {677, 678, 679, 680, 1002, 1003};
 // The walk and run cycles as the strip lays them out, a row of the picture each line, each
