@@ -123,7 +123,7 @@ TEST_F(LiftingMovesTest, EveryMovePlaysItsTicksLandingAndRelease) {
       {278, 0, 0, 0, 264, 6, kDdtFall, 68}, {279, 0, 0, 0, 268, 4, kFront, 52},
       {287, 0, 0, 0, 285, 6, kBack, 68}, {288, 0, 0, 0, 286, 10, kBack, 90},
       {304, 0, 0, 0, 295, 8, kBack, kIdleOrGroggy}, {305, 0, 0, 0, 294, 12, kBack, 93},
-      {320, 0, 0, 0, 319, -1, kStanding, 0}, {325, 0, 0, 0, 324, 19, kLaidOut, 93},
+      {320, 0, 0, 0, 319, 6, kBack, 96}, {325, 0, 0, 0, 324, 19, kLaidOut, 93},
       // the suplexes
       {218, 0, 106, 6, 0, 0, kBack, 68}, {219, 0, 106, 6, 0, 0, kBack, 68}, {220, 0, 106, 6, 0, 0, kBack, 68},
       {221, 0, 106, 8, 0, 0, kBrainbusted, 90}, {222, 0, 106, 8, 0, 0, kBrainbusted, 90},
@@ -132,7 +132,7 @@ TEST_F(LiftingMovesTest, EveryMovePlaysItsTicksLandingAndRelease) {
       {235, 0, 0, 0, 226, 21, kBack, 0}, {236, 0, 0, 0, 227, 24, kSitOut, 68}, {237, 0, 0, 0, 215, 19, kBack, 92},
       {240, 0, 0, 0, 231, 6, kFront, 68}, {243, 0, 0, 0, 229, 6, kBack, 96}, {257, 0, 0, 0, 214, 19, kOnHandsOrBack, 0},
       {258, 0, 0, 0, 213, 23, kFront, 90}, {259, 0, 0, 0, 228, 27, kBack, 0}, {277, 0, 0, 0, 264, 6, kDdtFall, 68},
-      {322, 0, 0, 0, 319, -1, kStanding, 0}, {327, 0, 0, 0, 324, 19, kLaidOut, 93},
+      {322, 0, 0, 0, 319, 6, kBack, 96}, {327, 0, 0, 0, 324, 19, kLaidOut, 93},
       {349, 0, 0, 0, 341, -1, kStanding, 0},
       // the powerbombs
       {225, 0, 21, 8, 0, 0, kPiledriven, 90}, {226, 0, 28, 8, 0, 0, kBack, 0}, {227, 0, 30, 8, 0, 0, kSitOut, 68},
@@ -144,14 +144,14 @@ TEST_F(LiftingMovesTest, EveryMovePlaysItsTicksLandingAndRelease) {
       {273, 0, 0, 0, 262, 10, kBack, 68}, {274, 0, 0, 0, 266, 10, kStanding, 96},
       {275, 0, 0, 0, 264, 6, kDdtFall, 68}, {289, 0, 0, 0, 285, 6, kBack, 68}, {290, 0, 0, 0, 286, 10, kBack, 90},
       {291, 0, 0, 0, 295, 8, kBack, kIdleOrGroggy}, {292, 0, 0, 0, 294, 12, kBack, 93},
-      {321, 0, 0, 0, 319, -1, kStanding, 0}, {335, 0, 0, 0, 332, -1, kStanding, 0},
+      {321, 0, 0, 0, 319, 6, kBack, 96}, {335, 0, 0, 0, 332, -1, kStanding, 0},
       {373, 0, 0, 0, 366, -1, kStanding, 0}, {376, 0, 0, 0, 375, -1, kStanding, 0},
       // the press lifts, which start at tick 4
       {228, 4, 36, 8, 0, 0, kBack, 0}, {251, 4, 0, 0, 229, 6, kBack, 96}, {252, 4, 0, 0, 231, 3, kFront, 68},
       {253, 4, 0, 0, 214, 19, kOnHandsOrBack, 0}, {254, 4, 0, 0, 215, 20, kBack, 92},
       {255, 4, 0, 0, 213, 20, kFront, 90}, {256, 4, 0, 0, 218, 100, kBack, 68},
       {261, 4, 0, 0, 223, 13, kGerman, 68}, {276, 4, 0, 0, 264, 6, kDdtFall, 68},
-      {280, 4, 0, 0, 225, 14, kPiledriven, 90}, {323, 4, 0, 0, 319, -1, kStanding, 0},
+      {280, 4, 0, 0, 225, 14, kPiledriven, 90}, {323, 4, 0, 0, 319, 6, kBack, 96},
       {326, 4, 0, 0, 324, 19, kLaidOut, 93}, {336, 4, 0, 0, 332, -1, kStanding, 0},
       // the backbreaker hands itself on to its own finish at tick 96, which has no block yet
       {332, 4, 0, 0, 0, 0, kStanding, 0},
@@ -174,10 +174,13 @@ TEST_F(LiftingMovesTest, EveryMovePlaysItsTicksLandingAndRelease) {
       {300, 0, 0, 0, 285, 5, kBack, 68}, {301, 0, 0, 0, 228, 19, kBack, 0},
       {302, 0, 0, 0, 229, 6, kBack, 96}, {303, 0, 0, 0, 230, 3, kOnHandsOrBack, 68},
       {334, 0, 0, 0, 332, -1, kStanding, 0},
-      // the inverted lifts; the snapmare has no block yet
+      // the inverted lifts
       {324, 0, 25, 8, 0, 0, kLaidOut, 93}, {329, 0, 25, 6, 324, 28, kLaidOut, 93},
       {331, 0, 25, 8, 0, 0, kLaidOut, 90},
-      {244, 0, 0, 0, 229, 5, kBack, 96}, {330, 0, 0, 0, 319, -1, kStanding, 0},
+      {244, 0, 0, 0, 229, 5, kBack, 96}, {330, 0, 0, 0, 319, 6, kBack, 96},
+      // the throws from behind and the snapmare
+      {307, 0, 22, 8, 0, 0, kGerman, 68}, {309, 0, 22, 8, 0, 0, kFront, 93}, {310, 0, 17, 8, 0, 0, kGerman, 68},
+      {319, 2, 14, 5, 0, 0, kBack, 96},
       // the lifts of the body slam block that finish as inverted lifts
       {328, 1, 0, 0, 324, 23, kLaidOut, 93}, {333, 1, 0, 0, 331, 23, kLaidOut, 90},
   };
@@ -216,7 +219,8 @@ TEST_F(LiftingMovesTest, AVictimThatWinsEveryRollFightsBackAtTheFirstChanceOfEac
                         {230, 5, "Countered"}, {231, 5, "Countered"}, {262, 8, "Countered"}, {264, 5, "Countered"},
                         {265, 10, "Countered"}, {268, 3, "Countered"}, {281, 6, "Rewinded"}, {285, 5, "Countered"},
                         {286, 5, "Countered"}, {293, 5, "Countered"}, {294, 11, "Countered"},
-                        {295, 7, "Rewinded"}, {324, 14, "Rewinded"}};
+                        {295, 7, "Rewinded"}, {324, 14, "Rewinded"},
+                        {307, 7, "Countered"},  {310, 7, "Countered"},  {319, 6, "Countered"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     Reset();
@@ -243,7 +247,8 @@ TEST_F(LiftingMovesTest, ARunningVictimIsTakenStraightIntoTheLift) {
   }
   // Carried at a run, the Samoan drop goes from its lift straight to the drop; the press lift to
   // the press overhead; the inverted lift to the victim held upside down.
-  for (const auto& [code, from, to] : {std::tuple{215, 7, 21}, std::tuple{228, 9, 18}, std::tuple{324, 5, 16}}) {
+  for (const auto& [code, from, to] : {std::tuple{215, 7, 21}, std::tuple{228, 9, 18}, std::tuple{324, 5, 16},
+                                       std::tuple{319, 3, 6}}) {
     SCOPED_TRACE(code);
     Reset();
     Pair(code, from);
@@ -257,7 +262,20 @@ TEST_F(LiftingMovesTest, TheShoulderSnapmareHandsARunningVictimOnWhereTheLiftWou
   g.pRunUp[2] = 1;
   const Played r = Play(330, 0);
   EXPECT_EQ(r.branch, 319);
-  EXPECT_EQ(r.gAfter, 0) << "the move ends";
+  EXPECT_EQ(r.gAfter, 96) << "the move ends";
+}
+
+TEST_F(LiftingMovesTest, TheSnapmareTurnsTheGrapplersBackToTheVictimOnlyAtItsStart) {
+  for (const auto& [tick, turns] : {std::pair{0, true}, std::pair{3, false}}) {
+    SCOPED_TRACE(tick);
+    Reset();
+    Pair(319, tick);
+    g.pDir[2] = -g.pDir[1];
+    const int dir = g.pDir[1];
+    Frame();
+    EXPECT_EQ(g.pAnimTim[1], tick == 0 ? 3 : 4) << "the set-up's first ticks are skipped";
+    EXPECT_EQ(g.pDir[1], turns ? -dir : dir);
+  }
 }
 
 TEST_F(LiftingMovesTest, AHandOverToALaterBlockPlaysAtOnceToAnEarlierOneNextFrame) {

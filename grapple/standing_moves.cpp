@@ -17,6 +17,7 @@
 #include "grapple/powerbombs.h"
 #include "grapple/powerslam_and_facebusters.h"
 #include "grapple/press_lifts.h"
+#include "grapple/rear_lifts.h"
 #include "grapple/shoulder_carries.h"
 #include "grapple/social_contacts.h"
 #include "grapple/standing_holds.h"
@@ -166,7 +167,8 @@ bool BlockBuilt(int code, int tick) {
                                 268, 269, 270, 285, 286, 293, 306, 308, 316, 317, 318, 328, 333};
   static constexpr std::span<const int> kFamilies[] = {kOwnBlocks,      kShoulderCarryCodes, kSuplexCodes,
                                                 kPowerbombCodes, kPressLiftCodes,     kBackSuplexCodes,
-                                                kLeapingCodes,   kChokeLiftCodes,     kInvertedLiftCodes};
+                                                kLeapingCodes,   kChokeLiftCodes,     kInvertedLiftCodes,
+                                                kRearLiftCodes};
   if (code == 343) return tick < 14;
   if (code == 332) return tick < 96;
   for (const std::span<const int> codes : kFamilies) {
@@ -269,8 +271,11 @@ void StandingMoves(Game& g, int G) {
   CollarBoneSlam(g, G, V);
   ChokeLifts(g, G, V);
   NeckHolds(g, G, V);
+  FullNelsonThrows(g, G, V);
+  TigerSuplex(g, G, V);
   ArmBar(g, G, V);
   HammerLock(g, G, V);
+  Snapmare(g, G, V);
   InvertedLifts(g, G, V);
   NoBlockYet(g, G, V);
   MirrorAssistants(g, G, V);
