@@ -119,6 +119,9 @@ TEST_F(LiftShotsTest, TheUserThrowsAnInmateWithAMoveOfEachLaterFamily) {
       {"collar_bone_slam", 294, 50, {1, 5, 10, 14, 16, 18, 22, 24}, dir},
       {"choke_slam", 295, 50, {2, 6, 10, 12, 15, 18, 20}, dir},
       {"tombstone", 324, 40, {2, 6, 11, 16, 20, 24, 27, 31}, dir},
+      {"tiger_suplex", 310, 35, {2, 5, 9, 13, 17, 19}, dir},
+      {"skull_crusher", 309, 30, {2, 5, 10, 14, 17, 19, 23}, dir},
+      {"snapmare", 319, -40, {3, 7, 11, 14, 16}, dir},
   };
   for (const Strip& s : strips) {
     SCOPED_TRACE(s.name);

@@ -59,6 +59,8 @@ const std::vector<int> kHeldAloft = {51, 53,
                                      557, 561, 604, 606,
                                      // held upside down by an inverted lift
                                      701, 703, 706, 710,
+                                     // lifted from behind, or dragged over the shoulder
+                                     616, 620, 627, 628, 634, 636, 661,
                                      // up on the partner or springing off it
                                      424, 428, 448, 452, 456, 466, 515, 517, 519};
 // Poses of a body on the ground or flying level: each must be long rather than tall.
@@ -79,7 +81,9 @@ const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  6
                                        407, 412, 418, 419, 421, 422, 423, 431, 439, 440, 450, 468, 469, 521, 522,
                                        528, 529, 535, 541, 543, 544,
                                        // slammed down by the collar bone slam or an inverted lift
-                                       563, 704, 711, 714};
+                                       563, 704, 711, 714,
+                                       // thrown down from behind or over the shoulder
+                                       617, 618, 629, 630, 637, 638, 663};
 // Poses drawn with the hips lowered as the seated and riding states draw them.
 const std::vector<int> kSeated = {677, 678, 679, 680, 1002, 1003};
 // The walk and run cycles as the strip lays them out, a row of the picture each line, each
