@@ -28,7 +28,7 @@ TEST_F(AnimationStep, UnbuiltFamiliesReturnToIdleAndOtherCodesAreLeftAlone) {
 }
 
 TEST_F(AnimationStep, AnUnbuiltGrappleLetsItsHeldPartnerGo) {
-  ChangeAnim(g, 1, 294);
+  ChangeAnim(g, 1, 206);  // a code no block serves
   ChangeAnim(g, 2, -1);
   g.pGrappling[1] = 2;
   g.pGrappler[2] = 1;

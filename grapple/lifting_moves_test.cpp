@@ -95,11 +95,12 @@ struct LiftingMovesTest : GrappleTest {
 
 // How the victim comes down.
 enum Landing {
-  kBack, kFront, kOnHandsOrBack, kDdtFall, kPiledriven, kStanding, kBrainbusted, kGerman, kSitOut, kLaidOut, kNone
+  kBack, kFront, kOnHandsOrBack, kDdtFall, kPiledriven, kStanding, kBrainbusted, kGerman, kSitOut, kLaidOut,
+  kBackOrLaidOut, kNone
 };
 bool LandsAs(Landing l, int code) {
   static const std::set<int> kSets[] = {{50, 51, 52}, {53, 54, 55}, {71, 73}, {53, 54, 55}, {53, 91},
-                                        {0},          {52},         {50},     {50, 51},     {90}, {0}};
+                                        {0},          {52},         {50},     {50, 51},     {90}, {50, 52, 90}, {0}};
   if (l == kFront) return kSets[kFront].count(code) > 0 || code == 91;
   return kSets[l].count(code) > 0;
 }
@@ -181,6 +182,10 @@ TEST_F(LiftingMovesTest, EveryMovePlaysItsTicksLandingAndRelease) {
       // the throws from behind and the snapmare
       {307, 0, 22, 8, 0, 0, kGerman, 68}, {309, 0, 22, 8, 0, 0, kFront, 93}, {310, 0, 17, 8, 0, 0, kGerman, 68},
       {319, 2, 14, 5, 0, 0, kBack, 96},
+      // the underhook lifts; the suplex's own finish lays a plain back fall straight down
+      {311, 0, 106, 7, 0, 0, kBackOrLaidOut, 93}, {312, 0, 0, 0, 227, 23, kSitOut, 68},
+      {313, 0, 0, 0, 264, 5, kDdtFall, 68}, {314, 0, 0, 0, 225, 13, kPiledriven, 90},
+      {315, 0, 0, 0, 232, 17, kFront, 93},
       // the lifts of the body slam block that finish as inverted lifts
       {328, 1, 0, 0, 324, 23, kLaidOut, 93}, {333, 1, 0, 0, 331, 23, kLaidOut, 90},
   };

@@ -22,6 +22,7 @@
 #include "grapple/social_contacts.h"
 #include "grapple/standing_holds.h"
 #include "grapple/suplexes.h"
+#include "grapple/underhook_lifts.h"
 #include "grapple/whip_and_slam.h"
 #include "players/player_cycle.h"
 #include "shell/game.h"
@@ -168,7 +169,7 @@ bool BlockBuilt(int code, int tick) {
   static constexpr std::span<const int> kFamilies[] = {kOwnBlocks,      kShoulderCarryCodes, kSuplexCodes,
                                                 kPowerbombCodes, kPressLiftCodes,     kBackSuplexCodes,
                                                 kLeapingCodes,   kChokeLiftCodes,     kInvertedLiftCodes,
-                                                kRearLiftCodes};
+                                                kRearLiftCodes,  kUnderhookCodes};
   if (code == 343) return tick < 14;
   if (code == 332) return tick < 96;
   for (const std::span<const int> codes : kFamilies) {
@@ -273,6 +274,7 @@ void StandingMoves(Game& g, int G) {
   NeckHolds(g, G, V);
   FullNelsonThrows(g, G, V);
   TigerSuplex(g, G, V);
+  UnderhookLifts(g, G, V);
   ArmBar(g, G, V);
   HammerLock(g, G, V);
   Snapmare(g, G, V);

@@ -60,7 +60,7 @@ const std::vector<int> kHeldAloft = {51, 53,
                                      // held upside down by an inverted lift
                                      701, 703, 706, 710,
                                      // lifted from behind, or dragged over the shoulder
-                                     616, 620, 627, 628, 634, 636, 661,
+                                     616, 620, 627, 628, 634, 636, 661, 640,
                                      // up on the partner or springing off it
                                      424, 428, 448, 452, 456, 466, 515, 517, 519};
 // Poses of a body on the ground or flying level: each must be long rather than tall.
@@ -83,7 +83,7 @@ const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  6
                                        // slammed down by the collar bone slam or an inverted lift
                                        563, 704, 711, 714,
                                        // thrown down from behind or over the shoulder
-                                       617, 618, 629, 630, 637, 638, 663};
+                                       617, 618, 629, 630, 637, 638, 663, 642, 643};
 // Poses drawn with the hips lowered as the seated and riding states draw them.
 const std::vector<int> kSeated = {677, 678, 679, 680, 1002, 1003};
 // The walk and run cycles as the strip lays them out, a row of the picture each line, each
