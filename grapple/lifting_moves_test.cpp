@@ -145,7 +145,7 @@ TEST_F(LiftingMovesTest, EveryMovePlaysItsTicksLandingAndRelease) {
       {273, 0, 0, 0, 262, 10, kBack, 68}, {274, 0, 0, 0, 266, 10, kStanding, 96},
       {275, 0, 0, 0, 264, 6, kDdtFall, 68}, {289, 0, 0, 0, 285, 6, kBack, 68}, {290, 0, 0, 0, 286, 10, kBack, 90},
       {291, 0, 0, 0, 295, 8, kBack, kIdleOrGroggy}, {292, 0, 0, 0, 294, 12, kBack, 93},
-      {321, 0, 0, 0, 319, 6, kBack, 96}, {335, 0, 0, 0, 332, -1, kStanding, 0},
+      {321, 0, 0, 0, 319, 6, kBack, 96}, {335, 0, 0, 0, 332, 100, kFront, 96},
       {373, 0, 0, 0, 366, -1, kStanding, 0}, {376, 0, 0, 0, 375, -1, kStanding, 0},
       // the press lifts, which start at tick 4
       {228, 4, 36, 8, 0, 0, kBack, 0}, {251, 4, 0, 0, 229, 6, kBack, 96}, {252, 4, 0, 0, 231, 3, kFront, 68},
@@ -153,9 +153,9 @@ TEST_F(LiftingMovesTest, EveryMovePlaysItsTicksLandingAndRelease) {
       {255, 4, 0, 0, 213, 20, kFront, 90}, {256, 4, 0, 0, 218, 100, kBack, 68},
       {261, 4, 0, 0, 223, 13, kGerman, 68}, {276, 4, 0, 0, 264, 6, kDdtFall, 68},
       {280, 4, 0, 0, 225, 14, kPiledriven, 90}, {323, 4, 0, 0, 319, 6, kBack, 96},
-      {326, 4, 0, 0, 324, 19, kLaidOut, 93}, {336, 4, 0, 0, 332, -1, kStanding, 0},
-      // the backbreaker hands itself on to its own finish at tick 96, which has no block yet
-      {332, 4, 0, 0, 0, 0, kStanding, 0},
+      {326, 4, 0, 0, 324, 19, kLaidOut, 93}, {336, 4, 0, 0, 332, 96, kFront, 96},
+      // the backbreaker's lift hands itself on to its own finish at tick 96
+      {332, 4, 102, 6, 0, 0, kFront, 96},
       // slams and facebusters
       {229, 0, 12, 6, 0, 0, kBack, 96}, {230, 1, 7, 5, 0, 0, kOnHandsOrBack, 68}, {231, 2, 9, 8, 0, 0, kFront, 68},
       // back suplexes, DDTs and the bulldog
@@ -168,13 +168,13 @@ TEST_F(LiftingMovesTest, EveryMovePlaysItsTicksLandingAndRelease) {
       {293, 0, 16, 6, 0, 0, kBack, 68}, {316, 0, 0, 0, 264, 6, kDdtFall, 68},
       // the plancha's lead-in, whose own part has no block yet
       {343, 0, 0, 0, 0, 0, kStanding, 0},
-      // the collar bone slam and the choke lifts; the backbreaker's finish has no block yet
+      // the collar bone slam and the choke lifts
       {294, 0, 22, 8, 0, 0, kBack, 93}, {295, 0, 19, 8, 0, 0, kBack, kIdleOrGroggy},
       {296, 0, 0, 0, 294, 15, kBack, 93}, {297, 0, 0, 0, 226, 17, kBack, 0},
       {298, 0, 0, 0, 264, 6, kDdtFall, 68}, {299, 0, 0, 0, 215, 14, kBack, 92},
       {300, 0, 0, 0, 285, 5, kBack, 68}, {301, 0, 0, 0, 228, 19, kBack, 0},
       {302, 0, 0, 0, 229, 6, kBack, 96}, {303, 0, 0, 0, 230, 3, kOnHandsOrBack, 68},
-      {334, 0, 0, 0, 332, -1, kStanding, 0},
+      {334, 0, 0, 0, 332, 100, kFront, 96},
       // the inverted lifts
       {324, 0, 25, 8, 0, 0, kLaidOut, 93}, {329, 0, 25, 6, 324, 28, kLaidOut, 93},
       {331, 0, 25, 8, 0, 0, kLaidOut, 90},

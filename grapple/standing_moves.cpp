@@ -9,6 +9,7 @@
 #include "animation/move_execution.h"
 #include "characters/figure_renderer.h"
 #include "grapple/back_suplexes_and_ddts.h"
+#include "grapple/backbreaker.h"
 #include "grapple/choke_lifts.h"
 #include "grapple/inverted_lifts.h"
 #include "grapple/leaps_and_rolling_suplexes.h"
@@ -162,7 +163,7 @@ void TieUp(Game& g, int G, int V) {
 }
 
 // The codes whose blocks the engine holds, at this tick: the plancha's block holds only its
-// leaping lead-in, the backbreaker's only the press lift's first half.
+// leaping lead-in.
 bool BlockBuilt(int code, int tick) {
   static constexpr int kOwnBlocks[] = {202, 203, 204, 205, 209, 210, 211, 216, 223, 224, 229, 230, 231, 264, 265, 267,
                                 268, 269, 270, 285, 286, 293, 306, 308, 316, 317, 318, 328, 333};
@@ -171,7 +172,6 @@ bool BlockBuilt(int code, int tick) {
                                                 kLeapingCodes,   kChokeLiftCodes,     kInvertedLiftCodes,
                                                 kRearLiftCodes,  kUnderhookCodes};
   if (code == 343) return tick < 14;
-  if (code == 332) return tick < 96;
   for (const std::span<const int> codes : kFamilies) {
     if (OneOf(codes, code)) return true;
   }
@@ -279,6 +279,7 @@ void StandingMoves(Game& g, int G) {
   HammerLock(g, G, V);
   Snapmare(g, G, V);
   InvertedLifts(g, G, V);
+  Backbreaker(g, G, V);
   NoBlockYet(g, G, V);
   MirrorAssistants(g, G, V);
   RewindReversal(g, G, V);

@@ -123,6 +123,7 @@ TEST_F(LiftShotsTest, TheUserThrowsAnInmateWithAMoveOfEachLaterFamily) {
       {"skull_crusher", 309, 30, {2, 5, 10, 14, 17, 19, 23}, dir},
       {"snapmare", 319, -40, {3, 7, 11, 14, 16}, dir},
       {"underhook_suplex", 311, 50, {2, 5, 9, 13, 101, 104, 107}, dir},
+      {"backbreaker", 332, 40, {8, 14, 97, 101, 104, 107, 110}, dir},
   };
   for (const Strip& s : strips) {
     SCOPED_TRACE(s.name);

@@ -61,6 +61,8 @@ const std::vector<int> kHeldAloft = {51, 53,
                                      701, 703, 706, 710,
                                      // lifted from behind, or dragged over the shoulder
                                      616, 620, 627, 628, 634, 636, 661, 640,
+                                     // across the backbreaker's chest and knee
+                                     713, 716,
                                      // up on the partner or springing off it
                                      424, 428, 448, 452, 456, 466, 515, 517, 519};
 // Poses of a body on the ground or flying level: each must be long rather than tall.
