@@ -1,6 +1,7 @@
 #include "grapple/backbreaker.h"
 
 #include "characters/figure_renderer.h"
+#include "characters/pose_library.h"
 #include "grapple/move_rows.h"
 #include "shell/game.h"
 #include "shell/sound.h"
@@ -41,9 +42,12 @@ constexpr Event kBackbreakerEvents[] = {
 constexpr MoveRows kBackbreakerRows{kBackbreakerPhases, kBackbreakerLayers, {}, kBackbreakerMotions,
                                     kBackbreakerEvents};
 
-// Limbs first..last of p snap to `pose` at once, its own offsets kept.
-void Snap(Game& g, int p, int first, int last, int pose) {
-  for (int limb = first; limb <= last; ++limb) SharpTransition(g, p, limb, pose);
+// The angles of limbs first..last of p snap to `pose` at once, with p's own offsets or without.
+void Snap(Game& g, int p, int first, int last, int pose, bool offsets) {
+  const int f = PoseFrame(g, pose);
+  for (int limb = first; limb <= last; ++limb) {
+    g.pLimbA[p][limb] = g.frameA[f][limb] + (offsets ? g.pLimbOffsetA[p][limb] : 0);
+  }
 }
 
 }  // namespace
@@ -53,13 +57,12 @@ void Backbreaker(Game& g, int G, int V) {
   HoldFeet(g, G, V, false);
   const int tick = g.pAnimTim[G];
   // The victim is turned over onto its back across the knee, then onto its front.
-  if (V > 0 && tick >= 100 && tick <= 105 && g.pDir[V] == g.pDir[G]) Snap(g, V, kHips, kBody, kOnTheBack);
+  if (V > 0 && tick >= 100 && tick <= 105 && g.pDir[V] == g.pDir[G]) Snap(g, V, kHips, kBody, kOnTheBack, true);
   if (tick == 100 && g.pOldAnim[G] == kSideBackbreaker) {
     if (V > 0) g.pDir[G] = -g.pDir[V];
-    Snap(g, G, kHips, kBody, kKneeDrop);
-    for (int limb = kHips; limb <= kBody; ++limb) g.pLimbA[G][limb] -= g.pLimbOffsetA[G][limb];
+    Snap(g, G, kHips, kBody, kKneeDrop, false);
   }
-  if (V > 0 && tick >= 106 && tick <= 110 && g.pDir[V] != g.pDir[G]) Snap(g, V, kHips, kLeftFoot, kPitchedForward);
+  if (V > 0 && tick >= 106 && tick <= 110 && g.pDir[V] != g.pDir[G]) Snap(g, V, kHips, kLeftFoot, kPitchedForward, true);
   if (!PlayRows(g, G, V, kBackbreaker, kBackbreakerRows)) return;
   const int held = HeldVictim(g, G, V);
   if (tick == 107 && held > 0) ProduceSound(g, g.sFall, g.pX[held], g.pY[held], 0.25);
