@@ -186,6 +186,8 @@ TEST_F(LiftingMovesTest, EveryMovePlaysItsTicksLandingAndRelease) {
       {311, 0, 106, 7, 0, 0, kBackOrLaidOut, 93}, {312, 0, 0, 0, 227, 23, kSitOut, 68},
       {313, 0, 0, 0, 264, 5, kDdtFall, 68}, {314, 0, 0, 0, 225, 13, kPiledriven, 90},
       {315, 0, 0, 0, 232, 17, kFront, 93},
+      // the code breaker and the spear
+      {337, 0, 14, 8, 0, 0, kOnHandsOrBack, 68}, {338, 0, 6, 4, 0, 0, kLaidOut, 93},
       // the lifts of the body slam block that finish as inverted lifts
       {328, 1, 0, 0, 324, 23, kLaidOut, 93}, {333, 1, 0, 0, 331, 23, kLaidOut, 90},
   };
@@ -281,6 +283,15 @@ TEST_F(LiftingMovesTest, TheSnapmareTurnsTheGrapplersBackToTheVictimOnlyAtItsSta
     EXPECT_EQ(g.pAnimTim[1], tick == 0 ? 3 : 4) << "the set-up's first ticks are skipped";
     EXPECT_EQ(g.pDir[1], turns ? -dir : dir);
   }
+}
+
+TEST_F(LiftingMovesTest, TheLegGrabHurtsOnceAndGoesDownIntoTheGroundGrappleAtTheLegs) {
+  Pair(339, 0);
+  const double health = g.pHealth[2];
+  for (int f = 0; f < 11; ++f) Frame();
+  EXPECT_LT(g.pHealth[2], health);
+  EXPECT_EQ(g.pAnim[1], 403);
+  EXPECT_EQ(g.pGrappling[1], 2) << "the victim stays held";
 }
 
 TEST_F(LiftingMovesTest, AHandOverToALaterBlockPlaysAtOnceToAnEarlierOneNextFrame) {

@@ -10,6 +10,7 @@
 #include "characters/figure_renderer.h"
 #include "grapple/back_suplexes_and_ddts.h"
 #include "grapple/backbreaker.h"
+#include "grapple/breakers_and_spear.h"
 #include "grapple/choke_lifts.h"
 #include "grapple/inverted_lifts.h"
 #include "grapple/leaps_and_rolling_suplexes.h"
@@ -170,7 +171,7 @@ bool BlockBuilt(int code, int tick) {
   static constexpr std::span<const int> kFamilies[] = {kOwnBlocks,      kShoulderCarryCodes, kSuplexCodes,
                                                 kPowerbombCodes, kPressLiftCodes,     kBackSuplexCodes,
                                                 kLeapingCodes,   kChokeLiftCodes,     kInvertedLiftCodes,
-                                                kRearLiftCodes,  kUnderhookCodes};
+                                                kRearLiftCodes,  kUnderhookCodes,     kBreakerAndSpearCodes};
   if (code == 343) return tick < 14;
   for (const std::span<const int> codes : kFamilies) {
     if (OneOf(codes, code)) return true;
@@ -280,6 +281,9 @@ void StandingMoves(Game& g, int G) {
   Snapmare(g, G, V);
   InvertedLifts(g, G, V);
   Backbreaker(g, G, V);
+  CodeBreaker(g, G, V);
+  Spear(g, G, V);
+  GrabLegs(g, G, V);
   NoBlockYet(g, G, V);
   MirrorAssistants(g, G, V);
   RewindReversal(g, G, V);

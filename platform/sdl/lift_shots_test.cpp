@@ -124,6 +124,8 @@ TEST_F(LiftShotsTest, TheUserThrowsAnInmateWithAMoveOfEachLaterFamily) {
       {"snapmare", 319, -40, {3, 7, 11, 14, 16}, dir},
       {"underhook_suplex", 311, 50, {2, 5, 9, 13, 101, 104, 107}, dir},
       {"backbreaker", 332, 40, {8, 14, 97, 101, 104, 107, 110}, dir},
+      {"code_breaker", 337, 50, {2, 5, 9, 12, 14, 16}, dir},
+      {"spear", 338, 60, {2, 5, 7, 10, 12}, dir},
   };
   for (const Strip& s : strips) {
     SCOPED_TRACE(s.name);
