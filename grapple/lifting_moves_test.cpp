@@ -134,7 +134,7 @@ TEST_F(LiftingMovesTest, EveryMovePlaysItsTicksLandingAndRelease) {
       {240, 0, 0, 0, 231, 6, kFront, 68}, {243, 0, 0, 0, 229, 6, kBack, 96}, {257, 0, 0, 0, 214, 19, kOnHandsOrBack, 0},
       {258, 0, 0, 0, 213, 23, kFront, 90}, {259, 0, 0, 0, 228, 27, kBack, 0}, {277, 0, 0, 0, 264, 6, kDdtFall, 68},
       {322, 0, 0, 0, 319, 6, kBack, 96}, {327, 0, 0, 0, 324, 19, kLaidOut, 93},
-      {349, 0, 0, 0, 341, -1, kStanding, 0},
+      {349, 0, 0, 0, 341, 4, kBack, 93},
       // the powerbombs
       {225, 0, 21, 8, 0, 0, kPiledriven, 90}, {226, 0, 28, 8, 0, 0, kBack, 0}, {227, 0, 30, 8, 0, 0, kSitOut, 68},
       {232, 0, 19, 8, 0, 0, kFront, 93},
@@ -166,8 +166,6 @@ TEST_F(LiftingMovesTest, EveryMovePlaysItsTicksLandingAndRelease) {
       {281, 0, 22, 8, 0, 0, kBack, 93}, {282, 0, 0, 0, 232, 13, kFront, 93}, {283, 0, 0, 0, 265, 7, kDdtFall, 68},
       {284, 0, 0, 0, 268, 4, kFront, 52}, {285, 0, 11, 6, 0, 0, kBack, 68}, {286, 2, 19, 7, 0, 0, kBack, 90},
       {293, 0, 16, 6, 0, 0, kBack, 68}, {316, 0, 0, 0, 264, 6, kDdtFall, 68},
-      // the plancha's lead-in, whose own part has no block yet
-      {343, 0, 0, 0, 0, 0, kStanding, 0},
       // the collar bone slam and the choke lifts
       {294, 0, 22, 8, 0, 0, kBack, 93}, {295, 0, 19, 8, 0, 0, kBack, kIdleOrGroggy},
       {296, 0, 0, 0, 294, 15, kBack, 93}, {297, 0, 0, 0, 226, 17, kBack, 0},
@@ -188,6 +186,9 @@ TEST_F(LiftingMovesTest, EveryMovePlaysItsTicksLandingAndRelease) {
       {315, 0, 0, 0, 232, 17, kFront, 93},
       // the code breaker and the spear
       {337, 0, 14, 8, 0, 0, kOnHandsOrBack, 68}, {338, 0, 6, 4, 0, 0, kLaidOut, 93},
+      // the dragon screw, the takedown, the back body drop (its tick 0 plays as 1) and the presses
+      {340, 0, 13, 5, 0, 0, kLaidOut, 96}, {341, 0, 10, 5, 0, 0, kBack, 93}, {342, 1, 15, 6, 0, 0, kBack, 0},
+      {343, 0, 19, 5, 0, 0, kSitOut, 96}, {344, 0, 10, 5, 0, 0, kSitOut, 93},
       // the lifts of the body slam block that finish as inverted lifts
       {328, 1, 0, 0, 324, 23, kLaidOut, 93}, {333, 1, 0, 0, 331, 23, kLaidOut, 90},
   };
@@ -227,7 +228,9 @@ TEST_F(LiftingMovesTest, AVictimThatWinsEveryRollFightsBackAtTheFirstChanceOfEac
                         {265, 10, "Countered"}, {268, 3, "Countered"}, {281, 6, "Rewinded"}, {285, 5, "Countered"},
                         {286, 5, "Countered"}, {293, 5, "Countered"}, {294, 11, "Countered"},
                         {295, 7, "Rewinded"}, {324, 14, "Rewinded"},
-                        {307, 7, "Countered"},  {310, 7, "Countered"},  {319, 6, "Countered"}};
+                        {307, 7, "Countered"},  {310, 7, "Countered"},  {319, 6, "Countered"},
+                        {340, 6, "Rewinded"},   {341, 3, "Countered"},  {342, 5, "Countered"},
+                        {344, 4, "Countered"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     Reset();

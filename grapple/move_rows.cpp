@@ -140,6 +140,9 @@ void Fire(Game& g, int G, int V, const Event& e) {
       break;
     case kSwing: ProduceSound(g, g.sSwing, g.pX[G], g.pY[G], e.a / 100); break;
     case kFallSound: ProduceSound(g, g.sFall, g.pX[G], g.pY[G], e.a / 100); break;
+    case kPain:
+      if (held > 0) PainSound(g, held, e.a / 100);
+      break;
   }
 }
 

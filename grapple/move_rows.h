@@ -116,6 +116,7 @@ enum MoveEventKind {
   kBranch,        // ChangeAnim(G, a), tick b; c: 1 lets the rest of the tick's events still roll
   kSwing,         // a swing sound at the grappler, volume a / 100
   kFallSound,     // a fall sound at the grappler, volume a / 100
+  kPain,          // a pain cry of the held victim, volume a / 100
 };
 struct Event {
   int code, first, last;

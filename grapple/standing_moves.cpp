@@ -10,6 +10,7 @@
 #include "characters/figure_renderer.h"
 #include "grapple/back_suplexes_and_ddts.h"
 #include "grapple/backbreaker.h"
+#include "grapple/body_drops.h"
 #include "grapple/breakers_and_spear.h"
 #include "grapple/choke_lifts.h"
 #include "grapple/inverted_lifts.h"
@@ -163,16 +164,15 @@ void TieUp(Game& g, int G, int V) {
   g.pAcknowledge[G][V] = g.pAcknowledge[V][G] = 2;
 }
 
-// The codes whose blocks the engine holds, at this tick: the plancha's block holds only its
-// leaping lead-in.
-bool BlockBuilt(int code, int tick) {
+// The codes whose blocks the engine holds.
+bool BlockBuilt(int code) {
   static constexpr int kOwnBlocks[] = {202, 203, 204, 205, 209, 210, 211, 216, 223, 224, 229, 230, 231, 264, 265, 267,
                                 268, 269, 270, 285, 286, 293, 306, 308, 316, 317, 318, 328, 333};
   static constexpr std::span<const int> kFamilies[] = {kOwnBlocks,      kShoulderCarryCodes, kSuplexCodes,
                                                 kPowerbombCodes, kPressLiftCodes,     kBackSuplexCodes,
                                                 kLeapingCodes,   kChokeLiftCodes,     kInvertedLiftCodes,
-                                                kRearLiftCodes,  kUnderhookCodes,     kBreakerAndSpearCodes};
-  if (code == 343) return tick < 14;
+                                                kRearLiftCodes,  kUnderhookCodes,     kBreakerAndSpearCodes,
+                                                kBodyDropCodes};
   for (const std::span<const int> codes : kFamilies) {
     if (OneOf(codes, code)) return true;
   }
@@ -184,7 +184,7 @@ bool BlockBuilt(int code, int tick) {
 // that it can rewind into the victim's tie-up.
 void NoBlockYet(Game& g, int G, int V) {
   const int a = g.pAnim[G];
-  if (a < 202 || a > 399 || BlockBuilt(a, g.pAnimTim[G])) return;
+  if (a < 202 || a > 399 || BlockBuilt(a)) return;
   if (V > 0 && g.pReverse[V] > 0 && a >= 210) return;
   g.pGrappling[G] = 0;
   if (V > 0) {
@@ -284,6 +284,11 @@ void StandingMoves(Game& g, int G) {
   CodeBreaker(g, G, V);
   Spear(g, G, V);
   GrabLegs(g, G, V);
+  DragonScrew(g, G, V);
+  HeadlockTakedown(g, G, V);
+  BackBodyDrop(g, G, V);
+  Plancha(g, G, V);
+  LeapingBodyPress(g, G, V);
   NoBlockYet(g, G, V);
   MirrorAssistants(g, G, V);
   RewindReversal(g, G, V);
