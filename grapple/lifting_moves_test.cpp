@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "characters/pose_library.h"
 #include "grapple/grapple_test_fixture.h"
 #include "platform/headless/headless_platform.h"
 
@@ -401,6 +402,84 @@ TEST_F(LiftingMovesTest, TheChokeSlamDrivesItsVictimDownHeldFlat) {
   Frame();
   EXPECT_EQ(g.pAnimFrame[2], 54);
   EXPECT_DOUBLE_EQ(g.pOffsetY[2] - before, 0);
+}
+
+}  // namespace
+
+namespace {
+
+struct BodyDropsTest : LiftingMovesTest {
+  // Frames until the grappler leaves `code`, at most `limit`.
+  void PlayOut(int code, int limit = 60) {
+    for (int f = 0; f < limit && g.pAnim[1] == code; ++f) Frame();
+  }
+};
+
+TEST_F(BodyDropsTest, TheDragonScrewTurnsTwiceAndLaysTheVictimDownWhereItStartedFacingTheGrappler) {
+  Reset();
+  Pair(340, 0);
+  PlayOut(340);
+  EXPECT_EQ(g.pAnim[1], 96);
+  EXPECT_EQ(g.pDir[1], 1) << "turned about twice";
+  EXPECT_GT(g.pX[2], g.pX[1]) << "the victim lies on the side it started";
+  EXPECT_EQ(g.pDir[2], -1);
+  EXPECT_EQ(g.pAnim[2], 90);
+  EXPECT_GE(g.pAnimTim[2], 2) << "the victim's lie starts part-way in";
+  EXPECT_EQ(g.pSell[2], 61);
+  EXPECT_EQ(g.pGrappling[1], 0);
+}
+
+TEST_F(BodyDropsTest, TheTakedownGripShowsOnlyWhenEnteredBeforeTheLift) {
+  struct Case {
+    int tick, gripFrames;
+  };
+  // From tick -1 the grip plays on ticks -1, 0 and 1; from tick 4 it is skipped.
+  for (const Case c : {Case{-1, 3}, Case{4, 0}}) {
+    SCOPED_TRACE(c.tick);
+    Reset();
+    Pair(341, c.tick);
+    int grip = 0, eased = 0;
+    for (int f = 0; f < 30 && g.pAnim[1] == 341; ++f) {
+      Frame();
+      if (g.pAnim[1] != 341) break;
+      grip += g.pAnimFrame[1] == 29;
+      eased += g.pAnimFrame[1] == 463;
+    }
+    EXPECT_EQ(grip, c.gripFrames);
+    if (c.gripFrames == 0) EXPECT_EQ(eased, 0);
+  }
+}
+
+TEST_F(BodyDropsTest, TheTakedownRollsTheGrapplerOntoItsFrontInTheReleaseFrame) {
+  Reset();
+  Pair(341, 0);
+  int dir = 0;
+  for (int f = 0; f < 30 && g.pAnim[1] == 341; ++f) {
+    dir = g.pDir[1];
+    Frame();
+  }
+  ASSERT_EQ(g.pAnim[1], 93);
+  EXPECT_EQ(g.pDir[1], -dir);
+  EXPECT_EQ(g.pAnimFrame[1], 56);
+  const int lying = PoseFrame(g, 56);
+  EXPECT_DOUBLE_EQ(g.pLimbA[1][1], g.frameA[lying][1]);
+  EXPECT_DOUBLE_EQ(g.pLimbA[1][2], g.frameA[lying][2]);
+}
+
+TEST_F(BodyDropsTest, TheBodyPressDriftsUnlessItComesOffTheRopesOrAStrike) {
+  struct Case {
+    int before;
+    double drift;  // how far the victim is carried along the grappler's facing
+  };
+  for (const Case c : {Case{-1, 45}, Case{0, 45}, Case{345, 0}, Case{1000, 0}}) {
+    SCOPED_TRACE(c.before);
+    Reset();
+    Pair(344, 0);
+    g.pOldAnim[1] = c.before;
+    const double x = g.pX[2];
+    PlayOut(344);
+    EXPECT_DOUBLE_EQ((g.pX[2] - x) * g.pDir[1], c.drift);
+  }
 }
 
 }  // namespace
