@@ -126,6 +126,10 @@ TEST_F(LiftShotsTest, TheUserThrowsAnInmateWithAMoveOfEachLaterFamily) {
       {"backbreaker", 332, 40, {8, 14, 97, 101, 104, 107, 110}, dir},
       {"code_breaker", 337, 50, {2, 5, 9, 12, 14, 16}, dir},
       {"spear", 338, 60, {2, 5, 7, 10, 12}, dir},
+      {"dragon_screw", 340, 50, {2, 5, 8, 10, 12, 15}, dir},
+      {"headlock_takedown", 341, -45, {1, 3, 5, 8, 10, 12}, dir},
+      {"back_body_drop", 342, 50, {3, 7, 11, 14, 17}, dir},
+      {"leaping_body_press", 344, 30, {2, 6, 9, 12}, dir},
   };
   for (const Strip& s : strips) {
     SCOPED_TRACE(s.name);
