@@ -129,6 +129,7 @@ TEST_F(LiftShotsTest, TheUserThrowsAnInmateWithAMoveOfEachLaterFamily) {
       {"dragon_screw", 340, 50, {2, 5, 8, 10, 12, 15}, dir},
       {"headlock_takedown", 341, -45, {1, 3, 5, 8, 10, 12}, dir},
       {"back_body_drop", 342, 50, {3, 7, 11, 14, 17}, dir},
+      {"plancha", 343, 50, {6, 12, 15, 18, 21}, dir},
       {"leaping_body_press", 344, 30, {2, 6, 9, 12}, dir},
   };
   for (const Strip& s : strips) {
