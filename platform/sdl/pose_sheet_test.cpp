@@ -65,6 +65,8 @@ const std::vector<int> kHeldAloft = {51, 53,
                                      713, 716,
                                      // springing at the partner, or carried off the feet by a charge
                                      718, 764,
+                                     // tipped over the back, or flying at the partner for a body press
+                                     783, 785, 786, 787, 791, 792,
                                      // up on the partner or springing off it
                                      424, 428, 448, 452, 456, 466, 515, 517, 519};
 // Poses of a body on the ground or flying level: each must be long rather than tall.
@@ -89,7 +91,9 @@ const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  6
                                        // thrown down from behind or over the shoulder
                                        617, 618, 629, 630, 637, 638, 663, 642, 643,
                                        // sat down by the code breaker, swept off the feet by the leg grab
-                                       720, 773};
+                                       720, 773,
+                                       // twisted or taken down, or pressed flat under the grappler
+                                       769, 776, 788, 789, 793};
 // Poses drawn with the hips lowered as the seated and riding states draw them.
 const std::vector<int> kSeated = {677, 678, 679, 680, 1002, 1003};
 // The walk and run cycles as the strip lays them out, a row of the picture each line, each
