@@ -31,9 +31,7 @@ struct AiYardShotsTest : RealGameTest {
 
 TEST_F(AiYardShotsTest, AComputerDrivenCrowdFillsTheYardWithLife) {
   Game& g = *game_;
-  StartGame(g, 4242);
-  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
-  Run(15);
+  OpenTitle(4242);
   StartNewCareer();
   ExitToTitle();
 

@@ -88,9 +88,7 @@ TEST_F(GameSceneShotsTest, ANewCareerReachesAGameSceneAndEveryPlaceShowsItsPeopl
 
 TEST_F(GameSceneShotsTest, TheArrowKeysWalkTheUsersCharacter) {
   Game& g = *game_;
-  StartGame(g, 2029);
-  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
-  Run(15);
+  OpenTitle(2029);
   StartNewCareer();
   const int me = g.matchPlayer;
   ASSERT_GT(me, 0);

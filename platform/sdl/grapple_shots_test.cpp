@@ -31,9 +31,7 @@ struct GrappleShotsTest : RealGameTest {
 
 TEST_F(GrappleShotsTest, TheUserGrabsAnInmateWhoReversesItAndTheUserBreaksFree) {
   Game& g = *game_;
-  StartGame(g, 2031);
-  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
-  Run(15);
+  OpenTitle(2031);
   StartNewCareer();
   const int me = g.matchPlayer;
   ASSERT_GT(me, 0);

@@ -25,9 +25,7 @@ struct LifeShotsTest : RealGameTest {
 
 TEST_F(LifeShotsTest, TheUserDigsInItsCellThenSleepsThroughTheNight) {
   Game& g = *game_;
-  StartGame(g, 2031);
-  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
-  Run(15);
+  OpenTitle(2031);
   StartNewCareer();
   ExitToTitle();
 

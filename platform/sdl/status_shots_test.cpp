@@ -23,9 +23,7 @@ struct StatusShotsTest : RealGameTest {
 
 TEST_F(StatusShotsTest, TheMeterMoneyFaceAndPromptsOverAScene) {
   Game& g = *game_;
-  StartGame(g, 2031);
-  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
-  Run(15);
+  OpenTitle(2031);
   ClickBox(1);
   Run(15);
   ClickBox(2);
