@@ -10,6 +10,7 @@
 #include "animation/ground/ground_moves.h"
 #include "animation/idle.h"
 #include "animation/life_states.h"
+#include "animation/object_states.h"
 #include "animation/platform_states.h"
 #include "animation/posture.h"
 #include "animation/walking.h"
@@ -77,7 +78,7 @@ constexpr FamilyRow kFamilies[] = {
     {kLowestCode, kHighestCode, SeatRelease},
     {10, 10, WalkingState},
     {30, 37, PlatformStates},  // platforms and cage faces
-    {40, 49, ReturnToIdle},    // object handling
+    {40, 49, ObjectHandling},  // object handling
     {50, 55, SellsAndFalls},  // sells, hurt and falls
     {60, 60, SellsAndFalls},
     {68, 73, SellsAndFalls},
@@ -85,9 +86,9 @@ constexpr FamilyRow kFamilies[] = {
     {79, 83, SellsAndFalls},
     {90, 99, DownStates},  // down, crawl and rise
     {100, 113, LifeStates},  // dying, crying, sleep, prayer, digging and tunnels
-    {130, 133, ReturnToIdle},  // wearing, showing, money, vending
-    {139, 139, ReturnToIdle},
-    {142, 142, ReturnToIdle},
+    {130, 133, ObjectGestures},  // wearing, showing, money, vending
+    {139, 139, ObjectGestures},
+    {142, 142, ObjectGestures},
     {200, 399, StandingMoves},   // standing grapple moves
     {400, 499, GroundMoves},     // ground moves
     {1001, 1020, AttackAnims},   // standing strikes

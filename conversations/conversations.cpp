@@ -439,3 +439,24 @@ int FindActor(Game& g, int p) {
   if (g.promoActor[2] == p) return 2;
   return 0;
 }
+
+// Stands in until the phone calls are built: the ringing stops; no call is chosen or heard yet.
+void AnswerPhone(Game& g, int p, int w) {
+  w = SceneWeapon(g, w);
+  if (w > 0) g.weapRinging[w] = 0;
+  (void)p;
+}
+
+// A call on a wall telephone: the receiver held to the ear for a gesture's length, or, for a
+// computer player, as long as it cares to talk, its state held for that long.
+void FakePhoneCall(Game& g, int p) {
+  p = SafePlayer(p);
+  if (p == 0) return;
+  if (g.pControl[p] == 0) {
+    g.pTaunt[p] = Rnd(g, 30, 300);
+    g.pAnimTim[p] = -g.pTaunt[p];
+  } else {
+    g.pTaunt[p] = 30;
+  }
+  g.pTauntFrame[p] = 1001;
+}

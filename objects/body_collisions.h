@@ -4,13 +4,14 @@
 
 struct Game;
 
-// The player's body running into items: a rider's crash into an item wobbles both and may end
-// the ride.
+// The body of player p against the items, loose objects and players it touches this frame, at
+// the height of `limb` (0 the feet): bumped, broken, landed on or knocked over, each once a move.
+// landing 1 a fall on the back, -1 on the front, 0 any other contact, -2 slammed into the floor.
 void FindSmashes(Game& g, int p, int limb, int landing);
 // Re-arms all of the player's hit flags.
 void ResetStings(Game& g, int p);
 // Re-arms the player's strike and its flags against every item and loose object, for a new
 // swing within one move.
 void ResetItemStings(Game& g, int p);
-// A body thrown down on the item it stands on: the item rattles and hurts the body by its damage.
+// A blow on a body standing or lying on an item: the item shakes, or with risk 1 may break.
 void ShakePlatform(Game& g, int p, int risk);

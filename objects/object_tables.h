@@ -232,7 +232,23 @@ struct ObjectTables {
   // The sprites of the pooled explosions, spurts and pools, by slot 1..no_explosions and so on.
   std::array<int, kMaxEffects + 1> exSprite{}, spurtSprite{}, poolSprite{};
   int spurtRotor = 0;                               // the spurt used last
-  std::array<double, kMaxEffects + 1> spurtSpeed{};  // by spurt slot
+  std::array<double, kMaxEffects + 1> spurtSpeed{};  // most frames a liquid spurt advances a tick
+
+  // Explosions: 1 splash sprite, 0 fireball; the style running, 0 idle 1 running, tick 0..13.
+  std::array<int, kMaxEffects + 1> exSpriteType{}, exType{}, exState{}, exTim{}, exLogID{};
+  std::array<int, kMaxEffects + 1> exCause{};  // player credited with the blast, 0 none
+  std::array<double, kMaxEffects + 1> exX{}, exY{}, exGround{}, exZ{}, exSizeX{}, exSizeY{};
+  int exRotor = 0;  // the explosion used last
+  // Spurts: 0 liquid sprite, 1 puff; the style, 0 idle 1 running, the frame reached.
+  std::array<int, kMaxEffects + 1> spurtSpriteType{}, spurtType{}, spurtState{}, spurtTim{};
+  std::array<int, kMaxEffects + 1> spurtParent{};    // limb sprite a liquid sticks to, 0 none
+  std::array<int, kMaxEffects + 1> spurtParentID{};  // 1..99 a player's head, 200 + n weapon n
+  std::array<int, kMaxEffects + 1> spurtLogID{}, spurtDir{};
+  std::array<double, kMaxEffects + 1> spurtX{}, spurtY{}, spurtZ{}, spurtSize{}, spurtAlpha{}, spurtAngle{};
+  // Puddles on the floor.
+  std::array<int, kMaxEffects + 1> poolState{}, poolDir{}, poolLogID{};
+  std::array<double, kMaxEffects + 1> poolX{}, poolY{}, poolSizeX{}, poolSizeY{}, poolAlpha{};
+  int poolRotor = 0;  // the puddle used last
 };
 
 // Scene item slot i when it is one of the scene's (1..no_items), else 0.

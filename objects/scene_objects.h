@@ -19,9 +19,11 @@ void BindSeat(Game& g, int p, int item);
 void IgniteWeapon(Game& g, int w);
 void ExtinguishWeapon(Game& g, int w);
 // An explosion of `style` at (x, y) on floor line z, from the next slot of the pool.
-void CreateExplosion(Game& g, int style, double size, int damage, double x, double y, double z);
-// A puff or spray of `style` at (x, y) on floor line z, from the next spurt of the pool.
-void CreateSpurt(Game& g, int style, double size, double speed, double angle, double x, double y, double z);
+// A caller that credits the blast writes the player into exCause[exRotor] right after.
+void CreateExplosion(Game& g, int style, double sizeX, double sizeY, double x, double y, double z);
+// A puff or spray of `style` at (x, y) on floor line z (0 or less: y), facing dir (0 a random
+// side), from the next spurt of the pool; the slot made is left in spurtRotor.
+void CreateSpurt(Game& g, int style, double size, int dir, double angle, double x, double y, double z);
 void LoadExplosions(Game& g);
 void LoadSpurts(Game& g);
 void LoadPools(Game& g);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/depth_sort.h"
+#include "shell/helpers.h"
 #include "characters/started_cast_fixture.h"
 #include "players/player_load.h"
 
@@ -51,7 +52,8 @@ TEST_F(SceneObjectsTest, HoldingsSurviveTheSceneAndWhatIsElsewhereIsLetGo) {
   for (int v = 1; v <= 2; ++v) PreservePlayer(g, v);
   EXPECT_EQ(g.charHolding[1], 1);
   EXPECT_EQ(g.stock_weapHolder[1], 1);
-  EXPECT_EQ(g.stock_weapX[1], 640);
+  // A held object is written back where its holder's hand is.
+  EXPECT_EQ(g.stock_weapX[1], Round(g.display.x[g.pLimb[1][kRightHand]] - g.camX));
   EXPECT_EQ(g.stock_weapLocation[1], 12);
   EXPECT_TRUE(HoldingsAgree());
 }

@@ -12,6 +12,10 @@ int GiveViable(Game& g, int p, int v, int rangeX);
 // The held object slips from the hand with a chance of (risk + 1) in 1000, doubled for a steel
 // chair; a computer player then sets out to fetch it again.
 void DropWeapon(Game& g, int p, int risk);
-// The held weapon's own blow inside a move or strike, at its damage and sound divided by
-// `divisor`; bodyPart 1 strikes the head. Nothing without an unworn weapon in the attacker's hand.
-void WeaponImpact(Game& g, int attacker, int victim, int bodyPart, int divisor);
+// Player p takes object w, out of player v's hands when v > 0 (a theft), answering a ringing phone.
+void SnatchWeapon(Game& g, int p, int v, int w);
+// The held object's own blow on the victim, its effect divided by `level` (1 a full blow, 0 or
+// less nothing); bodyPart 1 strikes the head. A worn object counts only in crushes and dives.
+void WeaponImpact(Game& g, int attacker, int victim, int bodyPart, int level);
+// 1 when the player stands placed to shoot at the yard's hoop.
+int BasketViable(Game& g, int p);

@@ -38,4 +38,5 @@ void RegisterAssets(Game& g) {
   RegisterItemArt(g.assets);
   RegisterWeaponArt(g.assets);
   RegisterCourtArt(g.assets);
+  RegisterEffectArt(g.assets);
 }

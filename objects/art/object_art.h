@@ -12,3 +12,5 @@ constexpr double kItemArtScale = 1.5;
 
 void RegisterItemArt(AssetCatalogue& cat);
 void RegisterWeaponArt(AssetCatalogue& cat);
+// The fireball, splash, spurt, puff and puddle of the effect pools.
+void RegisterEffectArt(AssetCatalogue& cat);
