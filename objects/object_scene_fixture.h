@@ -23,6 +23,7 @@ struct ObjectSceneTest : GameTest {
     LoadWeaponTypes(g);
     RegisterItemArt(g.assets);
     RegisterWeaponArt(g.assets);
+    RegisterEffectArt(g.assets);
     g.screen = kScreenGame;
     g.gamLocation = kMainHall;
     g.screenWidth = 900;
