@@ -22,6 +22,7 @@
 #include "strikes/ground_impacts.h"
 #include "strikes/impacts.h"
 #include "world/cells.h"
+#include "world/tunnels.h"
 
 namespace {
 
@@ -171,6 +172,7 @@ void Blast(Game& g, int e) {
     if ((style == kStyleWhite || style == kStyleWater) && g.weapFire[w] > 1) g.weapFire[w] = 1;
   }
   if (!fire) return;
+  CreateTunnel(g, TruncInt(g.exX[e]), TruncInt(g.exGround[e]), Rnd(g, 1, 7));
   if (cause > 0 && cause == g.matchPlayer && FindWitness(g, g.matchPlayer, 0, kRoleWarden) > 0) {
     RiskArrest(g, kCrimeTerrorism, 0, 5);
   }
@@ -461,6 +463,13 @@ void CreatePool(Game& g, int style, double size, double x, double y) {
 
 namespace {
 
+// The user sweeping a puddle away earns by it.
+void SweptAway(Game& g, int p) {
+  if (p <= 0 || p != g.matchPlayer) return;
+  EarnMoney(g, 5);
+  g.pMind[p] += 100;
+}
+
 // Fades and shrinks puddle s by the amounts given; true when it is gone.
 bool Dry(Game& g, int s, double fade, double shrink) {
   if (g.poolAlpha[s] > 0) g.poolAlpha[s] -= fade;
@@ -480,9 +489,12 @@ bool Dry(Game& g, int s, double fade, double shrink) {
 void PoolCycle(Game& g) {
   const bool moved = g.camX != g.camOldX || g.camY != g.camOldY || g.gotim == 0;
   for (int s = 1; s <= Pools(g); ++s) {
+    const int sweeper = g.poolSweeper[s];
+    g.poolSweeper[s] = 0;
     if (g.poolState[s] != 1) continue;
     if (moved) SetPosition(g, g.poolSprite[s], g.camX + g.poolX[s], g.camY + g.poolY[s]);
-    Dry(g, s, 0.00075, 0.001);
+    // A puddle swept this frame that the drying finishes off was still swept away.
+    if (Dry(g, s, 0.00075, 0.001)) SweptAway(g, sweeper);
   }
 }
 
@@ -490,10 +502,7 @@ void CleanPuddles(Game& g, int p, double cleanX, double cleanY) {
   for (int s = 1; s <= Pools(g); ++s) {
     if (g.poolState[s] != 1) continue;
     if (std::fabs(cleanX - g.poolX[s]) >= 25 || std::fabs(cleanY - g.poolY[s]) >= 25) continue;
-    if (!Dry(g, s, 0.0075, 0.01)) continue;
-    if (p > 0 && p == g.matchPlayer) {
-      EarnMoney(g, 5);
-      g.pMind[p] += 100;
-    }
+    g.poolSweeper[s] = p;
+    if (Dry(g, s, 0.0075, 0.01)) SweptAway(g, p);
   }
 }

@@ -422,14 +422,16 @@ TEST_F(ObjectMotionTest, PuddlesFadeOnTheirOwnAndASweepClearsThemForPay) {
     ++frames;
   }
   EXPECT_EQ(frames, 934);
-  struct Case { double scale; int frames; } cases[] = {{0.5, 41}, {1, 85}};
+  // The sweep pays whether it or the drying of the same frame finishes the puddle off.
+  struct Case { double scale; int frames; bool sweepFirst; } cases[] = {{0.5, 41, false}, {1, 85, false}, {1, 85, true}};
   for (const Case& c : cases) {
     s = fresh(c.scale);
     frames = 0;
     const int bank = g.gamBank;
     while (g.poolState[s] == 1 && frames < 2000) {
+      if (c.sweepFirst) CleanPuddles(g, 1, 410, 305);
       PoolCycle(g);
-      CleanPuddles(g, 1, 410, 305);
+      if (!c.sweepFirst) CleanPuddles(g, 1, 410, 305);
       ++frames;
     }
     EXPECT_EQ(frames, c.frames) << c.scale;

@@ -248,6 +248,7 @@ struct ObjectTables {
   // Puddles on the floor.
   std::array<int, kMaxEffects + 1> poolState{}, poolDir{}, poolLogID{};
   std::array<double, kMaxEffects + 1> poolX{}, poolY{}, poolSizeX{}, poolSizeY{}, poolAlpha{};
+  std::array<int, kMaxEffects + 1> poolSweeper{};  // the player sweeping it this frame, 0 none
   int poolRotor = 0;  // the puddle used last
 };
 
