@@ -11,6 +11,7 @@
 #include "objects/effects.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_weapons.h"
+#include "objects/weapon_handling.h"
 #include "platform/sdl/real_game_fixture.h"
 #include "shell/game.h"
 #include "shell/screens.h"
@@ -34,22 +35,54 @@ TEST_F(MotionShotsTest, TheUserThrowsAChairAtAnInmateThenABlastAndASweptPuddle) 
   ASSERT_GT(me, 0);
   int inmate = 0;
   for (int v = 1; v <= g.no_plays; ++v) {
-    if (v != me && g.pRole[v] == 1 && g.pDead[v] == 0) inmate = v;
+    if (v != me && g.pRole[v] == 1 && g.pDead[v] == 0 && g.pActive[v] > 0) inmate = v;
   }
   ASSERT_GT(inmate, 0);
-  const double x = g.arenaWidth / 2.0 - 100, ground = g.pY[me];
-  g.pDir[me] = 1;
-  g.pTX[me] = g.pX[me] = x;
-  g.pTY[me] = ground - g.optOffsetY;
-  // The inmate waits further along, turned to the user, with little balance left.
-  g.pTX[inmate] = g.pX[inmate] = x + 190;
-  g.pY[inmate] = g.pGround[inmate] = ground;
-  g.pTY[inmate] = ground - g.optOffsetY;
-  g.pDir[inmate] = -1;
-  g.pControl[inmate] = 0;
-  g.pAgenda[inmate] = 0;
+  // The open stretch of floor with the fewest things on it: no furniture in the way of the walk
+  // and the throw, and no other object within the user's reach to pick up instead.
+  const double ground = (g.arenaHorizon + g.arenaHeight) / 2;
+  double x = 0;
+  int best = 1 << 30;
+  for (double at = 150; at + 350 < g.arenaWidth; at += 10) {
+    int crowd = 0;
+    for (int v = 1; v <= g.no_items; ++v) {
+      crowd += g.iX[v] > at - 120 && g.iX[v] < at + 380 && std::fabs(g.iGround[v] - ground) < 100;
+    }
+    for (int w = 1; w <= g.no_weaps; ++w) {
+      crowd += g.weapHolder[w] == 0 && g.weapX[w] > at - 200 && g.weapX[w] < at + 380 &&
+               std::fabs(g.weapGround[w] - ground) < 150;
+    }
+    if (crowd < best || (crowd == best && std::fabs(at + 100 - g.arenaWidth / 2) < std::fabs(x + 100 - g.arenaWidth / 2))) {
+      best = crowd;
+      x = at;
+    }
+  }
+  ASSERT_EQ(best, 0) << "a clear stretch of floor";
+  // Everyone else is sent off to the far ends and held on idle pads, so nobody walks into the
+  // picture, picks a fight or sees a crime.
+  for (int v = 1; v <= g.no_plays; ++v) {
+    if (v == me || v == inmate) continue;
+    g.pX[v] = g.pTX[v] = x > g.arenaWidth / 2 ? 40 : g.arenaWidth - 40;
+    g.pControl[v] = 1;
+    g.pGamepad[v] = 4;
+  }
+  const auto place = [&](int v, double at, int dir) {
+    g.pX[v] = g.pStagger[v] = g.pTX[v] = at;
+    g.pY[v] = g.pGround[v] = ground;
+    g.pTY[v] = ground - g.optOffsetY;
+    g.pDir[v] = dir;
+    g.pPlatform[v] = 0;
+  };
+  place(me, x, 1);
+  // The inmate waits further along, turned to the user, held on an idle pad so the computer
+  // neither walks it off nor makes it come at the user before the throw.
+  place(inmate, x + 190, -1);
+  g.pControl[inmate] = 1;
+  g.pGamepad[inmate] = 4;
+  // The chair is tossed up beside the user as a new object is, and lands within its reach.
   CreateWeapon(g, kWeapSteelChair, 0, x + 25, ground - 40, ground, 1);
   const int chair = g.no_weaps;
+  g.weapFlight[chair] = 0;
   Run(40);
   ASSERT_EQ(g.weapY[chair], g.weapGround[chair]) << "the chair has landed";
   Shot("motion1_chair");
@@ -71,7 +104,7 @@ TEST_F(MotionShotsTest, TheUserThrowsAChairAtAnInmateThenABlastAndASweptPuddle) 
   ASSERT_TRUE(RunUntil(80, [&] { return g.pX[me] >= x + 100; }));
   Key(SDLK_RIGHT, false);
   Run(6);
-  g.pTX[inmate] = g.pX[inmate] = g.pX[me] + 60;
+  place(inmate, g.pX[me] + 130, -1);
   g.pHP[inmate] = 50;
   Run(2);
 
@@ -106,8 +139,13 @@ TEST_F(MotionShotsTest, TheUserThrowsAChairAtAnInmateThenABlastAndASweptPuddle) 
   Run(4);
   Shot("motion10_smoke");
 
-  // A beer puddle before the user, swept away by its broom.
+  // A beer puddle before the user, swept away by the broom it takes up: a broom's sweep clears
+  // the floor 60 in front of the sweeper, on its floor line.
   ASSERT_GT(g.no_pools, 0);
+  ASSERT_TRUE(RunUntil(60, [&] { return g.pAnim[me] == 0; }));
+  CreateWeapon(g, kWeapBroom, 0, g.pX[me], g.pGround[me], g.pGround[me], 1);
+  const int broom = g.no_weaps;
+  SnatchWeapon(g, me, 0, broom);
   const double px = g.pX[me] + 60 * g.pDir[me];
   CreatePool(g, 4, 0.8, px, g.pGround[me]);
   const int pool = g.poolRotor;
