@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "objects/item_stock.h"
+#include "objects/weapon_stock.h"
 #include "platform/headless/game_fixture.h"
 #include "shell/display_objects.h"
 #include "shell/screens.h"
@@ -416,43 +419,64 @@ std::vector<const Sound*> EverySound(const Game& g) {
   return all;
 }
 
+// Makes catalogued sound `name` and checks that it is a sound a player can hear: finite, never
+// clipping, not too quiet, a one-shot short and a loop joining up without a click.
+void ExpectGeneratedWithinRange(const AssetCatalogue& assets, const std::string& name, bool loop) {
+  SCOPED_TRACE(name);
+  const int index = FindAsset(assets, name);
+  ASSERT_GE(index, 0);
+  const AssetEntry& entry = assets.entries[index];
+  EXPECT_EQ(entry.kind, AssetKind::Sound);
+  ASSERT_NE(entry.synth, nullptr);
+  SoundBuffer buffer;
+  SynthesiseAsset(buffer, entry);
+  const std::vector<float>& s = buffer.samples;
+  ASSERT_GT(s.size(), static_cast<size_t>(buffer.rate / 50));
+  float peak = 0, step = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    ASSERT_TRUE(std::isfinite(s[i])) << "sample " << i;
+    peak = std::max(peak, std::fabs(s[i]));
+    if (i > 0) step = std::max(step, std::fabs(s[i] - s[i - 1]));
+  }
+  EXPECT_LE(peak, 1.0f);
+  EXPECT_GT(peak, 0.05f) << "inaudible";
+  if (loop) {
+    // Played round, the join is no rougher than the sound itself.
+    EXPECT_LE(std::fabs(s.front() - s.back()), step);
+    EXPECT_GE(s.size(), static_cast<size_t>(2 * buffer.rate));
+  } else {
+    EXPECT_LE(s.size(), static_cast<size_t>(4 * buffer.rate)) << "one-shots stay short";
+  }
+}
+
 TEST_F(SoundTest, EverySoundIsGeneratedWithinRange) {
   RegisterSoundAssets(g.assets);
   const std::vector<std::string> loops = {"ThemeSong", "EngineSound", "FireLoop", "AlarmLoop", "PhoneLoop",
                                           "QuietAtmos", "CityAtmos", "BeachAtmos", "HallAtmos", "CafeAtmos",
                                           "BathAtmos"};
   std::map<std::string, int> seen;
-  SoundBuffer buffer;
   for (const Sound* sound : EverySound(g)) {
     SCOPED_TRACE(*sound);
     ASSERT_FALSE(sound->empty());
     EXPECT_EQ(++seen[*sound], 1) << "two fields share a sound";
-    const int index = FindAsset(g.assets, *sound);
-    ASSERT_GE(index, 0);
-    const AssetEntry& entry = g.assets.entries[index];
-    EXPECT_EQ(entry.kind, AssetKind::Sound);
-    ASSERT_NE(entry.synth, nullptr);
-    SynthesiseAsset(buffer, entry);
-    const std::vector<float>& s = buffer.samples;
-    ASSERT_GT(s.size(), static_cast<size_t>(buffer.rate / 50));
-    float peak = 0, step = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-      ASSERT_TRUE(std::isfinite(s[i])) << "sample " << i;
-      peak = std::max(peak, std::fabs(s[i]));
-      if (i > 0) step = std::max(step, std::fabs(s[i] - s[i - 1]));
-    }
-    EXPECT_LE(peak, 1.0f);
-    EXPECT_GT(peak, 0.05f) << "inaudible";
     const bool loop = std::find(loops.begin(), loops.end(), *sound) != loops.end();
-    if (loop) {
-      // Played round, the join is no rougher than the sound itself.
-      EXPECT_LE(std::fabs(s.front() - s.back()), step);
-      EXPECT_GE(s.size(), static_cast<size_t>(2 * buffer.rate));
-    } else {
-      EXPECT_LE(s.size(), static_cast<size_t>(4 * buffer.rate)) << "one-shots stay short";
-    }
+    ExpectGeneratedWithinRange(g.assets, *sound, loop);
   }
   EXPECT_EQ(seen.size(), 96u);
+}
+
+// The furniture's smash sounds and the hand-held objects' own sounds are named by their type
+// tables: each name must be a catalogued sound, or the break or the bounce is silent.
+TEST_F(SoundTest, EveryFurnitureAndObjectTypeSoundsWithinRange) {
+  RegisterSoundAssets(g.assets);
+  LoadItemTypes(g);
+  LoadWeaponTypes(g);
+  std::set<std::string> names;
+  for (int t = 1; t <= kItemTypes; ++t) names.insert(g.iSound[t]);
+  for (int t = 1; t <= kWeaponTypes; ++t) names.insert(g.weapSound[t]);
+  names.erase("");
+  EXPECT_GE(names.size(), 20u);
+  for (const std::string& name : names) ExpectGeneratedWithinRange(g.assets, name, false);
 }
 
 }  // namespace

@@ -77,12 +77,21 @@ void RegisterSoundAssets(AssetCatalogue& cat) {
   Add(cat, "SplashSound", Shot<SynthSplash>, 1, 0, kFx);
   Add(cat, "SmashGlass", Shot<SynthGlass>, 1, 0, kFx);
   // The furniture's smash sounds, by what each item is made of.
-  Add(cat, "SmashWood", Shot<SynthFall>, 2, 0, kFx);
-  Add(cat, "SmashMetal", Shot<SynthMetal>, 2, 0, kFx);
-  Add(cat, "SmashCard", Shot<SynthItem>, 1, 0, kFx);
-  Add(cat, "SmashPlastic", Shot<SynthItem>, 1, 0, kFx);
-  Add(cat, "SmashMachine", Shot<SynthMetal>, 1, 0, kFx);
-  Add(cat, "SmashElectric", Shot<SynthGlass>, 1, 0, kFx);
+  Add(cat, "SmashWood", Shot<SynthBreak>, 1, 0, kFx);
+  Add(cat, "SmashMetal", Shot<SynthBreak>, 6, 0, kFx);
+  Add(cat, "SmashCard", Shot<SynthBreak>, 2, 0, kFx);
+  Add(cat, "SmashPlastic", Shot<SynthBreak>, 3, 0, kFx);
+  Add(cat, "SmashMachine", Shot<SynthBreak>, 4, 0, kFx);
+  Add(cat, "SmashElectric", Shot<SynthBreak>, 5, 0, kFx);
+  // The hand-held objects' own sounds, landing, bouncing, striking or taken up, by kind.
+  {
+    const char* const kKnocks[] = {"BallSound",    "BagImpact",   "BladeImpact", "BookImpact",  "BottleImpact",
+                                   "CaneImpact",   "ChairImpact", "FoodImpact",  "GuitarImpact", "GunImpact",
+                                   "HammerImpact", "MicImpact",   "PaperImpact", "PhoneSound",  "StabImpact",
+                                   "TennisImpact", "WoodImpact"};
+    int variant = 0;
+    for (const char* name : kKnocks) Add(cat, name, Shot<SynthKnock>, ++variant, 0, kFx);
+  }
   Add(cat, "EngineSound", Looped<SynthEngine>, 1, 0, kLoop);
   Add(cat, "WheelSound", Shot<SynthWheels>, 1, 0, kFx);
   Add(cat, "GunShot", Shot<SynthGunshot>, 1, 0, kFx);

@@ -47,6 +47,10 @@ void SynthScurry(Samples& s, Noise& n, const AssetEntry& e);
 void SynthAlarm(Samples& s, Noise& n, const AssetEntry& e);
 void SynthPhone(Samples& s, Noise& n, const AssetEntry& e);
 
+// ---- Furniture breaking and hand-held objects knocking (sound_recipes_objects.cpp).
+void SynthBreak(Samples& s, Noise& n, const AssetEntry& e);
+void SynthKnock(Samples& s, Noise& n, const AssetEntry& e);
+
 // ---- Voices (sound_recipes_voices.cpp).
 void SynthPain(Samples& s, Noise& n, const AssetEntry& e);
 void SynthAgony(Samples& s, Noise& n, const AssetEntry& e);
