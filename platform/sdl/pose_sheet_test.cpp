@@ -20,6 +20,7 @@
 #include "characters/pose_library.h"
 #include "characters/pose_source.h"
 #include "characters/roster.h"
+#include "objects/art/object_art.h"
 #include "platform/canvas.h"
 #include "platform/file_io.h"
 #include "platform/sdl/figure_pixels.h"
@@ -705,6 +706,73 @@ TEST_F(PairSheetTest, GroundPairsMeetOnTheFloorWhereTheirHoldsPlaceThem) {
   DrawPairs({{860, 108, 25}, {861, 862, 25}, {865, 108, 25}, {866, 862, 25}, {997, 298, 35, true},
              {999, 1000, -115, true, 0, true, false, false}},
             "ground_strikes2.png", dir, 3);
+}
+
+// The poses of handling objects, each with what it handles in the hand as the weapon cycle
+// places a held object (at the right hand, turned with it, worn ones on the body), facing both
+// ways: stooping and lifting, carrying, putting down, the throw and the hoop shot, shouldering,
+// strapping on, showing, pocketing money, the vending machine and the reload.
+TEST_F(PoseSheetTest, ObjectHandlingPosesHoldTheirObjectsFacingBothWays) {
+  Game& g = *game_;
+  RegisterWeaponArt(g.assets);
+  struct Handled {
+    int pose;
+    const char* object;  // the picture in the hand, "" none
+    int worn;            // 0 in the hand; 1 worn on the body
+  };
+  const std::vector<Handled> rows = {
+      {7, "", 0},          {8, "", 0},          {9, "", 0},          {121, "", 0},          {273, "", 0},
+      {275, "", 0},        {272, "", 0},        {276, "Basketball", 0}, {277, "ChairWeapon", 0}, {279, "ChairWeapon", 0},
+      {27, "ChairWeapon", 0}, {1024, "Basketball", 0}, {1025, "Basketball", 0}, {1026, "", 0}, {359, "ChairWeapon", 0},
+      {358, "ChairWeapon", 0}, {354, "ChairWeapon", 0}, {1053, "PayPhone", 0}, {1054, "Trophy", 0}, {363, "GuitarWeapon", 0},
+      {362, "GuitarWeapon", 0}, {361, "GuitarWeapon", 1}, {360, "GuitarWeapon", 1}, {1082, "CashProp", 0},
+      {1081, "CashProp", 0}, {1118, "", 0},       {1119, "", 0},       {1189, "Gun", 0},      {1190, "Gun", 0}};
+  const size_t perSheet = kColumns * kRows / 2;
+  std::vector<int> objects;
+  std::filesystem::create_directories("/work/wt/shots/motion");
+  for (size_t first = 0, sheet = 1; first < rows.size(); first += perSheet, ++sheet) {
+    // The last sheet's objects stay in the depth list, out of sight.
+    for (int s : objects) SetVisible(g, s, false);
+    objects.clear();
+    std::vector<Cell> cells;
+    std::vector<std::string> texts;
+    for (size_t k = first; k < std::min(rows.size(), first + perSheet); ++k) {
+      ASSERT_TRUE(std::binary_search(poses_.begin(), poses_.end(), rows[k].pose)) << "pose " << rows[k].pose;
+      for (int dir : {1, -1}) {
+        cells.push_back({rows[k].pose, dir});
+        texts.push_back(std::to_string(rows[k].pose));
+      }
+    }
+    const std::string name = "object_handling" + std::to_string(sheet) + ".png";
+    Draw(cells, texts, "/tmp/poses/" + name);
+    for (size_t i = 0; i < cells.size(); ++i) CheckWhole(cells[i], static_cast<int>(i) / kColumns);
+    // The same figures again with their objects, drawn where the weapon cycle puts them.
+    for (size_t i = 0; i < cells.size(); ++i) {
+      const Handled& h = rows[first + i / 2];
+      if (*h.object == 0) continue;
+      const int v = static_cast<int>(i) + 1;
+      const int anchor = h.worn ? kBody : kRightHand;
+      const int limb = g.pLimb[v][anchor];
+      const int s = AddSprite(g, h.object);
+      objects.push_back(s);
+      SetFrame(g, s, h.worn ? 3 : 2);
+      SetVisible(g, ChildPart(g, s, "GunFire"), false);  // no shot is fired
+      SetVisible(g, ChildPart(g, s, "Flame"), false);    // nor anything alight
+      g.display.x[s] = g.display.x[limb];
+      g.display.y[s] = g.display.y[limb];
+      g.display.rotation[s] = g.display.rotation[limb];
+      int dir = g.pDir[v];
+      const int hand = g.pLimbOldFrame[v][kRightHand];
+      if (!h.worn && (hand == 2 || hand == 7 || hand == 12)) dir = -dir;
+      g.display.scaleX[s] = dir;
+      const bool over = hand == 2 || hand == 5 || hand == 7 || hand == 10 || hand == 12;
+      const int keyLimb = h.worn ? kHips : kRightHand;
+      LogEntity(g, s, g.unsortedEntities[g.pLimbID[v][keyLimb]].displayZ + (h.worn ? 0.1 : over ? 1 : -1));
+    }
+    DepthSorting(g);
+    platform_->Present(g.display, g.assets);
+    ASSERT_TRUE(platform_->SaveScreenshot("/work/wt/shots/motion/poses_" + name));
+  }
 }
 
 }  // namespace
