@@ -3,6 +3,8 @@
 // takes its pictures away as it leaves and the scene starts from an empty display.
 #pragma once
 
+#include "objects/effects.h"
+#include "objects/scene_objects.h"
 #include "shell/frame.h"
 #include "shell/game.h"
 #include "shell/screens.h"
@@ -30,4 +32,18 @@ bool EnterBusiestScene(Game& g, Frame frame) {
   }
   for (int i = 0; i < 300 && (g.screen != kScreenGame || g.gotim < 40); ++i) frame();
   return g.screen == kScreenGame && g.gamLocation == kBusiestLocation;
+}
+
+// Keeps splashes, liquid spurts, flame and smoke puffs and puddles going across a view
+// `viewWidth` wide, frame `i` of a run, so that the effect pools are busy while the scene is
+// drawn. The splashes burst high over the crowd's heads, out of reach of every player and object,
+// so the scene is the same crowd as without them; a fire blast would send the crowd running.
+inline void KeepEffectsGoing(Game& g, int i, int viewWidth) {
+  static constexpr int kSplashes[] = {2, 3, 4, 9};
+  const double left = -g.camX + 100, ground = (g.arenaHorizon + g.arenaHeight) / 2;
+  const double x = left + (i * 97) % (viewWidth - 200);
+  if (i % 6 == 0) CreateExplosion(g, kSplashes[(i / 6) % 4], 1, 1, x, g.arenaHorizon - 150, g.arenaHeight - 10);
+  CreateSpurt(g, 2 + i % 8, 0.6, 0, -45, x, ground - 60, ground + 1);
+  CreateSpurt(g, 10 + i % 2, 0.8, 0, 0, left + (i * 53) % (viewWidth - 200), ground - 80, ground + 1);
+  if (i % 20 == 0) CreatePool(g, 3 + (i / 20) % 3, 0.8, x, ground + 20);
 }

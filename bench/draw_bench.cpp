@@ -5,6 +5,8 @@
 //
 //   cellblock_draw_bench [--frames N] [--shots DIR]     every renderer, one line each
 //   cellblock_draw_bench --renderer NAME [...]          one renderer
+//   cellblock_draw_bench --effects 1 [...]              the same with splashes, spurts, puffs
+//                                                       and puddles kept on screen
 //   cellblock_draw_bench --side-by-side A.png B.png OUT.png
 //       writes A and B side by side with a map of where they differ, and reports how many do
 #include <SDL.h>
@@ -42,6 +44,7 @@ struct Options {
   int frames = 600;
   std::string renderer;  // empty: every renderer, each in a child process
   std::string shots;     // folder for a picture of the scene, per renderer
+  bool effects = false;  // keep every effect pool busy in view
 };
 
 double Percentile(std::vector<double> v, double p) {
@@ -85,10 +88,13 @@ int RunOne(const Options& o) {
       std::printf("%-10s the busiest scene did not open (screen %d)\n", o.renderer.c_str(), g.screen);
       status = 1;
     } else {
-      for (int i = 0; i < kSettleFrames; ++i) frame();
+      for (int i = 0; i < kSettleFrames; ++i) {
+        if (o.effects) KeepEffectsGoing(g, i, kStageW);
+        frame();
+      }
       if (!o.shots.empty()) {
         std::filesystem::create_directories(o.shots);
-        platform.SaveScreenshot(o.shots + "/busiest_" + o.renderer + ".png");
+        platform.SaveScreenshot(o.shots + "/busiest_" + o.renderer + (o.effects ? "_effects" : "") + ".png");
       }
       // Logic and draw by the wall clock, and the draw by the processor time of this thread too,
       // which other programs on a shared machine disturb less.
@@ -101,6 +107,7 @@ int RunOne(const Options& o) {
       const long long before = AllocationCount();
       for (int i = 0; i < o.frames; ++i) {
         const auto t0 = std::chrono::steady_clock::now();
+        if (o.effects) KeepEffectsGoing(g, kSettleFrames + i, kStageW);
         StepFrame(g);
         const auto t1 = std::chrono::steady_clock::now();
         const double c1 = ThreadMillis();
@@ -138,6 +145,10 @@ int RunAll(const Options& o, const char* self) {
     if (!o.shots.empty()) {
       args.push_back("--shots");
       args.push_back(o.shots);
+    }
+    if (o.effects) {
+      args.push_back("--effects");
+      args.push_back("1");
     }
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -211,6 +222,7 @@ int main(int argc, char** argv) {
     if (key == "--frames") o.frames = std::max(1, std::atoi(argv[i + 1]));
     if (key == "--renderer") o.renderer = argv[i + 1];
     if (key == "--shots") o.shots = argv[i + 1];
+    if (key == "--effects") o.effects = std::atoi(argv[i + 1]) != 0;
   }
   // Without a display the off-screen driver still runs the renderers that need none.
   if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);

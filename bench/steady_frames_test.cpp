@@ -30,3 +30,33 @@ TEST(SteadyFrames, TheSettledBusiestSceneAllocatesOnlyForItsEvents) {
   EXPECT_EQ(g.gamLocation, kBusiestLocation);
   EXPECT_LE(made, 30) << "allocations in 300 frames of " << g.no_plays << " players";
 }
+
+// The effect pools are made when the scene opens: splashes, spurts, puffs and puddles asked for
+// every frame take their slots round robin and allocate nothing, and the frames that play them
+// out allocate no more than the scene's own events do.
+TEST(SteadyFrames, EffectsKeptGoingAllocateNothing) {
+  HeadlessPlatform platform;
+  GiveShippedCast(platform);
+  auto game = std::make_unique<Game>(platform);
+  Game& g = *game;
+  ASSERT_TRUE(EnterBusiestScene(g, [&] { RunFrames(g, 1); }));
+  ASSERT_GT(g.no_explosions, 0);
+  ASSERT_GT(g.no_spurts, 0);
+  ASSERT_GT(g.no_pools, 0);
+  for (int i = 0; i < 60; ++i) {
+    KeepEffectsGoing(g, i, g.screenWidth);
+    RunFrames(g, 1);
+  }
+  platform.sounds.reserve(platform.sounds.size() + 100000);
+  platform.traces.reserve(platform.traces.size() + 100000);
+  long long asking = 0;
+  const long long before = AllocationCount();
+  for (int i = 60; i < 360; ++i) {
+    const long long a = AllocationCount();
+    KeepEffectsGoing(g, i, g.screenWidth);
+    asking += AllocationCount() - a;
+    RunFrames(g, 1);
+  }
+  EXPECT_EQ(asking, 0);
+  EXPECT_LE(AllocationCount() - before, 30) << "allocations in 300 frames of " << g.no_plays << " players";
+}

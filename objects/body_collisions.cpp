@@ -37,10 +37,12 @@ void WobbleIfIdle(Game& g, int i) {
   g.iAnimTim[i] = 0;
 }
 
-// Who is blamed for what a body does to an object: the one who threw it, unless that is the user.
+// Who is blamed for what a body does to an object: whoever threw or knocked it there, except
+// that the user's own body answers for itself. So a player the user threw breaks things in the
+// user's name, and the user thrown by another still answers for what it broke.
 int Doer(const Game& g, int body) {
   const int a = ScenePlayer(g, g.pAttacker[body]);
-  return a > 0 && a != g.matchPlayer ? a : body;
+  return a > 0 && body != g.matchPlayer ? a : body;
 }
 
 void ReportDeed(Game& g, int body, int object) {

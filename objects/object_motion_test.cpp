@@ -347,6 +347,72 @@ TEST_F(ObjectMotionTest, ASlamTouchesOnlyBrokenItemsAndLooseObjectsAtHalfPain) {
   EXPECT_DOUBLE_EQ(g.pHealth[1], 10000 - pain * g.optPain);
 }
 
+TEST_F(ObjectMotionTest, ABackFallOntoATableLaysTheBodyOnItsTopUnlessTheBodyGrapples) {
+  StockItem(kItemTable, 400, 300);
+  Player(1, 400, 300);
+  Player(2, 440, 300);
+  Scene();
+  const double top = 300 - g.iHeight[kItemTable];
+  // Coming down 50 above the table's floor line, in the middle of it: between a half and one and
+  // a half box heights up, so a coin flip lays it there, and a grappling body never.
+  const auto fall = [&](int grappling) {
+    for (int n = 0; n < 40 && g.pPlatform[1] == 0; ++n) {
+      // A bump or a break of the tries before is undone: whole, and back where it stood.
+      g.iBroken[1] = 0;
+      g.iY[1] = g.iGround[1] = 300;
+      g.pItemSting[1][1] = 1;
+      g.pY[1] = 250;
+      g.pGrappling[1] = grappling;
+      FindSmashes(g, 1, 0, 1);
+    }
+  };
+  fall(2);
+  EXPECT_EQ(g.pPlatform[1], 0) << "a body holding somebody never lands on an item";
+  g.pGrappler[1] = 2;
+  g.pGrappling[2] = 1;
+  fall(0);
+  ASSERT_EQ(g.pPlatform[1], 101);
+  EXPECT_EQ(g.pY[1], top);
+  EXPECT_EQ(g.pPlatformY[1], top);
+  EXPECT_EQ(g.pAnimFrame[1], 54) << "lying on the back";
+  EXPECT_EQ(g.pGrappler[1], 0) << "whoever held the body lets go";
+  EXPECT_EQ(g.pGrappling[2], 0);
+  EXPECT_EQ(g.iBroken[1], 0);
+}
+
+// A body knocked into a watched television breaks it in its thrower's name, but the user's own
+// body answers for itself: only a break done in the user's name brings the watchers' complaint.
+TEST_F(ObjectMotionTest, ATelevisionBrokenByABodyAngersItsWatchersWhenTheUserIsToBlame) {
+  struct Case {
+    const char* what;
+    int user, attacker;  // the user's slot and the body's attacker (the body is 2)
+    bool complaint;
+  };
+  const Case cases[] = {{"a player the user threw", 1, 1, true},
+                        {"the user thrown by a computer player", 2, 1, true},
+                        {"a computer player thrown by another", 0, 1, false},
+                        {"a computer player falling by itself", 1, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    const int id = StockItem(kItemTelevision, 400, 330);
+    Player(1, 300, 330);
+    Player(2, 400, 330);
+    Player(3, 500, 380, -1);  // watching the set
+    Scene();
+    const int tv = FindItem(g, id);
+    g.charPromo[3] = 0;
+    g.matchPlayer = c.user;
+    g.pAttacker[2] = c.attacker;
+    for (int n = 0; n < 40 && g.iBroken[tv] == 0; ++n) {
+      g.pItemSting[2][tv] = 1;
+      FindSmashes(g, 2, 0, 0);
+    }
+    ASSERT_EQ(g.iBroken[tv], 1);
+    EXPECT_EQ(g.charPromo[3], c.complaint ? 118 : 0);
+  }
+}
+
 TEST_F(ObjectMotionTest, BlastsTakeSlotsOfTheirKindAndAPoolWithoutOneMakesNothing) {
   Pools(6, 0, 0);
   CreateExplosion(g, 1, 1, 1, 400, 300, 300);

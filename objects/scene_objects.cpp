@@ -8,13 +8,14 @@
 #include "shell/trace.h"
 
 int WeaponLegal(Game& g, int type) {
-  constexpr int kCigarette = 3, kBeerBottle = 16, kSyringe = 53, kYard = 7;
-  static constexpr int kForbidden[] = {18, 26, 28, 33, 38, 39, 51, 52};
+  // Weapons proper are forbidden; drink, drugs and (outside the yard) smoking are contraband.
+  static constexpr int kForbidden[] = {kWeapKnife, kWeapNightstick, kWeapExplosive, kWeapGun,
+                                       kWeapSword, kWeapMachineGun, kWeapRifle,     kWeapRevolver};
   for (int t : kForbidden) {
     if (type == t) return -1;
   }
-  if (type == kBeerBottle || type == kSyringe) return 0;
-  if (type == kCigarette && g.gamLocation != kYard) return 0;
+  if (type == kWeapBeerBottle || type == kWeapSyringe) return 0;
+  if (type == kWeapCigarette && g.gamLocation != kYard) return 0;
   return 1;
 }
 

@@ -526,10 +526,11 @@ void WeaponGroundBounce(Game& g, int w, double surfaceY) {
   g.weapGravity[w] /= 2;
   g.weapFlight[w] /= 2;
   if (g.weapGravity[w] < g.weapWeight[t] / 2.0) g.weapGravity[w] = g.weapFlight[w] = 0;
-  if (g.weapGravity[w] <= 0) return;
-  Trace(g, g.weapName[t] + " hitting Ground=" + std::to_string(TruncInt(g.weapGround[w])) + " with gravity of " +
-               std::to_string(g.weapGravity[w]));
-  if (g.gotim > 20) {
+  if (g.weapGravity[w] > 0) {
+    Trace(g, g.weapName[t] + " hitting Ground=" + std::to_string(TruncInt(g.weapGround[w])) + " with gravity of " +
+                 std::to_string(g.weapGravity[w]));
+  }
+  if (g.weapGravity[w] > 0 && g.gotim > 20) {
     const double vol = g.weapGravity[w] / (std::max(1, g.weapWeight[t]) * 4.0);
     ProduceSound(g, g.weapSound[t], g.weapX[w], g.weapY[w], vol);
     if (g.weapFire[w] > 0) ProduceSound(g, g.sIgnite, g.weapX[w], g.weapY[w], vol / 2);
@@ -547,6 +548,7 @@ void WeaponGroundBounce(Game& g, int w, double surfaceY) {
       return;
     }
   }
+  // It bounces up at half the speed it fell, or lies still; either way it comes down at a tilt.
   g.weapGravity[w] = -g.weapGravity[w];
   if (g.weapBall[t] == 0) g.weapTargetAngle[w] = Rnd(g, -25, 25);
 }

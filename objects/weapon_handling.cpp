@@ -79,7 +79,7 @@ int GiveViable(Game& g, int p, int v, int rangeX) {
   if (!(TauntViable(g, p) > 0 || g.pAnim[p] == 45) || TauntViable(g, v) <= 0) return 0;
   if (std::fabs(g.pX[p] - g.pX[v]) >= rangeX) return 0;
   const bool talking = g.matchPromo > 0;
-  if (std::fabs(g.pGround[p] - g.pGround[v]) > (talking ? 25 : 10)) return 0;
+  if (std::fabs(g.pY[p] - g.pY[v]) > (talking ? 25 : 10)) return 0;
   if (talking) return FindActor(g, p) > 0 && FindActor(g, v) == 0 ? 0 : 1;
   return Facing(g, p, g.pX[v]) && Facing(g, v, g.pX[p]) ? 1 : 0;
 }
