@@ -74,10 +74,7 @@ void Lift(Game& g, int p, int v) {
   ChangeAnim(g, p, kCarrying);
   g.pPickUp[p] = 0;
   if (g.iBroken[v] > 0) g.pAnimTim[p] = -3;
-  if (g.iAnim[v] == 0) {
-    g.iAnim[v] = 1;
-    g.iAnimTim[v] = 0;
-  }
+  if (g.iAnim[v] == 0) WobbleItem(g, v);
   g.pCarrying[p] = v;
   g.iCarrier[v] = p;
   if (g.iSeat[t] == 1 || t == kItemTelevision) g.iDir[v] = Dir(g, p);
@@ -172,10 +169,7 @@ void Carrying(Game& g, int p) {
     g.pLimbA[p][kRightThigh] = -25;
   }
   if ((c == 2 * step || c == 4 * step) && g.optSound > 0) StepSound(g, p, RandomDecimal(g, 0, 1) / 4);
-  if (c == 1 && g.iAnim[v] == 0) {
-    g.iAnim[v] = 1;
-    g.iAnimTim[v] = 0;
-  }
+  if (c == 1 && g.iAnim[v] == 0) WobbleItem(g, v);
   if (c > 4 * step) g.pWalkTim[p] = 0;
   ++g.pWalkTim[p];
   g.pSpeaking[p] = 1;

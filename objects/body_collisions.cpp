@@ -32,9 +32,7 @@ constexpr int kPoseLyingBack = 54, kPoseLyingFront = 57;
 bool Airborne(int a) { return a >= 80 && a <= 83; }
 
 void WobbleIfIdle(Game& g, int i) {
-  if (g.iAnim[i] != 0) return;
-  g.iAnim[i] = 1;
-  g.iAnimTim[i] = 0;
+  if (g.iAnim[i] == 0) WobbleItem(g, i);
 }
 
 // Who is blamed for what a body does to an object: whoever threw or knocked it there, except

@@ -56,6 +56,12 @@ TEST_F(StrikeShotsTest, AnInmatePunchedBeforeAWardenStaggersFallsRisesAndTheWard
   // The three stand on one line in the open: the inmate just ahead of the user, the warden
   // further on, looking at them both. Everyone else is sent off to the far end.
   StageFight(me, inmate, warden);
+  // The bystanders wait on an idle pad, so none takes the inmate's side and wrestles the user off it.
+  for (int v = 1; v <= g.no_plays; ++v) {
+    if (v == me || v == inmate || v == warden) continue;
+    g.pControl[v] = 1;
+    g.pGamepad[v] = 4;
+  }
   const auto place = [&](int v, double at, int dir) { PlaceForFight(v, at, dir); };
   g.pFoc[me] = inmate;
   // Until it is down the inmate is held on an idle pad, so the computer does not make it hit
@@ -87,27 +93,32 @@ TEST_F(StrikeShotsTest, AnInmatePunchedBeforeAWardenStaggersFallsRisesAndTheWard
   // idle pad too, so that he neither breaks the fight up nor reports it before it is over.
   g.pControl[warden] = 1;
   g.pGamepad[warden] = kInmatePad - 1;
+  // More punches until the inmate goes down: it lies on the floor, or a stumble leaves it groggy
+  // on its knees. A stumble it catches itself from takes another punch.
+  const auto lying = [&] { const int a = g.pAnim[inmate]; return a == 90 || a == 91 || a == 96; };
   bool down = false;
   for (int tries = 0; tries < 30 && !down; ++tries) {
     ASSERT_TRUE(UntilFree(me, inmate, 600)) << "the user is in state " << g.pAnim[me] << ", conversation " << g.matchPromo;
     g.pX[inmate] = g.pX[me] + 55;  // it keeps within reach
     g.pDir[me] = 1;
     Punch();
-    down = RunUntil(25, [&] { return g.pAnim[inmate] >= 70 && g.pAnim[inmate] <= 73; });
+    if (!RunUntil(25, [&] { return g.pAnim[inmate] >= 70 && g.pAnim[inmate] <= 73; })) continue;
+    Shot("strike4_knocked_down");
+    down = RunUntil(40, lying);
   }
   ASSERT_TRUE(down) << "the inmate is knocked down";
   g.pControl[inmate] = 0;  // the computer gets it up again
   g.pControl[warden] = 0;
   g.pGamepad[warden] = 0;
-  Shot("strike4_knocked_down");
-  // It lies on the floor, or a stumble leaves it groggy on its knees.
-  ASSERT_TRUE(RunUntil(40, [&] { const int a = g.pAnim[inmate]; return a == 90 || a == 91 || a == 96; }));
   Run(4);
   Shot("strike5_down");
-  ASSERT_TRUE(RunUntil(600, [&] { return g.pAnim[inmate] >= 95 && g.pAnim[inmate] <= 97; })) << "it gets up";
+  // It gets up: it rises, or it fights its way up from the floor with a ground attack.
+  const auto standing = [&] { return g.pAnim[inmate] == 0 || g.pAnim[inmate] == 10; };
+  ASSERT_TRUE(RunUntil(600, [&] { return (g.pAnim[inmate] >= 95 && g.pAnim[inmate] <= 97) || standing(); }))
+      << "it gets up";
   Run(6);
   Shot("strike6_rising");
-  ASSERT_TRUE(RunUntil(300, [&] { return g.pAnim[inmate] == 0 || g.pAnim[inmate] == 10; }));
+  ASSERT_TRUE(RunUntil(300, standing));
   Run(2);
   Shot("strike7_back_up");
 
