@@ -86,8 +86,9 @@ int GiveViable(Game& g, int p, int v, int rangeX) {
 
 void DropWeapon(Game& g, int p, int risk) {
   const int w = HeldWeapon(g, p);
-  const int r = static_cast<int>(g.rng.Next() * 1000);
+  // Empty hands have nothing to lose: no draw is made.
   if (w == 0) return;
+  const int r = static_cast<int>(g.rng.Next() * 1000);
   if (HeldGrip(g, p) == kGripSteelChair) risk *= 2;
   if (r > risk) return;
   // The object leaves the hand and falls behind the player: neither side keeps the other.

@@ -37,6 +37,7 @@ struct StrikeShotsTest : RealGameTest {
     return free;
   }
   static constexpr int kInmatePad = 4;
+  static constexpr int kBystanderPad = 3;
 };
 
 TEST_F(StrikeShotsTest, AnInmatePunchedBeforeAWardenStaggersFallsRisesAndTheWardenRaisesTheWarrant) {
@@ -60,7 +61,7 @@ TEST_F(StrikeShotsTest, AnInmatePunchedBeforeAWardenStaggersFallsRisesAndTheWard
   for (int v = 1; v <= g.no_plays; ++v) {
     if (v == me || v == inmate || v == warden) continue;
     g.pControl[v] = 1;
-    g.pGamepad[v] = 4;
+    g.pGamepad[v] = kBystanderPad;
   }
   const auto place = [&](int v, double at, int dir) { PlaceForFight(v, at, dir); };
   g.pFoc[me] = inmate;
