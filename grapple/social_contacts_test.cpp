@@ -64,11 +64,20 @@ TEST_F(SocialContactsTest, GivingSwapsWhatTheTwoHoldAndEndsAtTickFive) {
   const Case cases[] = {{0, 0}, {1, 0}, {1, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.gives * 10 + c.holds);
-    Give(1, c.gives);
-    Give(2, c.holds);
-    Friends(0);  // no answering contact
-    Pair(205, 0);
-    for (int i = 0; i < 6; ++i) Frame();
+    // The receiver, held through the give, may lose its grip on its own object before the swap
+    // (a chance every frame); such a give is played again from another seed.
+    bool intact = false;
+    for (int seed = 1; seed <= 20 && !intact; ++seed) {
+      g.rng.Seed(seed);
+      Give(1, c.gives);
+      Give(2, c.holds);
+      Friends(0);  // no answering contact
+      Pair(205, 0);
+      for (int i = 0; i < 5; ++i) Frame();
+      intact = g.pHolding[1] == c.gives && g.pHolding[2] == c.holds;
+    }
+    ASSERT_TRUE(intact);
+    Frame();
     EXPECT_EQ(g.pGrappling[1], 0);
     EXPECT_EQ(g.pHolding[2], c.gives ? c.gives : c.holds);
     EXPECT_EQ(g.pHolding[1], c.gives ? c.holds : 0);

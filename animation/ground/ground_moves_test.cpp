@@ -347,6 +347,8 @@ TEST_F(GroundTest, AMountedPunchHurtsByHalfTheStrengthThenTheChokeFollowsWithout
   Frame();
   EXPECT_EQ(g.pAnimFrame[1], 586) << "the choke's tighter pair";
   // From the choke a punch wound up again on the attack command: the throw comes on letting go.
+  // The victim is kept from countering meanwhile, which it may try on any frame of the mount.
+  g.pReverse[2] = 1;
   g.pAttack[1] = 1;
   Frame();
   EXPECT_EQ(g.pAnim[1], 424);

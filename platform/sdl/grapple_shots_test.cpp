@@ -40,6 +40,14 @@ TEST_F(GrappleShotsTest, TheUserGrabsAnInmateWhoReversesItAndTheUserBreaksFree) 
     if (v != me && g.pRole[v] == 1 && g.pDead[v] == 0) inmate = v;
   }
   ASSERT_GT(inmate, 0) << "an inmate shares the user's place";
+  // Everyone else is sent off to the ends and held on a pad nobody presses, so no bystander
+  // takes a side and pulls the two apart.
+  for (int v = 1; v <= g.no_plays; ++v) {
+    if (v == me || v == inmate) continue;
+    g.pX[v] = g.pTX[v] = v % 2 ? 40 : g.arenaWidth - 40;
+    g.pControl[v] = 1;
+    g.pGamepad[v] = 3;
+  }
   // The user stands mid-floor with the inmate just ahead of it, facing it.
   const int dir = 1;
   g.pDir[me] = dir;
