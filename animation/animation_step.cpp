@@ -91,9 +91,8 @@ constexpr FamilyRow kFamilies[] = {
     {142, 142, ObjectGestures},
     {200, 399, StandingMoves},   // standing grapple moves
     {400, 499, GroundMoves},     // ground moves
-    {1001, 1020, AttackAnims},   // standing strikes
-    {1021, 1199, ReturnToIdle},  // big and running attacks, guns and swings
-    {1201, 1299, ReturnToIdle},  // crushes
+    {1001, 1199, AttackAnims},   // standing, big and running attacks, guns and swings
+    {1201, 1299, CrushAnims},    // crushes
     {1300, 1399, ReturnToIdle},  // leaps and dives
 };
 

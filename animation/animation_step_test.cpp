@@ -13,7 +13,7 @@ using AnimationStep = AnimTest;
 TEST_F(AnimationStep, UnbuiltFamiliesReturnToIdleAndOtherCodesAreLeftAlone) {
   struct Case { int code; int after; } cases[] = {
       {35, 0},
-      {438, 0},  {1101, 0}, {1250, 0}, {1399, 0}, {1000, 1000}, {1200, 1200},
+      {438, 0},  {1183, 0}, {1250, 0}, {1399, 0}, {1000, 1000}, {1200, 1200},
       {500, 500}, {999, 999}, {34, 34},
   };
   for (const Case& c : cases) {

@@ -5,12 +5,14 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
+#include "animation/idle.h"
 #include "characters/figure_renderer.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screens.h"
 #include "shell/sound.h"
 #include "strikes/impacts.h"
+#include "strikes/strike_script.h"
 #include "strikes/strikes.h"
 
 namespace {
@@ -30,10 +32,6 @@ enum class Lean { None, BodyWhenLarger, BodyEither, LeftThighWhenLarger, RightBi
 // came from there, always into the crouch, or back onto all fours.
 enum class End { Stand, StandPose, CrouchOrStandPose, CrouchOrStand, Groggy, AllFours };
 
-// Ticks from..to show pose with easing.
-struct Band {
-  int from = 0, to = -1, pose = 0, easing = 1;
-};
 // Ticks from..to search for a victim within range percent of the striker's size.
 struct Window {
   int from = 0, to = -1, range = 0;
@@ -126,11 +124,6 @@ const StandingStrike* StrikeRow(int code) {
   return nullptr;
 }
 
-void Pose(Game& g, int p, int pose, int easing) {
-  g.pAnimFrame[p] = pose;
-  g.pTransition[p] = easing;
-}
-
 // The striker's impact height: its striking limb as last drawn, or a fixed height.
 double ImpactHeight(const Game& g, int p, int point) {
   return point == kAbove ? g.pY[p] - 125 : LimbHeight(g, p, point);
@@ -138,9 +131,7 @@ double ImpactHeight(const Game& g, int p, int point) {
 
 // The strike's poses and limb adjustments at tick t of its action.
 void ActionPoses(Game& g, int p, const StandingStrike& s, int t) {
-  for (const Band& b : s.bands) {
-    if (b.pose != 0 && t >= b.from && t <= b.to) Pose(g, p, b.pose, b.easing);
-  }
+  ShowBands(g, p, s.bands, t, false);
   for (const Snap& snap : s.snaps) {
     if (snap.tick != t) continue;
     for (int limb : snap.limbs) {
@@ -194,16 +185,16 @@ void EndStrike(Game& g, int p, const StandingStrike& s, bool fromCrouch) {
       ChangeAnim(g, p, 0);
       break;
     case End::StandPose:
-      Pose(g, p, kPoseStand, g.pTransition[p]);
+      ShowPose(g, p, kPoseStand, g.pTransition[p]);
       ChangeAnim(g, p, 0);
       break;
     case End::CrouchOrStandPose:
     case End::CrouchOrStand:
       if (fromCrouch) {
-        Pose(g, p, kPoseCrouchedLegs, g.pTransition[p]);
+        ShowPose(g, p, kPoseCrouchedLegs, g.pTransition[p]);
         ChangeAnim(g, p, kAnimGroggy);
       } else {
-        if (s.end == End::CrouchOrStandPose) Pose(g, p, kPoseStand, g.pTransition[p]);
+        if (s.end == End::CrouchOrStandPose) ShowPose(g, p, kPoseStand, g.pTransition[p]);
         ChangeAnim(g, p, 0);
       }
       break;
@@ -211,7 +202,7 @@ void EndStrike(Game& g, int p, const StandingStrike& s, bool fromCrouch) {
       ChangeAnim(g, p, kAnimGroggy);
       break;
     case End::AllFours:
-      Pose(g, p, kPoseAllFours, g.pTransition[p]);
+      ShowPose(g, p, kPoseAllFours, g.pTransition[p]);
       ChangeAnim(g, p, kAnimAllFours);
       break;
   }
@@ -223,12 +214,16 @@ void EndStrike(Game& g, int p, const StandingStrike& s, bool fromCrouch) {
 void AttackAnims(Game& g, int p) {
   p = SafePlayer(p);
   const StandingStrike* row = StrikeRow(g.pAnim[p]);
-  if (row == nullptr) return;
+  if (row == nullptr) {
+    // A code with no script of its own stands the player up.
+    if (!BigAttackAnims(g, p) && !GunShotAnims(g, p)) ReturnToIdle(g, p);
+    return;
+  }
   const StandingStrike& s = *row;
   const bool fromCrouch = g.pOldAnim[p] == kAnimGroggy;
   const int t = g.pAnimTim[p];
   if (t < 100) {
-    Pose(g, p, s.code == 1020 && t <= 1 ? 78 : s.windPose, s.windEasing);
+    ShowPose(g, p, s.code == 1020 && t <= 1 ? 78 : s.windPose, s.windEasing);
     CockAttack(g, p, s.minTim, s.travel);
     if (g.pAnim[p] != s.code) return;  // switched to another attack, which starts next frame
   } else {

@@ -1,5 +1,5 @@
-// Strikes played frame by frame: the held wind-up every strike shares, and the handler of the
-// standing strikes.
+// Strikes played frame by frame: the held wind-up every strike shares, the handler of the
+// strikes, guns and swings, and the handler of the crushes.
 #pragma once
 
 struct Game;
@@ -9,6 +9,10 @@ struct Game;
 // once more than `minTim` ticks have passed and the striker lets go. A human may switch to its
 // big attack or its crush here.
 void CockAttack(Game& g, int p, int minTim, int travel);
-// One frame of the standing strikes 1001-1020: wind-up, strike poses, the hit window, the slide
-// and the hand-over to standing, the groggy crouch or all fours.
+// One frame of a strike 1001-1199: the standing strikes, the big and running attacks, the gun
+// shots and the swings. Wind-up, strike poses, the hit window, the slide, landings and the
+// hand-over; a code with no script returns the player to standing.
 void AttackAnims(Game& g, int p);
+// One frame of an attack on a downed opponent 1201-1299: wind-up, flight, the blow at the floor,
+// the landing, and the crash of a jumping drop that finds nobody.
+void CrushAnims(Game& g, int p);
