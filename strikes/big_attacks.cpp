@@ -367,7 +367,7 @@ bool BigAttackAnims(Game& g, int p) {
   const bool sliding = !b.heldWindUp || t >= 100 || g.pRunUp[p] > 0;
   if (sliding && !(b.code == 1101 && t >= 1000)) SlideOn(g, p, b.slide);
   if (b.code == 1101 && DropkickLanding(g, p, t)) return true;
-  if (t == b.fallTick) {
+  if (b.fallTick > 0 && t == b.fallTick) {
     AttackFall(g, p, b.landing);
     if (g.pAnim[p] != b.code) {
       if (b.missSlide) g.pStagger[p] = g.pX[p] + g.pDir[p] * 20;
