@@ -48,7 +48,11 @@ constexpr double kSeatedOffsetY = -80;  // a seated figure's hips sit 5 lower
 // Poses whose feet are meant to be off the floor: the rider's feet rest on the footpegs, and
 // the climber's back foot is still down the hole, and a climber swinging its legs over the cage
 // top has both feet up.
-const std::vector<int> kOffTheFloor = {1002, 78, 694, 695, 699};
+const std::vector<int> kOffTheFloor = {1002, 78, 694, 695, 699,
+                                       // leaps, flying kicks and drops, caught in mid-air
+                                       122, 123, 124, 325, 326, 327, 550, 551, 552, 553, 668, 669, 670, 672, 673,
+                                       676, 729, 759, 760, 942, 1016, 1017, 126, 248, 258, 497, 498, 500, 501, 504,
+                                       505, 508, 509, 510, 511, 512};
 // Poses of a body held up in the air by its partner, which only make sense beside that partner:
 // the pair sheet checks them where the move holds them.
 const std::vector<int> kHeldAloft = {51, 53,
@@ -94,7 +98,10 @@ const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  6
                                        // sat down by the code breaker, swept off the feet by the leg grab
                                        720, 773,
                                        // twisted or taken down, or pressed flat under the grappler
-                                       769, 776, 788, 789, 793};
+                                       769, 776, 788, 789, 793,
+                                       // flying level and landed: dropkicks, charges, splashes and elbow drops
+                                       124, 552, 553, 668, 669, 670, 673, 676, 729, 759, 760, 1017, 125, 126, 127,
+                                       249, 257, 258, 496, 498, 499, 501, 502, 504, 506, 508, 509, 510, 511, 512};
 // Poses drawn with the hips lowered as the seated and riding states draw them.
 const std::vector<int> kSeated = {677, 678, 679, 680, 1002, 1003};
 // The walk and run cycles as the strip lays them out, a row of the picture each line, each
