@@ -286,12 +286,6 @@ void ActionExtras(Game& g, int p, const BigAttack& b, int t) {
       if (SpitStyle(g, p) != kGreen && t >= 101 && t <= 103) g.pLimbOffsetA[p][kLimbHead] += 30;
       if (t == 102 || t == 103) SpurtFromLimb(g, p, kLimbHead, 1, SpitStyle(g, p), 0.5 + RandomDecimal(g, 0, 0.5));
       break;
-    case 1192:
-      if (t == 105 && g.pSting[p] > 0 && HeldWeapon(g, p) > 0) {
-        ProduceSound(g, g.weapSound[HeldType(g, p)], g.pX[p], g.pY[p], 0.5);
-        ProduceSound(g, g.sThud, g.pX[p], g.pY[p], 0.5);
-      }
-      break;
     default:
       break;
   }
@@ -299,6 +293,10 @@ void ActionExtras(Game& g, int p, const BigAttack& b, int t) {
 
 // After the search: what a missed blow at the floor costs, and a chair that slips as it comes down.
 void AfterSearch(Game& g, int p, const BigAttack& b, int t) {
+  if (b.code == 1192 && t == 105 && g.pSting[p] > 0 && HeldWeapon(g, p) > 0) {
+    ProduceSound(g, g.weapSound[HeldType(g, p)], g.pX[p], g.pY[p], 0.5);
+    ProduceSound(g, g.sThud, g.pX[p], g.pY[p], 0.5);
+  }
   if (b.code == 1192 && g.pSting[p] > 0) DropWeapon(g, p, 1);
   if (b.code == 1194 && t == 105 && g.pSting[p] > 0 && HeldWeapon(g, p) > 0)
     ProduceSound(g, g.weapSound[HeldType(g, p)], g.pX[p], g.pY[p], 0.5);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "objects/object_tables.h"
+#include "objects/scene_objects.h"
+#include "objects/weapon_stock.h"
 #include "strikes/strike_test_fixture.h"
 #include "strikes/strikes.h"
 
@@ -214,16 +218,49 @@ TEST_F(BigAttacks, SwingsReachByTheObjectsWidth) {
 }
 
 TEST_F(BigAttacks, AFloorSwingThatMissesSoundsTheObjectOnTheFloor) {
-  Stand(1, 400, 1);
-  Victim(900);
-  Hold(1, 40);
-  g.no_weaps = 1;
-  g.weapSound[40] = "BatSound";
-  Start(1194, 105);
-  g.pSting[1] = 1;
-  Step(1);
-  EXPECT_EQ(platform.soundsPlayed("BatSound"), 1);
-  EXPECT_EQ(platform.soundsPlayed("ThudSound"), 1);
+  struct Case { int code; bool missed; int objectSounds; } cases[] = {
+      {1194, true, 1}, {1192, true, 1}, {1192, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code << (c.missed ? " missed" : " hit"));
+    Stand(1, 400, 1);
+    Victim(900);
+    Hold(1, 40);
+    g.no_weaps = 1;
+    g.weapSound[40] = "Sound" + std::to_string(c.code) + (c.missed ? "Missed" : "Hit");
+    Start(c.code, 105);
+    g.pSting[1] = c.missed ? 1 : 0;
+    Step(1);
+    EXPECT_EQ(platform.soundsPlayed(g.weapSound[40]), c.objectSounds);
+  }
+}
+
+TEST_F(BigAttacks, TheSpitIsTheHeldDrinkOrGreen) {
+  LoadWeaponTypes(g);
+  g.no_spurts = 4;
+  LoadSpurts(g);
+  struct Case { int held, style; } cases[] = {{0, 7}, {kWeapWaterBottle, 3}, {kWeapBeerBottle, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.held);
+    Stand(1, 400, 1);
+    Victim(50);
+    g.pHolding[1] = 0;
+    if (c.held > 0) Hold(1, c.held);
+    g.no_weaps = 1;
+    Start(1117, 102);
+    g.pSting[1] = 1;
+    Step(1);
+    ASSERT_GT(g.spurtRotor, 0);
+    EXPECT_EQ(g.spurtType[g.spurtRotor], c.style);
+    // The victim is blinded and staggered but loses no health.
+    ClearLayer(1);
+    Start(1117, 103);
+    g.pSting[1] = 1;
+    Step(1);
+    EXPECT_EQ(g.pAnim[2], 60);
+    EXPECT_GT(g.pBlind[2], 0);
+    EXPECT_DOUBLE_EQ(g.pHealth[2], 10000);
+  }
 }
 
 }  // namespace
