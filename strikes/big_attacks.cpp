@@ -211,6 +211,17 @@ int SpitStyle(const Game& g, int p) {
   return style > 1 ? style : kGreen;
 }
 
+// The two dropkicks re-arm their stings as they leap, and their legs part by the wind-up's
+// jitters from tick `from` until they close at 109.
+void LegsApart(Game& g, int p, int t, int from) {
+  if (t == 101) ResetItemStings(g, p);
+  if (t >= from && t <= 108) {
+    g.pLimbOffsetA[p][kLimbRightThigh] += g.pRightSell[p];
+    g.pLimbOffsetA[p][kLimbLeftThigh] -= g.pLeftSell[p];
+  }
+  if (t == 109) g.pRightSell[p] = g.pLeftSell[p] = 0;
+}
+
 // The moves whose wind-up or action has something no row holds.
 void WindUpExtras(Game& g, int p, const BigAttack& b, int t) {
   switch (b.code) {
@@ -243,22 +254,12 @@ void WindUpExtras(Game& g, int p, const BigAttack& b, int t) {
 void ActionExtras(Game& g, int p, const BigAttack& b, int t) {
   switch (b.code) {
     case 1101:
-      if (t == 101) ResetItemStings(g, p);
       // It turns about in the air and keeps flying the way it started.
       if (t == 103 || t == 1007) g.pDir[p] = -g.pDir[p];
-      if (t >= 105 && t <= 108) {
-        g.pLimbOffsetA[p][kLimbRightThigh] += g.pRightSell[p];
-        g.pLimbOffsetA[p][kLimbLeftThigh] -= g.pLeftSell[p];
-      }
-      if (t == 109) g.pRightSell[p] = g.pLeftSell[p] = 0;
+      LegsApart(g, p, t, 105);
       break;
     case 1118:
-      if (t == 101) ResetItemStings(g, p);
-      if (t >= 106 && t <= 108) {
-        g.pLimbOffsetA[p][kLimbRightThigh] += g.pRightSell[p];
-        g.pLimbOffsetA[p][kLimbLeftThigh] -= g.pLeftSell[p];
-      }
-      if (t == 109) g.pRightSell[p] = g.pLeftSell[p] = 0;
+      LegsApart(g, p, t, 106);
       break;
     case 1104:
       if (t >= 106 && t <= 109) LeanOver(g, p, false);
@@ -318,15 +319,7 @@ bool DropkickLanding(Game& g, int p, int t) {
   g.pBounceTarget[p] = 10;
   g.pBounceState[p] = 1;
   if (g.pSting[p] != 1) return false;
-  PainSound(g, p, 1);
-  RiskInjury(g, p, 0, -1);
-  g.pHealth[p] -= 100;
-  g.pMind[p] -= 50;
-  g.pDT[p] = GetDT(g, p, 100);
-  ChangeAnim(g, p, kAnimHurtLying);
-  g.pHurtTim[p] = 4;
-  ShakePlatform(g, p, 1);
-  FindSmashes(g, p, 0, 0);
+  CrashLanding(g, p, kAnimHurtLying);
   return true;
 }
 

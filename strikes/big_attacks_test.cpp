@@ -35,6 +35,12 @@ struct BigAttacks : StrikeTest {
     ShowArms(2);
     g.pDizzy[2] = 1;
   }
+  // One frame of player 1's code at `tick`, its hit still to find.
+  void StepAt(int code, int tick) {
+    Start(code, tick);
+    g.pSting[1] = 1;
+    Step(1);
+  }
   // Plays player 1's code from its start until it changes, the button let go; the frames it took.
   int PlayOut(int code) {
     g.pControl[1] = 1;
@@ -69,9 +75,7 @@ TEST_F(BigAttacks, EveryCodeHitsOnlyInItsWindow) {
       Stand(1, 400, 1);
       ShowArms(1);
       Victim(c.gap);
-      Start(c.code, t);
-      g.pSting[1] = 1;
-      Step(1);
+      StepAt(c.code, t);
       ClearLayer(1);
       const bool hit = g.pAnim[2] != 0;
       EXPECT_EQ(hit, t >= c.first && t <= c.last) << "tick " << t;
@@ -135,17 +139,13 @@ TEST_F(BigAttacks, TheMissedLandingsSlideOnAndTheDropkickBounces) {
   Victim(900);
   g.pControl[1] = 1;
   g.pAttack[1] = 0;
-  Start(1110, 110);
-  g.pSting[1] = 1;
-  Step(1);
+  StepAt(1110, 110);
   ClearLayer(1);
   EXPECT_EQ(g.pAnim[1], 60);
   EXPECT_DOUBLE_EQ(g.pStagger[1], g.pX[1] + 20);
   // The dropkick that missed bounces where it lies.
   Stand(1, 400, 1);
-  Start(1101, 112);
-  g.pSting[1] = 1;
-  Step(1);
+  StepAt(1101, 112);
   EXPECT_EQ(g.pAnim[1], 69);
   EXPECT_EQ(g.pBounceState[1], 1);
   EXPECT_EQ(g.pHurtTim[1], 4);
@@ -210,9 +210,7 @@ TEST_F(BigAttacks, SwingsReachByTheObjectsWidth) {
     Hold(1, 40);
     g.no_weaps = 1;
     g.weapWidth[40] = c.width;
-    Start(1193, 103);
-    g.pSting[1] = 1;
-    Step(1);
+    StepAt(1193, 103);
     EXPECT_EQ(g.pAnim[2] != 0, c.hit);
   }
 }
@@ -247,16 +245,12 @@ TEST_F(BigAttacks, TheSpitIsTheHeldDrinkOrGreen) {
     g.pHolding[1] = 0;
     if (c.held > 0) Hold(1, c.held);
     g.no_weaps = 1;
-    Start(1117, 102);
-    g.pSting[1] = 1;
-    Step(1);
+    StepAt(1117, 102);
     ASSERT_GT(g.spurtRotor, 0);
     EXPECT_EQ(g.spurtType[g.spurtRotor], c.style);
     // The victim is blinded and staggered but loses no health.
     ClearLayer(1);
-    Start(1117, 103);
-    g.pSting[1] = 1;
-    Step(1);
+    StepAt(1117, 103);
     EXPECT_EQ(g.pAnim[2], 60);
     EXPECT_GT(g.pBlind[2], 0);
     EXPECT_DOUBLE_EQ(g.pHealth[2], 10000);

@@ -140,15 +140,7 @@ bool Between(int a, int lo, int hi) { return a >= lo && a <= hi; }
 // The attacker's body meets the floor with nobody under it.
 void Crash(Game& g, int p, int code) {
   if (code == kLegDrop) {
-    PainSound(g, p, 1);
-    RiskInjury(g, p, 0, -1);
-    g.pHealth[p] -= 100;
-    g.pMind[p] -= 50;
-    g.pDT[p] = GetDT(g, p, 100);
-    ChangeAnim(g, p, kAnimHurtOnBack);
-    g.pHurtTim[p] = 4;
-    ShakePlatform(g, p, 1);
-    FindSmashes(g, p, 0, 0);
+    CrashLanding(g, p, kAnimHurtOnBack);
     return;
   }
   g.pDT[p] = GetDT(g, p, 100);

@@ -1,8 +1,12 @@
 #include "strikes/strike_script.h"
 
+#include "animation/animation_step.h"
+#include "objects/body_collisions.h"
+#include "players/status.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"
+#include "strikes/impacts.h"
 
 void ShowPose(Game& g, int p, int pose, int easing) {
   g.pAnimFrame[p] = pose;
@@ -47,4 +51,16 @@ void PlayCues(Game& g, int p, std::span<const Cued> cues, int t) {
 
 void SlideOn(Game& g, int p, double divisor) {
   if (divisor > 0) g.pX[p] += (g.pStagger[p] - g.pX[p]) / divisor;
+}
+
+void CrashLanding(Game& g, int p, int lying) {
+  PainSound(g, p, 1);
+  RiskInjury(g, p, 0, -1);
+  g.pHealth[p] -= 100;
+  g.pMind[p] -= 50;
+  g.pDT[p] = GetDT(g, p, 100);
+  ChangeAnim(g, p, lying);
+  g.pHurtTim[p] = 4;
+  ShakePlatform(g, p, 1);
+  FindSmashes(g, p, 0, 0);
 }

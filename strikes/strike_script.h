@@ -52,6 +52,9 @@ void ShapeBody(Game& g, int p, std::span<const Lift> lifts, std::span<const Bend
 void PlayCues(Game& g, int p, std::span<const Cued> cues, int t);
 // The slide toward the travel point, one divisor-th of the way.
 void SlideOn(Game& g, int p, double divisor);
+// A leaper that found nobody comes down hard and lies hurt a moment in state `lying`: a cry, an
+// injury risk, 100 health and 50 mind lost, a down time, and a knock to what it lands on.
+void CrashLanding(Game& g, int p, int lying);
 
 // One frame of a big or running attack or a swing; false when the code is none of them.
 bool BigAttackAnims(Game& g, int p);

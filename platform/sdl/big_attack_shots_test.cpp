@@ -64,6 +64,18 @@ struct BigAttackShotsTest : RealGameTest {
     Run(2);
     ASSERT_EQ(g.pHolding[me_], g.no_weaps);
   }
+  // The attack key held with the right arrow until the user winds up `code`, kept held `frames`
+  // more frames and pictured as `name`, then let go.
+  void WindUp(int code, int frames, const std::string& name) {
+    Game& g = *game_;
+    Key(SDLK_RIGHT, true);
+    Key(SDLK_a, true);
+    ASSERT_TRUE(RunUntil(10, [&] { return g.pAnim[me_] == code; })) << "the user is in state " << g.pAnim[me_];
+    Run(frames);
+    Shot(name);
+    Key(SDLK_a, false);
+    Key(SDLK_RIGHT, false);
+  }
   // Runs until the user's code is `code` at tick `tick` or later.
   bool ReachTick(int code, int tick) {
     Game& g = *game_;
@@ -108,13 +120,7 @@ TEST_F(BigAttackShotsTest, ASwingOfABaseballBat) {
   Game& g = *game_;
   Arm(kWeapBaseballBat);
   Shot("bat0_armed");
-  Key(SDLK_RIGHT, true);
-  Key(SDLK_a, true);
-  ASSERT_TRUE(RunUntil(10, [&] { return g.pAnim[me_] == 1193; })) << "the user is in state " << g.pAnim[me_];
-  Run(3);
-  Shot("bat1_wind_up");
-  Key(SDLK_a, false);
-  Key(SDLK_RIGHT, false);
+  WindUp(1193, 3, "bat1_wind_up");
   ASSERT_TRUE(ReachTick(1193, 102));
   Shot("bat2_swing");
   const double health = g.pHealth[inmate_];
@@ -130,13 +136,7 @@ TEST_F(BigAttackShotsTest, APistolShotAcrossTheFloor) {
   Game& g = *game_;
   Arm(kWeapGun);
   Shot("gun0_armed");
-  Key(SDLK_RIGHT, true);
-  Key(SDLK_a, true);
-  ASSERT_TRUE(RunUntil(10, [&] { return g.pAnim[me_] == 1181; })) << "the user is in state " << g.pAnim[me_];
-  Run(2);
-  Shot("gun1_aim");
-  Key(SDLK_a, false);
-  Key(SDLK_RIGHT, false);
+  WindUp(1181, 2, "gun1_aim");
   ASSERT_TRUE(ReachTick(1181, 102));  // the frame of the bang has run
   Shot("gun2_bang");
   EXPECT_GT(g.weapShoot[g.pHolding[me_]], 0) << "the muzzle flashes";
@@ -158,14 +158,8 @@ TEST_F(BigAttackShotsTest, AStompOnALyingInmate) {
   Run(6);
   Shot("stomp0_lying");
   // The attack key held: the knee stays up until it is let go.
-  Key(SDLK_RIGHT, true);
-  Key(SDLK_a, true);
-  ASSERT_TRUE(RunUntil(10, [&] { return g.pAnim[me_] == 1201; })) << "the user is in state " << g.pAnim[me_];
-  Run(4);
-  Shot("stomp1_knee_up");
   const double health = g.pHealth[inmate_];
-  Key(SDLK_a, false);
-  Key(SDLK_RIGHT, false);
+  WindUp(1201, 4, "stomp1_knee_up");
   ASSERT_TRUE(ReachTick(1201, 103));
   Shot("stomp2_stamp");
   EXPECT_LT(g.pHealth[inmate_], health) << "the stomp lands";
