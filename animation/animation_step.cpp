@@ -93,7 +93,7 @@ constexpr FamilyRow kFamilies[] = {
     {400, 499, GroundMoves},     // ground moves
     {1001, 1199, AttackAnims},   // standing, big and running attacks, guns and swings
     {1201, 1299, CrushAnims},    // crushes
-    {1300, 1399, ReturnToIdle},  // leaps and dives
+    {1300, 1399, FlyingAnims},  // leaps and dives
 };
 
 // Hands the player's state to its family, row by row.

@@ -24,8 +24,10 @@ std::vector<int> RunFall(AnimTest& t, int limit = 2000) {
   return codes;
 }
 
-// Player 1 starts `code` on open floor, with down time enough to stay lying once it lands.
+// Player 1 starts `code` on open floor, with down time enough to stay lying once it lands and
+// health enough that the crash of an airborne fall never kills it.
 void StartFall(Game& g, int code) {
+  g.pHealth[1] = 5000;
   g.pX[1] = 400;
   g.pStagger[1] = 400;
   g.pDT[1] = 1000;

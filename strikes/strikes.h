@@ -1,5 +1,5 @@
 // Strikes played frame by frame: the held wind-up every strike shares, the handler of the
-// strikes, guns and swings, and the handler of the crushes.
+// strikes, guns and swings, the handler of the crushes and the handler of the leaps.
 #pragma once
 
 struct Game;
@@ -16,3 +16,6 @@ void AttackAnims(Game& g, int p);
 // One frame of an attack on a downed opponent 1201-1299: wind-up, flight, the blow at the floor,
 // the landing, and the crash of a jumping drop that finds nobody.
 void CrushAnims(Game& g, int p);
+// One frame of a leap 1300-1399: the crouched take-off on a platform, which aims and launches,
+// and the dives with their flight, hit test and landing.
+void FlyingAnims(Game& g, int p);
