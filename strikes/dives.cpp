@@ -317,6 +317,13 @@ void HandOver(Game& g, int p, const Dive& d, const Ending& e) {
   }
 }
 
+// The dropkicks' legs part by their jitters from tick `from` to the end of the flight.
+void LegsApart(Game& g, int p, int t, int from) {
+  if (t < from || t > kFlightEnd) return;
+  g.pLimbOffsetA[p][kLimbRightThigh] += g.pRightSell[p];
+  g.pLimbOffsetA[p][kLimbLeftThigh] -= g.pLeftSell[p];
+}
+
 // What a dive's frame holds beyond its row.
 void DiveExtras(Game& g, int p, const Dive& d, int t) {
   switch (d.code) {
@@ -325,20 +332,14 @@ void DiveExtras(Game& g, int p, const Dive& d, int t) {
         g.pRightSell[p] = -10 + TruncInt(RandomDecimal(g, 0, 20));
         g.pLeftSell[p] = TruncInt(RandomDecimal(g, 0, 50));
       }
-      if (t >= 6 && t <= kFlightEnd) {
-        g.pLimbOffsetA[p][kLimbRightThigh] += g.pRightSell[p];
-        g.pLimbOffsetA[p][kLimbLeftThigh] -= g.pLeftSell[p];
-      }
+      LegsApart(g, p, t, 6);
       break;
     case 1319:
       if (t <= 1) {
         g.pRightSell[p] = Rnd(g, -5, 20);
         g.pLeftSell[p] = Rnd(g, -5, 20);
       }
-      if (t >= 7 && t <= kFlightEnd) {
-        g.pLimbOffsetA[p][kLimbRightThigh] += g.pRightSell[p];
-        g.pLimbOffsetA[p][kLimbLeftThigh] -= g.pLeftSell[p];
-      }
+      LegsApart(g, p, t, 7);
       break;
     case kAxeHandle:
       if (t >= 7 && t <= kFlightEnd && HeldWeapon(g, p) > 0) g.pLimbOffsetA[p][kLimbRightHand] += 45;

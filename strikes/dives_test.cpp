@@ -196,7 +196,9 @@ TEST_F(Dives, ATouchLeapAimsByTheSwipe) {
     g.cTouchY[1] = kCrateTop + g.camY;
     Crouch();
     EXPECT_EQ(g.pAnim[1], c.code) << "swipe " << c.length;
-    if (c.code != 0) EXPECT_EQ(g.pFoc[1], 3);
+    if (c.code != 0) {
+      EXPECT_EQ(g.pFoc[1], 3);
+    }
   }
 }
 
@@ -243,7 +245,9 @@ TEST_F(Dives, EachDiveLandsByItsBranch) {
         const auto& ends = hit ? c.hitEnds : c.missEnds;
         EXPECT_TRUE(ends.count(g.pAnim[1])) << "ended in " << g.pAnim[1];
         EXPECT_EQ(g.pHealth[1], hit ? 10000 : 9750);
-        if (c.code == 1303) EXPECT_EQ(lastTim, hit ? 1006 : 1001) << "stands up";
+        if (c.code == 1303) {
+          EXPECT_EQ(lastTim, hit ? 1006 : 1001) << "stands up";
+        }
       }
     }
   }

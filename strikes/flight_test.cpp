@@ -56,7 +56,9 @@ TEST_F(Flight, ALiveLandingCrashes) {
     EXPECT_LE(g.pBreatheSpeed[1], 19);
     EXPECT_EQ(g.pHealth[1], 10000 - c.loss);
     EXPECT_EQ(g.pHP[1], c.sting ? 0 : 1000);
-    if (c.sting) EXPECT_GT(g.pDT[1], 7) << "the crash adds down time";
+    if (c.sting) {
+      EXPECT_GT(g.pDT[1], 7) << "the crash adds down time";
+    }
     // After touchdown the body only slides on.
     FlightPhysics(g, 1);
     EXPECT_EQ(g.pX[1], 409);
