@@ -1,12 +1,14 @@
 // Leaps on the real SDL backend, played with the keyboard in the exercise yard: a dropkick off a
-// crate onto a standing inmate, a front dropkick off the top of the cage's front fence, and a
-// dropkick that the inmate catches. Each picture goes under /work/wt/shots/leaps/ for looking at.
+// crate onto a standing inmate, an axe-handle off it with a bat, a front dropkick off the top of
+// the cage's front fence, and a dropkick that the inmate catches. Each picture goes under /work/wt/shots/leaps/ for looking at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "objects/object_tables.h"
+#include "objects/scene_weapons.h"
+#include "objects/weapon_handling.h"
 #include "platform/sdl/real_game_fixture.h"
 #include "shell/game.h"
 #include "shell/location_tables.h"
@@ -114,6 +116,7 @@ struct LeapShotsTest : RealGameTest {
     Shot(name + "0_crouch");
     Key(SDLK_a, false);
     ASSERT_TRUE(RunUntil(10, [&] { return g.pAnim[me_] > 1300; })) << "the user is in state " << g.pAnim[me_];
+    dive_ = g.pAnim[me_];
     for (int i = 1; i <= frames; ++i) {
       Run(2);
       Shot(name + std::to_string(i));
@@ -121,7 +124,7 @@ struct LeapShotsTest : RealGameTest {
   }
 
   static constexpr double kCrateX = 700, kFloorY = 420;
-  int me_ = 0, inmate_ = 0;
+  int me_ = 0, inmate_ = 0, dive_ = 0;
 };
 
 TEST_F(LeapShotsTest, ADropkickOffACrateOntoAStandingInmate) {
@@ -133,6 +136,20 @@ TEST_F(LeapShotsTest, ADropkickOffACrateOntoAStandingInmate) {
   const double health = g.pHealth[inmate_];
   Leap("crate", 9);
   EXPECT_LT(g.pHealth[inmate_], health) << "the dropkick lands";
+}
+
+// With a bat in the hand every leap at a standing body is the axe-handle, the bat swung down.
+TEST_F(LeapShotsTest, AnAxeHandleOffACrateWithABat) {
+  SetUpYard(true);
+  Game& g = *game_;
+  g.pTeam[inmate_] = g.pTeam[me_];
+  OnCrate(130);
+  CreateWeapon(g, kWeapBaseballBat, 0, g.pX[me_], g.pY[me_] - 40, g.pGround[me_], 1);
+  SnatchWeapon(g, me_, 0, g.no_weaps);
+  Run(2);
+  ASSERT_EQ(g.pHolding[me_], g.no_weaps);
+  Leap("bat", 7);
+  EXPECT_EQ(dive_, 1303);
 }
 
 TEST_F(LeapShotsTest, AFrontDropkickOffTheCageTop) {
