@@ -115,6 +115,7 @@ TEST_F(HoldChainsTest, AWardenArrestingTheWantedUserStretchesItAndHoldsOnThrough
   g.pStat[1][2] = 200;  // so strong a warden that the user never strikes its way out of the tie-up
   g.matchPlayer = 2;
   g.gamWarrant = 4;
+  g.gamBank = 0;  // nothing to bribe with, so the arrest does not hang on a draw
   Pair(201, 0);
   for (int i = 0; i < 30 && g.pStretched[2] == 0; ++i) Frame();
   const int hold = g.pAnim[1];
