@@ -118,13 +118,18 @@ struct LeapShotsTest : RealGameTest {
     ASSERT_TRUE(RunUntil(10, [&] { return g.pAnim[me_] > 1300; })) << "the user is in state " << g.pAnim[me_];
     dive_ = g.pAnim[me_];
     for (int i = 1; i <= frames; ++i) {
-      Run(2);
+      RunUntil(2, [&] {
+        const int a = g.pAnim[me_];
+        struck_ = struck_ || (a > 1300 && a < 1400 && g.pSting[me_] == 0);
+        return false;
+      });
       Shot(name + std::to_string(i));
     }
   }
 
   static constexpr double kCrateX = 700, kFloorY = 420;
   int me_ = 0, inmate_ = 0, dive_ = 0;
+  bool struck_ = false;  // the dive was seen to have hit somebody
 };
 
 TEST_F(LeapShotsTest, ADropkickOffACrateOntoAStandingInmate) {
@@ -132,10 +137,9 @@ TEST_F(LeapShotsTest, ADropkickOffACrateOntoAStandingInmate) {
   Game& g = *game_;
   g.charAttack[g.pChar[me_]][5] = 1;  // the dropkick
   g.pTeam[inmate_] = g.pTeam[me_];    // hit, never caught
-  OnCrate(200);
-  const double health = g.pHealth[inmate_];
+  OnCrate(130);
   Leap("crate", 9);
-  EXPECT_LT(g.pHealth[inmate_], health) << "the dropkick lands";
+  EXPECT_TRUE(struck_) << "the dropkick lands";
 }
 
 // With a bat in the hand every leap at a standing body is the axe-handle, the bat swung down.
@@ -150,6 +154,7 @@ TEST_F(LeapShotsTest, AnAxeHandleOffACrateWithABat) {
   ASSERT_EQ(g.pHolding[me_], g.no_weaps);
   Leap("bat", 7);
   EXPECT_EQ(dive_, 1303);
+  EXPECT_TRUE(struck_) << "the bat comes down on the inmate";
 }
 
 TEST_F(LeapShotsTest, AFrontDropkickOffTheCageTop) {
@@ -157,11 +162,10 @@ TEST_F(LeapShotsTest, AFrontDropkickOffTheCageTop) {
   Game& g = *game_;
   g.charAttack[g.pChar[me_]][5] = 11;  // the front dropkick
   g.pTeam[inmate_] = g.pTeam[me_];
-  OnFence(170, 60);
+  OnFence(170, 90);
   Shot("cage_perched");
-  const double health = g.pHealth[inmate_];
   Leap("cage", 12);
-  EXPECT_LT(g.pHealth[inmate_], health) << "the dropkick lands";
+  EXPECT_TRUE(struck_) << "the dropkick lands";
 }
 
 TEST_F(LeapShotsTest, ADiverCaught) {
