@@ -235,6 +235,7 @@ TEST_F(Dives, EachDiveLandsByItsBranch) {
       SCOPED_TRACE(testing::Message() << c.code << (hit ? " hit" : " missed"));
       for (int run = 0; run < 8; ++run) {
         Airborne(c.code, 400, 100, 3, -10);
+        g.pInjured[1] = 0;
         g.pSting[1] = hit ? 0 : 1;
         int lastTim = 0;
         for (int f = 0; f < 200 && g.pAnim[1] >= 1301 && g.pAnim[1] <= 1319; ++f) {
@@ -244,7 +245,9 @@ TEST_F(Dives, EachDiveLandsByItsBranch) {
         }
         const auto& ends = hit ? c.hitEnds : c.missEnds;
         EXPECT_TRUE(ends.count(g.pAnim[1])) << "ended in " << g.pAnim[1];
-        EXPECT_EQ(g.pHealth[1], hit ? 10000 : 9750);
+        // A hard touchdown may injure the diver, which halves what health it has left.
+        const double health = hit ? 10000 : 9750;
+        EXPECT_EQ(g.pHealth[1], g.pInjured[1] > 0 ? health / 2 : health);
         if (c.code == 1303) {
           EXPECT_EQ(lastTim, hit ? 1006 : 1001) << "stands up";
         }
