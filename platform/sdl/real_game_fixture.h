@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "objects/scene_weapons.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/frame.h"
 #include "shell/game.h"
@@ -213,6 +214,8 @@ struct RealGameTest : ::testing::Test {
     fightX_ = g.arenaWidth / 2;
     fightY_ = (g.arenaHorizon + g.arenaHeight) / 2;
     SendOthersAway(me, foe, watcher);
+    // Bare fists: with an object in hand the attack key would swing or throw it instead.
+    if (g.pHolding[me] > 0) RemoveWeapon(*game_, g.pHolding[me]);
     PlaceForFight(me, fightX_ - 60, 1);
     PlaceForFight(foe, fightX_, -1);
     PlaceForFight(watcher, fightX_ + 240, -1);
