@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "animation/animation_codes.h"
+#include "career/missions.h"
 #include "characters/roster.h"
 #include "characters/uniforms.h"
 #include "objects/effects.h"
@@ -14,9 +15,6 @@
 #include "shell/sound.h"
 
 namespace {
-
-// Missions that train a stat take the pleasure out of the training that raises it.
-constexpr int kMissionStrength = 2, kMissionIntelligence = 3;
 
 // Limbs the effects come from.
 constexpr int kHead = 3, kLeftFoot = 7, kRightUpperArm = 8, kRightForearm = 9, kRightHand = 10, kLeftHand = 13;
@@ -177,7 +175,7 @@ void MedicalKit(Game& g, int p, int w) {
 // point of Intelligence (more often seated) or a change of standing.
 void Studying(Game& g, int p, int base, int draws, int reputation) {
   const bool idle = g.pAnim[p] == kAnimIdle, seated = g.pAnim[p] == kAnimSeated;
-  if (g.gamMission != kMissionIntelligence) Gain(g, p, 0, 0, base + idle + seated);
+  if (g.gamMission != kMissionRaiseIntelligence) Gain(g, p, 0, 0, base + idle + seated);
   const int r = Rnd(g, 0, draws);
   if (r == 0 || (r == 1 && seated)) Stat(g, p, kStatIntelligence, 1);
   if (r == 3) Stat(g, p, kStatReputation, reputation * Rnd(g, 0, 1));
@@ -192,7 +190,7 @@ void Sweeping(Game& g, int p) {
 }
 
 void Weights(Game& g, int p) {
-  Gain(g, p, -1, 0, g.gamMission == kMissionStrength ? 0 : 2);
+  Gain(g, p, -1, 0, g.gamMission == kMissionRaiseStrength ? 0 : 2);
   const bool rested = g.pAnim[p] == kAnimIdle || g.pAnim[p] == kAnimSeated;
   const int r = Rnd(g, 0, 200);
   if (r == 0 || (r == 1 && rested)) {
