@@ -220,9 +220,12 @@ struct RealGameTest : ::testing::Test {
     PlaceForFight(foe, fightX_, -1);
     PlaceForFight(watcher, fightX_ + 240, -1);
   }
-  // Stands player v on the fight's floor line at x, facing `dir`.
+  // Stands player v on the fight's floor line at x, facing `dir`. A run the computer had set off
+  // on is called off, or it would carry v away from the spot.
   void PlaceForFight(int v, double x, int dir) {
     Game& g = *game_;
+    g.pRun[v] = 0;
+    g.pRunX[v] = g.pRunY[v] = 0;
     g.pX[v] = g.pStagger[v] = g.pTX[v] = x;
     g.pY[v] = g.pGround[v] = fightY_;
     g.pTY[v] = fightY_ - g.optOffsetY;
