@@ -36,25 +36,15 @@ struct BigAttackShotsTest : RealGameTest {
       if (v != me_ && g.pRole[v] == kRoleInmate && g.pControl[v] == 0 && g.pActive[v] > 0) inmate_ = v;
     }
     ASSERT_GT(inmate_, 0);
-    x_ = g.arenaWidth / 2;
-    y_ = (g.arenaHorizon + g.arenaHeight) / 2;
-    for (int v = 1; v <= g.no_plays; ++v) {
-      if (v != me_ && v != inmate_) Place(v, v % 2 ? 40 : g.arenaWidth - 40, 1);
-    }
-    Place(me_, x_ - gap / 2, 1);
-    Place(inmate_, x_ + gap / 2, -1);
+    fightX_ = g.arenaWidth / 2;
+    fightY_ = (g.arenaHorizon + g.arenaHeight) / 2;
+    SendOthersAway(me_, inmate_, 0);
+    PlaceForFight(me_, fightX_ - gap / 2, 1);
+    PlaceForFight(inmate_, fightX_ + gap / 2, -1);
     // The inmate is held on an idle pad, so the computer does not make it fight back.
     g.pControl[inmate_] = 1;
     g.pGamepad[inmate_] = 4;
     g.pFoc[me_] = inmate_;
-  }
-  void Place(int v, double at, int dir) {
-    Game& g = *game_;
-    g.pX[v] = g.pStagger[v] = g.pTX[v] = at;
-    g.pY[v] = g.pGround[v] = y_;
-    g.pTY[v] = y_ - g.optOffsetY;
-    g.pDir[v] = dir;
-    g.pPlatform[v] = 0;
   }
   // A new object of `type` put straight into the user's hand.
   void Arm(int type) {
@@ -83,7 +73,6 @@ struct BigAttackShotsTest : RealGameTest {
   }
 
   int me_ = 0, inmate_ = 0;
-  double x_ = 0, y_ = 0;
 };
 
 TEST_F(BigAttackShotsTest, ARunningFlyingKick) {

@@ -105,7 +105,13 @@ TEST_F(LifeShotsTest, TheUserDigsInItsCellThenSleepsThroughTheNight) {
   Run(10);
   Shot("night6_up");
 
-  // Up against the cell's back wall, the shovel goes into the wall.
+  // Up against the cell's back wall, the shovel goes into the wall. The morning's wardens would
+  // come for the shovel in the open cell, so everyone else waits on an idle pad.
+  for (int v = 1; v <= g.no_plays; ++v) {
+    if (v == me) continue;
+    g.pControl[v] = 1;
+    g.pGamepad[v] = port == 3 ? 4 : 3;
+  }
   Key(SDLK_UP, true);
   ASSERT_TRUE(RunUntil(120, [&] { return g.pGround[me] < g.arenaHorizon + 10; })) << "y " << g.pY[me];
   Key(SDLK_UP, false);
