@@ -69,7 +69,8 @@ TEST_F(CourtRoadTest, APunchInAWardensSightEndsInCourtAndBackInsideWithASentence
   Shot("road3_warrant");
   g.pControl[inmate] = 0;
 
-  // The warden comes for the user and grabs him; the user stands still and lets him.
+  // A warden comes for the user and grabs him; the user stands still and lets him. Another warden
+  // may join the hold, and whichever starts the arrest has his say.
   ASSERT_TRUE(RunUntil(1200, [&] { return g.pGrappling[warden] == me || g.matchPromo != 0; }))
       << "the warden's state " << g.pAnim[warden] << ", anger " << g.pAnger[warden];
   Shot("road4_grabbed");
@@ -80,6 +81,9 @@ TEST_F(CourtRoadTest, APunchInAWardensSightEndsInCourtAndBackInsideWithASentence
   })) << g.matchPromo << ", the warden's state " << g.pAnim[warden];
   EXPECT_NE(g.pStretched[me], 0) << "held in the arrest hold";
   const int promo = g.matchPromo;
+  const int arrester = g.promoActor[2];
+  ASSERT_GT(arrester, 0);
+  EXPECT_EQ(g.pRole[arrester], kRoleWarden) << "a warden makes the arrest";
   ASSERT_TRUE(RunUntil(200, [&] { return g.promoTim > 60; }));
   Shot("road5_arrest");
   if (promo == kBribe) {
@@ -90,7 +94,7 @@ TEST_F(CourtRoadTest, APunchInAWardensSightEndsInCourtAndBackInsideWithASentence
   }
   ASSERT_TRUE(RunUntil(600, [&] { return g.screen == kScreenMap; })) << "the arrest ends the scene";
   EXPECT_EQ(g.negTopic, charge);
-  EXPECT_EQ(g.negChar, g.pChar[warden]);
+  EXPECT_EQ(g.negChar, g.pChar[arrester]) << "the arresting warden goes to court with the user";
   Run(3);
   Shot("road6_map_to_court");
 
