@@ -26,9 +26,7 @@ struct BigAttackShotsTest : RealGameTest {
   // inmate `gap` ahead and everybody else sent off to the far ends.
   void SetUpScene(double gap) {
     Game& g = *game_;
-    StartGame(g, 2033);
-    ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
-    Run(15);
+    OpenTitle(2033);
     StartNewCareer();
     me_ = g.matchPlayer;
     ASSERT_GT(me_, 0);

@@ -33,9 +33,7 @@ struct ExitArtShotsTest : RealGameTest {
   // A new career, back at the title to put its character where a picture wants it.
   void CareerAtTitle() {
     Game& g = *game_;
-    StartGame(g, 2028);
-    ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
-    Run(15);
+    OpenTitle(2028);
     StartNewCareer();
     ExitToTitle();
   }

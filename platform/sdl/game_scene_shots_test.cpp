@@ -41,9 +41,7 @@ struct GameSceneShotsTest : RealGameTest {
 
 TEST_F(GameSceneShotsTest, ANewCareerReachesAGameSceneAndEveryPlaceShowsItsPeople) {
   Game& g = *game_;
-  StartGame(g, 2028);
-  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; })) << "screen " << g.screen;
-  Run(15);
+  OpenTitle(2028);
   Shot("title");
 
   StartNewCareer(kShotDir);

@@ -27,9 +27,7 @@ struct LeapShotsTest : RealGameTest {
   // inmate in it and everybody else sent off to the far ends.
   void SetUpYard(bool crate) {
     Game& g = *game_;
-    StartGame(g, 2034);
-    ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
-    Run(15);
+    OpenTitle(2034);
     StartNewCareer();
     ExitToTitle();
     for (int id = 1; id <= g.iStock; ++id) {

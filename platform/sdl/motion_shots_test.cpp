@@ -27,9 +27,7 @@ struct MotionShotsTest : RealGameTest {
 
 TEST_F(MotionShotsTest, TheUserThrowsAChairAtAnInmateThenABlastAndASweptPuddle) {
   Game& g = *game_;
-  StartGame(g, 2031);
-  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
-  Run(15);
+  OpenTitle(2031);
   StartNewCareer();
   const int me = g.matchPlayer;
   ASSERT_GT(me, 0);

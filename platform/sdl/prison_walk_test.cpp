@@ -217,9 +217,7 @@ TEST_F(PrisonWalkTest, TheUserWalksFromACellBlockToTheYardAndBackByKeysAndThenBy
   Game& g = *game_;
   std::filesystem::remove_all(kShotDir);
   std::filesystem::create_directories(kShotDir);
-  StartGame(g, 2031);
-  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; })) << "screen " << g.screen;
-  Run(15);
+  OpenTitle(2031);
   // A new career gives the user a character; then back to the title to put it in a cell block.
   ClickBox(1);
   Run(15);

@@ -25,9 +25,7 @@ struct PropShotsTest : RealGameTest {
 
 TEST_F(PropShotsTest, TheUserEatsDrinksSmokesAndSweeps) {
   Game& g = *game_;
-  StartGame(g, 2077);
-  ASSERT_TRUE(RunUntil(200, [&] { return g.screen == kScreenTitles; }));
-  Run(15);
+  OpenTitle(2077);
   StartNewCareer();
   const int me = g.matchPlayer;
   ASSERT_GT(me, 0);
