@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kDoubtfulCompany = 163, kArrest = 310, kUnwritten = 199;
+constexpr int kBadCompany = 162, kArrest = 310, kUnwritten = 199;
 
 // Player 1 the user, player 2 a computer inmate who speaks to it, player 3 an onlooker.
 struct ConversationTest : StatusTest {
@@ -38,11 +38,11 @@ struct ConversationTest : StatusTest {
     return frames;
   }
 
-  // Starts 163 about character 4 and runs it to its choice, with the options up past the
+  // Starts 162 about character 4 and runs it to its choice, with the options up past the
   // frames that take no answer.
   void ReachChoice() {
     g.charPromoVariable[2] = 4;
-    TriggerPromo(g, 2, 1, kDoubtfulCompany);
+    TriggerPromo(g, 2, 1, kBadCompany);
     for (int f = 0; f < 400 && g.negStage != 1; ++f) ManagePromos(g);
     ASSERT_EQ(g.negStage, 1);
     for (int f = 0; f < 20; ++f) ManagePromos(g);
@@ -90,7 +90,7 @@ TEST_F(ConversationTest, SkipsAddHalfAPageButNeverTurnMoreThanOne) {
       {"three inputs turn one page only", 1, 30, 0, -1, 1, 1, -10, 2},
   };
   for (const Case& c : cases) {
-    TriggerPromo(g, 2, 1, kDoubtfulCompany);
+    TriggerPromo(g, 2, 1, kBadCompany);
     g.promoPage = c.page;
     g.promoTim = c.tim - 1;
     g.keytim = c.keytim;
@@ -142,7 +142,8 @@ TEST_F(ConversationTest, TheChoiceTakesItsAnswerFromEachInput) {
 
 TEST_F(ConversationTest, AMouseAnswerStandsFifteenFramesBlackBesideGreyThenTheReplyRuns) {
   ReachChoice();
-  EXPECT_EQ(g.promoLineA, "They're alright, actually.");
+  EXPECT_EQ(g.promoLineA, g.optionA);
+  EXPECT_EQ(g.promoLineB, g.optionB);
   EXPECT_EQ(g.promoColourA, 0x999999) << "both options grey until answered";
   EXPECT_EQ(g.promoColourB, 0x999999);
   EXPECT_EQ(g.promoFoc, 1) << "the choice falls to the user";
@@ -160,9 +161,9 @@ TEST_F(ConversationTest, AMouseAnswerStandsFifteenFramesBlackBesideGreyThenTheRe
     ++frames;
   }
   EXPECT_EQ(frames, 15);
-  g.charRelationship[2][1] = g.charRelationship[1][2] = 1;
+  g.charRelationship[1][4] = g.charRelationship[4][1] = 1;
   RunToEnd();
-  EXPECT_EQ(g.charRelationship[2][1], 0) << "a yes costs the friendship";
+  EXPECT_EQ(g.charRelationship[1][4], -1) << "the yes reply's effects follow";
 }
 
 TEST_F(ConversationTest, StampsCoverLinkedNumbersAndHoldTwelveGameHours) {
@@ -197,7 +198,7 @@ TEST_F(ConversationTest, CourtConversationsStampNothingAndKeepTheQuietTime) {
 }
 
 TEST_F(ConversationTest, RiskPromoSparesTheSpeakersAndAnyoneAlreadyWaiting) {
-  TriggerPromo(g, 2, 1, kDoubtfulCompany);
+  TriggerPromo(g, 2, 1, kBadCompany);
   RiskPromo(g, 2, 120, 0, 0);
   RiskPromo(g, 1, 120, 0, 0);
   RiskPromo(g, 4, 120, 6, 0);
@@ -226,13 +227,13 @@ TEST_F(ConversationTest, RiskPromoTakesOneTimeInTwiceTheChance) {
 
 TEST_F(ConversationTest, AThirdPartyIsNamedOnlyWhenTheParameterIsACharacter) {
   g.charPromoVariable[2] = 4;
-  TriggerPromo(g, 2, 1, kDoubtfulCompany);
+  TriggerPromo(g, 2, 1, kBadCompany);
   EXPECT_EQ(g.promoChar[3], 4);
   EXPECT_FALSE(g.promoName[3].empty());
   EXPECT_TRUE(platform.HasTrace("3rd pary=4"));
   g.matchPromo = 0;
   g.charPromoVariable[2] = 1005;
-  TriggerPromo(g, 2, 1, kDoubtfulCompany);
+  TriggerPromo(g, 2, 1, kBadCompany);
   EXPECT_EQ(g.promoChar[3], 0);
   EXPECT_EQ(g.promoActor[3], 0);
   EXPECT_TRUE(g.promoName[3].empty());

@@ -10,3 +10,4 @@ PromoScript InmateScriptFor(int promo);
 PromoScript FightScriptFor(int promo);
 PromoScript StandingScriptFor(int promo);
 PromoScript TradeScriptFor(int promo);
+PromoScript ReactionScriptFor(int promo);
