@@ -5,6 +5,7 @@
 #include "conversations/conversations.h"
 #include "conversations/inmate_scripts.h"
 #include "conversations/mission_scripts.h"
+#include "conversations/phone_calls.h"
 #include "conversations/script_kit.h"
 #include "conversations/warden_scripts.h"
 #include "shell/game.h"
@@ -16,5 +17,6 @@ PromoScript PromoScriptFor(int promo) {
   }
   if (promo >= 300 && promo <= 399) return WardenScriptFor(promo);
   if (promo >= 101 && promo <= 199) return InmateScriptFor(promo);
+  if (promo >= 400 && promo <= 499) return PhoneScriptFor(promo);
   return MissionScriptFor(promo);
 }
