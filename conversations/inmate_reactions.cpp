@@ -34,6 +34,13 @@ const std::string& Me(const Game& g) { return g.promoName[1]; }
 
 // ---------------------------------------------------------------- a death and a verdict
 
+// The speaker warms to the user, which lifts its standing and spirits.
+void WarmsTo(Game& g) {
+  Reputation(g, 1);
+  Relate(g, SpeakerChar(g), UserChar(g), kFriend);
+  Mind(g, 250);
+}
+
 // A friend of the dead blames the user and swears revenge.
 void Avenger(Game& g) {
   LeadIn(g);
@@ -53,11 +60,7 @@ void Grateful(Game& g) {
   LeadIn(g);
   ThirdPortrait(g);
   if (OnPage(g, 0, 1)) Speak(g, kFriendly, 0, "So you finished " + Third(g) + " off.", "I owe you one for that.");
-  if (AtFifty(g, 0, 1)) {
-    Reputation(g, 1);
-    Relate(g, SpeakerChar(g), UserChar(g), kFriend);
-    Mind(g, 250);
-  }
+  if (AtFifty(g, 0, 1)) WarmsTo(g);
   Ended(g, 0, 1);
 }
 
@@ -77,11 +80,7 @@ void Informer(Game& g) {
 void Convicted(Game& g) {
   LeadIn(g);
   if (OnPage(g, 0, 1)) Speak(g, kFriendly, 0, "Sent down for " + CrimeName(g, UserChar(g)) + "?", "Respect, " + Me(g) + ".");
-  if (AtFifty(g, 0, 1)) {
-    Reputation(g, 1);
-    Relate(g, SpeakerChar(g), UserChar(g), kFriend);
-    Mind(g, 250);
-  }
+  if (AtFifty(g, 0, 1)) WarmsTo(g);
   Ended(g, 0, 1);
 }
 
@@ -179,11 +178,7 @@ void FriendOfAFriend(Game& g) {
   LeadIn(g);
   ThirdPortrait(g);
   if (OnPage(g, 0, 1)) Speak(g, kFriendly, 0, "Any friend of " + Third(g) + "'s is a friend of mine.", His(g, true) + " mates are my mates, " + Me(g) + ".");
-  if (AtFifty(g, 0, 1)) {
-    Reputation(g, 1);
-    Relate(g, SpeakerChar(g), UserChar(g), kFriend);
-    Mind(g, 250);
-  }
+  if (AtFifty(g, 0, 1)) WarmsTo(g);
   Ended(g, 0, 1);
 }
 
