@@ -1,0 +1,73 @@
+// Reactions, gossip and calls in a real window: an older friend's warning with the friend's
+// mugshot, a matchmaker, gossip about the strongest inmate, and each page pictured into
+// /work/wt/shots/react/ (or /tmp/cellblock_react/) for looking at.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/stat.h>
+
+#include "conversations/conversations.h"
+#include "platform/sdl/real_game_fixture.h"
+#include "shell/game.h"
+#include "shell/screens.h"
+
+namespace {
+
+std::string ShotDir() {
+  struct stat st {};
+  return stat("/work/wt/shots", &st) == 0 ? "/work/wt/shots/react" : "/tmp/cellblock_react";
+}
+
+struct ReactShotsTest : RealGameTest {
+  ReactShotsTest() : RealGameTest(900, 600) {}
+  void Shot(const std::string& name) { RealGameTest::Shot(ShotDir(), name); }
+
+  // Pictures every page and the choice of the running conversation, answering `verdict`.
+  void Picture(const std::string& name, int verdict) {
+    Game& g = *game_;
+    int lastPage = 0, lastStage = -1;
+    ASSERT_TRUE(RunUntil(3000, [&] {
+      if (g.matchPromo == 0) return true;
+      if (g.negStage == 1 && g.negVerdict == 0 && g.promoTim > 20) {
+        Shot(name + "_choice");
+        Click(g.screenWidth / 2.0, g.promoY + (verdict > 0 ? -16 : 16) * g.resY);
+      } else if (g.promoTim == 40 && (g.promoPage != lastPage || g.negStage != lastStage) && g.negStage != 1) {
+        lastPage = g.promoPage;
+        lastStage = g.negStage;
+        EXPECT_FALSE(g.promoLineA.empty()) << name << " page " << lastPage;
+        Shot(name + "_stage" + std::to_string(g.negStage) + "_page" + std::to_string(lastPage));
+      }
+      return false;
+    })) << name;
+    Run(60);
+  }
+};
+
+TEST_F(ReactShotsTest, ReactionsAndGossipFitTheBubble) {
+  Game& g = *game_;
+  const auto [me, speaker] = CareerWithInmate(2041);
+  ASSERT_GT(speaker, 0);
+  ASSERT_TRUE(RunUntil(400, [&] { return g.matchPromo == 0; })) << "the entry announcements finish";
+  const int user = g.pChar[me], other = g.pChar[speaker];
+  int friendOf = 1;
+  while (friendOf == user || friendOf == other) ++friendOf;
+  g.pX[speaker] = g.pX[me] + 120;
+
+  g.charRelationship[other][friendOf] = 1;
+  g.charPromoVariable[other] = friendOf;
+  TriggerPromo(g, speaker, me, 159);
+  Picture("159", -1);
+  EXPECT_EQ(g.charRelationship[other][user], -1);
+
+  TriggerPromo(g, speaker, me, 158);
+  if (g.matchPromo == 158) Picture("158", 1);
+
+  g.charStat[other][2] = 99;
+  g.pStat[speaker][2] = 99;
+  TriggerPromo(g, speaker, me, 182);
+  EXPECT_EQ(g.promoChar[3], other);
+  Picture("182", 0);
+}
+
+}  // namespace
