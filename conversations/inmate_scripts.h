@@ -11,3 +11,4 @@ PromoScript FightScriptFor(int promo);
 PromoScript StandingScriptFor(int promo);
 PromoScript TradeScriptFor(int promo);
 PromoScript ReactionScriptFor(int promo);
+PromoScript HaggleScriptFor(int promo);
