@@ -21,8 +21,6 @@ std::string ShotDir() {
 
 struct InmateShotsTest : RealGameTest {
   InmateShotsTest() : RealGameTest(900, 600) {}
-  void Shot(const std::string& name) { RealGameTest::Shot(ShotDir(), name); }
-
   // Runs `promo` from `speaker`, picturing every page and the choice, answering `verdict`.
   void Picture(int speaker, int promo, int verdict, int param = 0) {
     Game& g = *game_;
@@ -30,22 +28,7 @@ struct InmateShotsTest : RealGameTest {
     g.charPromoVariable[g.pChar[speaker]] = param;
     g.pX[speaker] = g.pX[me] + 120;
     TriggerPromo(g, speaker, me, promo);
-    const std::string name = std::to_string(promo);
-    int lastPage = 0, lastStage = -1;
-    ASSERT_TRUE(RunUntil(3000, [&] {
-      if (g.matchPromo == 0) return true;
-      if (g.negStage == 1 && g.negVerdict == 0 && g.promoTim > 20) {
-        Shot(name + "_choice");
-        Click(g.screenWidth / 2.0, g.promoY + (verdict > 0 ? -16 : 16) * g.resY);
-      } else if (g.promoTim == 40 && (g.promoPage != lastPage || g.negStage != lastStage) && g.negStage != 1) {
-        lastPage = g.promoPage;
-        lastStage = g.negStage;
-        EXPECT_FALSE(g.promoLineA.empty()) << name << " page " << lastPage;
-        Shot(name + "_stage" + std::to_string(g.negStage) + "_page" + std::to_string(lastPage));
-      }
-      return false;
-    })) << promo;
-    Run(100);
+    EXPECT_TRUE(PictureTalk(ShotDir(), std::to_string(promo), verdict)) << promo;
   }
 };
 

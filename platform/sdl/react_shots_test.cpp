@@ -21,27 +21,10 @@ std::string ShotDir() {
 
 struct ReactShotsTest : RealGameTest {
   ReactShotsTest() : RealGameTest(900, 600) {}
-  void Shot(const std::string& name) { RealGameTest::Shot(ShotDir(), name); }
-
-  // Pictures every page and the choice of the running conversation, answering `verdict`.
   void Picture(const std::string& name, int verdict) {
-    Game& g = *game_;
-    int lastPage = 0, lastStage = -1;
-    ASSERT_TRUE(RunUntil(3000, [&] {
-      if (g.matchPromo == 0) return true;
-      if (g.negStage == 1 && g.negVerdict == 0 && g.promoTim > 20) {
-        Shot(name + "_choice");
-        Click(g.screenWidth / 2.0, g.promoY + (verdict > 0 ? -16 : 16) * g.resY);
-      } else if (g.promoTim == 40 && (g.promoPage != lastPage || g.negStage != lastStage) && g.negStage != 1) {
-        lastPage = g.promoPage;
-        lastStage = g.negStage;
-        EXPECT_FALSE(g.promoLineA.empty()) << name << " page " << lastPage;
-        Shot(name + "_stage" + std::to_string(g.negStage) + "_page" + std::to_string(lastPage));
-      }
-      return false;
-    })) << name;
-    Run(60);
+    EXPECT_TRUE(PictureTalk(ShotDir(), name, verdict)) << name;
   }
+  void Shot(const std::string& name) { RealGameTest::Shot(ShotDir(), name); }
 };
 
 TEST_F(ReactShotsTest, ReactionsAndGossipFitTheBubble) {

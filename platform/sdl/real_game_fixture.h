@@ -191,6 +191,28 @@ struct RealGameTest : ::testing::Test {
     Run(15);
   }
 
+  // Pictures each page and the choice of the running conversation into `dir` as `name`_..., the
+  // choice answered `verdict` by a click on its line; true once the conversation has ended.
+  bool PictureTalk(const std::string& dir, const std::string& name, int verdict) {
+    Game& g = *game_;
+    int lastPage = 0, lastStage = -1;
+    const bool ended = RunUntil(3000, [&] {
+      if (g.matchPromo == 0) return true;
+      if (g.negStage == 1 && g.negVerdict == 0 && g.promoTim > 20) {
+        Shot(dir, name + "_choice");
+        Click(g.screenWidth / 2.0, g.promoY + (verdict > 0 ? -16 : 16) * g.resY);
+      } else if (g.promoTim == 40 && (g.promoPage != lastPage || g.negStage != lastStage) && g.negStage != 1) {
+        lastPage = g.promoPage;
+        lastStage = g.negStage;
+        EXPECT_FALSE(g.promoLineA.empty()) << name << " page " << lastPage;
+        Shot(dir, name + "_stage" + std::to_string(g.negStage) + "_page" + std::to_string(lastPage));
+      }
+      return false;
+    });
+    Run(100);
+    return ended;
+  }
+
   // The right arrow and the attack key together for a frame, then let go: an upper strike.
   void Punch() {
     Key(SDLK_RIGHT, true);
