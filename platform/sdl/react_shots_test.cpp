@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 
 #include "conversations/conversations.h"
+#include "objects/scene_weapons.h"
+#include "objects/weapon_handling.h"
 #include "platform/sdl/real_game_fixture.h"
 #include "shell/game.h"
 #include "shell/screens.h"
@@ -51,6 +53,28 @@ TEST_F(ReactShotsTest, ReactionsAndGossipFitTheBubble) {
   TriggerPromo(g, speaker, me, 182);
   EXPECT_EQ(g.promoChar[3], other);
   Picture("182", 0);
+
+  // The speaker sells a knife: refused, it comes down in price and then walks off; offered
+  // again, it is bought and handed over.
+  g.gamBank = 500;
+  CreateWeapon(g, kWeapKnife, 0, g.pX[speaker], g.pGround[speaker], g.pGround[speaker], 1);
+  const int knife = g.no_weaps;
+  for (int verdict : {-1, 1}) {
+    ASSERT_TRUE(RunUntil(100, [&] { return g.pAnim[speaker] == 0 || g.pAnim[speaker] == 10; }));
+    SnatchWeapon(g, speaker, 0, knife);
+    DropWeapon(g, me, 1000);
+    g.pX[speaker] = g.pX[me] + 100;
+    g.charPromoVariable[other] = 1000 + g.weapStockID[knife];
+    TriggerPromo(g, speaker, me, 191);
+    const std::string name = verdict < 0 ? "191" : "191deal";
+    ASSERT_TRUE(RunUntil(100, [&] { return g.promoTim == 40; }));
+    Shot(name + "_stage0_page1");
+    ASSERT_TRUE(RunUntil(400, [&] { return g.negStage == 1; }));
+    g.negChances = verdict < 0 ? 1 : 0;
+    Picture(name, verdict);
+  }
+  EXPECT_LT(g.gamBank, 500);
+  Shot("191deal_after");
 }
 
 }  // namespace
