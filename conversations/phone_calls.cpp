@@ -142,7 +142,7 @@ void OpeningLines(Game& g, int promo, int page, std::string& a, std::string& b) 
     case 4212: a = "I'M A LITTLE TEAPOT!"; b = "...hello?"; break;
     case 4213: a = "Ha! The whole nick heard that."; b = "There's no prize, you muppet."; break;
     case 4221: a = "None of this is real."; b = "You're a few pixels in a game."; break;
-    case 4231: a = "It's over, " + me + "."; b = "I've met someone else."; break;
+    case 4231: a = "It's your " + Spouse(g) + ", " + me + "."; b = "It's over. I've met someone else."; break;
     case 4232: a = "I'm taking the kids."; b = "Don't call. Goodbye."; break;
     case 4241: a = "About that " + CrimeName(g, g.gamChar) + "..."; b = "It was me. Thanks for doing my time!"; break;
     default: break;
