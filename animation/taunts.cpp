@@ -5,6 +5,7 @@
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
 #include "animation/posture.h"
+#include "conversations/conversations.h"
 #include "objects/item_use.h"
 #include "objects/held_objects.h"
 #include "players/player_cycle.h"
@@ -73,8 +74,11 @@ void TriggerTaunt(Game& g, int p) {
         g.weapWear[held] = 1;
         ChangeAnim(g, p, 130);
       }
-      // A ringing phone in hand rings out once more as it is picked up.
-      if (g.weapRinging[held] > 0) ProduceSound(g, g.weapSound[kWeapPayPhone], g.pX[p], g.pGround[p], 0.25);
+      // A ringing phone in hand rings out once more and is answered.
+      if (g.weapRinging[held] > 0) {
+        ProduceSound(g, g.weapSound[kWeapPayPhone], g.pX[p], g.pGround[p], 0.25);
+        AnswerPhone(g, p, held);
+      }
     }
   }
 }

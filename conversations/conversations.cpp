@@ -440,13 +440,6 @@ int FindActor(Game& g, int p) {
   return 0;
 }
 
-// Stands in until the phone calls are built: the ringing stops; no call is chosen or heard yet.
-void AnswerPhone(Game& g, int p, int w) {
-  w = SceneWeapon(g, w);
-  if (w > 0) g.weapRinging[w] = 0;
-  (void)p;
-}
-
 // A call on a wall telephone: the receiver held to the ear for a gesture's length, or, for a
 // computer player, as long as it cares to talk, its state held for that long.
 void FakePhoneCall(Game& g, int p) {

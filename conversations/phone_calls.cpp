@@ -82,6 +82,8 @@ std::string Place(const Game& g, int loc) {
 }
 int Caller(const Game& g) { return g.promoVariable >= 1 && g.promoVariable <= g.no_chars && g.promoVariable < kCharRows ? g.promoVariable : 0; }
 std::string CallerName(const Game& g) { return g.promoName[3].empty() ? std::string("a mate") : g.promoName[3]; }
+// The user's word for itself to its children: "Daddy" or "Mummy".
+std::string Parent(const Game& g) { return g.textParent[static_cast<size_t>(4 + UserGender(g))]; }
 std::string Spouse(const Game& g) { return Lower(g.textSpouse[static_cast<size_t>(UserGender(g))]); }
 std::string WeaponWord(const Game& g, int stock) {
   const int type = stock >= 1 && stock <= kMaxStockWeapons ? g.stock_weapType[stock] : 0;
@@ -136,8 +138,8 @@ void OpeningLines(Game& g, int promo, int page, std::string& a, std::string& b) 
     case 4191: a = "Hello love, it's home."; b = "How are you keeping, " + me + "?"; break;
     case 4192: a = "We all miss you."; b = "Keep your chin up."; break;
     case 4201: a = "Hi, it's your " + Spouse(g) + "."; b = "The kids want a word."; break;
-    case 4202: a = "Hello, " + g.textParent[static_cast<size_t>(4 + UserGender(g))] + "? It's me!"; b = "When are you coming home?"; break;
-    case 4203: a = "Be good for me, both of you."; b = "I'll be home before you know it."; break;
+    case 4202: a = "Hello, my darlings! It's " + Parent(g) + "."; b = "Are you being good?"; break;
+    case 4203: a = Parent(g) + " misses you both."; b = "I'll be home before you know it."; break;
     case 4211: a = "Hi! Radio phone-in here."; b = "Shout 'I'm a little teapot' for a prize!"; break;
     case 4212: a = "I'M A LITTLE TEAPOT!"; b = "...hello?"; break;
     case 4213: a = "Ha! The whole nick heard that."; b = "There's no prize, you muppet."; break;

@@ -7,9 +7,11 @@
 #include <set>
 #include <string>
 
+#include "animation/taunts.h"
 #include "career/missions.h"
 #include "conversations/conversation_test_cast.h"
 #include "conversations/speech.h"
+#include "objects/weapon_handling.h"
 #include "players/status_test_fixture.h"
 #include "shell/frontend/online_file.h"
 #include "shell/text.h"
@@ -363,6 +365,36 @@ TEST_F(PhoneTest, AnsweringStopsTheRingAndOnlyTheUsersAnswerBringsACall) {
   AnswerPhone(g, 1, 1);
   EXPECT_EQ(g.matchPromo, 579);
   EXPECT_EQ(g.gamPhonePromo, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhoneTest, AMotherTalksToHerChildrenAfterHerHusband) {
+  g.charGender[1] = 1;
+  const std::string said = Call(420, 0);
+  EXPECT_NE(said.find("your husband"), std::string::npos) << said;
+  EXPECT_NE(said.find("It's Mummy"), std::string::npos) << said;
+  EXPECT_EQ(g.pSpeaking[1], 1) << "the user's player speaks the pages to the children";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhoneTest, TakingOrGesturingWithARingingPhoneAnswersIt) {
+  for (int how : {0, 1}) {
+    Fresh();
+    g.gamPhonePromo = 589;
+    g.weapRinging[1] = 100;
+    g.pHolding[1] = how == 0 ? 0 : 1;
+    g.weapHolder[1] = how == 0 ? 0 : 1;
+    if (how == 0) SnatchWeapon(g, 1, 0, 1);
+    else TriggerTaunt(g, 1);
+    EXPECT_EQ(g.weapRinging[1], 0) << how;
+    EXPECT_EQ(g.matchPromo, 589) << how << " the waiting result plays";
+  }
 }
 
 }  // namespace
