@@ -35,7 +35,7 @@ void RevisePromos(Game& g, int cyc, int v);
 void RiskRelationshipResponses(Game& g, int chr, int v, int value);
 // Clamps a pending conversation read back from a store to one the game can run.
 void ValidatePendingPromo(Game& g, int chr);
-// Player p picks up ringing object w: the ringing stops and the call is taken.
+// Player p answers ringing phone w: the ringing stops and, for the user, a call starts.
 void AnswerPhone(Game& g, int p, int w);
 // Player p lifts a wall telephone's receiver and talks into it.
 void FakePhoneCall(Game& g, int p);
