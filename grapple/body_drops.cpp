@@ -164,12 +164,6 @@ constexpr MoveRows kBodyPressRows{kBodyPressPhases, kBodyPressLayers, {}, {}, kB
 
 void TurnAbout(Game& g, int p) { g.pDir[p] = -g.pDir[p]; }
 
-// The press ends in a pin that never holds: both are told how they come out of it.
-void PinReleases(Game& g, int G, int V, int gCode, int vCode) {
-  g.pReleaseAnim[G] = gCode;
-  if (HeldVictim(g, G, V) > 0) g.pReleaseAnim[V] = vCode;
-}
-
 }  // namespace
 
 void DragonScrew(Game& g, int G, int V) {

@@ -5,6 +5,7 @@
 
 #include "characters/pose_library.h"
 #include "grapple/grapple_test_fixture.h"
+#include "grapple/standing_moves.h"
 #include "platform/headless/headless_platform.h"
 
 namespace {
@@ -192,6 +193,16 @@ TEST_F(LiftingMovesTest, EveryMovePlaysItsTicksLandingAndRelease) {
       {343, 0, 19, 5, 0, 0, kSitOut, 96}, {344, 0, 10, 5, 0, 0, kSitOut, 93},
       // the lifts of the body slam block that finish as inverted lifts
       {328, 1, 0, 0, 324, 23, kLaidOut, 93}, {333, 1, 0, 0, 331, 23, kLaidOut, 90},
+      // the roll-ups: the sunset flip sits down into the sitting powerbomb's pin, the schoolboy
+      // roll-up starts at tick 1
+      {345, 0, 20, 5, 227, 32, kSitOut, 68}, {346, 0, 0, 0, 225, 19, kPiledriven, 90},
+      {347, 1, 11, 4, 0, 0, kSitOut, 96}, {348, 0, 8, 4, 0, 0, kSitOut, 68},
+      // the rear waist-lock throws and the side slams
+      {351, 0, 28, 7, 0, 0, kFront, 90}, {352, 0, 21, 7, 0, 0, kBack, 90},
+      {354, 0, 14, 6, 0, 0, kBack, 68}, {355, 0, 0, 0, 332, 99, kFront, 96},
+      // the leapfrogs, the spinebuster and the atomic drop
+      {356, 0, 22, 8, 0, 0, kFront, 93}, {357, 0, 22, 5, 0, 0, kBack, 68}, {358, 0, 0, 0, 268, 4, kFront, 52},
+      {359, 0, 16, 6, 0, 0, kLaidOut, 96}, {360, 0, 13, 6, 0, 0, kLaidOut, 96},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -231,7 +242,9 @@ TEST_F(LiftingMovesTest, AVictimThatWinsEveryRollFightsBackAtTheFirstChanceOfEac
                         {295, 7, "Rewinded"}, {324, 14, "Rewinded"},
                         {307, 7, "Countered"},  {310, 7, "Countered"},  {319, 6, "Countered"},
                         {340, 6, "Rewinded"},   {341, 3, "Countered"},  {342, 5, "Countered"},
-                        {344, 4, "Countered"}};
+                        {344, 4, "Countered"},  {345, 5, "Rewinded"},   {347, 6, "Rewinded"},
+                        {348, 3, "Countered"},  {351, 13, "Rewinded"},  {352, 9, "Rewinded"},
+                        {354, 3, "Countered"},  {356, 6, "Rewinded"},   {359, 5, "Countered"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     Reset();
@@ -249,7 +262,8 @@ TEST_F(LiftingMovesTest, ARunningVictimIsTakenStraightIntoTheLift) {
     int code, first;
   };
   const Case cases[] = {{218, 7}, {223, 9}, {226, 9}, {229, 2}, {262, 4}, {264, 5}, {265, 6},
-                        {281, 2}, {285, 3}, {286, 4}, {293, 3}, {294, 7}, {295, 5}};
+                        {281, 2}, {285, 3}, {286, 4}, {293, 3}, {294, 7}, {295, 5},
+                        {345, 2}, {346, 2}, {356, 2}, {357, 2}, {358, 2}, {359, 3}, {360, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     Reset();
@@ -479,6 +493,261 @@ TEST_F(BodyDropsTest, TheBodyPressDriftsUnlessItComesOffTheRopesOrAStrike) {
     const double x = g.pX[2];
     PlayOut(344);
     EXPECT_DOUBLE_EQ((g.pX[2] - x) * g.pDir[1], c.drift);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+struct RollUpsAndLocksTest : LiftingMovesTest {
+  // The code and tick a move's frame handed the pair on to, whoever now holds it; 0 when the
+  // move carried on or the pair parted.
+  std::pair<int, int> HandedOn(int code) {
+    for (const int p : {2, 1}) {
+      const int a = g.pAnim[p];
+      // A test of strength taken over is the same code on the other player.
+      if (a >= 200 && a <= 499 && (p == 2 || a != code)) return {a, g.pAnimTim[p]};
+    }
+    return {0, 0};
+  }
+};
+
+TEST_F(RollUpsAndLocksTest, EveryCounterBranchAndHoldOfAWindowStartsItsCodeAtItsTick) {
+  // A victim that wins about half its rolls, so that every window of a tick is reached, against
+  // a computer grappler, which may carry a move on into a hold on the ground.
+  for (int p = 1; p <= 2; ++p) g.charScale[p].fill(100);
+  g.pControl[1] = 0;
+  struct Case {
+    int code, tick;
+    std::set<std::pair<int, int>> entered;
+    int trials = 2000;
+  };
+  // The backward leap's own counters come before the leapfrog's window of the burning hammer.
+  const std::set<std::pair<int, int>> leapBack = {
+      {215, 14}, {226, 18}, {228, 17}, {231, 6}, {262, 9}, {266, 9}, {285, 6},
+      {286, 10}, {319, 6},  {342, 6},  {359, 6}, {360, 6}, {369, 6}};
+  auto with = [](std::set<std::pair<int, int>> s, std::initializer_list<std::pair<int, int>> more) {
+    s.insert(more);
+    return s;
+  };
+  const Case cases[] = {
+      {345, 18, {{424, 3}, {425, 3}, {281, 22}, {343, 17}}},
+      {346, 18, {{424, 3}, {425, 3}, {281, 22}, {343, 17}, {225, 19}}},
+      {345, 23, {{227, 32}}},
+      {352, 24, {{430, 3}}},
+      {355, 12, {{332, 99}}},
+      {356, 13, with(leapBack, {{362, 5}})},
+      {358, 13, with(leapBack, {{362, 5}, {268, 4}})},
+      {356, 26, {{418, 4}}},
+      {357, 15, {{211, 8}, {229, 5}, {324, 15}, {329, 15}, {331, 15}}},
+      {357, 19, {{402, 0}}},
+      {359, 10, {{265, 8}, {337, 4}, {344, 1}, {345, 8}}},
+      {360, 10, {{265, 8}, {337, 4}, {344, 1}, {345, 8}}},
+      {359, 18, {{428, 0}}},
+      {359, 22, {{403, 0}}},
+      {361, 111, {{361, 0}, {285, 0}, {286, 0}, {317, 0}, {318, 0}, {311, 0}, {338, 0}, {380, 0}}, 4000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code << " at " << c.tick);
+    std::set<std::pair<int, int>> seen;
+    for (int t = 0; t < c.trials; ++t) {
+      Reset();
+      for (int s = 1; s <= 4; ++s) g.pStat[2][s] = 148;
+      g.pStretchTim[2] = 0;
+      Pair(c.code, c.tick);
+      StandingMoves(g, 1);
+      const auto handed = HandedOn(c.code);
+      if (handed.first > 0) seen.insert(handed);
+    }
+    EXPECT_EQ(seen, c.entered);
+  }
+}
+
+TEST_F(RollUpsAndLocksTest, MovesEnteredPartWayJumpToTheTicksTheyPlay) {
+  struct Case {
+    int code, tick;
+    bool running;
+    int played;
+  };
+  // The roll and the bulldog go on from the shoulders at once; a victim running into the
+  // spinebuster's lift is taken straight to its top; the reverse DDT drops from the grip.
+  const Case cases[] = {{357, 8, false, 9},  {358, 8, false, 11}, {358, 9, false, 11}, {359, 8, true, 10},
+                        {360, 9, true, 10},  {359, 8, false, 8},  {352, 9, false, 18}, {352, 17, false, 18},
+                        {350, 9, false, 100}, {361, 6, false, 110}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code << " at " << c.tick);
+    Reset();
+    Pair(c.code, c.tick);
+    g.pRunUp[2] = c.running ? 1 : 0;
+    Step(1);
+    EXPECT_EQ(g.pAnimTim[1] - 1, c.played);
+  }
+}
+
+TEST_F(RollUpsAndLocksTest, TheLeapfrogBulldogNeverStepsAtTenAndTheDropsTickEightBreakIsSkippedAtARun) {
+  Outmatch(2, 1);
+  Pair(358, 8);
+  const size_t sounds = platform.sounds.size();
+  Step(1);
+  Step(1);
+  EXPECT_EQ(g.pAnimTim[1], 13);
+  EXPECT_EQ(platform.sounds.size(), sounds);
+  // A victim that wins every roll breaks a walking-in drop at tick 8, never one running in,
+  // which is countered at tick 10 instead.
+  for (const bool running : {false, true}) {
+    Reset();
+    Pair(360, 8);
+    g.pRunUp[2] = running ? 1 : 0;
+    const size_t traces = platform.traces.size();
+    Step(1);
+    EXPECT_EQ(TraceFrom(traces, {"Countered", "Broke"}).substr(0, 5), running ? "Count" : "Broke");
+  }
+}
+
+TEST_F(RollUpsAndLocksTest, TheSunsetFlipSlidesItsGrapplerToAVictimAgainstAWall) {
+  for (const bool wall : {false, true}) {
+    SCOPED_TRACE(wall);
+    Reset();
+    Pair(345, 19);
+    g.pDir[2] = -1;
+    g.pFrictionX[2] = wall ? 1 : 0;
+    const double gx = g.pX[1], vx = g.pX[2];
+    Step(1);
+    EXPECT_EQ(g.pAnimFrame[1], 393);
+    if (wall) {
+      EXPECT_DOUBLE_EQ(g.pX[2], vx);
+      EXPECT_NE(g.pX[1], gx);
+    } else {
+      EXPECT_DOUBLE_EQ(g.pX[1], gx);
+      EXPECT_NE(g.pX[2], vx);
+    }
+  }
+}
+
+TEST_F(RollUpsAndLocksTest, TheRollUpsPinsLetGoOnTheirFirstTickWithBothReleaseCodes) {
+  struct Case {
+    int code, pinTick, gCode, vCode, gRelease, vRelease;
+  };
+  for (const Case& c : {Case{347, 13, 96, 50, 96, 50}, Case{348, 15, 68, 51, 68, 51}}) {
+    SCOPED_TRACE(c.code);
+    Reset();
+    Pair(c.code, c.pinTick);
+    Step(1);
+    EXPECT_EQ(g.pAnim[1], c.gCode);
+    EXPECT_EQ(g.pAnim[2], c.vCode);
+    EXPECT_EQ(g.pReleaseAnim[1], c.gRelease);
+    EXPECT_EQ(g.pReleaseAnim[2], c.vRelease);
+    EXPECT_EQ(g.pGrappling[1], 0);
+    EXPECT_EQ(g.pGrappler[2], 0);
+  }
+}
+
+TEST_F(RollUpsAndLocksTest, TheDragonSleeperGoesIntoItsHoldAndRocksWithoutEnd) {
+  g.pControl[1] = 0;
+  Pair(350, 8);
+  Step(1);
+  const int grip = g.pAnimFrame[1];
+  Step(1);
+  EXPECT_EQ(g.pAnimFrame[1], grip) << "no pose in the frame that goes into the hold";
+  EXPECT_EQ(g.pAnimTim[1], 101);
+  EXPECT_EQ(g.pStretched[2], -1);
+  EXPECT_EQ(g.pReleaseAnim[1], 0);
+  EXPECT_EQ(g.pReleaseAnim[2], 71);
+  Step(1);
+  EXPECT_EQ(g.pAnimFrame[1], 829);
+  EXPECT_EQ(g.pAnimFrame[2], 830);
+  std::set<std::pair<int, int>> poses;
+  for (int f = 0; f < 60 && g.pAnim[1] == 350; ++f) {
+    g.pStretchTim[2] = 0;  // never held long enough to be let go
+    Step(1);
+    poses.insert({g.pAnimFrame[1], g.pAnimFrame[2]});
+  }
+  EXPECT_EQ(g.pAnim[1], 350);
+  EXPECT_EQ(poses, (std::set<std::pair<int, int>>{{829, 830}, {827, 828}}));
+}
+
+TEST_F(RollUpsAndLocksTest, TheThrowsPlaceTheirVictimsWhereTheGrapplerCarriesThem) {
+  // The reverse suplex throws a body's length behind; the side slams carry the victim's hips
+  // on the grappler's own, up on its toes.
+  Pair(351, 27);
+  g.pX[2] = g.pX[1] - g.pDir[1] * 100;
+  Step(1);
+  EXPECT_NEAR((g.pX[2] - g.pX[1]) * g.pDir[1], -100, 1e-9);
+  for (const int code : {354, 355}) {
+    SCOPED_TRACE(code);
+    Reset();
+    Pair(code, 10);
+    g.pScale[1] = 120;
+    Step(1);
+    EXPECT_DOUBLE_EQ(g.pOffsetY[2], g.pOffsetY[1] - 24);
+  }
+}
+
+TEST_F(RollUpsAndLocksTest, TheTestOfStrengthLocksOnThenChangesHandsByHowItBegan) {
+  Pair(361, 0);
+  for (int f = 0; f < 6; ++f) {
+    Step(1);
+    EXPECT_EQ(g.pAnimFrame[1], 880);
+    EXPECT_EQ(g.pAnimFrame[2], 880);
+  }
+  Step(1);
+  EXPECT_EQ(g.pAnimTim[1], 111) << "the loop's first tick";
+  // A victim that wins every roll takes the test over on every hold tick, unless it began in
+  // the tie-up, when only on about one draw in nine.
+  Outmatch(2, 1);
+  for (const int before : {0, 201}) {
+    SCOPED_TRACE(before);
+    int takeovers = 0;
+    for (int t = 0; t < 400; ++t) {
+      Reset();
+      Pair(361, 111);
+      g.pStretchTim[2] = 0;
+      g.pOldAnim[1] = before;
+      Step(1);
+      if (g.pAnim[2] == 361) {
+        ++takeovers;
+        EXPECT_EQ(g.pAnimTim[2], 0);
+      }
+    }
+    if (before == 201) {
+      EXPECT_NEAR(takeovers, 44, 20);
+    } else {
+      EXPECT_EQ(takeovers, 400);
+    }
+  }
+  // The new grappler locks on afresh.
+  Reset();
+  Pair(361, 111);
+  Step(1);
+  ASSERT_EQ(g.pAnim[2], 361);
+  Step(2);
+  EXPECT_EQ(g.pStretched[1], -1);
+  EXPECT_EQ(g.pStretchTim[1], 0);
+  EXPECT_EQ(g.pAnimFrame[2], 880);
+}
+
+TEST_F(RollUpsAndLocksTest, TheTestOfStrengthBendsTheBodiesOnlyBetweenDifferentSizes) {
+  struct Case {
+    double gScale;
+    int tick;  // 0 pushing (880), 111 with the stretch turned giving (881)
+    double gBody, vBody, rightBicep;
+  };
+  const Case cases[] = {{100, 0, 0, 0, 0},       {110, 0, 10, -10, -10}, {90, 0, -10, 10, -10},
+                        {110, 111, 10, 10, 0},   {90, 111, -10, 20, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.gScale << " at " << c.tick);
+    Reset();
+    Pair(361, c.tick);
+    g.pScale[1] = c.gScale;
+    g.pScale[2] = 100;
+    g.pStretched[2] = -1;
+    for (int p = 1; p <= 2; ++p) g.pLimbOffsetA[p].fill(0);
+    Step(1);
+    EXPECT_EQ(g.pAnimFrame[1], c.tick == 0 ? 880 : 881);
+    EXPECT_DOUBLE_EQ(g.pLimbOffsetA[1][2], c.gBody);
+    EXPECT_DOUBLE_EQ(g.pLimbOffsetA[2][2], c.vBody);
+    EXPECT_DOUBLE_EQ(g.pLimbOffsetA[2][8], c.rightBicep);
   }
 }
 

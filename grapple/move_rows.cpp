@@ -118,7 +118,7 @@ void Fire(Game& g, int G, int V, const Event& e) {
     }
     case kSteer: DirectMove(g, G, V, static_cast<int>(e.a)); break;
     case kSmash:
-      if (held > 0) FindSmashes(g, held, static_cast<int>(e.a), e.b);
+      if (held > 0 && e.c != 2) FindSmashes(g, held, static_cast<int>(e.a), e.b);
       if (e.c > 0) FindSmashes(g, G, static_cast<int>(e.a), e.b);
       break;
     case kBounce:
@@ -143,6 +143,8 @@ void Fire(Game& g, int G, int V, const Event& e) {
     case kPain:
       if (held > 0) PainSound(g, held, e.a / 100);
       break;
+    // The code is drawn whether or not the window opens.
+    case kCounterPair: RiskCounter(g, G, V, static_cast<int>(e.a), Rnd(g, e.b, e.b + 1), e.c); break;
   }
 }
 
@@ -226,6 +228,13 @@ void ReleaseVictim(Game& g, int G, int V, const Release& r) {
     ChangeAnim(g, V, r.vCode);
     g.pAnimTim[V] = r.vTick;
   }
+}
+
+void PinReleases(Game& g, int G, int V, int gCode, int vCode) {
+  ApplyMovePin(g, G, V, 0);
+  ReleasePin(g, G, V);
+  g.pReleaseAnim[G] = gCode;
+  if (HeldVictim(g, G, V) > 0) g.pReleaseAnim[V] = vCode;
 }
 
 void GrapplerDown(Game& g, int G, int code, int tick, double d, int hurt) {

@@ -106,7 +106,7 @@ enum MoveEventKind {
   kImpact,        // a: style, b: level, c: weapon
   kThrowOut,      // a: +1 along G's facing, -1 against it; b: code (c: 1 adds a coin to it)
   kSteer,         // a: +1 toward, -1 away
-  kSmash,         // a: limb, b: landing (every tick of first..last)
+  kSmash,         // a: limb, b: landing (every tick of first..last); c: 1 the grappler too, 2 it alone
   kBounce,        // a: G's bounce, b: V's (0 none)
   kHold,          // a: code, b: tick, c: chance
   kTurn,          // G turns about
@@ -117,6 +117,7 @@ enum MoveEventKind {
   kSwing,         // a swing sound at the grappler, volume a / 100
   kFallSound,     // a fall sound at the grappler, volume a / 100
   kPain,          // a pain cry of the held victim, volume a / 100
+  kCounterPair,   // a: risk, b: code or the one after it by a coin, c: tick
 };
 struct Event {
   int code, first, last;
@@ -168,5 +169,7 @@ struct Release {
 // Parts the pair: feet lines moved, V's stagger point set, V's fall or code taken. A victim
 // already let go is left alone; G's feet still move.
 void ReleaseVictim(Game& g, int G, int V, const Release& r);
+// A pin, which never holds: both are told how they come out of it (V only while still held).
+void PinReleases(Game& g, int G, int V, int gCode, int vCode);
 // G takes `code` at `tick`, its stagger point `d` along its facing (hurt time kept below 0).
 void GrapplerDown(Game& g, int G, int code, int tick, double d, int hurt = -1);

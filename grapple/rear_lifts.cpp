@@ -118,9 +118,7 @@ constexpr MoveRows kSnapmareRows{kSnapmarePhases, kSnapmareLayers, {}, kSnapmare
 // The pin after a backward throw ends on its first tick: the victim falls onto its back, the
 // grappler lies where it is.
 void PinAndPart(Game& g, int G, int V, double stagger) {
-  ApplyMovePin(g, G, V, 0);
-  g.pReleaseAnim[G] = kBriefLying;
-  if (HeldVictim(g, G, V) > 0) g.pReleaseAnim[V] = kFallingOnBack;
+  PinReleases(g, G, V, kBriefLying, kFallingOnBack);
   ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, stagger, kFallingOnBack, 4});
   GrapplerDown(g, G, kBriefLying, 0, 0);
 }

@@ -14,6 +14,7 @@
 #include "grapple/breakers_and_spear.h"
 #include "grapple/choke_lifts.h"
 #include "grapple/inverted_lifts.h"
+#include "grapple/leapfrogs.h"
 #include "grapple/leaps_and_rolling_suplexes.h"
 #include "grapple/move_rows.h"
 #include "grapple/move_steps.h"
@@ -25,7 +26,10 @@
 #include "grapple/social_contacts.h"
 #include "grapple/standing_holds.h"
 #include "grapple/suplexes.h"
+#include "grapple/sunset_flips.h"
+#include "grapple/test_of_strength.h"
 #include "grapple/underhook_lifts.h"
+#include "grapple/waist_locks.h"
 #include "grapple/whip_and_slam.h"
 #include "players/player_cycle.h"
 #include "shell/game.h"
@@ -172,7 +176,8 @@ bool BlockBuilt(int code) {
                                                 kPowerbombCodes, kPressLiftCodes,     kBackSuplexCodes,
                                                 kLeapingCodes,   kChokeLiftCodes,     kInvertedLiftCodes,
                                                 kRearLiftCodes,  kUnderhookCodes,     kBreakerAndSpearCodes,
-                                                kBodyDropCodes};
+                                                kBodyDropCodes,  kSunsetFlipCodes,    kWaistLockCodes,
+                                                kLeapfrogCodes,  kTestOfStrengthCodes};
   for (const std::span<const int> codes : kFamilies) {
     if (OneOf(codes, code)) return true;
   }
@@ -289,6 +294,14 @@ void StandingMoves(Game& g, int G) {
   BackBodyDrop(g, G, V);
   Plancha(g, G, V);
   LeapingBodyPress(g, G, V);
+  SunsetFlips(g, G, V);
+  SchoolboyRollUp(g, G, V);
+  SmallPackage(g, G, V);
+  RearWaistLocks(g, G, V);
+  SideSlams(g, G, V);
+  Leapfrogs(g, G, V);
+  Spinebusters(g, G, V);
+  TestOfStrength(g, G, V);
   NoBlockYet(g, G, V);
   MirrorAssistants(g, G, V);
   RewindReversal(g, G, V);
