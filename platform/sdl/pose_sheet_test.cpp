@@ -73,7 +73,10 @@ const std::vector<int> kHeldAloft = {51, 53,
                                      // tipped over the back, or flying at the partner for a body press
                                      783, 785, 786, 787, 791, 792,
                                      // up on the partner or springing off it
-                                     424, 428, 448, 452, 456, 466, 515, 517, 519};
+                                     424, 428, 448, 452, 456, 466, 515, 517, 519,
+                                     // rolling over or under the partner, throwing or thrown from behind, slung
+                                     // across the side, or up on the partner's shoulders
+                                     794, 803, 834, 835, 838, 841, 843, 846, 849, 851, 853, 871, 877};
 // Poses of a body on the ground or flying level: each must be long rather than tall.
 const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  62,  63,  64,  65,  66,  67,  68,
                                        70,  71,  72,  73,  74,  75,  79,  80,  81,  82,  84,  85,  86,  87,  89,
@@ -101,7 +104,9 @@ const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  6
                                        769, 776, 788, 789, 793,
                                        // flying level and landed: dropkicks, charges, splashes and elbow drops
                                        124, 552, 553, 668, 669, 670, 673, 676, 729, 759, 760, 1017, 125, 126, 127,
-                                       249, 257, 258, 496, 498, 499, 501, 502, 504, 506, 508, 509, 510, 511, 512};
+                                       249, 257, 258, 496, 498, 499, 501, 502, 504, 506, 508, 509, 510, 511, 512,
+                                       // rolled up and pinned, or slammed and thrown down flat
+                                       443, 804, 807, 836, 845, 850, 855, 874};
 // Poses drawn with the hips lowered as the seated and riding states draw them.
 const std::vector<int> kSeated = {677, 678, 679, 680, 1002, 1003};
 // The walk and run cycles as the strip lays them out, a row of the picture each line, each
@@ -780,6 +785,41 @@ TEST_F(PoseSheetTest, ObjectHandlingPosesHoldTheirObjectsFacingBothWays) {
     platform_->Present(g.display, g.assets);
     ASSERT_TRUE(platform_->SaveScreenshot("/work/wt/shots/motion/poses_" + name));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The roll-ups, the waist locks and side slams, the leapfrogs and spinebusters and the test of
+// strength, each pair where its move places it. A partner sprung up onto the other is drawn by
+// lowering the other instead, so the two meet as they do in the move.
+TEST_F(PairSheetTest, RollUpWaistLockLeapfrogAndStrengthPairsMeetWhereTheirMovesPlaceThem) {
+  const std::string dir = "/work/wt/shots/moves3a";
+  DrawPairs({{513, 514, 50, false, 0, false}, {794, 790, -40, false, -45, false, true},
+             {795, 787, -15, false, 0, true}, {393, 394, 25}, {796, 235, 40, true, 0, false},
+             {810, 790, -15, false, 0, false}, {798, 787, 30, false, 0, false}, {797, 443, 20}},
+            "roll_up_pairs1.png", dir);
+  DrawPairs({{800, 801, 50, false, 0, false}, {808, 809, 30, false, 0, false}, {802, 803, -15, false, 0, false},
+             {804, 805, -40, false, 0, false}, {806, 807, -40, false, 0, false}},
+            "roll_up_pairs2.png", dir);
+  DrawPairs({{29, 830, 30, true}, {827, 828, 15, true}, {829, 830, 15, true}, {831, 832, 10, true, 60, true, true},
+             {833, 834, -25, true, 95, true, true}, {835, 832, -80, true, 40, true, true, false},
+             {836, 56, -100, true, 0, true, false, false}},
+            "waist_lock_pairs1.png", dir, 4);
+  DrawPairs({{837, 838, 20, true}, {839, 235, -35, true},
+             {840, 841, -15, true, 25, true, true}, {842, 843, -15, true, 40, true, true}, {844, 845, -15, true}},
+            "waist_lock_pairs2.png", dir);
+  DrawPairs({{513, 514, 35, true, 0, false}, {846, 847, 10, true, -75, false, true},
+             {517, 848, 40, true, -45, false, true}, {519, 849, -20, true, 50, true, true},
+             {521, 850, -50, true, 0, true, false, false}, {851, 852, -45, true, -45, false, true},
+             {853, 853, -15, true, 80, false, true}, {854, 855, 60, true}},
+            "leapfrog_pairs.png", dir);
+  DrawPairs({{869, 525, 50}, {867, 868, 10, false, 15, true, true},
+             {872, 873, 30}, {870, 871, 15}, {78, 874, 15}, {876, 877, 25, false, 0, true, true},
+             {10, 878, 40, false, 0, true, false, false}, {10, 879, 50, false, 0, true, false, false}, {880, 880, 40, false, 0, false},
+             {881, 882, 40, false, 0, false}},
+            "spinebuster_and_strength_pairs.png", dir);
 }
 
 }  // namespace
