@@ -137,3 +137,23 @@ TEST_F(LiftShotsTest, TheUserThrowsAnInmateWithAMoveOfEachLaterFamily) {
     EXPECT_TRUE(Play(s)) << "the move went through";
   }
 }
+
+// The roll-ups, the waist locks and side slams, the leapfrogs and spinebusters and the test of
+// strength: one move of each, pictured under /work/wt/shots/moves3a/.
+TEST_F(LiftShotsTest, TheUserRollsUpSlamsAndLocksHandsWithAnInmate) {
+  SetUpPair();
+  const char* const dir = "/work/wt/shots/moves3a";
+  const Strip strips[] = {
+      {"sunset_flip", 345, 50, {2, 6, 9, 12, 16, 20, 22}, dir},
+      {"schoolboy", 347, 40, {2, 5, 8, 11, 12}, dir},
+      {"reverse_suplex", 351, 30, {2, 6, 11, 15, 20, 24, 28}, dir},
+      {"side_slam", 354, -35, {2, 6, 10, 14, 17}, dir},
+      {"victory_roll", 357, 35, {2, 6, 10, 15, 19, 23, 26}, dir},
+      {"spinebuster", 359, 50, {3, 7, 12, 16, 20}, dir},
+      {"test_of_strength", 361, 40, {2, 5, 111, 115, 120}, dir},
+  };
+  for (const Strip& s : strips) {
+    SCOPED_TRACE(s.name);
+    EXPECT_TRUE(Play(s)) << "the move went through";
+  }
+}
