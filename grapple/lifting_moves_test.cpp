@@ -606,10 +606,11 @@ TEST_F(RollUpsAndLocksTest, TheLeapfrogBulldogNeverStepsAtTenAndTheDropsTickEigh
 }
 
 TEST_F(RollUpsAndLocksTest, TheSunsetFlipSlidesItsGrapplerToAVictimAgainstAWall) {
-  for (const bool wall : {false, true}) {
-    SCOPED_TRACE(wall);
+  // Its last tick, which hands over to the sitting powerbomb, places the pair as well.
+  for (const auto& [wall, tick] : {std::pair{false, 19}, std::pair{true, 19}, std::pair{false, 23}, std::pair{true, 23}}) {
+    SCOPED_TRACE(testing::Message() << wall << " at " << tick);
     Reset();
-    Pair(345, 19);
+    Pair(345, tick);
     g.pDir[2] = -1;
     g.pFrictionX[2] = wall ? 1 : 0;
     const double gx = g.pX[1], vx = g.pX[2];

@@ -125,13 +125,17 @@ void SunsetFlips(Game& g, int G, int V) {
   HoldFeet(g, G, V, false);
   SkipWhenRunning(g, G, V, 2);
   const int tick = g.pAnimTim[G];
-  if (!PlayRows(g, G, V, code, kSunsetRows) || tick < 19 || V == 0) return;
-  // The victim is pulled down onto the grappler, unless a wall behind it holds it there.
-  if (g.pFrictionX[V] > 0) {
-    g.pX[G] = SmoothTransition(g.pX[G], g.pX[V] - g.pDir[V] * 25, g.pTransition[G]);
-  } else {
-    PlaceVictim(g, G, V, 25);
+  // The victim is pulled down onto the grappler, unless a wall behind it holds it there; the
+  // pair faces each other from the phase before, so this comes ahead of the hand-over at 23.
+  if (tick >= 19 && tick <= 23 && V > 0) {
+    FaceGrappler(g, G, V);
+    if (g.pFrictionX[V] > 0) {
+      g.pX[G] = SmoothTransition(g.pX[G], g.pX[V] - g.pDir[V] * 25, g.pTransition[G]);
+    } else {
+      PlaceVictim(g, G, V, 25);
+    }
   }
+  PlayRows(g, G, V, code, kSunsetRows);
 }
 
 void SchoolboyRollUp(Game& g, int G, int V) {
