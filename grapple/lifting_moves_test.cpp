@@ -547,6 +547,9 @@ TEST_F(RollUpsAndLocksTest, EveryCounterBranchAndHoldOfAWindowStartsItsCodeAtIts
       {359, 18, {{428, 0}}},
       {359, 22, {{403, 0}}},
       {361, 111, {{361, 0}, {285, 0}, {286, 0}, {317, 0}, {318, 0}, {311, 0}, {338, 0}, {380, 0}}, 4000},
+      // The dragon sleeper's hold on the ground carries on from the hold's own tick.
+      {350, 111, {{430, 111}, {230, 2}, {231, 2}, {319, 2}, {268, -1}, {267, -1}, {341, -1}, {354, 0}, {377, 0},
+                  {381, 1}}, 8000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.code << " at " << c.tick);
