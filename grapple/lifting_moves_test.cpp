@@ -756,3 +756,21 @@ TEST_F(RollUpsAndLocksTest, TheTestOfStrengthBendsTheBodiesOnlyBetweenDifferentS
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RollUpsAndLocksTest, AStandingHoldWhoseVictimIsTakenFromItLetsGo) {
+  // Another move that grabs the held player cuts it loose; the grappler must not hold the air.
+  for (const int code : {350, 361}) {
+    SCOPED_TRACE(code);
+    Reset();
+    Pair(code, 111);
+    g.pReleaseAnim[1] = 0;
+    g.pGrappling[1] = g.pGrappler[2] = 0;
+    Step(1);
+    EXPECT_EQ(g.pAnim[1], 0);
+    EXPECT_LT(g.pAnimTim[1], 0) << "a short lock-out, as a released hold leaves it";
+  }
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "animation/animation_codes.h"
 #include "animation/animation_step.h"
 #include "animation/falls.h"
 #include "animation/holds.h"
@@ -235,6 +236,12 @@ void PinReleases(Game& g, int G, int V, int gCode, int vCode) {
   ReleasePin(g, G, V);
   g.pReleaseAnim[G] = gCode;
   if (HeldVictim(g, G, V) > 0) g.pReleaseAnim[V] = vCode;
+}
+
+void LetGoEmptyHold(Game& g, int G) {
+  ChangeAnim(g, G, g.pReleaseAnim[G]);
+  g.pStagger[G] = g.pX[G];
+  if (g.pAnim[G] == kAnimIdle) g.pAnimTim[G] = -5;
 }
 
 void GrapplerDown(Game& g, int G, int code, int tick, double d, int hurt) {

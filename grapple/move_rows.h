@@ -171,5 +171,8 @@ struct Release {
 void ReleaseVictim(Game& g, int G, int V, const Release& r);
 // A pin, which never holds: both are told how they come out of it (V only while still held).
 void PinReleases(Game& g, int G, int V, int gCode, int vCode);
+// A standing hold whose victim has been taken from it lets go: G takes its release code where it
+// stands, as a released hold leaves it, rather than holding nobody for ever.
+void LetGoEmptyHold(Game& g, int G);
 // G takes `code` at `tick`, its stagger point `d` along its facing (hurt time kept below 0).
 void GrapplerDown(Game& g, int G, int code, int tick, double d, int hurt = -1);

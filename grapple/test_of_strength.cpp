@@ -6,6 +6,7 @@
 #include "animation/animation_codes.h"
 #include "animation/holds.h"
 #include "animation/move_rolls.h"
+#include "grapple/move_rows.h"
 #include "grapple/move_steps.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
@@ -73,7 +74,9 @@ void TestOfStrength(Game& g, int G, int V) {
     if (tick == 2) StepSound(g, G, 0.5);
   } else if (tick < kLoopFirst) {
     tick = kLoop;
-  } else if (tick > kLoopFirst && V > 0) {
+  } else if (tick > kLoopFirst && V == 0) {
+    LetGoEmptyHold(g, G);
+  } else if (tick > kLoopFirst) {
     HoldEffects(g, G, V, 0.1, 5, 1, -1, 1);
     if (g.pStretched[V] < 0) PosePair(g, G, V, kPushing, kPushing, g.pTransition[G]);
     if (g.pStretched[V] > 0) {

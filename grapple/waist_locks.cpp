@@ -149,6 +149,7 @@ void RearWaistLocks(Game& g, int G, int V) {
   }
   if (!played) return;
   if (code == kDragonSleeper) {
+    if (tick > kLoop && V == 0) LetGoEmptyHold(g, G);
     if (tick > kLoop && V > 0) SleeperLoop(g, G, V);
     return;
   }
