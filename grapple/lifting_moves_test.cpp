@@ -761,7 +761,7 @@ namespace {
 
 TEST_F(RollUpsAndLocksTest, AStandingHoldWhoseVictimIsTakenFromItLetsGo) {
   // Another move that grabs the held player cuts it loose; the grappler must not hold the air.
-  for (const int code : {350, 361}) {
+  for (const int code : {224, 267, 269, 270, 306, 308, 317, 318, 350, 361}) {
     SCOPED_TRACE(code);
     Reset();
     Pair(code, 111);

@@ -6,6 +6,7 @@
 #include "animation/animation_step.h"
 #include "animation/holds.h"
 #include "animation/move_rolls.h"
+#include "grapple/move_rows.h"
 #include "grapple/move_steps.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
@@ -103,7 +104,11 @@ bool RunHold(Game& g, int G, int V, const HoldRow& h) {
     if (p.stretch != 0) Stretch(g, G, V, p.stretch);
   }
   if (tick >= h.jumpFrom && tick <= 99) g.pAnimTim[G] = h.loopTick;
-  if (tick <= 100 || V == 0) return false;
+  if (tick <= 100) return false;
+  if (V == 0) {
+    LetGoEmptyHold(g, G);
+    return false;
+  }
   HoldEffects(g, G, V, h.travel, 5, h.power, -1, 1);
   if (g.pStretched[V] < 0) PosePair(g, G, V, h.negG, h.negV, g.pTransition[G]);
   if (g.pStretched[V] > 0) PosePair(g, G, V, h.posG, h.posV, g.pTransition[G]);
