@@ -98,11 +98,11 @@ struct LiftingMovesTest : GrappleTest {
 // How the victim comes down.
 enum Landing {
   kBack, kFront, kOnHandsOrBack, kDdtFall, kPiledriven, kStanding, kBrainbusted, kGerman, kSitOut, kLaidOut,
-  kBackOrLaidOut, kNone
+  kBackOrLaidOut, kOnAllFours, kNone
 };
 bool LandsAs(Landing l, int code) {
   static const std::set<int> kSets[] = {{50, 51, 52}, {53, 54, 55}, {71, 73}, {53, 54, 55}, {53, 91},
-                                        {0},          {52},         {50},     {50, 51},     {90}, {50, 52, 90}, {0}};
+                                        {0},          {52},         {50},     {50, 51},     {90}, {50, 52, 90}, {93}, {0}};
   if (l == kFront) return kSets[kFront].count(code) > 0 || code == 91;
   return kSets[l].count(code) > 0;
 }
@@ -148,7 +148,7 @@ TEST_F(LiftingMovesTest, EveryMovePlaysItsTicksLandingAndRelease) {
       {275, 0, 0, 0, 264, 6, kDdtFall, 68}, {289, 0, 0, 0, 285, 6, kBack, 68}, {290, 0, 0, 0, 286, 10, kBack, 90},
       {291, 0, 0, 0, 295, 8, kBack, kIdleOrGroggy}, {292, 0, 0, 0, 294, 12, kBack, 93},
       {321, 0, 0, 0, 319, 6, kBack, 96}, {335, 0, 0, 0, 332, 100, kFront, 96},
-      {373, 0, 0, 0, 366, -1, kStanding, 0}, {376, 0, 0, 0, 375, -1, kStanding, 0},
+      {373, 0, 0, 0, 366, 27, kSitOut, 93}, {376, 0, 0, 0, 375, -1, kStanding, 0},
       // the press lifts, which start at tick 4
       {228, 4, 36, 8, 0, 0, kBack, 0}, {251, 4, 0, 0, 229, 6, kBack, 96}, {252, 4, 0, 0, 231, 3, kFront, 68},
       {253, 4, 0, 0, 214, 19, kOnHandsOrBack, 0}, {254, 4, 0, 0, 215, 20, kBack, 92},
@@ -203,6 +203,12 @@ TEST_F(LiftingMovesTest, EveryMovePlaysItsTicksLandingAndRelease) {
       // the leapfrogs, the spinebuster and the atomic drop
       {356, 0, 22, 8, 0, 0, kFront, 93}, {357, 0, 22, 5, 0, 0, kBack, 68}, {358, 0, 0, 0, 268, 4, kFront, 52},
       {359, 0, 16, 6, 0, 0, kLaidOut, 96}, {360, 0, 13, 6, 0, 0, kLaidOut, 96},
+      // the front lifts, which start at tick 2; the held-up ones jump from 16 to the finish
+      {363, 2, 16, 6, 0, 0, kBack, 93}, {364, 2, 23, 7, 0, 0, kOnAllFours, 96}, {365, 2, 27, 7, 0, 0, kFront, 0},
+      {366, 2, 42, 8, 0, 0, kSitOut, 93}, {372, 2, 0, 0, 369, 6, kBack, 68}, {374, 2, 0, 0, 227, 24, kSitOut, 68},
+      // the backslide, the neckbreakers and the falling clothesline
+      {367, 0, 18, 4, 0, 0, kGerman, 93}, {368, 1, 10, 7, 0, 0, kBrainbusted, 68}, {369, 2, 9, 6, 0, 0, kBack, 68},
+      {370, 1, 9, 5, 0, 0, kBack, 52}, {371, 1, 0, 0, 369, 6, kBack, 68},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -244,7 +250,10 @@ TEST_F(LiftingMovesTest, AVictimThatWinsEveryRollFightsBackAtTheFirstChanceOfEac
                         {340, 6, "Rewinded"},   {341, 3, "Countered"},  {342, 5, "Countered"},
                         {344, 4, "Countered"},  {345, 5, "Rewinded"},   {347, 6, "Rewinded"},
                         {348, 3, "Countered"},  {351, 13, "Rewinded"},  {352, 9, "Rewinded"},
-                        {354, 3, "Countered"},  {356, 6, "Rewinded"},   {359, 5, "Countered"}};
+                        {354, 3, "Countered"},  {356, 6, "Rewinded"},   {359, 5, "Countered"},
+                        {363, 5, "Countered"},  {366, 5, "Countered"},
+                        {367, 7, "Countered"},  {368, 8, "Countered"},  {369, 5, "Countered"},
+                        {370, 3, "Rewinded"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     Reset();
@@ -771,6 +780,94 @@ TEST_F(RollUpsAndLocksTest, AStandingHoldWhoseVictimIsTakenFromItLetsGo) {
     EXPECT_EQ(g.pAnim[1], 0);
     EXPECT_LT(g.pAnimTim[1], 0) << "a short lock-out, as a released hold leaves it";
   }
+}
+
+struct FrontLiftsTest : LiftingMovesTest {};
+
+TEST_F(FrontLiftsTest, TheHeldUpLiftsJumpFromTick16ToTheirFinishButTheReverseShoulderBreakerHolds) {
+  struct Case {
+    int code;
+    int tickAfter, gPose, vPose;  // after the frame whose timer read 16
+  };
+  // The shoulder neckbreaker lands in the falling neckbreaker's tick 6 in that same frame.
+  const Case cases[] = {{364, 17, 897, 898}, {365, 22, 903, 904}, {366, 22, 906, 907},
+                        {374, 22, 906, 907}, {372, 7, 424, 922}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Reset();
+    Pair(c.code, 16);
+    const double hips = g.pOffsetY[2];
+    Frame();
+    EXPECT_EQ(g.pAnimTim[1], c.tickAfter);
+    EXPECT_EQ(g.pAnimFrame[1], c.gPose);
+    EXPECT_EQ(g.pAnimFrame[2], c.vPose);
+    if (c.code == 364) {
+      EXPECT_DOUBLE_EQ(hips - g.pOffsetY[2], 55) << "still held up";
+    }
+  }
+}
+
+TEST_F(FrontLiftsTest, AnEntryBeforeTick2PlaysFromTick2AndTheGutwrenchTurnsItsBackAtTick10) {
+  Pair(363, 0);
+  Frame();
+  EXPECT_EQ(g.pAnimTim[1], 3);
+  EXPECT_EQ(g.pAnimFrame[1], 889);
+  Reset();
+  Pair(363, 10);
+  Frame();
+  EXPECT_EQ(g.pDir[1], -1);
+  EXPECT_EQ(g.pDir[2], -1) << "the victim is swung round facing the same way";
+  EXPECT_EQ(g.pAnimFrame[1], 893);
+}
+
+TEST_F(FrontLiftsTest, TheNeckbreakersTurnTheirBackOnlyOutOfATieUpOrParryAndEaseFasterOutOfATieUp) {
+  struct Case {
+    int code, tick, before;
+    bool turns;
+    int easing;
+  };
+  const Case cases[] = {{368, 0, 201, true, 2}, {368, 0, 209, true, 3}, {368, 0, -1, false, 3},
+                        {369, 0, 201, true, 2}, {369, 0, 372, false, 3}, {367, 1, 201, true, 3},
+                        {367, 4, 201, false, 3}, {367, 1, -1, false, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code << " after " << c.before);
+    Reset();
+    g.pDir[2] = -1;
+    Pair(c.code, c.tick);
+    g.pOldAnim[1] = c.before;
+    Frame();
+    EXPECT_EQ(g.pDir[1], c.turns ? -1 : 1);
+    EXPECT_EQ(g.pTransition[1], c.easing);
+  }
+}
+
+TEST_F(FrontLiftsTest, ABackslideAgainstAWallRollsTheGrapplerOntoTheVictim) {
+  for (const bool wall : {false, true}) {
+    SCOPED_TRACE(wall);
+    Reset();
+    Pair(367, 16);
+    g.pFrictionX[2] = wall ? 1 : 0;
+    const double gx = g.pX[1], vx = g.pX[2];
+    Frame();
+    EXPECT_EQ(g.pX[1] != gx, wall);
+    EXPECT_EQ(g.pX[2] != vx, !wall);
+  }
+}
+
+TEST_F(FrontLiftsTest, TheFallingNeckbreakerLetsGoOnLandingAndTheGrapplerLiesOnAlone) {
+  Pair(369, 12);
+  Frame();
+  EXPECT_EQ(g.pGrappling[1], 2);
+  Frame();
+  EXPECT_EQ(g.pGrappling[1], 0);
+  EXPECT_TRUE(g.pAnim[2] == 51 || g.pAnim[2] == 52) << g.pAnim[2];
+  for (int tick = 14; tick <= 17; ++tick) {
+    EXPECT_EQ(g.pAnim[1], 369);
+    EXPECT_EQ(g.pAnimFrame[1], 421);
+    Frame();
+  }
+  EXPECT_EQ(g.pAnim[1], 68);
+  EXPECT_EQ(g.pHurtTim[1], 4);
 }
 
 }  // namespace

@@ -59,6 +59,12 @@ void PlayPhase(Game& g, int G, int V, const Phase& p) {
       break;
     case kGFromV: g.pX[G] = SmoothTransition(g.pX[G], g.pX[V] + g.pDir[V] * p.at, gEase); break;
     case kGWalksUp: g.pX[G] = SmoothTransition(g.pX[G], g.pX[V] - g.pDir[G] * p.at, vEase); break;
+    case kCentre: {
+      const double mid = (g.pX[G] + g.pX[V]) / 2;
+      g.pX[G] = SmoothTransition(g.pX[G], mid + g.pDir[G] * p.at, gEase);
+      g.pX[V] = SmoothTransition(g.pX[V], mid + g.pDir[V] * p.at, vEase);
+      break;
+    }
     case kUnplaced: break;
   }
   const double sg = g.pScale[G], sv = std::max(1.0, g.pScale[V]);
@@ -111,6 +117,7 @@ void Fire(Game& g, int G, int V, const Event& e) {
     case kReversal: RiskReversal(g, G, V, static_cast<int>(e.a)); break;
     case kBreak: BreakMove(g, G, V, static_cast<int>(e.a), e.b); break;
     case kCounter: RiskCounter(g, G, V, static_cast<int>(e.a), e.b, e.c); break;
+    case kCounterDraw: RiskCounter(g, G, V, static_cast<int>(e.a), Rnd(g, e.b, e.c), e.d); break;
     case kImpact: MoveImpact(g, G, V, static_cast<int>(e.a), e.b, e.c); break;
     case kThrowOut: {
       const int code = e.b + (e.c > 0 ? Rnd(g, 0, 1) : 0);

@@ -31,6 +31,7 @@ enum Place {
   kVAtScale,  // the same, `at` times G's scale
   kGFromV,    // G eased toward `at` ahead of V along V's facing, over G's easing
   kGWalksUp,  // G eased toward `at` behind V along G's facing, over V's easing (V stays)
+  kCentre,    // both eased toward `at` along their own facings from the midpoint between them
 };
 
 // How a phase lifts.
@@ -118,12 +119,13 @@ enum MoveEventKind {
   kFallSound,     // a fall sound at the grappler, volume a / 100
   kPain,          // a pain cry of the held victim, volume a / 100
   kCounterPair,   // a: risk, b: code or the one after it by a coin, c: tick
+  kCounterDraw,   // a: risk, the code drawn from b..c, d: tick
 };
 struct Event {
   int code, first, last;
   MoveEventKind kind;
   double a = 0;
-  int b = 0, c = 0;
+  int b = 0, c = 0, d = 0;
 };
 
 // The family as tables; `events` run in their order, each at the ticks it names.

@@ -13,11 +13,13 @@
 #include "grapple/body_drops.h"
 #include "grapple/breakers_and_spear.h"
 #include "grapple/choke_lifts.h"
+#include "grapple/front_lifts.h"
 #include "grapple/inverted_lifts.h"
 #include "grapple/leapfrogs.h"
 #include "grapple/leaps_and_rolling_suplexes.h"
 #include "grapple/move_rows.h"
 #include "grapple/move_steps.h"
+#include "grapple/neckbreakers.h"
 #include "grapple/powerbombs.h"
 #include "grapple/powerslam_and_facebusters.h"
 #include "grapple/press_lifts.h"
@@ -177,7 +179,7 @@ bool BlockBuilt(int code) {
                                                 kLeapingCodes,   kChokeLiftCodes,     kInvertedLiftCodes,
                                                 kRearLiftCodes,  kUnderhookCodes,     kBreakerAndSpearCodes,
                                                 kBodyDropCodes,  kSunsetFlipCodes,    kWaistLockCodes,
-                                                kLeapfrogCodes,  kTestOfStrengthCodes};
+                                                kLeapfrogCodes,  kTestOfStrengthCodes, kFrontLiftCodes,      kNeckbreakerCodes};
   for (const std::span<const int> codes : kFamilies) {
     if (OneOf(codes, code)) return true;
   }
@@ -302,6 +304,11 @@ void StandingMoves(Game& g, int G) {
   Leapfrogs(g, G, V);
   Spinebusters(g, G, V);
   TestOfStrength(g, G, V);
+  FrontLifts(g, G, V);
+  Backslide(g, G, V);
+  SittingNeckbreaker(g, G, V);
+  FallingNeckbreaker(g, G, V);
+  FallingClothesline(g, G, V);
   NoBlockYet(g, G, V);
   MirrorAssistants(g, G, V);
   RewindReversal(g, G, V);
