@@ -148,7 +148,7 @@ TEST_F(LiftingMovesTest, EveryMovePlaysItsTicksLandingAndRelease) {
       {275, 0, 0, 0, 264, 6, kDdtFall, 68}, {289, 0, 0, 0, 285, 6, kBack, 68}, {290, 0, 0, 0, 286, 10, kBack, 90},
       {291, 0, 0, 0, 295, 8, kBack, kIdleOrGroggy}, {292, 0, 0, 0, 294, 12, kBack, 93},
       {321, 0, 0, 0, 319, 6, kBack, 96}, {335, 0, 0, 0, 332, 100, kFront, 96},
-      {373, 0, 0, 0, 366, 27, kSitOut, 93}, {376, 0, 0, 0, 375, -1, kStanding, 0},
+      {373, 0, 0, 0, 366, 27, kSitOut, 93}, {376, 0, 0, 0, 375, 7, kFront, 68},
       // the press lifts, which start at tick 4
       {228, 4, 36, 8, 0, 0, kBack, 0}, {251, 4, 0, 0, 229, 6, kBack, 96}, {252, 4, 0, 0, 231, 3, kFront, 68},
       {253, 4, 0, 0, 214, 19, kOnHandsOrBack, 0}, {254, 4, 0, 0, 215, 20, kBack, 92},
@@ -209,6 +209,10 @@ TEST_F(LiftingMovesTest, EveryMovePlaysItsTicksLandingAndRelease) {
       // the backslide, the neckbreakers and the falling clothesline
       {367, 0, 18, 4, 0, 0, kGerman, 93}, {368, 1, 10, 7, 0, 0, kBrainbusted, 68}, {369, 2, 9, 6, 0, 0, kBack, 68},
       {370, 1, 9, 5, 0, 0, kBack, 52}, {371, 1, 0, 0, 369, 6, kBack, 68},
+      // the Burning Hammer and the single throws
+      {362, 0, 25, 8, 0, 0, kGerman, 90}, {375, 1, 13, 8, 0, 0, kFront, 68}, {377, 1, 14, 5, 0, 0, kBack, 93},
+      {378, 1, 6, 5, 0, 0, kSitOut, 96}, {379, 1, 12, 4, 0, 0, kGerman, 96}, {380, 2, 18, 6, 0, 0, kBack, 90},
+      {381, 2, 18, 6, 0, 0, kBack, 50},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -253,7 +257,9 @@ TEST_F(LiftingMovesTest, AVictimThatWinsEveryRollFightsBackAtTheFirstChanceOfEac
                         {354, 3, "Countered"},  {356, 6, "Rewinded"},   {359, 5, "Countered"},
                         {363, 5, "Countered"},  {366, 5, "Countered"},
                         {367, 7, "Countered"},  {368, 8, "Countered"},  {369, 5, "Countered"},
-                        {370, 3, "Rewinded"}};
+                        {370, 3, "Rewinded"},   {362, 4, "Countered"},  {375, 5, "Countered"},
+                        {377, 5, "Countered"},  {378, 4, "Countered"},  {379, 4, "Countered"},
+                        {380, 4, "Rewinded"},   {381, 10, "Rewinded"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     Reset();
@@ -272,7 +278,8 @@ TEST_F(LiftingMovesTest, ARunningVictimIsTakenStraightIntoTheLift) {
   };
   const Case cases[] = {{218, 7}, {223, 9}, {226, 9}, {229, 2}, {262, 4}, {264, 5}, {265, 6},
                         {281, 2}, {285, 3}, {286, 4}, {293, 3}, {294, 7}, {295, 5},
-                        {345, 2}, {346, 2}, {356, 2}, {357, 2}, {358, 2}, {359, 3}, {360, 3}};
+                        {345, 2}, {346, 2}, {356, 2}, {357, 2}, {358, 2}, {359, 3}, {360, 3},
+                        {375, 2}, {377, 2}, {381, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     Reset();
@@ -280,9 +287,10 @@ TEST_F(LiftingMovesTest, ARunningVictimIsTakenStraightIntoTheLift) {
     EXPECT_EQ(Play(c.code, 0).first, c.first);
   }
   // Carried at a run, the Samoan drop goes from its lift straight to the drop; the press lift to
-  // the press overhead; the inverted lift to the victim held upside down.
+  // the press overhead; the inverted lift to the victim held upside down; the Burning Hammer
+  // hurls its victim without holding it up.
   for (const auto& [code, from, to] : {std::tuple{215, 7, 21}, std::tuple{228, 9, 18}, std::tuple{324, 5, 16},
-                                       std::tuple{319, 3, 6}}) {
+                                       std::tuple{319, 3, 6}, std::tuple{362, 7, 21}}) {
     SCOPED_TRACE(code);
     Reset();
     Pair(code, from);
@@ -868,6 +876,72 @@ TEST_F(FrontLiftsTest, TheFallingNeckbreakerLetsGoOnLandingAndTheGrapplerLiesOnA
   }
   EXPECT_EQ(g.pAnim[1], 68);
   EXPECT_EQ(g.pHurtTim[1], 4);
+}
+
+}  // namespace
+
+namespace {
+
+struct SingleThrowsTest : LiftingMovesTest {};
+
+TEST_F(SingleThrowsTest, TheJumpingFacebusterIsCarriedBackwardOnlyOutOfTheTieUp) {
+  for (const auto& [before, carried] : {std::pair{201, true}, std::pair{-1, false}, std::pair{376, false}}) {
+    SCOPED_TRACE(before);
+    Reset();
+    Pair(375, 6);
+    g.pOldAnim[1] = before;
+    const double mid = (g.pX[1] + g.pX[2]) / 2;
+    for (int f = 0; f < 3; ++f) Frame();
+    const double moved = ((g.pX[1] + g.pX[2]) / 2 - mid) * g.pDir[1];
+    if (carried) {
+      EXPECT_LT(moved, -10);
+    } else {
+      EXPECT_NEAR(moved, 0, 1e-9);
+    }
+  }
+}
+
+TEST_F(SingleThrowsTest, TheCrossbodyBringsTheFlyerToTheVictimsLine) {
+  g.pY[2] = 340;
+  Pair(378, 0);
+  for (int f = 0; f < 3; ++f) {
+    Frame();
+    EXPECT_EQ(g.pY[1], 340);
+    EXPECT_EQ(g.pY[2], 340);
+  }
+}
+
+TEST_F(SingleThrowsTest, TheRollUpAndTheCrossbodyTellBothPartnersHowTheyComeOutOfThePin) {
+  struct Case {
+    int code, from, gRelease, vRelease;
+  };
+  for (const Case c : {Case{379, 20, 96, 50}, Case{378, 11, 96, 68}}) {
+    SCOPED_TRACE(c.code);
+    Reset();
+    Pair(c.code, c.from);
+    Frame();
+    EXPECT_EQ(g.pReleaseAnim[1], c.gRelease);
+    EXPECT_EQ(g.pReleaseAnim[2], c.vRelease);
+    EXPECT_EQ(g.pGrappling[1], 0);
+  }
+}
+
+TEST_F(SingleThrowsTest, TheBurningHammerLetsGoAt29AndTheGrapplerLiesBackUntil33) {
+  Pair(362, 24);
+  for (int tick = 24; tick < 29; ++tick) Frame();
+  EXPECT_EQ(g.pGrappling[1], 2);
+  Frame();
+  EXPECT_EQ(g.pGrappling[1], 0);
+  EXPECT_EQ(g.pAnim[2], 50);
+  EXPECT_EQ(g.pAnimTim[2], 6) << "its fall ran tick 5 in the release frame";
+  EXPECT_LT((g.pStagger[2] - g.pX[1]) * g.pDir[1], -50) << "hurled back over the head";
+  for (int f = 0; f < 3; ++f) {
+    Frame();
+    EXPECT_EQ(g.pAnim[1], 362);
+    EXPECT_EQ(g.pAnimFrame[1], 84);
+  }
+  Frame();
+  EXPECT_EQ(g.pAnim[1], 90);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "grapple/press_lifts.h"
 #include "grapple/rear_lifts.h"
 #include "grapple/shoulder_carries.h"
+#include "grapple/single_throws.h"
 #include "grapple/social_contacts.h"
 #include "grapple/standing_holds.h"
 #include "grapple/suplexes.h"
@@ -179,7 +180,8 @@ bool BlockBuilt(int code) {
                                                 kLeapingCodes,   kChokeLiftCodes,     kInvertedLiftCodes,
                                                 kRearLiftCodes,  kUnderhookCodes,     kBreakerAndSpearCodes,
                                                 kBodyDropCodes,  kSunsetFlipCodes,    kWaistLockCodes,
-                                                kLeapfrogCodes,  kTestOfStrengthCodes, kFrontLiftCodes,      kNeckbreakerCodes};
+                                                kLeapfrogCodes,  kTestOfStrengthCodes, kFrontLiftCodes,      kNeckbreakerCodes,
+                                                kSingleThrowCodes};
   for (const std::span<const int> codes : kFamilies) {
     if (OneOf(codes, code)) return true;
   }
@@ -309,6 +311,13 @@ void StandingMoves(Game& g, int G) {
   SittingNeckbreaker(g, G, V);
   FallingNeckbreaker(g, G, V);
   FallingClothesline(g, G, V);
+  BurningHammer(g, G, V);
+  JumpingFacebuster(g, G, V);
+  ArmDrag(g, G, V);
+  FlyingCrossbody(g, G, V);
+  SeatedRollUp(g, G, V);
+  MonkeyFlip(g, G, V);
+  RussianLegsweep(g, G, V);
   NoBlockYet(g, G, V);
   MirrorAssistants(g, G, V);
   RewindReversal(g, G, V);
