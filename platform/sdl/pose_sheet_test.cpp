@@ -76,7 +76,11 @@ const std::vector<int> kHeldAloft = {51, 53,
                                      424, 428, 448, 452, 456, 466, 515, 517, 519,
                                      // rolling over or under the partner, throwing or thrown from behind, slung
                                      // across the side, or up on the partner's shoulders
-                                     794, 803, 834, 835, 838, 841, 843, 846, 849, 851, 853, 871, 877};
+                                     794, 803, 834, 835, 838, 841, 843, 846, 849, 851, 853, 871, 877,
+                                     // hooked up by the waist, held up behind the head or across the
+                                     // shoulders, swung, flipped or dragged over by the last standing moves
+                                     884, 885, 888, 892, 894, 898, 900, 904, 907, 909, 911, 916, 918, 922, 930,
+                                     944, 945, 946, 947, 965, 967, 975, 995, 1013};
 // Poses of a body on the ground or flying level: each must be long rather than tall.
 const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  62,  63,  64,  65,  66,  67,  68,
                                        70,  71,  72,  73,  74,  75,  79,  80,  81,  82,  84,  85,  86,  87,  89,
@@ -106,7 +110,11 @@ const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  6
                                        124, 552, 553, 668, 669, 670, 673, 676, 729, 759, 760, 1017, 125, 126, 127,
                                        249, 257, 258, 496, 498, 499, 501, 502, 504, 506, 508, 509, 510, 511, 512,
                                        // rolled up and pinned, or slammed and thrown down flat
-                                       443, 804, 807, 836, 845, 850, 855, 874};
+                                       443, 804, 807, 836, 845, 850, 855, 874,
+                                       // sat down, laid out, pinned or rolled up by the last standing moves
+                                       177, 178, 886, 887, 896, 899, 901, 902, 913, 919, 920, 923, 924, 929, 948,
+                                       949, 968, 984, 985, 986, 987, 988, 989, 990, 991, 992, 994, 1012, 1014,
+                                       1015};
 // Poses drawn with the hips lowered as the seated and riding states draw them.
 const std::vector<int> kSeated = {677, 678, 679, 680, 1002, 1003};
 // The walk and run cycles as the strip lays them out, a row of the picture each line, each
@@ -785,6 +793,42 @@ TEST_F(PoseSheetTest, ObjectHandlingPosesHoldTheirObjectsFacingBothWays) {
     platform_->Present(g.display, g.assets);
     ASSERT_TRUE(platform_->SaveScreenshot("/work/wt/shots/motion/poses_" + name));
   }
+}
+
+// The front lifts, the backslide and neckbreakers, the Burning Hammer and the single throws, each
+// phase as its move places the pair: the gap, the facing and the lift of its rows.
+TEST_F(PairSheetTest, TheLastStandingMovesPairsMeetWhereTheirMovesPlaceThem) {
+  const std::string dir = "/work/wt/shots/moves3b";
+  DrawPairs({{889, 890, 30}, {891, 892, 5, false, 55, true, true}, {893, 894, 35, true, 50, true, true},
+             {895, 896, 65, true}, {897, 898, -10, false, 55, true, true}, {899, 900, 25, false, 15, true, true},
+             {901, 902, 65, false, 0, true, false, false}},
+            "front_lift_pairs1.png", dir, 4);
+  DrawPairs({{903, 904, 30, false, 35, true, true}, {905, 224, 70}, {906, 907, -30, false, 35, true, true},
+             {908, 909, 0, false, 75, true, true}, {910, 911, 55, false, 35, true, true}, {912, 913, 60}},
+            "front_lift_pairs2.png", dir, 4);
+  // Back to back: the victim behind the grappler facing away from it.
+  DrawPairs({{29, 29, -40}, {914, 914, -25}, {915, 916, -10, false, 0, true, true}, {917, 918, 15, false, 0, true, true},
+             {919, 920, 40}, {416, 234, -50, false, 0, false}, {418, 922, -35, false, 0, false},
+             {421, 923, -35, false, 0, false, false, false}},
+            "neckbreaker_pairs1.png", dir, 4);
+  DrawPairs({{424, 922, -80, false, 0, false, true}, {422, 924, -104, false, 0, false, false, false},
+             {925, 926, 25, false, 0, true, true}, {927, 928, -10, false, 0, true, true}, {929, 930, -30}},
+            "neckbreaker_pairs2.png", dir, 4);
+  DrawPairs({{163, 234, 55, true, 0, false}, {164, 884, 5, true, 60, false, true}, {167, 884, 10, true, 35, false, true},
+             {886, 885, -50, true, 50, false, true}, {887, 888, -50, true, 0, false}, {285, 943, 90, false, 0, false},
+             {944, 945, 50, false, 0, false, true}, {946, 947, 86, false, 0, false, true}},
+            "hammer_and_facebuster_pairs.png", dir, 4);
+  DrawPairs({{963, 235, 45, false, 0, false}, {964, 965, -20, true, 40, false, true}, {966, 967, 75, true, 20, false, true},
+             {80, 968, 120, true, 0, false, false, false}, {948, 949, 90, false, 0, false}, {975, 976, 25, false, 0, true, true},
+             {178, 412, -10}, {177, 176, -10}},
+            "arm_drag_and_crossbody_pairs.png", dir, 4);
+  DrawPairs({{285, 286, 25, true, 0, false, true}, {984, 985, 0, true, 25, false, true}, {986, 987, -20, true, 0, false},
+             {988, 989, 15, true, 0, false}, {990, 991, 15, true, 0, false}, {718, 719, 50, false, 0, false, true},
+             {992, 993, 15, false, 0, false}, {994, 995, -35, false, 70, false, true}},
+            "roll_up_and_monkey_flip_pairs.png", dir, 4);
+  DrawPairs({{991, 534, -70, false, 50, false, true}, {985, 84, -130, false, 0, false, false, false},
+             {1008, 1009, -30, true}, {1010, 1011, -30, true}, {1012, 1013, -10, true}, {1014, 1015, 10, true}},
+            "monkey_flip_and_legsweep_pairs.png", dir, 4);
 }
 
 }  // namespace
