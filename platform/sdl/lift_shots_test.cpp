@@ -157,3 +157,23 @@ TEST_F(LiftShotsTest, TheUserRollsUpSlamsAndLocksHandsWithAnInmate) {
     EXPECT_TRUE(Play(s)) << "the move went through";
   }
 }
+
+// The last standing moves: a move of the front lifts, of the backslide and neckbreakers and of
+// the single throws, pictured under /work/wt/shots/moves3b/.
+TEST_F(LiftShotsTest, TheUserThrowsAnInmateWithAMoveOfEachLastFamily) {
+  SetUpPair();
+  const char* const dir = "/work/wt/shots/moves3b";
+  const Strip strips[] = {
+      {"gutwrench_suplex", 363, 30, {3, 7, 11, 14, 16, 18}, dir},
+      {"crucifix_powerbomb", 366, 30, {3, 8, 12, 22, 30, 37, 41, 43}, dir},
+      {"backslide", 367, 40, {2, 5, 9, 13, 17, 19}, dir},
+      {"falling_neckbreaker", 369, 40, {3, 6, 9, 12, 15}, dir},
+      {"burning_hammer", 362, 55, {2, 8, 15, 21, 25, 27, 31}, dir},
+      {"monkey_flip", 380, 50, {3, 6, 10, 14, 17, 19}, dir},
+      {"russian_legsweep", 381, 30, {3, 8, 12, 15, 18, 20}, dir},
+  };
+  for (const Strip& s : strips) {
+    SCOPED_TRACE(s.name);
+    EXPECT_TRUE(Play(s)) << "the move went through";
+  }
+}
