@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "characters/compatibility.h"
 #include "characters/costume.h"
 #include "characters/editor/character_editor_pages.h"
 #include "characters/started_cast_fixture.h"
+#include "grapple/grapple_tables.h"
 #include "shell/display_objects.h"
 #include "shell/frontend/menu.h"
 #include "shell/screens.h"
@@ -504,6 +507,44 @@ TEST_F(EditorTest, OpponentShowsOnlyOnTheGrapplePages) {
   }
   OpenPage(kEditorMainMoves);
   EXPECT_GT(g.pX[2], 0);
+}
+
+// The sunset flips and roll-ups, the leapfrog moves and the test of strength, whose blocks are
+// still to come: until then a preview of one lets the pair go at once.
+bool AwaitingItsBlock(int code) { return (code >= 345 && code <= 361) && code != 349; }
+
+TEST_F(EditorTest, EveryCatalogueMoveCanBeChosenAndPreviewsAsAMovingPair) {
+  Open(10, 1);
+  OpenPage(kEditorMainMoves);
+  std::vector<int> awaiting;
+  for (int index = 0; index < kNoMoves; ++index) {
+    const int code = g.libMove[index];
+    SCOPED_TRACE(testing::Message() << "index " << index << " code " << code);
+    g.foc = 1;
+    g.charMove[0][1] = index;
+    g.cClick = 1;  // a press restarts the preview on the move chosen
+    Frame();
+    g.cClick = 0;
+    int frames = 0;
+    std::set<int> grapplerPoses, victimPoses;
+    for (int f = 0; f < 60; ++f) {
+      if (g.pAnim[1] == code) {
+        ++frames;
+        grapplerPoses.insert(g.pAnimFrame[1]);
+        victimPoses.insert(g.pAnimFrame[2]);
+      }
+      Frame();
+    }
+    if (AwaitingItsBlock(code)) {
+      awaiting.push_back(code);
+      EXPECT_LE(frames, 1) << "its block has come: it belongs with the others";
+      continue;
+    }
+    EXPECT_GE(frames, 8) << "the move plays in the preview";
+    EXPECT_GE(grapplerPoses.size(), 2u) << "the grappler moves";
+    EXPECT_GE(victimPoses.size(), 2u) << "the partner moves with it";
+  }
+  EXPECT_EQ(awaiting, (std::vector<int>{345, 346, 347, 348, 350, 351, 352, 354, 355, 356, 357, 358, 359, 360, 361}));
 }
 
 }  // namespace
