@@ -111,7 +111,7 @@ void FrontLifts(Game& g, int G, int V) {
   const int code = g.pAnim[G];
   if (!OneOf(kFrontLiftCodes, code)) return;
   HoldFeet(g, G, V, true);
-  if (g.pAnimTim[G] < 2 && !Reversing(g, V)) g.pAnimTim[G] = 2;
+  EnterAt(g, G, V, 2);
   int tick = g.pAnimTim[G];
   if (code == kGutwrench && tick == 10) {
     g.pDir[G] = -g.pDir[G];

@@ -176,6 +176,12 @@ void SkipWhenRunning(Game& g, int G, int V, int tick) {
   if (RunningIn(g, V) && g.pAnimTim[G] < tick) g.pAnimTim[G] = tick;
 }
 
+void EnterAt(Game& g, int G, int V, int tick, int running) {
+  if (Reversing(g, V)) return;
+  if (g.pAnimTim[G] < tick) g.pAnimTim[G] = tick;
+  if (running > 0) SkipWhenRunning(g, G, V, running);
+}
+
 int HeldVictim(const Game& g, int G, int V) { return V > 0 && g.pGrappling[G] == V ? V : 0; }
 
 bool Reversing(const Game& g, int V) { return V > 0 && g.pReverse[V] > 0; }

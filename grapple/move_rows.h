@@ -146,6 +146,10 @@ void HoldFeet(Game& g, int G, int V, bool grapplerToo);
 // A running victim is taken straight on to `tick` (never while it rewinds the move).
 void SkipWhenRunning(Game& g, int G, int V, int tick);
 
+// The move plays from `tick` at the earliest, and from `running` (when above 0) for a victim with
+// running momentum; a move being rewound is left to run back.
+void EnterAt(Game& g, int G, int V, int tick, int running = 0);
+
 // The V a release or event may still touch: 0 once the pair has parted.
 int HeldVictim(const Game& g, int G, int V);
 // Whether V is playing the move backwards.

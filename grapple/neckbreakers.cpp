@@ -155,11 +155,6 @@ constexpr Event kClotheslineEvents[] = {
 constexpr MoveRows kClotheslineRows{kClotheslinePhases, kClotheslineLayers, {}, kClotheslineMotions,
                                     kClotheslineEvents};
 
-// Both partners are told how they come out of a pin that never holds.
-void PinReleases(Game& g, int G, int V, int gCode, int vCode) {
-  g.pReleaseAnim[G] = gCode;
-  if (HeldVictim(g, G, V) > 0) g.pReleaseAnim[V] = vCode;
-}
 
 }  // namespace
 
@@ -188,7 +183,7 @@ void Backslide(Game& g, int G, int V) {
 void SittingNeckbreaker(Game& g, int G, int V) {
   if (g.pAnim[G] != kSittingNeckbreaker) return;
   HoldFeet(g, G, V, true);
-  if (g.pAnimTim[G] < 1 && !Reversing(g, V)) g.pAnimTim[G] = 1;
+  EnterAt(g, G, V, 1);
   const int tick = g.pAnimTim[G];
   if (tick == 1 && TurnsIn(g, G, V)) g.pDir[G] = -g.pDir[G];
   const MoveRows& rows = g.pOldAnim[G] == kTieUp ? kSittingRows : kSittingCounteredRows;
@@ -204,7 +199,7 @@ void SittingNeckbreaker(Game& g, int G, int V) {
 void FallingNeckbreaker(Game& g, int G, int V) {
   if (g.pAnim[G] != kFallingNeckbreaker) return;
   HoldFeet(g, G, V, true);
-  if (g.pAnimTim[G] < 2 && !Reversing(g, V)) g.pAnimTim[G] = 2;
+  EnterAt(g, G, V, 2);
   const int tick = g.pAnimTim[G];
   if (tick == 2 && TurnsIn(g, G, V)) g.pDir[G] = -g.pDir[G];
   const MoveRows& rows = g.pOldAnim[G] == kTieUp ? kFallingRows : kFallingCounteredRows;
@@ -222,7 +217,7 @@ void FallingClothesline(Game& g, int G, int V) {
   const int code = g.pAnim[G];
   if (code != kFallingClothesline && code != kStepThrough) return;
   HoldFeet(g, G, V, true);
-  if (g.pAnimTim[G] < 1 && !Reversing(g, V)) g.pAnimTim[G] = 1;
+  EnterAt(g, G, V, 1);
   const int tick = g.pAnimTim[G];
   if (tick == 3 && !Reversing(g, V)) ProduceSound(g, g.sSwing, g.pX[G], g.pY[G], 0.5);
   if (!PlayRows(g, G, V, code, kClotheslineRows) || tick < 12) return;

@@ -231,18 +231,7 @@ constexpr Event kLegsweepEvents[] = {
 };
 constexpr MoveRows kLegsweepRows{kLegsweepPhases, kLegsweepLayers, {}, kLegsweepMotions, kLegsweepEvents};
 
-// The first tick a move plays: `tick`, or `running` for a victim with running momentum.
-void EnterAt(Game& g, int G, int V, int tick, int running) {
-  if (Reversing(g, V)) return;
-  if (g.pAnimTim[G] < tick) g.pAnimTim[G] = tick;
-  if (running > 0) SkipWhenRunning(g, G, V, running);
-}
 
-// Both partners are told how they come out of a pin that never holds.
-void PinReleases(Game& g, int G, int V, int gCode, int vCode) {
-  g.pReleaseAnim[G] = gCode;
-  if (HeldVictim(g, G, V) > 0) g.pReleaseAnim[V] = vCode;
-}
 
 }  // namespace
 
@@ -298,7 +287,7 @@ void FlyingCrossbody(Game& g, int G, int V) {
     g.pY[G] = g.pY[V];
     g.pExcusedItems[V] = 1;
   }
-  EnterAt(g, G, V, 1, 0);
+  EnterAt(g, G, V, 1);
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, kCrossbody, kCrossbodyRows) || tick < 11) return;
   PinReleases(g, G, V, kGroggy, kBriefLying);
@@ -309,7 +298,7 @@ void FlyingCrossbody(Game& g, int G, int V) {
 void SeatedRollUp(Game& g, int G, int V) {
   if (g.pAnim[G] != kRollUp) return;
   HoldFeet(g, G, V, true);
-  EnterAt(g, G, V, 1, 0);
+  EnterAt(g, G, V, 1);
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, kRollUp, kRollUpRows) || tick < 20) return;
   PinReleases(g, G, V, kGroggy, kFallingOnBack);
@@ -320,7 +309,7 @@ void SeatedRollUp(Game& g, int G, int V) {
 void MonkeyFlip(Game& g, int G, int V) {
   if (g.pAnim[G] != kMonkeyFlip) return;
   HoldFeet(g, G, V, false);
-  EnterAt(g, G, V, 2, 0);
+  EnterAt(g, G, V, 2);
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, kMonkeyFlip, kMonkeyFlipRows) || tick < 20) return;
   ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, 40, kBackFall});
