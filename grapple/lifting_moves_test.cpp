@@ -951,7 +951,7 @@ TEST_F(SingleThrowsTest, TheBurningHammerLetsGoAt29AndTheGrapplerLiesBackUntil33
 namespace {
 
 // Every move a branch, a counter window, a counter list or a hold roll of the grapple and
-// ground code hands a pair over to, entered at the tick it names: the target's own block plays
+// ground code, a caught dive or a parried blow hands a pair over to, entered at the tick it names: the target's own block plays
 // that tick in the first frame and keeps the pair. A few start their set-up a tick or two on, or
 // go straight to a loop; those say where they first play.
 struct HandOverTargetsTest : LiftingMovesTest {};
@@ -977,7 +977,10 @@ TEST_F(HandOverTargetsTest, EveryTargetHasItsBlockAndIsEnteredAtItsTick) {
       {369, 6}, {370, 0, 1}, {370, 1}, {370, 2}, {370, 4}, {375, 0, 1}, {375, 7}, {377, 0, 1}, {377, 5},
       {378, 0, 1}, {379, 0, 1}, {380, 5}, {381, 1, 2}, {402, 0}, {403, 0}, {403, 3}, {415, 0}, {416, 0, 1},
       {417, 4}, {418, 4}, {424, 6, 100}, {425, 6}, {426, 4}, {427, 0}, {428, 0}, {428, 4}, {429, 4}, {433, 0},
-      {433, 5}, {436, 4}, {438, 0, 5}
+      {433, 5}, {436, 4}, {438, 0, 5},
+      // a dive caught standing or flat, a blow parried
+      {212, 14}, {213, 14}, {214, 14}, {219, 11}, {228, 13}, {295, 4}, {324, 9}, {337, 13}, {362, 14}, {375, 6},
+      {378, 0, 1}, {338, 0}, {317, 0}, {318, 0}, {209, 0}, {420, 4}
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.code << " from " << c.tick);
