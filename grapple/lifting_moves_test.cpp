@@ -978,6 +978,9 @@ TEST_F(HandOverTargetsTest, EveryTargetHasItsBlockAndIsEnteredAtItsTick) {
       {378, 0, 1}, {379, 0, 1}, {380, 5}, {381, 1, 2}, {402, 0}, {403, 0}, {403, 3}, {415, 0}, {416, 0, 1},
       {417, 4}, {418, 4}, {424, 6, 100}, {425, 6}, {426, 4}, {427, 0}, {428, 0}, {428, 4}, {429, 4}, {433, 0},
       {433, 5}, {436, 4}, {438, 0, 5},
+      // the roll-ups, waist locks, leapfrogs and spinebusters
+      {345, 8}, {345, 11}, {345, 15}, {347, 0, 1}, {348, 0}, {348, 10}, {350, 0}, {351, 0}, {352, 0}, {354, 0},
+      {356, 8}, {357, 8, 9}, {357, 14}, {359, 0}, {359, 6}, {360, 0}, {360, 6},
       // a dive caught standing or flat, a blow parried
       {212, 14}, {213, 14}, {214, 14}, {219, 11}, {228, 13}, {295, 4}, {324, 9}, {337, 13}, {362, 14}, {375, 6},
       {378, 0, 1}, {338, 0}, {317, 0}, {318, 0}, {209, 0}, {420, 4}
@@ -990,28 +993,6 @@ TEST_F(HandOverTargetsTest, EveryTargetHasItsBlockAndIsEnteredAtItsTick) {
     ASSERT_EQ(g.pAnim[1], c.code) << "the block took the pair";
     EXPECT_EQ(g.pGrappling[1], 2);
     EXPECT_EQ(g.pAnimTim[1] - 1, c.plays == -1000 ? c.tick : c.plays);
-  }
-}
-
-// The sunset flips and roll-ups, the leapfrog moves and the test of strength are still to come:
-// until then the engine lets a pair handed to one of them go at once. Their blocks belong in the
-// table above.
-TEST_F(HandOverTargetsTest, TargetsStillWithoutABlockLetThePairGo) {
-  struct Case {
-    int code, tick;
-  };
-  const Case cases[] = {
-      {345, 8}, {345, 11}, {345, 15}, {347, 0}, {348, 0}, {348, 10}, {350, 0}, {351, 0}, {352, 0}, {354, 0},
-      {356, 8}, {357, 8}, {357, 14}, {359, 0}, {359, 6}, {360, 0}, {360, 6}
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.code << " from " << c.tick);
-    Reset();
-    Pair(c.code, c.tick);
-    Frame();
-    EXPECT_EQ(g.pAnim[1], 0);
-    EXPECT_EQ(g.pGrappling[1], 0);
-    EXPECT_EQ(g.pGrappler[2], 0);
   }
 }
 

@@ -152,7 +152,6 @@ void Fire(Game& g, int G, int V, const Event& e) {
       if (held > 0) PainSound(g, held, e.a / 100);
       break;
     // The code is drawn whether or not the window opens.
-    case kCounterPair: RiskCounter(g, G, V, static_cast<int>(e.a), Rnd(g, e.b, e.b + 1), e.c); break;
   }
 }
 

@@ -118,7 +118,6 @@ enum MoveEventKind {
   kSwing,         // a swing sound at the grappler, volume a / 100
   kFallSound,     // a fall sound at the grappler, volume a / 100
   kPain,          // a pain cry of the held victim, volume a / 100
-  kCounterPair,   // a: risk, b: code or the one after it by a coin, c: tick
   kCounterDraw,   // a: risk, the code drawn from b..c, d: tick
 };
 struct Event {

@@ -171,38 +171,6 @@ void TieUp(Game& g, int G, int V) {
   g.pAcknowledge[G][V] = g.pAcknowledge[V][G] = 2;
 }
 
-// The codes whose blocks the engine holds.
-bool BlockBuilt(int code) {
-  static constexpr int kOwnBlocks[] = {202, 203, 204, 205, 209, 210, 211, 216, 223, 224, 229, 230, 231, 264, 265, 267,
-                                268, 269, 270, 285, 286, 293, 306, 308, 316, 317, 318, 328, 333};
-  static constexpr std::span<const int> kFamilies[] = {kOwnBlocks,      kShoulderCarryCodes, kSuplexCodes,
-                                                kPowerbombCodes, kPressLiftCodes,     kBackSuplexCodes,
-                                                kLeapingCodes,   kChokeLiftCodes,     kInvertedLiftCodes,
-                                                kRearLiftCodes,  kUnderhookCodes,     kBreakerAndSpearCodes,
-                                                kBodyDropCodes,  kSunsetFlipCodes,    kWaistLockCodes,
-                                                kLeapfrogCodes,  kTestOfStrengthCodes, kFrontLiftCodes,      kNeckbreakerCodes,
-                                                kSingleThrowCodes};
-  for (const std::span<const int> codes : kFamilies) {
-    if (OneOf(codes, code)) return true;
-  }
-  return false;
-}
-
-// A code whose block the engine does not hold yet lets the pair go at once, both standing idle
-// (an assistant or second victim follows its idol out); a move being reversed holds its code so
-// that it can rewind into the victim's tie-up.
-void NoBlockYet(Game& g, int G, int V) {
-  const int a = g.pAnim[G];
-  if (a < 202 || a > 399 || BlockBuilt(a)) return;
-  if (V > 0 && g.pReverse[V] > 0 && a >= 210) return;
-  g.pGrappling[G] = 0;
-  if (V > 0) {
-    g.pGrappler[V] = 0;
-    if (g.pAnim[V] == kAnimHeld) ChangeAnim(g, V, kAnimIdle);
-  }
-  ChangeAnim(g, G, kAnimIdle);
-}
-
 // An assistant copies its grappler, a second victim its victim, until that one is free.
 void MirrorAssistants(Game& g, int G, int V) {
   int idol = 0;
@@ -318,7 +286,6 @@ void StandingMoves(Game& g, int G) {
   SeatedRollUp(g, G, V);
   MonkeyFlip(g, G, V);
   RussianLegsweep(g, G, V);
-  NoBlockYet(g, G, V);
   MirrorAssistants(g, G, V);
   RewindReversal(g, G, V);
 }

@@ -45,7 +45,7 @@ constexpr Event kSunsetEvents[] = {
     {kAnyCode, 10, 10, kBreak, 2, 1},
     {kAnyCode, 14, 14, kBreak, 2, 1},
     {kAnyCode, 15, 18, kSmash, 1, 0, 2},
-    {kAnyCode, 18, 18, kCounterPair, 1, 424, 3},
+    {kAnyCode, 18, 18, kCounterDraw, 1, 424, 425, 3},
     {kAnyCode, 18, 18, kCounter, 1, 281, 22},
     {kAnyCode, 18, 18, kCounter, 1, 343, 17},
     // The piledriver takes the victim straight up out of the roll; the smash below still runs.

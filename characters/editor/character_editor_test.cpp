@@ -509,14 +509,9 @@ TEST_F(EditorTest, OpponentShowsOnlyOnTheGrapplePages) {
   EXPECT_GT(g.pX[2], 0);
 }
 
-// The sunset flips and roll-ups, the leapfrog moves and the test of strength, whose blocks are
-// still to come: until then a preview of one lets the pair go at once.
-bool AwaitingItsBlock(int code) { return (code >= 345 && code <= 361) && code != 349; }
-
 TEST_F(EditorTest, EveryCatalogueMoveCanBeChosenAndPreviewsAsAMovingPair) {
   Open(10, 1);
   OpenPage(kEditorMainMoves);
-  std::vector<int> awaiting;
   for (int index = 0; index < kNoMoves; ++index) {
     const int code = g.libMove[index];
     SCOPED_TRACE(testing::Message() << "index " << index << " code " << code);
@@ -535,16 +530,10 @@ TEST_F(EditorTest, EveryCatalogueMoveCanBeChosenAndPreviewsAsAMovingPair) {
       }
       Frame();
     }
-    if (AwaitingItsBlock(code)) {
-      awaiting.push_back(code);
-      EXPECT_LE(frames, 1) << "its block has come: it belongs with the others";
-      continue;
-    }
     EXPECT_GE(frames, 8) << "the move plays in the preview";
     EXPECT_GE(grapplerPoses.size(), 2u) << "the grappler moves";
     EXPECT_GE(victimPoses.size(), 2u) << "the partner moves with it";
   }
-  EXPECT_EQ(awaiting, (std::vector<int>{345, 346, 347, 348, 350, 351, 352, 354, 355, 356, 357, 358, 359, 360, 361}));
 }
 
 }  // namespace
