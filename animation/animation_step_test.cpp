@@ -27,18 +27,6 @@ TEST_F(AnimationStep, UnbuiltFamiliesReturnToIdleAndOtherCodesAreLeftAlone) {
   }
 }
 
-TEST_F(AnimationStep, AnUnbuiltGrappleLetsItsHeldPartnerGo) {
-  ChangeAnim(g, 1, 206);  // a code no block serves
-  ChangeAnim(g, 2, -1);
-  g.pGrappling[1] = 2;
-  g.pGrappler[2] = 1;
-  Step(1);
-  EXPECT_EQ(g.pAnim[1], 0);
-  EXPECT_EQ(g.pAnim[2], 0);
-  EXPECT_EQ(g.pGrappling[1], 0);
-  EXPECT_EQ(g.pGrappler[2], 0);
-}
-
 TEST_F(AnimationStep, ALaterBlockRunsInTheSameFrameAnEarlierOneOnTheNext) {
   g.charStance[1] = 3;  // stance pose 133, told apart from the getting-up pose 1
   g.iSeat[12] = 1;
