@@ -6,9 +6,9 @@
 // column of the triangle's texels one in), weighted by the centre's distance from each edge;
 // the tint and the blends in whole numbers, each product divided by 255 and cut. The weighting
 // steps along a row without dividing: a whole part and a remainder carried pixel to pixel.
-// Upright quads go as rectangles: corners and sizes cut to whole pixels and texels, each pixel
-// centre mapped into the texels in sixteenths of a sixteenth (a 16-bit fraction), and the four
-// texels round it mixed by weights of 7 bits.
+// Upright quads go as rectangles: corners and sizes cut to whole pixels and texels; a texel to a
+// pixel where the sizes match, else each pixel centre mapped into the texels in sixteenths of a
+// sixteenth (a 16-bit fraction), and the four texels round it mixed by weights of 7 bits.
 #include "platform/sdl/soft_triangles.h"
 
 #include <SDL.h>
@@ -293,6 +293,33 @@ struct Axis {
   }
 };
 
+// An untinted blend of a texel to a pixel, as SDL blits it: each of the two products shifted
+// down by eight bits rather than divided by 255, the alpha taken as a channel of full weight.
+inline uint32_t BlitBlend(uint32_t s, uint32_t d) {
+  const uint32_t sa = s >> 24;
+  if (sa == 0) return d;
+  if (sa == 255) return s;
+  const uint32_t k = 255 - sa;
+  const auto mix = [&](uint32_t sc, uint32_t dc) { return ((sc * sa) >> 8) + ((dc * k) >> 8); };
+  return Pack(mix(255, d >> 24), mix((s >> 16) & 255, (d >> 16) & 255), mix((s >> 8) & 255, (d >> 8) & 255),
+              mix(s & 255, d & 255));
+}
+
+// A texel to a pixel: SDL blits such a rectangle without scaling it.
+template <int kBlend>
+void UnscaledRows(const SoftPixels& dst, const SoftPixels& src, const QuadRects& r, const Tint& tint) {
+  const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  for (int j = 0; j < r.dh; ++j) {
+    const uint32_t* in = src.pixels + static_cast<size_t>(r.sy + j) * src.pitch + r.sx;
+    uint32_t* out = dst.pixels + static_cast<size_t>(r.dy + j) * dst.pitch + r.dx;
+    if (kBlend == SDL_BLENDMODE_BLEND && plain) {
+      for (int i = 0; i < r.dw; ++i) out[i] = BlitBlend(in[i], out[i]);
+    } else {
+      for (int i = 0; i < r.dw; ++i) out[i] = Lay<kBlend, false>(in[i], out[i], tint);
+    }
+  }
+}
+
 template <int kBlend>
 void ScaledRows(const SoftPixels& dst, const SoftPixels& src, const QuadRects& r, const Tint& tint) {
   const Axis ax(r.sw, r.dw), ay(r.sh, r.dh);
@@ -320,7 +347,7 @@ void ScaledRows(const SoftPixels& dst, const SoftPixels& src, const QuadRects& r
 
 }  // namespace
 
-bool SoftScaledQuadSupported(const SDL_Vertex* q, int blend, int texW, int texH, const SoftClip& clip) {
+bool SoftUprightQuadSupported(const SDL_Vertex* q, int blend, int texW, int texH, const SoftClip& clip) {
   if (!SoftBlendSupported(blend) || texW <= 0 || texH <= 0) return false;
   // Clockwise from the top left along the axes, the picture the right way round.
   if (q[0].position.y != q[1].position.y || q[1].position.x != q[2].position.x ||
@@ -339,18 +366,19 @@ bool SoftScaledQuadSupported(const SDL_Vertex* q, int blend, int texW, int texH,
   for (int i = 1; i < 4; ++i) {
     if (q[i].color.r != c.r || q[i].color.g != c.g || q[i].color.b != c.b || q[i].color.a != c.a) return false;
   }
-  const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
-  if (blend == SDL_BLENDMODE_BLEND && plain) return false;
   // Only well inside the picture: nothing is cut off, no coordinate lies near the edge of what
   // a float holds whole.
   if (q[0].position.x < 0 || q[0].position.y < 0 || q[1].position.x > kFarthest || q[3].position.y > kFarthest) return false;
   const QuadRects r = RectsOf(q, texW, texH);
-  if (r.dw <= 0 || r.dh <= 0 || r.sw <= 0 || r.sh <= 0 || (r.sw == r.dw && r.sh == r.dh)) return false;
+  if (r.dw <= 0 || r.dh <= 0 || r.sw <= 0 || r.sh <= 0) return false;
+  // An untinted blend is scaled by a path of SDL's own rounding.
+  const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+  if (blend == SDL_BLENDMODE_BLEND && plain && (r.sw != r.dw || r.sh != r.dh)) return false;
   if (r.sx < 0 || r.sy < 0 || r.sx + r.sw > texW || r.sy + r.sh > texH) return false;
   return r.dx >= clip.x0 && r.dy >= clip.y0 && r.dx + r.dw <= clip.x1 && r.dy + r.dh <= clip.y1;
 }
 
-void FillScaledQuad(const SoftPixels& dst, const SoftPixels& src, const SDL_Vertex* q, int blend) {
+void FillUprightQuad(const SoftPixels& dst, const SoftPixels& src, const SDL_Vertex* q, int blend) {
   if (!dst.pixels || !src.pixels) return;
   const QuadRects r = RectsOf(q, src.width, src.height);
   if (r.dx < 0 || r.dy < 0 || r.dx + r.dw > dst.width || r.dy + r.dh > dst.height || r.sw <= 0 || r.sh <= 0 ||
@@ -359,14 +387,19 @@ void FillScaledQuad(const SoftPixels& dst, const SoftPixels& src, const SDL_Vert
   }
   const SDL_Color c = q[0].color;
   const Tint tint{c.r, c.g, c.b, c.a};
+  const bool unscaled = r.sw == r.dw && r.sh == r.dh;
   switch (blend) {
     case SDL_BLENDMODE_BLEND:
+      if (unscaled) return UnscaledRows<SDL_BLENDMODE_BLEND>(dst, src, r, tint);
       return ScaledRows<SDL_BLENDMODE_BLEND>(dst, src, r, tint);
     case SDL_BLENDMODE_ADD:
+      if (unscaled) return UnscaledRows<SDL_BLENDMODE_ADD>(dst, src, r, tint);
       return ScaledRows<SDL_BLENDMODE_ADD>(dst, src, r, tint);
     case SDL_BLENDMODE_MUL:
+      if (unscaled) return UnscaledRows<SDL_BLENDMODE_MUL>(dst, src, r, tint);
       return ScaledRows<SDL_BLENDMODE_MUL>(dst, src, r, tint);
     default:
+      if (unscaled) return UnscaledRows<SDL_BLENDMODE_NONE>(dst, src, r, tint);
       return ScaledRows<SDL_BLENDMODE_NONE>(dst, src, r, tint);
   }
 }

@@ -28,11 +28,12 @@ void FillTexturedTriangles(const SoftPixels& dst, const SoftClip& clip, const So
 bool SoftBlendSupported(int blend);
 
 // Whether SDL would copy this quad (corners clockwise from the top left, as a rectangle along
-// the axes, texture coordinates growing rightwards and downwards) as a smoothly scaled rectangle
-// that FillScaledQuad lays the same: scaled on at least one axis, wholly inside `clip`, and, for
-// the plain blend, tinted (an untinted plain blend goes through a blend of SDL's own rounding).
-bool SoftScaledQuadSupported(const SDL_Vertex* quad, int blend, int texWidth, int texHeight, const SoftClip& clip);
+// the axes, texture coordinates growing rightwards and downwards) as a rectangle that
+// FillUprightQuad lays the same: wholly inside `clip`, and, for an untinted plain blend, a texel
+// to a pixel (scaling it goes through a blend of SDL's own rounding).
+bool SoftUprightQuadSupported(const SDL_Vertex* quad, int blend, int texWidth, int texHeight, const SoftClip& clip);
 
-// Copies the picture under an upright quad onto `dst`, scaled smoothly between the four nearest
-// texels, tinted and laid on in `blend`, as SDL's software renderer copies such a rectangle.
-void FillScaledQuad(const SoftPixels& dst, const SoftPixels& src, const SDL_Vertex* quad, int blend);
+// Copies the picture under an upright quad onto `dst`, tinted and laid on in `blend`, as SDL's
+// software renderer copies such a rectangle: a texel to a pixel where the sizes match, else
+// scaled smoothly between the four nearest texels.
+void FillUprightQuad(const SoftPixels& dst, const SoftPixels& src, const SDL_Vertex* quad, int blend);

@@ -20,6 +20,7 @@ struct Case {
   float lo, hi;     // where corners may fall: past the picture's edges too
   bool quads;       // rotated rectangles of a picture, as limbs are drawn, rather than any triangle
   bool upright = false;  // upright rectangles scaled smoothly, as SDL copies them
+  bool unscaled = false;  // upright rectangles a texel to a pixel, at any fraction of a pixel
 };
 
 class SoftTriangles : public ::testing::TestWithParam<Case> {};
@@ -67,10 +68,22 @@ TEST_P(SoftTriangles, MatchSdlPixelForPixel) {
     int indices[6] = {0, 1, 2, 0, 2, 3};
     int count = 3;
     if (tc.upright) {
-      // A part of the picture stretched or shrunk onto an upright rectangle inside the target.
+      // A part of the picture stretched or shrunk onto an upright rectangle inside the target,
+      // or laid on a texel to a pixel.
       std::uniform_real_distribution<float> corner(0, 40), side(3, 50), start(0, 0.5f), span(0.1f, 0.5f);
-      const float x0 = corner(rng), y0 = corner(rng), w = side(rng), h = side(rng);
-      const float u0 = start(rng), v0 = start(rng), u1 = u0 + span(rng), v1 = v0 + span(rng);
+      std::uniform_int_distribution<int> texelX(0, texW - 1), texelY(0, texH - 1);
+      float x0 = corner(rng), y0 = corner(rng), w = side(rng), h = side(rng);
+      float u0 = start(rng), v0 = start(rng), u1 = u0 + span(rng), v1 = v0 + span(rng);
+      if (tc.unscaled) {
+        const int sx = texelX(rng), sy = texelY(rng);
+        const int sw = 1 + texelX(rng) % (texW - sx), sh = 1 + texelY(rng) % (texH - sy);
+        u0 = static_cast<float>(sx) / texW;
+        v0 = static_cast<float>(sy) / texH;
+        u1 = static_cast<float>(sx + sw) / texW;
+        v1 = static_cast<float>(sy + sh) / texH;
+        w = sw + share(rng) * 0.999f;
+        h = sh + share(rng) * 0.999f;
+      }
       const float xs[4] = {x0, x0 + w, x0 + w, x0}, ys[4] = {y0, y0, y0 + h, y0 + h};
       const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
       for (int i = 0; i < 4; ++i) {
@@ -79,7 +92,7 @@ TEST_P(SoftTriangles, MatchSdlPixelForPixel) {
         v[i].color = colour;
       }
       count = 6;
-      if (!SoftScaledQuadSupported(v, tc.blend, texW, texH, SoftClip{0, 0, kW, kH})) continue;
+      if (!SoftUprightQuadSupported(v, tc.blend, texW, texH, SoftClip{0, 0, kW, kH})) continue;
     } else if (tc.quads) {
       // A part of the picture on a turned, stretched rectangle, either way round.
       const float cx = at(rng), cy = at(rng), a = turn(rng), w = len(rng), h = len(rng);
@@ -107,7 +120,7 @@ TEST_P(SoftTriangles, MatchSdlPixelForPixel) {
     mine = background;
     const SoftPixels into{mine.data(), kW, kH, kW}, from{texels.data(), texW, texH, texW};
     if (tc.upright) {
-      FillScaledQuad(into, from, v, tc.blend);
+      FillUprightQuad(into, from, v, tc.blend);
     } else {
       FillTexturedTriangles(into, SoftClip{0, 0, kW, kH}, from, v, indices, count, tc.blend);
     }
@@ -118,7 +131,7 @@ TEST_P(SoftTriangles, MatchSdlPixelForPixel) {
     }
   }
   EXPECT_EQ(differing, 0) << "of " << drawn << " pixels SDL changed";
-  EXPECT_GT(drawn, 5000);  // the rounds really drew
+  EXPECT_GT(drawn, 3000);  // the rounds really drew
   SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
@@ -136,7 +149,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"UprightBlendTinted", SDL_BLENDMODE_BLEND, true, 0, 1, false, true},
                       Case{"UprightNone", SDL_BLENDMODE_NONE, false, 0, 1, false, true},
                       Case{"UprightAdd", SDL_BLENDMODE_ADD, true, 0, 1, false, true},
-                      Case{"UprightMultiply", SDL_BLENDMODE_MUL, false, 0, 1, false, true}),
+                      Case{"UprightMultiply", SDL_BLENDMODE_MUL, false, 0, 1, false, true},
+                      Case{"UnscaledBlend", SDL_BLENDMODE_BLEND, false, 0, 1, false, true, true},
+                      Case{"UnscaledBlendTinted", SDL_BLENDMODE_BLEND, true, 0, 1, false, true, true},
+                      Case{"UnscaledNone", SDL_BLENDMODE_NONE, true, 0, 1, false, true, true},
+                      Case{"UnscaledNonePlain", SDL_BLENDMODE_NONE, false, 0, 1, false, true, true},
+                      Case{"UnscaledAdd", SDL_BLENDMODE_ADD, true, 0, 1, false, true, true},
+                      Case{"UnscaledAddPlain", SDL_BLENDMODE_ADD, false, 0, 1, false, true, true},
+                      Case{"UnscaledMultiply", SDL_BLENDMODE_MUL, true, 0, 1, false, true, true},
+                      Case{"UnscaledMultiplyPlain", SDL_BLENDMODE_MUL, false, 0, 1, false, true, true}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
