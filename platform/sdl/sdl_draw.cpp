@@ -176,7 +176,10 @@ void SdlPlatform::Present(const DisplayList& d, const AssetCatalogue& cat) {
   SDL_SetRenderTarget(renderer_, target);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  // Into the frame picture the clear waits for the first draw: a picture laid on unblended over
+  // the whole frame, as a location's background is, leaves nothing of it to see.
+  clearPending_ = frame_ != nullptr;
+  if (!clearPending_) SDL_RenderClear(renderer_);
   if (highRes) {
     // What falls outside the stage stays hidden, as it does on the stage-sized target.
     const int x0 = std::max(0, static_cast<int>(std::floor(fit.x)));
@@ -194,6 +197,7 @@ void SdlPlatform::Present(const DisplayList& d, const AssetCatalogue& cat) {
   if (++presents_ % kSweepFrames == 0) ReleaseUnusedPictures(kUnusedFrames);
   for (int h : d.order) DrawObject(d, cat, h);
   Flush();
+  if (clearPending_) ClearFrame();
   if (highRes) SDL_RenderSetClipRect(renderer_, nullptr);
   lastTarget_ = target;
   if (direct) {
@@ -506,9 +510,57 @@ void SdlPlatform::Flush() {
 void SdlPlatform::SendRun(SDL_Texture* tex, int blend, bool fill, int firstVertex, int vertices, int firstIndex,
                           int indices) {
   const DrawRun run{tex, blend, fill, firstVertex, vertices, firstIndex, indices};
+  if (clearPending_) {
+    // A first picture laid on unblended needs only what lies round it cleared.
+    SDL_Rect covered{0, 0, 0, 0};
+    if (blend == SDL_BLENDMODE_NONE && indices >= 6 && CoveredRect(frameVertices_.data() + firstVertex, covered)) {
+      ClearAround(covered);
+    } else {
+      ClearFrame();
+    }
+  }
+  clearPending_ = false;
   DrawRunNow(run);
   runs_.push_back(run);
   ++drawCalls_;
+}
+
+// The part of the frame picture an upright quad certainly covers: the rectangle SDL cuts it to
+// in whole pixels, less a pixel all round; only while nothing of the picture is clipped away.
+bool SdlPlatform::CoveredRect(const SDL_Vertex* quad, SDL_Rect& covered) const {
+  if (!frame_ || !AxisAligned(quad)) return false;
+  if (clipX0_ > 0 || clipY0_ > 0 || clipX1_ < frame_->w || clipY1_ < frame_->h) return false;
+  const float x0 = std::min(quad[0].position.x, quad[2].position.x), x1 = std::max(quad[0].position.x, quad[2].position.x);
+  const float y0 = std::min(quad[0].position.y, quad[2].position.y), y1 = std::max(quad[0].position.y, quad[2].position.y);
+  if (!(x0 > -1e6f && y0 > -1e6f && x1 < 1e6f && y1 < 1e6f)) return false;
+  const int left = static_cast<int>(x0), top = static_cast<int>(y0);
+  const int right = left + static_cast<int>(x1 - x0), bottom = top + static_cast<int>(y1 - y0);
+  const int cx0 = std::max(left + 1, 0), cy0 = std::max(top + 1, 0);
+  const int cx1 = std::min(right - 1, frame_->w), cy1 = std::min(bottom - 1, frame_->h);
+  if (cx1 <= cx0 || cy1 <= cy0) return false;
+  covered = SDL_Rect{cx0, cy0, cx1 - cx0, cy1 - cy0};
+  return true;
+}
+
+// Clears the frame picture to black, now.
+void SdlPlatform::ClearFrame() {
+  clearPending_ = false;
+  SDL_RenderClear(renderer_);
+}
+
+// Clears the frame picture to black but for a rectangle about to be drawn over.
+void SdlPlatform::ClearAround(const SDL_Rect& keep) {
+  clearPending_ = false;
+  SDL_RenderFlush(renderer_);
+  const Uint32 black = SDL_MapRGBA(frame_->format, 0, 0, 0, 255);
+  const int w = frame_->w, h = frame_->h;
+  const SDL_Rect bands[4] = {{0, 0, w, keep.y},
+                             {0, keep.y + keep.h, w, h - keep.y - keep.h},
+                             {0, keep.y, keep.x, keep.h},
+                             {keep.x + keep.w, keep.y, w - keep.x - keep.w, keep.h}};
+  for (const SDL_Rect& band : bands) {
+    if (band.w > 0 && band.h > 0) SDL_FillRect(frame_, &band, black);
+  }
 }
 
 void SdlPlatform::DrawRunNow(const DrawRun& run) {

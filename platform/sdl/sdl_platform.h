@@ -19,6 +19,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Surface;
+struct SDL_Rect;
 struct Mix_Chunk;
 typedef struct _TTF_Font TTF_Font;
 typedef struct _SDL_GameController SDL_GameController;
@@ -211,6 +212,9 @@ class SdlPlatform : public Platform {
   void Flush();
   void SendRun(SDL_Texture* tex, int blend, bool fill, int firstVertex, int vertices, int firstIndex, int indices);
   void DrawRunNow(const DrawRun& run);
+  bool CoveredRect(const SDL_Vertex* quad, SDL_Rect& covered) const;
+  void ClearFrame();
+  void ClearAround(const SDL_Rect& keep);
   const std::vector<uint32_t>* PagePixels(const SDL_Texture* tex) const;
   void ShowFrame();
   bool RedrawLastFrame();
@@ -314,6 +318,7 @@ class SdlPlatform : public Platform {
   SDL_Texture* batchTexture_ = nullptr;
   int batchBlend_ = 0;
   bool batchFill_ = false;
+  bool clearPending_ = false;  // the frame picture is still to be cleared before the first draw
   std::vector<SDL_Texture*> retired_;  // replaced while a frame was drawn; freed with the next
   double clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // the shown part of the target
   std::vector<TextTexture> textTextures_;
