@@ -404,7 +404,7 @@ void SdlPlatform::DrawQuad(const Picture& pic, bool multiply, double x0, double 
       const SoftClip clip{static_cast<int>(clipX0_), static_cast<int>(clipY0_), static_cast<int>(clipX1_),
                           static_cast<int>(clipY1_)};
       fill = !AxisAligned(v) ||
-             (renderQuality_ >= 0 && SoftUprightQuadSupported(v, mode, atlasSide_, atlasSide_, clip));
+             SoftUprightQuadSupported(v, mode, atlasSide_, atlasSide_, clip, renderQuality_ >= 0);
     }
     Queue(pic.texture, mode, v, alone && !fill, fill);
   };
@@ -581,7 +581,7 @@ void SdlPlatform::DrawRunNow(const DrawRun& run) {
     for (int k = 0; k + 6 <= run.indices; k += 6) {
       const SDL_Vertex* quad = frameVertices_.data() + run.firstVertex + k / 6 * 4;
       if (AxisAligned(quad)) {
-        FillUprightQuad(into, from, quad, run.blend);
+        FillUprightQuad(into, from, quad, run.blend, renderQuality_ >= 0);
       } else {
         FillTexturedTriangles(into, clip, from, quad, kQuadIndices, 6, run.blend);
       }

@@ -320,6 +320,22 @@ void UnscaledRows(const SoftPixels& dst, const SoftPixels& src, const QuadRects&
   }
 }
 
+// Scaled blockily: each pixel takes the texel its centre falls in, stepped in 16-bit fractions.
+template <int kBlend>
+void NearestRows(const SoftPixels& dst, const SoftPixels& src, const QuadRects& r, const Tint& tint) {
+  const int64_t stepX = (static_cast<int64_t>(r.sw) << 16) / r.dw, stepY = (static_cast<int64_t>(r.sh) << 16) / r.dh;
+  int64_t fy = stepY / 2;
+  for (int j = 0; j < r.dh; ++j, fy += stepY) {
+    const int ty = std::min(static_cast<int>(fy >> 16), r.sh - 1);
+    const uint32_t* in = src.pixels + static_cast<size_t>(r.sy + ty) * src.pitch + r.sx;
+    uint32_t* out = dst.pixels + static_cast<size_t>(r.dy + j) * dst.pitch + r.dx;
+    int64_t fx = stepX / 2;
+    for (int i = 0; i < r.dw; ++i, fx += stepX) {
+      out[i] = Lay<kBlend, false>(in[std::min(static_cast<int>(fx >> 16), r.sw - 1)], out[i], tint);
+    }
+  }
+}
+
 template <int kBlend>
 void ScaledRows(const SoftPixels& dst, const SoftPixels& src, const QuadRects& r, const Tint& tint) {
   const Axis ax(r.sw, r.dw), ay(r.sh, r.dh);
@@ -347,7 +363,7 @@ void ScaledRows(const SoftPixels& dst, const SoftPixels& src, const QuadRects& r
 
 }  // namespace
 
-bool SoftUprightQuadSupported(const SDL_Vertex* q, int blend, int texW, int texH, const SoftClip& clip) {
+bool SoftUprightQuadSupported(const SDL_Vertex* q, int blend, int texW, int texH, const SoftClip& clip, bool smooth) {
   if (!SoftBlendSupported(blend) || texW <= 0 || texH <= 0) return false;
   // Clockwise from the top left along the axes, the picture the right way round.
   if (q[0].position.y != q[1].position.y || q[1].position.x != q[2].position.x ||
@@ -371,14 +387,14 @@ bool SoftUprightQuadSupported(const SDL_Vertex* q, int blend, int texW, int texH
   if (q[0].position.x < 0 || q[0].position.y < 0 || q[1].position.x > kFarthest || q[3].position.y > kFarthest) return false;
   const QuadRects r = RectsOf(q, texW, texH);
   if (r.dw <= 0 || r.dh <= 0 || r.sw <= 0 || r.sh <= 0) return false;
-  // An untinted blend is scaled by a path of SDL's own rounding.
+  // An untinted blend is scaled smoothly by a path of SDL's own rounding.
   const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
-  if (blend == SDL_BLENDMODE_BLEND && plain && (r.sw != r.dw || r.sh != r.dh)) return false;
+  if (blend == SDL_BLENDMODE_BLEND && plain && smooth && (r.sw != r.dw || r.sh != r.dh)) return false;
   if (r.sx < 0 || r.sy < 0 || r.sx + r.sw > texW || r.sy + r.sh > texH) return false;
   return r.dx >= clip.x0 && r.dy >= clip.y0 && r.dx + r.dw <= clip.x1 && r.dy + r.dh <= clip.y1;
 }
 
-void FillUprightQuad(const SoftPixels& dst, const SoftPixels& src, const SDL_Vertex* q, int blend) {
+void FillUprightQuad(const SoftPixels& dst, const SoftPixels& src, const SDL_Vertex* q, int blend, bool smooth) {
   if (!dst.pixels || !src.pixels) return;
   const QuadRects r = RectsOf(q, src.width, src.height);
   if (r.dx < 0 || r.dy < 0 || r.dx + r.dw > dst.width || r.dy + r.dh > dst.height || r.sw <= 0 || r.sh <= 0 ||
@@ -391,15 +407,19 @@ void FillUprightQuad(const SoftPixels& dst, const SoftPixels& src, const SDL_Ver
   switch (blend) {
     case SDL_BLENDMODE_BLEND:
       if (unscaled) return UnscaledRows<SDL_BLENDMODE_BLEND>(dst, src, r, tint);
+      if (!smooth) return NearestRows<SDL_BLENDMODE_BLEND>(dst, src, r, tint);
       return ScaledRows<SDL_BLENDMODE_BLEND>(dst, src, r, tint);
     case SDL_BLENDMODE_ADD:
       if (unscaled) return UnscaledRows<SDL_BLENDMODE_ADD>(dst, src, r, tint);
+      if (!smooth) return NearestRows<SDL_BLENDMODE_ADD>(dst, src, r, tint);
       return ScaledRows<SDL_BLENDMODE_ADD>(dst, src, r, tint);
     case SDL_BLENDMODE_MUL:
       if (unscaled) return UnscaledRows<SDL_BLENDMODE_MUL>(dst, src, r, tint);
+      if (!smooth) return NearestRows<SDL_BLENDMODE_MUL>(dst, src, r, tint);
       return ScaledRows<SDL_BLENDMODE_MUL>(dst, src, r, tint);
     default:
       if (unscaled) return UnscaledRows<SDL_BLENDMODE_NONE>(dst, src, r, tint);
+      if (!smooth) return NearestRows<SDL_BLENDMODE_NONE>(dst, src, r, tint);
       return ScaledRows<SDL_BLENDMODE_NONE>(dst, src, r, tint);
   }
 }

@@ -29,11 +29,13 @@ bool SoftBlendSupported(int blend);
 
 // Whether SDL would copy this quad (corners clockwise from the top left, as a rectangle along
 // the axes, texture coordinates growing rightwards and downwards) as a rectangle that
-// FillUprightQuad lays the same: wholly inside `clip`, and, for an untinted plain blend, a texel
-// to a pixel (scaling it goes through a blend of SDL's own rounding).
-bool SoftUprightQuadSupported(const SDL_Vertex* quad, int blend, int texWidth, int texHeight, const SoftClip& clip);
+// FillUprightQuad lays the same: wholly inside `clip`, and, for an untinted plain blend scaled
+// smoothly, a texel to a pixel (smooth scaling goes through a blend of SDL's own rounding).
+// `smooth`: the texture is scaled smoothly rather than blockily.
+bool SoftUprightQuadSupported(const SDL_Vertex* quad, int blend, int texWidth, int texHeight, const SoftClip& clip,
+                              bool smooth);
 
 // Copies the picture under an upright quad onto `dst`, tinted and laid on in `blend`, as SDL's
 // software renderer copies such a rectangle: a texel to a pixel where the sizes match, else
-// scaled smoothly between the four nearest texels.
-void FillUprightQuad(const SoftPixels& dst, const SoftPixels& src, const SDL_Vertex* quad, int blend);
+// scaled smoothly between the four nearest texels or blockily from the texel under each pixel.
+void FillUprightQuad(const SoftPixels& dst, const SoftPixels& src, const SDL_Vertex* quad, int blend, bool smooth);

@@ -21,6 +21,7 @@ struct Case {
   bool quads;       // rotated rectangles of a picture, as limbs are drawn, rather than any triangle
   bool upright = false;  // upright rectangles scaled smoothly, as SDL copies them
   bool unscaled = false;  // upright rectangles a texel to a pixel, at any fraction of a pixel
+  bool blocky = false;    // the texture scaled by nearest texel rather than smoothly
 };
 
 class SoftTriangles : public ::testing::TestWithParam<Case> {};
@@ -52,7 +53,7 @@ TEST_P(SoftTriangles, MatchSdlPixelForPixel) {
   SDL_UpdateTexture(texture, nullptr, texels.data(), texW * 4);
   SDL_SetTextureBlendMode(texture, tc.blend);
   // Smooth scaling is asked for on every texture we make; triangles are sampled nearest anyway.
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(texture, tc.blocky ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   std::uniform_real_distribution<float> at(tc.lo, tc.hi), share(0, 1), turn(0, 6.2832f), len(4, 40);
   std::uniform_int_distribution<int> byte(0, 255);
   std::vector<uint32_t> mine(kW * kH);
@@ -92,7 +93,7 @@ TEST_P(SoftTriangles, MatchSdlPixelForPixel) {
         v[i].color = colour;
       }
       count = 6;
-      if (!SoftUprightQuadSupported(v, tc.blend, texW, texH, SoftClip{0, 0, kW, kH})) continue;
+      if (!SoftUprightQuadSupported(v, tc.blend, texW, texH, SoftClip{0, 0, kW, kH}, !tc.blocky)) continue;
     } else if (tc.quads) {
       // A part of the picture on a turned, stretched rectangle, either way round.
       const float cx = at(rng), cy = at(rng), a = turn(rng), w = len(rng), h = len(rng);
@@ -120,7 +121,7 @@ TEST_P(SoftTriangles, MatchSdlPixelForPixel) {
     mine = background;
     const SoftPixels into{mine.data(), kW, kH, kW}, from{texels.data(), texW, texH, texW};
     if (tc.upright) {
-      FillUprightQuad(into, from, v, tc.blend);
+      FillUprightQuad(into, from, v, tc.blend, !tc.blocky);
     } else {
       FillTexturedTriangles(into, SoftClip{0, 0, kW, kH}, from, v, indices, count, tc.blend);
     }
@@ -157,7 +158,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"UnscaledAdd", SDL_BLENDMODE_ADD, true, 0, 1, false, true, true},
                       Case{"UnscaledAddPlain", SDL_BLENDMODE_ADD, false, 0, 1, false, true, true},
                       Case{"UnscaledMultiply", SDL_BLENDMODE_MUL, true, 0, 1, false, true, true},
-                      Case{"UnscaledMultiplyPlain", SDL_BLENDMODE_MUL, false, 0, 1, false, true, true}),
+                      Case{"UnscaledMultiplyPlain", SDL_BLENDMODE_MUL, false, 0, 1, false, true, true},
+                      Case{"UnscaledBlendBlocky", SDL_BLENDMODE_BLEND, false, 0, 1, false, true, true, true},
+                      Case{"BlockyBlend", SDL_BLENDMODE_BLEND, false, 0, 1, false, true, false, true},
+                      Case{"BlockyBlendTinted", SDL_BLENDMODE_BLEND, true, 0, 1, false, true, false, true},
+                      Case{"BlockyNone", SDL_BLENDMODE_NONE, true, 0, 1, false, true, false, true},
+                      Case{"BlockyNonePlain", SDL_BLENDMODE_NONE, false, 0, 1, false, true, false, true},
+                      Case{"BlockyAdd", SDL_BLENDMODE_ADD, true, 0, 1, false, true, false, true},
+                      Case{"BlockyMultiply", SDL_BLENDMODE_MUL, true, 0, 1, false, true, false, true}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
