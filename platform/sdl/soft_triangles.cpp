@@ -15,6 +15,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -83,6 +86,86 @@ inline uint32_t Lay(uint32_t s, uint32_t d, const Tint& t) {
   }
 }
 
+// An untinted blend of a texel to a pixel, as SDL blits it: each of the two products shifted
+// down by eight bits rather than divided by 255, the alpha taken as a channel of full weight.
+inline uint32_t BlitBlend(uint32_t s, uint32_t d) {
+  const uint32_t sa = s >> 24;
+  if (sa == 0) return d;
+  if (sa == 255) return s;
+  const uint32_t k = 255 - sa;
+  const auto mix = [&](uint32_t sc, uint32_t dc) { return ((sc * sa) >> 8) + ((dc * k) >> 8); };
+  return Pack(mix(255, d >> 24), mix((s >> 16) & 255, (d >> 16) & 255), mix((s >> 8) & 255, (d >> 8) & 255),
+              mix(s & 255, d & 255));
+}
+
+#if defined(__SSE2__)
+// The same sums on two pixels at once, a channel to each 16-bit lane (blue, green, red, alpha,
+// twice). Every product of two channels fits a lane, and (x + 1 + x / 256) / 256 is x / 255 cut
+// for every such product, so the results are Lay's and BlitBlend's to the last bit.
+inline __m128i Div255(__m128i x) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// Each pixel's alpha in all four of its lanes.
+inline __m128i AlphaEverywhere(__m128i s) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+template <int kBlend, bool kPlain, bool kBlit>
+inline __m128i LayTwo(__m128i s, __m128i d, __m128i tint) {
+  const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+  const __m128i full = _mm_set1_epi16(255);
+  if constexpr (!kPlain) s = Div255(_mm_mullo_epi16(s, tint));
+  const __m128i a = AlphaEverywhere(s);
+  if constexpr (kBlend == SDL_BLENDMODE_BLEND) {
+    // The alpha lane mixes a source of full weight, which leaves sa + k * da / 255.
+    const __m128i k = _mm_sub_epi16(full, a);
+    const __m128i sv = _mm_or_si128(_mm_andnot_si128(alphaLanes, s), _mm_and_si128(alphaLanes, full));
+    if constexpr (kBlit) {
+      const __m128i mixed = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sv, a), 8), _mm_srli_epi16(_mm_mullo_epi16(d, k), 8));
+      const __m128i clear = _mm_cmpeq_epi16(a, _mm_setzero_si128()), solid = _mm_cmpeq_epi16(a, full);
+      const __m128i between = _mm_andnot_si128(_mm_or_si128(clear, solid), mixed);
+      return _mm_or_si128(between, _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(solid, s)));
+    } else {
+      return _mm_add_epi16(Div255(_mm_mullo_epi16(sv, a)), Div255(_mm_mullo_epi16(d, k)));
+    }
+  } else if constexpr (kBlend == SDL_BLENDMODE_ADD) {
+    // Weighted by its alpha (no change at full alpha), the alpha lane adding nothing; the sum is
+    // held to 255 when packed back to bytes.
+    const __m128i add = _mm_andnot_si128(alphaLanes, Div255(_mm_mullo_epi16(s, a)));
+    return _mm_add_epi16(d, add);
+  } else {
+    return s;
+  }
+}
+#endif
+
+// Lays `n` pixels of `in` on `out` as Lay does (or, with kBlit, as BlitBlend does), four at a
+// time where the processor has the lanes for it.
+template <int kBlend, bool kPlain, bool kBlit = false>
+void LayRun(uint32_t* out, const uint32_t* in, int n, const Tint& t) {
+  int i = 0;
+#if defined(__SSE2__)
+  if constexpr (kBlend != SDL_BLENDMODE_MUL) {
+    const __m128i tint = _mm_set_epi16(static_cast<short>(t.a), static_cast<short>(t.r), static_cast<short>(t.g),
+                                       static_cast<short>(t.b), static_cast<short>(t.a), static_cast<short>(t.r),
+                                       static_cast<short>(t.g), static_cast<short>(t.b));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+      const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+      const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+      const __m128i lo = LayTwo<kBlend, kPlain, kBlit>(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero), tint);
+      const __m128i hi = LayTwo<kBlend, kPlain, kBlit>(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(dp, zero), tint);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+  }
+#endif
+  for (; i < n; ++i) out[i] = kBlit ? BlitBlend(in[i], out[i]) : Lay<kBlend, kPlain>(in[i], out[i], t);
+}
+
+// Texels are gathered this many at a time before they are laid on.
+constexpr int kChunk = 64;
+
 // Where a span's texels come from: the texel column and row as steppers, and the picture.
 struct Texels {
   const uint32_t* pixels;
@@ -98,18 +181,23 @@ void Span(uint32_t* out, int n, const Texels& src, Stepper u, Stepper v, const T
   const Tint tint = t;
   int64_t uq = u.q, ur = u.r, vq = v.q, vr = v.r;
   const int64_t udq = u.dq, udr = u.dr, vdq = v.dq, vdr = v.dr, den = u.den;
-  for (int i = 0; i < n; ++i) {
-    const int64_t su = std::clamp<int64_t>(uq, 0, lastU), sv = std::clamp<int64_t>(vq, 0, lastV);
-    out[i] = Lay<kBlend, kPlain>(pixels[sv * pitch + su], out[i], tint);
-    // The carries go without branches: which pixels carry follows no pattern a guess could learn.
-    ur += udr;
-    const int64_t uc = ur >= den;
-    uq += udq + uc;
-    ur -= den & -uc;
-    vr += vdr;
-    const int64_t vc = vr >= den;
-    vq += vdq + vc;
-    vr -= den & -vc;
+  uint32_t texels[kChunk];
+  for (int i0 = 0; i0 < n; i0 += kChunk) {
+    const int m = std::min(kChunk, n - i0);
+    for (int i = 0; i < m; ++i) {
+      const int64_t su = std::clamp<int64_t>(uq, 0, lastU), sv = std::clamp<int64_t>(vq, 0, lastV);
+      texels[i] = pixels[sv * pitch + su];
+      // The carries go without branches: which pixels carry follows no pattern a guess could learn.
+      ur += udr;
+      const int64_t uc = ur >= den;
+      uq += udq + uc;
+      ur -= den & -uc;
+      vr += vdr;
+      const int64_t vc = vr >= den;
+      vq += vdq + vc;
+      vr -= den & -vc;
+    }
+    LayRun<kBlend, kPlain>(out + i0, texels, m, tint);
   }
 }
 
@@ -229,6 +317,11 @@ void FillTriangle(const SoftPixels& dst, const SoftClip& clip, const SoftPixels&
       const int64_t r0 = at[0] + stepX[0] * k, r1 = at[1] + stepX[1] * k, r2 = at[2] + stepX[2] * k;
       u.Start(r0 * tu[0] + r1 * tu[1] + r2 * tu[2]);
       w.Start(r0 * tv[0] + r1 * tv[1] + r2 * tv[2]);
+      // The rows below are asked for early: each starts in another part of the picture.
+      if (y + 2 <= y1) {
+        const uint32_t* ahead = dst.pixels + static_cast<size_t>(y + 2) * dst.pitch;
+        for (int x = first; x <= last + 15; x += 16) __builtin_prefetch(ahead + std::min(x, last), 1);
+      }
       span(dst.pixels + static_cast<size_t>(y) * dst.pitch + first, last - first + 1, texels, u, w, tint);
     }
     for (int k = 0; k < 3; ++k) at[k] += stepY[k];
@@ -293,18 +386,6 @@ struct Axis {
   }
 };
 
-// An untinted blend of a texel to a pixel, as SDL blits it: each of the two products shifted
-// down by eight bits rather than divided by 255, the alpha taken as a channel of full weight.
-inline uint32_t BlitBlend(uint32_t s, uint32_t d) {
-  const uint32_t sa = s >> 24;
-  if (sa == 0) return d;
-  if (sa == 255) return s;
-  const uint32_t k = 255 - sa;
-  const auto mix = [&](uint32_t sc, uint32_t dc) { return ((sc * sa) >> 8) + ((dc * k) >> 8); };
-  return Pack(mix(255, d >> 24), mix((s >> 16) & 255, (d >> 16) & 255), mix((s >> 8) & 255, (d >> 8) & 255),
-              mix(s & 255, d & 255));
-}
-
 // A texel to a pixel: SDL blits such a rectangle without scaling it.
 template <int kBlend>
 void UnscaledRows(const SoftPixels& dst, const SoftPixels& src, const QuadRects& r, const Tint& tint) {
@@ -313,9 +394,9 @@ void UnscaledRows(const SoftPixels& dst, const SoftPixels& src, const QuadRects&
     const uint32_t* in = src.pixels + static_cast<size_t>(r.sy + j) * src.pitch + r.sx;
     uint32_t* out = dst.pixels + static_cast<size_t>(r.dy + j) * dst.pitch + r.dx;
     if (kBlend == SDL_BLENDMODE_BLEND && plain) {
-      for (int i = 0; i < r.dw; ++i) out[i] = BlitBlend(in[i], out[i]);
+      LayRun<SDL_BLENDMODE_BLEND, true, true>(out, in, r.dw, tint);
     } else {
-      for (int i = 0; i < r.dw; ++i) out[i] = Lay<kBlend, false>(in[i], out[i], tint);
+      LayRun<kBlend, false>(out, in, r.dw, tint);
     }
   }
 }
@@ -330,8 +411,11 @@ void NearestRows(const SoftPixels& dst, const SoftPixels& src, const QuadRects& 
     const uint32_t* in = src.pixels + static_cast<size_t>(r.sy + ty) * src.pitch + r.sx;
     uint32_t* out = dst.pixels + static_cast<size_t>(r.dy + j) * dst.pitch + r.dx;
     int64_t fx = stepX / 2;
-    for (int i = 0; i < r.dw; ++i, fx += stepX) {
-      out[i] = Lay<kBlend, false>(in[std::min(static_cast<int>(fx >> 16), r.sw - 1)], out[i], tint);
+    uint32_t texels[kChunk];
+    for (int i0 = 0; i0 < r.dw; i0 += kChunk) {
+      const int m = std::min(kChunk, r.dw - i0);
+      for (int i = 0; i < m; ++i, fx += stepX) texels[i] = in[std::min(static_cast<int>(fx >> 16), r.sw - 1)];
+      LayRun<kBlend, false>(out + i0, texels, m, tint);
     }
   }
 }
@@ -345,18 +429,23 @@ void ScaledRows(const SoftPixels& dst, const SoftPixels& src, const QuadRects& r
     const uint32_t* row0 = src.pixels + static_cast<size_t>(r.sy + ty) * src.pitch + r.sx;
     const uint32_t* row1 = src.pixels + static_cast<size_t>(r.sy + std::min(ty + 1, r.sh - 1)) * src.pitch + r.sx;
     uint32_t* out = dst.pixels + static_cast<size_t>(r.dy + j) * dst.pitch + r.dx;
-    for (int i = 0; i < r.dw; ++i) {
-      int tx = 0, fx = 0;
-      ax.At(i, tx, fx);
-      const int tx1 = std::min(tx + 1, r.sw - 1);
-      const uint32_t a = row0[tx], b = row0[tx1], c = row1[tx], d = row1[tx1];
-      uint32_t mixed = 0;
-      for (int shift = 0; shift < 32; shift += 8) {
-        const uint32_t ca = (a >> shift) & 255, cb = (b >> shift) & 255, cc = (c >> shift) & 255, cd = (d >> shift) & 255;
-        const uint32_t top = ca * (128 - fx) + cb * fx, bottom = cc * (128 - fx) + cd * fx;
-        mixed |= ((top * (128 - fy) + bottom * fy) >> 14) << shift;
+    uint32_t texels[kChunk];
+    for (int i0 = 0; i0 < r.dw; i0 += kChunk) {
+      const int m = std::min(kChunk, r.dw - i0);
+      for (int i = 0; i < m; ++i) {
+        int tx = 0, fx = 0;
+        ax.At(i0 + i, tx, fx);
+        const int tx1 = std::min(tx + 1, r.sw - 1);
+        const uint32_t a = row0[tx], b = row0[tx1], c = row1[tx], d = row1[tx1];
+        uint32_t mixed = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+          const uint32_t ca = (a >> shift) & 255, cb = (b >> shift) & 255, cc = (c >> shift) & 255, cd = (d >> shift) & 255;
+          const uint32_t top = ca * (128 - fx) + cb * fx, bottom = cc * (128 - fx) + cd * fx;
+          mixed |= ((top * (128 - fy) + bottom * fy) >> 14) << shift;
+        }
+        texels[i] = mixed;
       }
-      out[i] = Lay<kBlend, false>(mixed, out[i], tint);
+      LayRun<kBlend, false>(out + i0, texels, m, tint);
     }
   }
 }
