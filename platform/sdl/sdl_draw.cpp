@@ -397,13 +397,13 @@ void SdlPlatform::DrawQuad(const Picture& pic, bool multiply, double x0, double 
     // A quad wholly off the shown part of the target would draw nothing: it is not sent.
     if (right < clipX0_ || left > clipX1_ || bottom < clipY0_ || top > clipY1_) return;
     // Into the software renderer's frame picture, a quad from an atlas page is filled by our
-    // own code: a turned one as SDL fills triangles, an upright one as SDL copies a rectangle,
-    // where our copy is known to come out the same; the rest stay SDL's.
+    // own code: a turned or turned-over one as SDL fills triangles, an upright one as SDL copies
+    // a rectangle, where our copy is known to come out the same; the rest stay SDL's.
     bool fill = false;
     if (frame_ && SoftBlendSupported(mode) && PagePixels(pic.texture)) {
       const SoftClip clip{static_cast<int>(clipX0_), static_cast<int>(clipY0_), static_cast<int>(clipX1_),
                           static_cast<int>(clipY1_)};
-      fill = !AxisAligned(v) ||
+      fill = !AxisAligned(v) || SoftQuadMirrored(v) ||
              SoftUprightQuadSupported(v, mode, atlasSide_, atlasSide_, clip, renderQuality_ >= 0);
     }
     Queue(pic.texture, mode, v, alone && !fill, fill);
@@ -580,7 +580,7 @@ void SdlPlatform::DrawRunNow(const DrawRun& run) {
     // A run filled by us is whole quads, four corners and six indices each.
     for (int k = 0; k + 6 <= run.indices; k += 6) {
       const SDL_Vertex* quad = frameVertices_.data() + run.firstVertex + k / 6 * 4;
-      if (AxisAligned(quad)) {
+      if (AxisAligned(quad) && !SoftQuadMirrored(quad)) {
         FillUprightQuad(into, from, quad, run.blend, renderQuality_ >= 0);
       } else {
         FillTexturedTriangles(into, clip, from, quad, kQuadIndices, 6, run.blend);

@@ -330,6 +330,15 @@ void FillTriangle(const SoftPixels& dst, const SoftClip& clip, const SoftPixels&
 
 }  // namespace
 
+bool SoftQuadMirrored(const SDL_Vertex* q) {
+  const auto turn = [](SDL_FPoint a, SDL_FPoint b, SDL_FPoint c) {
+    return static_cast<double>(b.x - a.x) * (c.y - a.y) - static_cast<double>(b.y - a.y) * (c.x - a.x);
+  };
+  const double corners = turn(q[0].position, q[1].position, q[3].position);
+  const double texels = turn(q[0].tex_coord, q[1].tex_coord, q[3].tex_coord);
+  return (corners > 0 && texels < 0) || (corners < 0 && texels > 0);
+}
+
 bool SoftBlendSupported(int blend) {
   return blend == SDL_BLENDMODE_NONE || blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_ADD ||
          blend == SDL_BLENDMODE_MUL;

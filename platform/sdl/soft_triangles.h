@@ -24,6 +24,10 @@ struct SoftClip {
 void FillTexturedTriangles(const SoftPixels& dst, const SoftClip& clip, const SoftPixels& src,
                            const SDL_Vertex* vertices, const int* indices, int indexCount, int blend);
 
+// Whether the picture lies turned over on a quad (its corners run the other way round from its
+// texture coordinates): SDL fills such a quad as two triangles even when it is upright.
+bool SoftQuadMirrored(const SDL_Vertex* quad);
+
 // Whether a blend is one FillTexturedTriangles lays on.
 bool SoftBlendSupported(int blend);
 

@@ -22,6 +22,7 @@ struct Case {
   bool upright = false;  // upright rectangles scaled smoothly, as SDL copies them
   bool unscaled = false;  // upright rectangles a texel to a pixel, at any fraction of a pixel
   bool blocky = false;    // the texture scaled by nearest texel rather than smoothly
+  bool mirrored = false;  // upright rectangles turned over, which SDL fills as triangles
 };
 
 class SoftTriangles : public ::testing::TestWithParam<Case> {};
@@ -85,15 +86,29 @@ TEST_P(SoftTriangles, MatchSdlPixelForPixel) {
         w = sw + share(rng) * 0.999f;
         h = sh + share(rng) * 0.999f;
       }
-      const float xs[4] = {x0, x0 + w, x0 + w, x0}, ys[4] = {y0, y0, y0 + h, y0 + h};
+      float xs[4] = {x0, x0 + w, x0 + w, x0}, ys[4] = {y0, y0, y0 + h, y0 + h};
       const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+      if (tc.mirrored) {
+        // Turned over across or up and down, as a picture drawn at a negative scale is.
+        if (round % 2) {
+          std::swap(xs[0], xs[1]);
+          std::swap(xs[2], xs[3]);
+        } else {
+          std::swap(ys[0], ys[3]);
+          std::swap(ys[1], ys[2]);
+        }
+      }
       for (int i = 0; i < 4; ++i) {
         v[i].position = SDL_FPoint{xs[i], ys[i]};
         v[i].tex_coord = SDL_FPoint{us[i], vs[i]};
         v[i].color = colour;
       }
       count = 6;
-      if (!SoftUprightQuadSupported(v, tc.blend, texW, texH, SoftClip{0, 0, kW, kH}, !tc.blocky)) continue;
+      if (tc.mirrored) {
+        EXPECT_TRUE(SoftQuadMirrored(v));
+      } else if (!SoftUprightQuadSupported(v, tc.blend, texW, texH, SoftClip{0, 0, kW, kH}, !tc.blocky)) {
+        continue;
+      }
     } else if (tc.quads) {
       // A part of the picture on a turned, stretched rectangle, either way round.
       const float cx = at(rng), cy = at(rng), a = turn(rng), w = len(rng), h = len(rng);
@@ -120,7 +135,7 @@ TEST_P(SoftTriangles, MatchSdlPixelForPixel) {
     SDL_RenderFlush(renderer);
     mine = background;
     const SoftPixels into{mine.data(), kW, kH, kW}, from{texels.data(), texW, texH, texW};
-    if (tc.upright) {
+    if (tc.upright && !tc.mirrored) {
       FillUprightQuad(into, from, v, tc.blend, !tc.blocky);
     } else {
       FillTexturedTriangles(into, SoftClip{0, 0, kW, kH}, from, v, indices, count, tc.blend);
@@ -165,7 +180,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"BlockyNone", SDL_BLENDMODE_NONE, true, 0, 1, false, true, false, true},
                       Case{"BlockyNonePlain", SDL_BLENDMODE_NONE, false, 0, 1, false, true, false, true},
                       Case{"BlockyAdd", SDL_BLENDMODE_ADD, true, 0, 1, false, true, false, true},
-                      Case{"BlockyMultiply", SDL_BLENDMODE_MUL, true, 0, 1, false, true, false, true}),
+                      Case{"BlockyMultiply", SDL_BLENDMODE_MUL, true, 0, 1, false, true, false, true},
+                      Case{"MirroredBlend", SDL_BLENDMODE_BLEND, false, 0, 1, false, true, false, true, true},
+                      Case{"MirroredBlendTinted", SDL_BLENDMODE_BLEND, true, 0, 1, false, true, false, false, true},
+                      Case{"MirroredUnscaled", SDL_BLENDMODE_BLEND, false, 0, 1, false, true, true, true, true},
+                      Case{"MirroredMultiply", SDL_BLENDMODE_MUL, true, 0, 1, false, true, false, true, true},
+                      Case{"MirroredAdd", SDL_BLENDMODE_ADD, true, 0, 1, false, true, false, false, true}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
