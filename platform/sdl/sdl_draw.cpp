@@ -307,6 +307,14 @@ void SdlPlatform::DrawText(const DisplayList& d, int h) {
                                    argb->pitch / 4, mul);
           tt.width = argb->w;
           tt.height = argb->h;
+          if (frame_ && !mul && tt.texture) {
+            // The software renderer lays the text on itself, from a copy of its pixels.
+            tt.texels.resize(static_cast<size_t>(argb->w) * argb->h);
+            for (int y = 0; y < argb->h; ++y) {
+              const auto* row = static_cast<const uint32_t*>(argb->pixels) + static_cast<size_t>(y) * (argb->pitch / 4);
+              std::copy_n(row, argb->w, tt.texels.begin() + static_cast<size_t>(y) * argb->w);
+            }
+          }
           SDL_FreeSurface(argb);
         }
         SDL_FreeSurface(s);
@@ -318,6 +326,7 @@ void SdlPlatform::DrawText(const DisplayList& d, int h) {
   Picture pic;
   pic.texture = tt.texture;
   pic.own = true;
+  if (!tt.texels.empty()) pic.pixels = SoftPixels{tt.texels.data(), tt.width, tt.height, tt.width};
   double x0 = d.centred[h] ? -w / 2 : 0, y0 = -ht / 2;
   if (t.b == 0 && t.c == 0 && t.a != 0 && t.d != 0) {
     // Text is rendered a texel to a pixel. Placed half a pixel off (an odd width centred, an odd
@@ -400,13 +409,14 @@ void SdlPlatform::DrawQuad(const Picture& pic, bool multiply, double x0, double 
     // own code: a turned or turned-over one as SDL fills triangles, an upright one as SDL copies
     // a rectangle, where our copy is known to come out the same; the rest stay SDL's.
     bool fill = false;
-    if (frame_ && SoftBlendSupported(mode) && PagePixels(pic.texture)) {
+    const SoftPixels source = pic.pixels.pixels ? pic.pixels : PagePixels(pic.texture);
+    if (frame_ && SoftBlendSupported(mode) && source.pixels) {
       const SoftClip clip{static_cast<int>(clipX0_), static_cast<int>(clipY0_), static_cast<int>(clipX1_),
                           static_cast<int>(clipY1_)};
       fill = !AxisAligned(v) || SoftQuadMirrored(v) ||
-             SoftUprightQuadSupported(v, mode, atlasSide_, atlasSide_, clip, renderQuality_ >= 0);
+             SoftUprightQuadSupported(v, mode, source.width, source.height, clip, renderQuality_ >= 0);
     }
-    Queue(pic.texture, mode, v, alone && !fill, fill);
+    Queue(pic.texture, mode, v, alone && !fill, fill, source);
   };
   const auto draw = [&](SDL_BlendMode mode, double r, double g, double b, double a) {
     piece(x0, y0, w, h, u0, v0, u1, v1, mode, r, g, b, a);
@@ -475,18 +485,20 @@ void SdlPlatform::DrawQuad(const Picture& pic, bool multiply, double x0, double 
 }
 
 // Adds a quad to the run, first sending the run when the quad needs another texture or blend.
-void SdlPlatform::Queue(SDL_Texture* tex, int blend, const SDL_Vertex* quad, bool alone, bool fill) {
+void SdlPlatform::Queue(SDL_Texture* tex, int blend, const SDL_Vertex* quad, bool alone, bool fill,
+                        const SoftPixels& source) {
   if (tex != batchTexture_ || blend != batchBlend_ || fill != batchFill_ || alone) Flush();
   batchTexture_ = tex;
   batchBlend_ = blend;
   batchFill_ = fill;
+  batchSource_ = source;
   const int base = static_cast<int>(frameVertices_.size()) - runVertex0_;
   frameVertices_.insert(frameVertices_.end(), quad, quad + 4);
   for (int i : kQuadIndices) frameIndices_.push_back(base + i);
   if (alone) {
     // A triangle a call.
-    SendRun(tex, blend, false, runVertex0_, 4, runIndex0_, 3);
-    SendRun(tex, blend, false, runVertex0_, 4, runIndex0_ + 3, 3);
+    SendRun(tex, blend, false, runVertex0_, 4, runIndex0_, 3, source);
+    SendRun(tex, blend, false, runVertex0_, 4, runIndex0_ + 3, 3, source);
     runVertex0_ = static_cast<int>(frameVertices_.size());
     runIndex0_ = static_cast<int>(frameIndices_.size());
     batchTexture_ = nullptr;
@@ -498,7 +510,7 @@ void SdlPlatform::Flush() {
   const int indices = static_cast<int>(frameIndices_.size()) - runIndex0_;
   if (indices > 0) {
     SendRun(batchTexture_, batchBlend_, batchFill_, runVertex0_,
-            static_cast<int>(frameVertices_.size()) - runVertex0_, runIndex0_, indices);
+            static_cast<int>(frameVertices_.size()) - runVertex0_, runIndex0_, indices, batchSource_);
   }
   runVertex0_ = static_cast<int>(frameVertices_.size());
   runIndex0_ = static_cast<int>(frameIndices_.size());
@@ -508,8 +520,8 @@ void SdlPlatform::Flush() {
 // Draws a stretch of the frame's vertices and indices as one call, and keeps it so the frame
 // can be drawn again to be read back.
 void SdlPlatform::SendRun(SDL_Texture* tex, int blend, bool fill, int firstVertex, int vertices, int firstIndex,
-                          int indices) {
-  const DrawRun run{tex, blend, fill, firstVertex, vertices, firstIndex, indices};
+                          int indices, const SoftPixels& source) {
+  const DrawRun run{tex, blend, fill, firstVertex, vertices, firstIndex, indices, source};
   if (clearPending_) {
     // A first picture laid on unblended needs only what lies round it cleared.
     SDL_Rect covered{0, 0, 0, 0};
@@ -565,12 +577,10 @@ void SdlPlatform::ClearAround(const SDL_Rect& keep) {
 
 void SdlPlatform::DrawRunNow(const DrawRun& run) {
   if (run.fill) {
-    const std::vector<uint32_t>* page = PagePixels(run.texture);
-    if (!page || !frame_) return;
+    if (!run.source.pixels || !frame_) return;
     // What SDL has been asked to draw so far lies underneath.
     SDL_RenderFlush(renderer_);
     const SoftPixels into{static_cast<uint32_t*>(frame_->pixels), frame_->w, frame_->h, frame_->pitch / 4};
-    const SoftPixels from{const_cast<uint32_t*>(page->data()), atlasSide_, atlasSide_, PagePitch(atlasSide_)};
     SoftClip clip{0, 0, frame_->w, frame_->h};
     if (SDL_RenderIsClipEnabled(renderer_)) {
       SDL_Rect r;
@@ -581,9 +591,9 @@ void SdlPlatform::DrawRunNow(const DrawRun& run) {
     for (int k = 0; k + 6 <= run.indices; k += 6) {
       const SDL_Vertex* quad = frameVertices_.data() + run.firstVertex + k / 6 * 4;
       if (AxisAligned(quad) && !SoftQuadMirrored(quad)) {
-        FillUprightQuad(into, from, quad, run.blend, renderQuality_ >= 0);
+        FillUprightQuad(into, run.source, quad, run.blend, renderQuality_ >= 0);
       } else {
-        FillTexturedTriangles(into, clip, from, quad, kQuadIndices, 6, run.blend);
+        FillTexturedTriangles(into, clip, run.source, quad, kQuadIndices, 6, run.blend);
       }
     }
     return;
@@ -593,13 +603,16 @@ void SdlPlatform::DrawRunNow(const DrawRun& run) {
                      frameIndices_.data() + run.firstIndex, run.indices);
 }
 
-// The pixels of the atlas page a texture is, kept with the software renderer only.
-const std::vector<uint32_t>* SdlPlatform::PagePixels(const SDL_Texture* tex) const {
-  if (!frame_ || !tex) return nullptr;
+// The pixels of the atlas page a texture is, kept with the software renderer only (none when
+// the texture is no page).
+SoftPixels SdlPlatform::PagePixels(const SDL_Texture* tex) const {
+  if (!frame_ || !tex) return SoftPixels{};
   for (const AtlasPage& page : atlas_) {
-    if (page.texture == tex) return page.pixels.empty() ? nullptr : &page.pixels;
+    if (page.texture == tex && !page.pixels.empty()) {
+      return SoftPixels{const_cast<uint32_t*>(page.pixels.data()), atlasSide_, atlasSide_, PagePitch(atlasSide_)};
+    }
   }
-  return nullptr;
+  return SoftPixels{};
 }
 
 // Shows the frame just drawn: the frame picture copied into the window, fitted as the scale

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/soft_triangles.h"
 #include "platform/text_metrics.h"
 
 struct SDL_Window;
@@ -126,6 +127,9 @@ class SdlPlatform : public Platform {
     float ox0 = 0, oy0 = 0, ox1 = 0, oy1 = 0;
     double scale = 0;     // pixels per asset unit it was painted at
     uint32_t drawn = 0;   // the Present that last drew it
+    // With the software renderer, the texture's pixels where a picture of its own keeps them
+    // (an atlas page's are found from the page).
+    SoftPixels pixels;
   };
   // One texture that many small pictures share, filled shelf by shelf.
   struct AtlasPage {
@@ -161,6 +165,7 @@ class SdlPlatform : public Platform {
     int pixels = 0, font = 0;
     bool bold = false, multiply = false;
     int width = 0, height = 0;
+    std::vector<uint32_t> texels;  // with the software renderer, the texture's pixels, filled from
   };
   struct Pad {
     int id = 0;
@@ -208,14 +213,15 @@ class SdlPlatform : public Platform {
   void DrawQuad(const Picture& pic, bool multiply, double x0, double y0, double w, double h,
                 const DrawTransform& t);
   struct DrawRun;
-  void Queue(SDL_Texture* tex, int blend, const SDL_Vertex* quad, bool alone, bool fill);
+  void Queue(SDL_Texture* tex, int blend, const SDL_Vertex* quad, bool alone, bool fill, const SoftPixels& source);
   void Flush();
-  void SendRun(SDL_Texture* tex, int blend, bool fill, int firstVertex, int vertices, int firstIndex, int indices);
+  void SendRun(SDL_Texture* tex, int blend, bool fill, int firstVertex, int vertices, int firstIndex, int indices,
+               const SoftPixels& source);
   void DrawRunNow(const DrawRun& run);
   bool CoveredRect(const SDL_Vertex* quad, SDL_Rect& covered) const;
   void ClearFrame();
   void ClearAround(const SDL_Rect& keep);
-  const std::vector<uint32_t>* PagePixels(const SDL_Texture* tex) const;
+  SoftPixels PagePixels(const SDL_Texture* tex) const;
   void ShowFrame();
   bool RedrawLastFrame();
   void Retire(SDL_Texture*& tex);
@@ -308,6 +314,7 @@ class SdlPlatform : public Platform {
     int blend = 0;
     bool fill = false;  // filled into the frame picture by our own code rather than SDL's
     int firstVertex = 0, vertices = 0, firstIndex = 0, indices = 0;
+    SoftPixels source;  // the texture's pixels, which a fill takes its texels from
   };
   // The frame's quads and its draw calls, kept until the next frame so it can be drawn again
   // to be read back; the run under way starts at runVertex0_ and runIndex0_.
@@ -318,6 +325,7 @@ class SdlPlatform : public Platform {
   SDL_Texture* batchTexture_ = nullptr;
   int batchBlend_ = 0;
   bool batchFill_ = false;
+  SoftPixels batchSource_;
   bool clearPending_ = false;  // the frame picture is still to be cleared before the first draw
   std::vector<SDL_Texture*> retired_;  // replaced while a frame was drawn; freed with the next
   double clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // the shown part of the target
