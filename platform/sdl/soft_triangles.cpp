@@ -45,6 +45,19 @@ struct Stepper {
     q = FloorDiv(value, den);
     r = value - q * den;
   }
+  // Moves to another value, near the last as a row's first pixel is to the row above's: by
+  // carries where that is a few, by a division where it is not.
+  void MoveTo(int64_t value) {
+    int64_t rest = value - q * den;
+    if (rest >= 0 && rest < 8 * den) {
+      for (; rest >= den; rest -= den) ++q;
+    } else if (rest < 0 && rest > -8 * den) {
+      for (; rest < 0; rest += den) --q;
+    } else {
+      return Start(value);
+    }
+    r = rest;
+  }
 };
 
 struct Tint {
@@ -285,6 +298,10 @@ void FillTriangle(const SoftPixels& dst, const SoftClip& clip, const SoftPixels&
   Stepper u, w;
   u.Steps(uStepX, area);
   w.Steps(vStepX, area);
+  bool started = false;
+  // Where a row crosses each edge is found by multiplying by these rather than dividing.
+  double across[3];
+  for (int k = 0; k < 3; ++k) across[k] = stepX[k] != 0 ? 1.0 / static_cast<double>(stepX[k]) : 0;
   for (int y = y0; y <= y1; ++y) {
     // Where the row's run of centres inside starts and ends: guessed in floating point from
     // where it crosses each edge, then settled exactly.
@@ -298,16 +315,16 @@ void FillTriangle(const SoftPixels& dst, const SoftClip& clip, const SoftPixels&
     for (int k = 0; k < 3; ++k) {
       const int64_t ck = k == 0 ? c0 : k == 1 ? c1 : c2;
       if (stepX[k] > 0) {
-        lo = std::max(lo, x0 - static_cast<double>(ck) / stepX[k]);
+        lo = std::max(lo, x0 - static_cast<double>(ck) * across[k]);
       } else if (stepX[k] < 0) {
-        hi = std::min(hi, x0 + static_cast<double>(ck) / -stepX[k]);
+        hi = std::min(hi, x0 - static_cast<double>(ck) * across[k]);
       } else if (ck <= 0) {
         empty = true;
       }
     }
-    // The guesses are off by a pixel at most: widened by one, the run is found walking inwards.
-    int first = static_cast<int>(std::clamp(std::floor(lo), static_cast<double>(x0), static_cast<double>(x1) + 1));
-    int last = static_cast<int>(std::clamp(std::ceil(hi), static_cast<double>(x0) - 1, static_cast<double>(x1)));
+    // The guesses are off by a pixel at most: widened by two, the run is found walking inwards.
+    int first = static_cast<int>(std::clamp(std::floor(lo) - 1, static_cast<double>(x0), static_cast<double>(x1) + 1));
+    int last = static_cast<int>(std::clamp(std::ceil(hi) + 1, static_cast<double>(x0) - 1, static_cast<double>(x1)));
     if (!empty) {
       while (first <= last && !inside(first)) ++first;
       while (last >= first && !inside(last)) --last;
@@ -315,8 +332,14 @@ void FillTriangle(const SoftPixels& dst, const SoftClip& clip, const SoftPixels&
     if (!empty && first <= last) {
       const int64_t k = first - x0;
       const int64_t r0 = at[0] + stepX[0] * k, r1 = at[1] + stepX[1] * k, r2 = at[2] + stepX[2] * k;
-      u.Start(r0 * tu[0] + r1 * tu[1] + r2 * tu[2]);
-      w.Start(r0 * tv[0] + r1 * tv[1] + r2 * tv[2]);
+      if (started) {
+        u.MoveTo(r0 * tu[0] + r1 * tu[1] + r2 * tu[2]);
+        w.MoveTo(r0 * tv[0] + r1 * tv[1] + r2 * tv[2]);
+      } else {
+        u.Start(r0 * tu[0] + r1 * tu[1] + r2 * tu[2]);
+        w.Start(r0 * tv[0] + r1 * tv[1] + r2 * tv[2]);
+        started = true;
+      }
       // The rows below are asked for early: each starts in another part of the picture.
       if (y + 2 <= y1) {
         const uint32_t* ahead = dst.pixels + static_cast<size_t>(y + 2) * dst.pitch;
