@@ -290,7 +290,11 @@ void SdlPlatform::DrawText(const DisplayList& d, int h) {
   if (!tt.rendered || tt.version != d.version[h] || tt.pixels != pixels || tt.font != font ||
       tt.bold != bold || tt.colour != colour || tt.multiply != mul) {
     Retire(tt.texture);
+    // The copy of the pixels keeps its room: a text that changes every frame allocates none.
+    std::vector<uint32_t> texels = std::move(tt.texels);
+    texels.clear();
     tt = TextTexture{};
+    tt.texels = std::move(texels);
     tt.rendered = true;
     tt.version = d.version[h];
     tt.pixels = pixels;
