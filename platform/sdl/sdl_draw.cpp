@@ -124,7 +124,12 @@ void SdlPlatform::Present(const DisplayList& d, const AssetCatalogue& cat) {
       w = stageW_;
       h = stageH_;
     }
-    if (!UseFramePicture(w, h)) {
+    // Drawn straight into the window where its pixels are as large and laid out as ours.
+    SDL_Surface* window = SDL_GetWindowSurface(window_);
+    const bool onWindow = window && window->w == w && window->h == h && window->pitch % 4 == 0 &&
+                          (window->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                           window->format->format == SDL_PIXELFORMAT_RGB888);
+    if (!UseFramePicture(w, h, onWindow ? window : nullptr)) {
       ok_ = false;
       return;
     }
@@ -627,6 +632,10 @@ void SdlPlatform::ShowFrame() {
     return;
   }
   SDL_RenderFlush(renderer_);
+  if (frameOnWindow_) {
+    SDL_UpdateWindowSurface(window_);
+    return;
+  }
   SDL_Surface* window = SDL_GetWindowSurface(window_);
   if (!window) return;
   // A frame drawn at the screen's size already holds the fitted stage; a stage-sized one is fitted.

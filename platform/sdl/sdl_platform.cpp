@@ -179,10 +179,15 @@ bool SdlPlatform::OpenWindow(const SdlSettings& settings) {
 
 // Puts SDL's software renderer on a picture of our own, `w` by `h`, in place of the window: the
 // turned pictures that make up the figures are filled into it by our own code, several times
-// faster than SDL's triangles, and each frame is then copied into the window. A renderer is
-// bound to its picture, so a picture of another size takes a new renderer and new textures.
-bool SdlPlatform::UseFramePicture(int w, int h) {
-  if (frame_ && frame_->w == w && frame_->h == h) return true;
+// faster than SDL's triangles. Where the window's own pixels are laid out as ours and are as
+// large (`onto`), the picture is those pixels and a frame is shown as it stands; else each frame
+// is then copied into the window. A renderer is bound to its picture, so another picture takes
+// a new renderer and new textures.
+bool SdlPlatform::UseFramePicture(int w, int h, SDL_Surface* onto) {
+  if (frame_ && frame_->w == w && frame_->h == h &&
+      (onto ? frameOnWindow_ && frame_->pixels == onto->pixels && frame_->pitch == onto->pitch : !frameOnWindow_)) {
+    return true;
+  }
   if (frame_) {
     FreeAssetTextures();
     FreeTextTextures();
@@ -191,7 +196,10 @@ bool SdlPlatform::UseFramePicture(int w, int h) {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   renderer_ = nullptr;
   if (frame_) SDL_FreeSurface(frame_);
-  frame_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  // The window's pixels are taken as ours with an alpha: the window ignores that byte.
+  frame_ = onto ? SDL_CreateRGBSurfaceWithFormatFrom(onto->pixels, w, h, 32, onto->pitch, SDL_PIXELFORMAT_ARGB8888)
+                : SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  frameOnWindow_ = onto && frame_;
   if (frame_) renderer_ = SDL_CreateSoftwareRenderer(frame_);
   if (!renderer_) {
     Trace(std::string("No software renderer: ") + SDL_GetError());

@@ -197,7 +197,7 @@ class SdlPlatform : public Platform {
   // Start-up, fitting, stores and files (sdl_platform.cpp).
   bool OpenWindow(const SdlSettings& settings);
   bool MakeStageTarget();
-  bool UseFramePicture(int w, int h);
+  bool UseFramePicture(int w, int h, SDL_Surface* onto = nullptr);
   bool OutputSize(int& w, int& h) const;
   Fit FitStage(int outW, int outH) const;
   bool HighResActive() const;
@@ -279,6 +279,7 @@ class SdlPlatform : public Platform {
   // window: the stage's size, or the screen's in high-resolution full screen. Turned pictures
   // are filled into it by our own code.
   SDL_Surface* frame_ = nullptr;
+  bool frameOnWindow_ = false;  // the frame picture is the window's own pixels
   SDL_Surface* windowView_ = nullptr;  // the window's pixels seen in the frame picture's format
   int outputTargetW_ = 0, outputTargetH_ = 0;
   std::string rendererName_;
