@@ -406,6 +406,30 @@ TEST_F(SdlPlatformTest, ALargePictureShowsTheRightPartWhereverItStandsAndComesBa
   EXPECT_EQ(At(199, 60) & 0xFFFFFF, 0x00FF00u);
 }
 
+TEST_F(SdlPlatformTest, WhatAFramesFirstSolidPictureLeavesUncoveredIsClearedToBlack) {
+  const int wall = DisplayAdd(display_, cat_, AddSolid(cat_, "Wall", 1000, 1000, 0xFF0000));
+  struct Case {
+    double x;
+    bool visible;
+    int redTo;  // stage columns below this show the wall; the rest is black
+  } cases[] = {
+      {-10, true, 200},
+      {-900, true, 100},
+      {-900.5, true, 99},  // cut to whole pixels, it leaves column 99, red a frame ago, to the clear
+      {-10, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "x " << c.x << (c.visible ? "" : " hidden"));
+    display_.x[wall] = c.x;
+    display_.y[wall] = -10;
+    display_.visible[wall] = c.visible ? 1 : 0;
+    Draw();
+    for (int px : {0, 98, 99, 100, 101, 150, 199}) {
+      EXPECT_EQ(At(px, 100) & 0xFFFFFF, px < c.redTo ? 0xFF0000u : 0u) << "column " << px;
+    }
+  }
+}
+
 // A wall whose columns step through the shades, so a column taken from its neighbour shows, with
 // a see-through strip down its right-hand end.
 void PaintWallWithGap(PixelCanvas& c, const AssetEntry&, int) {
