@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs fuzz targets long, four at a time, and prints a line of figures for each:
 #   run_all.sh <build folder> <runs> [target ...]       (every target when none is named)
+# FUZZ_SECONDS, when set, also stops each target after that many seconds.
 # Each target's log, new inputs and crashing inputs are kept in <build>/fuzz-work/<target>.
 set -uo pipefail
 build=$1 runs=$2
@@ -15,8 +16,10 @@ one() {
   local t=$1 work="$build/fuzz-work/$1"
   mkdir -p "$work"
   local began=$SECONDS
+  local limit=()
+  [ -n "${FUZZ_SECONDS:-}" ] && limit=(-max_total_time="$FUZZ_SECONDS")
   bash "$here/run_fuzzer.sh" "$build/fuzz/fuzz_$t" "$here/corpus/$t" "$work" -runs="$runs" -detect_leaks=0 \
-    > "$work/log" 2>&1
+    "${limit[@]}" > "$work/log" 2>&1
   local rc=$? took=$((SECONDS - began))
   local done_runs crashes
   done_runs=$(grep -m1 'stat::number_of_executed_units' "$work/log" | awk '{print $2}')

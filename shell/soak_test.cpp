@@ -1,7 +1,9 @@
 // The soak: a new career started through the menus as a player starts one, the user walked from
 // place to place through the exits, and after every change of scene the head counts, the stocks
-// and the stores checked. CELLBLOCK_SOAK_DAYS sets the days the walk lasts (1 when unset).
+// and the stores checked, and at each new day the memory in use, which must not grow.
+// CELLBLOCK_SOAK_DAYS sets the days the walk lasts (1 when unset).
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -18,7 +20,33 @@
 #include "world/offscreen_population.h"
 #include "world/relocation.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define CELLBLOCK_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CELLBLOCK_ASAN 1
+#endif
+#endif
+#ifdef CELLBLOCK_ASAN
+// The sanitizer's own count of the bytes allocated and not yet freed.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
+
+// The bytes the program has allocated and not yet freed.
+size_t BytesInUse() {
+#ifdef CELLBLOCK_ASAN
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
+// What the memory in use may rise by from the end of the first day to the end of any later one:
+// the stores and the scenes' tables have all been filled once by then, and a leak of a few bytes
+// a frame passes this within a week of game time.
+constexpr size_t kMemoryGrowth = 4 << 20;
 
 // The days of game time the walk lasts.
 int SoakDays() {
@@ -128,7 +156,9 @@ struct SoakTest : StartedCastTest {
     for (const int role : {kRoleInmate, kRoleWarden, kRoleCivilian}) {
       const int n = CountPopulation(g, role, -1);
       ASSERT_LE(n, std::max(PopulationCap(g, role), firstCount[role])) << "role " << role;
-      if (role == kRoleInmate) ASSERT_LE(n, PopulationCap(g, role));
+      if (role == kRoleInmate) {
+        ASSERT_LE(n, PopulationCap(g, role));
+      }
     }
   }
 
@@ -178,7 +208,19 @@ TEST_F(SoakTest, ANewCareerWalkedFromPlaceToPlace) {
   int changes = 0, stuck = 0, frames = 0, door = 0, walked = 0;
   int place = g.gamLocation;
   std::array<int, kMaxLocations + 1> visits{};
+  int day = g.gamDay;
+  size_t firstDayBytes = 0, mostBytes = 0;
+  std::string memory;
   while (g.gamDay < lastDay) {
+    if (g.gamDay != day) {
+      day = g.gamDay;
+      const size_t bytes = BytesInUse();
+      memory += " " + std::to_string(bytes >> 10);
+      if (firstDayBytes == 0) firstDayBytes = bytes;
+      mostBytes = std::max(mostBytes, bytes);
+      ASSERT_LE(bytes, firstDayBytes + kMemoryGrowth) << "memory in use on day " << day << " grew from "
+                                                      << firstDayBytes << " to " << bytes << " bytes";
+    }
     ASSERT_NE(g.screen, kScreenTitles) << "the career ended on day " << g.gamDay;
     if (g.screen == kScreenGame && g.no_doors > 0) {
       if (door < 1 || door > g.no_doors) door = 1 + changes % g.no_doors;
@@ -188,7 +230,10 @@ TEST_F(SoakTest, ANewCareerWalkedFromPlaceToPlace) {
     }
     RunFrames(g, 1);
     ++frames;
-    platform.traces.clear();  // a month of traces would fill the memory
+    // The test backend keeps every trace and one-shot sound for tests to read: a month of them
+    // would fill the memory, and they are not the game's.
+    platform.traces.clear();
+    platform.sounds.clear();
     if (g.screen == kScreenGame && g.gamLocation != place && User() > 0) {
       place = g.gamLocation;
       ++changes;
@@ -225,6 +270,8 @@ TEST_F(SoakTest, ANewCareerWalkedFromPlaceToPlace) {
     if (visits[l] > 0) places += " " + std::to_string(l) + "x" + std::to_string(visits[l]);
   }
   std::printf("soak: visits by place:%s\n", places.c_str());
+  std::printf("soak: memory in use at each new day, KB:%s (first %zu, most %zu bytes), %zu sound channels opened\n",
+              memory.c_str(), firstDayBytes, mostBytes, platform.channels.size());
   EXPECT_GT(changes, days);
 }
 
