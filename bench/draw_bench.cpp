@@ -1,12 +1,13 @@
-// Frame costs of the busiest scene on the real SDL backend, for each renderer this machine has:
+// Frame costs of the busiest scene, stirred (scene_stir.h), on the real SDL backend, for each
+// renderer this machine has:
 // the game's logic and the drawing a frame (median and 99th percentile), the draw calls a frame,
 // the allocations a frame and the peak memory. Each renderer runs in a process of its own, so
 // its peak memory is its own.
 //
 //   cellblock_draw_bench [--frames N] [--shots DIR]     every renderer, one line each
 //   cellblock_draw_bench --renderer NAME [...]          one renderer
-//   cellblock_draw_bench --effects 1 [...]              the same with splashes, spurts, puffs
-//                                                       and puddles kept on screen
+//   cellblock_draw_bench --effects 0 [...]              the same without the splashes, spurts,
+//                                                       puffs and puddles kept on screen
 //   cellblock_draw_bench --side-by-side A.png B.png OUT.png
 //       writes A and B side by side with a map of where they differ, and reports how many do
 #include <SDL.h>
@@ -29,6 +30,7 @@
 
 #include "bench/allocation_count.h"
 #include "bench/busiest_scene.h"
+#include "bench/scene_stir.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/frame.h"
 #include "shell/game.h"
@@ -44,7 +46,7 @@ struct Options {
   int frames = 600;
   std::string renderer;  // empty: every renderer, each in a child process
   std::string shots;     // folder for a picture of the scene, per renderer
-  bool effects = false;  // keep every effect pool busy in view
+  bool effects = true;   // keep every effect pool busy in view
 };
 
 double Percentile(std::vector<double> v, double p) {
@@ -80,7 +82,9 @@ int RunOne(const Options& o) {
     auto game = std::make_unique<Game>(platform);
     Game& g = *game;
     platform.UseCatalogue(g.assets);
+    SceneStir stir;
     const auto frame = [&] {
+      Stir(g, stir);
       StepFrame(g);
       platform.Present(g.display, g.assets);
     };
@@ -88,6 +92,7 @@ int RunOne(const Options& o) {
       std::printf("%-10s the busiest scene did not open (screen %d)\n", o.renderer.c_str(), g.screen);
       status = 1;
     } else {
+      StartStir(g, stir);
       for (int i = 0; i < kSettleFrames; ++i) {
         if (o.effects) KeepEffectsGoing(g, i, kStageW);
         frame();
@@ -105,6 +110,7 @@ int RunOne(const Options& o) {
       long long calls = 0;
       int mostCalls = 0;
       const long long before = AllocationCount();
+      const long long grapplingBefore = stir.grappling;
       for (int i = 0; i < o.frames; ++i) {
         const auto t0 = std::chrono::steady_clock::now();
         if (o.effects) KeepEffectsGoing(g, kSettleFrames + i, kStageW);
@@ -119,13 +125,16 @@ int RunOne(const Options& o) {
         draw.push_back(Millis(t2 - t1));
         calls += platform.DrawCalls();
         mostCalls = std::max(mostCalls, platform.DrawCalls());
+        Stir(g, stir);  // for the next frame, outside its timing
       }
       const double allocs = static_cast<double>(AllocationCount() - before) / o.frames;
       rusage use{};
       getrusage(RUSAGE_SELF, &use);
-      std::printf("%-10s players %d  logic ms median %.3f p99 %.3f  draw ms median %.3f p99 %.3f  "
+      std::printf("%-10s players %d  objects %d  grappling %.0f%%  logic ms median %.3f p99 %.3f  draw ms median %.3f p99 %.3f  "
                   "(cpu %.3f)  draw calls a frame %.1f (most %d)  allocations a frame %.1f  peak memory %.1f MB\n",
-                  o.renderer.c_str(), g.no_plays, Percentile(logic, 0.5), Percentile(logic, 0.99),
+                  o.renderer.c_str(), g.no_plays, g.no_weaps,
+                  100.0 * static_cast<double>(stir.grappling - grapplingBefore) / o.frames, Percentile(logic, 0.5),
+                  Percentile(logic, 0.99),
                   Percentile(draw, 0.5), Percentile(draw, 0.99), Percentile(drawCpu, 0.5),
                   static_cast<double>(calls) / o.frames, mostCalls, allocs, use.ru_maxrss / 1024.0);
     }
@@ -146,10 +155,8 @@ int RunAll(const Options& o, const char* self) {
       args.push_back("--shots");
       args.push_back(o.shots);
     }
-    if (o.effects) {
-      args.push_back("--effects");
-      args.push_back("1");
-    }
+    args.push_back("--effects");
+    args.push_back(o.effects ? "1" : "0");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -1,4 +1,5 @@
-// The busiest scene, once it has settled, runs its frames without allocating: the counting
+// The busiest scene, objects strewn and a grapple going, once it has settled runs its frames
+// without allocating: the counting
 // operator new of the benchmarks sees every allocation. The crowd acts by itself, so now and then
 // something happens that writes a trace line, which builds its text; those events are allowed,
 // per-frame work is not.
@@ -8,6 +9,7 @@
 
 #include "bench/allocation_count.h"
 #include "bench/busiest_scene.h"
+#include "bench/scene_stir.h"
 #include "bench/shipped_data.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/game.h"
@@ -18,16 +20,25 @@ TEST(SteadyFrames, TheSettledBusiestSceneAllocatesOnlyForItsEvents) {
   auto game = std::make_unique<Game>(platform);
   Game& g = *game;
   ASSERT_TRUE(EnterBusiestScene(g, [&] { RunFrames(g, 1); }));
-  RunFrames(g, 60);
+  SceneStir stir;
+  StartStir(g, stir);
+  const auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      Stir(g, stir);
+      RunFrames(g, 1);
+    }
+  };
+  frames(60);
   // The test backend keeps every sound and trace for the tests to read; its own records are not
   // the game's allocations.
   platform.sounds.reserve(platform.sounds.size() + 100000);
   platform.traces.reserve(platform.traces.size() + 100000);
   const long long before = AllocationCount();
-  RunFrames(g, 300);
+  frames(300);
   const long long made = AllocationCount() - before;
   ASSERT_EQ(g.screen, kScreenGame);
   EXPECT_EQ(g.gamLocation, kBusiestLocation);
+  EXPECT_GT(stir.grappling, 300) << "frames of 360 in a grapple";
   EXPECT_LE(made, 30) << "allocations in 300 frames of " << g.no_plays << " players";
 }
 
