@@ -1,7 +1,7 @@
 # The two commands a newcomer needs: `make run` to play, `make test` to test.
 .PHONY: run test build bench deps clean fuzz soak
 
-# Inputs each fuzz target runs under `make fuzz`.
+# Inputs each fuzz target runs under `make fuzz`; FUZZ_SECONDS=N also stops each after N seconds.
 FUZZ_RUNS ?= 1000000
 # Days of game time the soak walks under `make soak`.
 SOAK_DAYS ?= 30
