@@ -1,9 +1,11 @@
 // Every pose number the game's code shows is a pose authored in the library, and none of them is
 // left in the neutral pose. The poses the code names are found two ways: the tables that hold
 // pose numbers (stances, walk cycles, taunts and the gesture pools) are read as data, and every
-// animation code is played for both partners of a pair, barehanded and with each kind of weapon
-// held, while every pose the figures read through PoseFrame is noted (the test binary is linked
-// with PoseFrame wrapped, so the moves' own snaps to a pose are seen too).
+// animation code is played for both partners of a pair (and the standing, walking, seated and
+// climbing states under the conditions that change their poses), while every pose the figures
+// read through PoseFrame is noted: the test binary is linked with PoseFrame wrapped, so the
+// moves' own snaps to a pose are seen too. A pose the code shows only on a path played here
+// nowhere is not seen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -143,6 +145,33 @@ TEST(NamedPoses, EveryPoseTheCodeShowsIsAuthoredAndNotNeutral) {
       p.pBlind[1] = c.blind;
       p.pRun[1] = c.run;
       p.pTX[1] = p.pX[1] + (code == 10 ? 2000 : 0);
+      pair.Play(code);
+    }
+  }
+  // The grabs and contacts between friends, empty-handed and with something in either hand.
+  for (int code = 200; code <= 219; ++code) {
+    for (const int holder : {0, 1, 2}) {
+      Pair pair;
+      Game& p = pair.g;
+      p.charRelationship[1][2] = p.charRelationship[2][1] = 1;
+      if (holder > 0) {
+        p.pHolding[holder] = 1;
+        p.weapType[1] = 1;
+      }
+      pair.Play(code);
+    }
+  }
+  // On each face of the cage in each climbing state, a computer climber heading over the fence.
+  constexpr double kFence = 502;
+  for (const int face : {11, 12, 13, 21, 22, 23}) {
+    for (int code = 30; code <= 37; ++code) {
+      Pair pair;
+      Game& p = pair.g;
+      p.cageY[3] = kFence;
+      p.pPlatform[1] = face;
+      p.pGround[1] = face == 13 ? kFence - 2 : face == 23 ? kFence + 15 : 400;
+      p.pY[1] = p.pGround[1] - 20;
+      p.pTY[1] = (face == 23 ? kFence - 100 : kFence + 100) - p.optOffsetY;
       pair.Play(code);
     }
   }
