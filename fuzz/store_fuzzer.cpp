@@ -1,9 +1,10 @@
-// Reads any bytes as the file of one store (the build names it in CELLBLOCK_FUZZ_STORE): what
-// the game takes from it must keep the store's rules, and what it then saves must read back
-// and save again identically. An input starting with "!" holds "key<TAB>value" lines that are
-// written as a store with their checksums, so that mutated values reach the store's reader
-// instead of failing their line's check.
+// Reads any bytes as the file of one store (the build names it in CELLBLOCK_FUZZ_STORE, in small
+// letters): what the game takes from it must keep the store's rules, and what it then saves must
+// read back and save again identically. An input starting with "!" holds "key<TAB>value" lines
+// that are written as a store with their checksums, so that mutated values reach the store's
+// reader instead of failing their line's check.
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,7 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (g->charHolding[c] > g->weapStock) g->charHolding[c] = 0;
       }
     }
-    return FindStoreReader(CELLBLOCK_FUZZ_STORE);
+    // The build names the store as its seed folder does, in small letters.
+    for (const StoreReader& r : StoreReaders()) {
+      std::string name = r.name;
+      std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+      if (name == CELLBLOCK_FUZZ_STORE) return &r;
+    }
+    return static_cast<const StoreReader*>(nullptr);
   }();
   FuzzCheck(reader != nullptr, "a reader for the store " CELLBLOCK_FUZZ_STORE);
   std::string fault;
