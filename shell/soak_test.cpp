@@ -44,8 +44,8 @@ size_t BytesInUse() {
 }
 
 // What the memory in use may rise by from the end of the first day to the end of any later one:
-// the stores and the scenes' tables have all been filled once by then, and a leak of a few bytes
-// a frame passes this within a week of game time.
+// the stores and the scenes' tables have all been filled once by then, and a leak of some fifty
+// bytes a frame passes this within a week of game time.
 constexpr size_t kMemoryGrowth = 4 << 20;
 
 // The days of game time the walk lasts.
