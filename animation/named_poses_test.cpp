@@ -69,8 +69,8 @@ bool Neutral(const FigureTables& t, int f) {
 }
 
 // A pair on open floor, as the grapple tests set it up, outside the test framework's own runs.
-struct Pair : GrappleTest {
-  Pair() {
+struct PlayedPair : GrappleTest {
+  PlayedPair() {
     SetUp();
     LoadWeaponTypes(g);
     LoadItemTypes(g);
@@ -97,7 +97,7 @@ struct Pair : GrappleTest {
 
 TEST(NamedPoses, EveryPoseTheCodeShowsIsAuthoredAndNotNeutral) {
   std::set<int> named;
-  const Pair tables;
+  const PlayedPair tables;
   const Game& g = tables.g;
   // The tables of poses, as data.
   for (int s = 1; s <= kNoStances; ++s) named.insert(g.libStance[s]);
@@ -122,11 +122,11 @@ TEST(NamedPoses, EveryPoseTheCodeShowsIsAuthoredAndNotNeutral) {
   // The poses the routines show, played.
   std::set<int> read;
   g_posesRead = &read;
-  for (int code = -1; code <= kHighestAnimCode; ++code) Pair().Play(code);
+  for (int code = -1; code <= kHighestAnimCode; ++code) PlayedPair().Play(code);
   // Standing, walking and striking with each kind of weapon in hand.
   for (int kind = 1; kind <= kWeaponTypes; ++kind) {
     for (const int code : {0, 10, 1001, 1002, 1003}) {
-      Pair pair;
+      PlayedPair pair;
       pair.Hold(1, kind);
       pair.Play(code);
     }
@@ -138,7 +138,7 @@ TEST(NamedPoses, EveryPoseTheCodeShowsIsAuthoredAndNotNeutral) {
   for (const Condition c : {Condition{0, 0, 0, 0}, {0, 0, 0, 1}, {0, 0, 0, 2}, {1, 0, 0, 0}, {2, 0, 0, 0},
                             {3, 0, 0, 0}, {4, 0, 0, 0}, {0, 100, 0, 0}, {0, 0, 100, 0}}) {
     for (const int code : {0, 10}) {
-      Pair pair;
+      PlayedPair pair;
       Game& p = pair.g;
       p.pInjured[1] = c.injured;
       p.pDizzy[1] = c.dizzy;
@@ -151,7 +151,7 @@ TEST(NamedPoses, EveryPoseTheCodeShowsIsAuthoredAndNotNeutral) {
   // The grabs and contacts between friends, empty-handed and with something in either hand.
   for (int code = 200; code <= 219; ++code) {
     for (const int holder : {0, 1, 2}) {
-      Pair pair;
+      PlayedPair pair;
       Game& p = pair.g;
       p.charRelationship[1][2] = p.charRelationship[2][1] = 1;
       if (holder > 0) {
@@ -165,7 +165,7 @@ TEST(NamedPoses, EveryPoseTheCodeShowsIsAuthoredAndNotNeutral) {
   constexpr double kFence = 502;
   for (const int face : {11, 12, 13, 21, 22, 23}) {
     for (int code = 30; code <= 37; ++code) {
-      Pair pair;
+      PlayedPair pair;
       Game& p = pair.g;
       p.cageY[3] = kFence;
       p.pPlatform[1] = face;
@@ -178,7 +178,7 @@ TEST(NamedPoses, EveryPoseTheCodeShowsIsAuthoredAndNotNeutral) {
   // Seated on, and riding, every kind of item, empty-handed and holding the first weapon kind.
   for (int kind = 1; kind <= kItemTypes; ++kind) {
     for (const int weapon : {0, 1}) {
-      Pair pair;
+      PlayedPair pair;
       pair.PlaceItem(1, kind, pair.g.pX[1], pair.g.pY[1], pair.g.iSeat[kind] > 0 ? pair.g.iSeat[kind] : 1);
       pair.Seat(1, 1);
       if (weapon > 0) pair.Hold(1, weapon);
