@@ -24,7 +24,7 @@ void BM_StartScreenFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartScreenFrame);
 
-// A frame of the busiest game scene (see busiest_scene.h).
+// A frame of the busiest game scene (see busiest_scene.h), stirred and with its effects kept going.
 void BM_BusiestSceneFrame(benchmark::State& state) {
   HeadlessPlatform platform;
   GiveShippedCast(platform);
@@ -40,6 +40,7 @@ void BM_BusiestSceneFrame(benchmark::State& state) {
   long long frames = 0, away = 0;
   for (auto _ : state) {
     Stir(g, stir);
+    KeepEffectsGoing(g, static_cast<int>(frames), g.screenWidth);
     RunFrames(g, 1);
     benchmark::DoNotOptimize(g.gamClock);
     ++frames;

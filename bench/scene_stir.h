@@ -11,8 +11,9 @@
 #include "shell/game.h"
 
 // What keeps the busiest scene at its busiest once it is open: objects strewn among the crowd,
-// those that burn alight, two of the crowd held in a grapple beside the user (in the camera's
-// view) that starts again whenever it ends, and spurts from the held one's head.
+// two of the crowd held in a grapple beside the user (in the camera's view) that starts again
+// whenever it ends, and spurts from the held one's head. Nothing is set alight: a burning object
+// may blow up, blast a tunnel and send the crowd running, and the scene would be another one.
 struct SceneStir {
   int grappler = 0, victim = 0;
   long long frames = 0, grappling = 0;  // frames stirred, and of those the frames in a grapple
@@ -25,12 +26,10 @@ constexpr int kHeadLimb = 3;
 // Strews the objects and picks the pair: the first two of the crowd the computer drives, brought
 // beside the user.
 inline void StartStir(Game& g, SceneStir& s) {
-  const int firstWeapon = g.no_weaps + 1;
   for (int i = 0; i < kStrewnObjects && i < g.no_plays; ++i) {
     const int v = 1 + i;
     CreateWeapon(g, 0, 0, g.pX[v] + 40, g.pY[v] - 150, g.pY[v], i % 2 == 0 ? 1 : -1);
   }
-  for (int w = firstWeapon; w <= g.no_weaps; ++w) IgniteWeapon(g, w);
   for (int v = 1; v <= g.no_plays && s.victim == 0; ++v) {
     if (g.pControl[v] != 0 || g.pChar[v] == g.gamChar) continue;
     (s.grappler == 0 ? s.grappler : s.victim) = v;

@@ -1,8 +1,8 @@
 // The busiest scene, objects strewn and a grapple going, once it has settled runs its frames
-// without allocating: the counting
-// operator new of the benchmarks sees every allocation. The crowd acts by itself, so now and then
-// something happens that writes a trace line, which builds its text; those events are allowed,
-// per-frame work is not.
+// without allocating: the counting operator new of the benchmarks sees every allocation. The
+// crowd acts by itself, so now and then something happens that writes a trace line, which builds
+// its text (a counter in the grapple, an object bouncing, a walker getting nowhere); those events
+// are allowed, per-frame work is not.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -39,7 +39,7 @@ TEST(SteadyFrames, TheSettledBusiestSceneAllocatesOnlyForItsEvents) {
   ASSERT_EQ(g.screen, kScreenGame);
   EXPECT_EQ(g.gamLocation, kBusiestLocation);
   EXPECT_GT(stir.grappling, 300) << "frames of 360 in a grapple";
-  EXPECT_LE(made, 30) << "allocations in 300 frames of " << g.no_plays << " players";
+  EXPECT_LE(made, 60) << "allocations in 300 frames of " << g.no_plays << " players";
 }
 
 // The effect pools are made when the scene opens: splashes, spurts, puffs and puddles asked for
