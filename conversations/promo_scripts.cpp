@@ -2,6 +2,7 @@
 // nothing to say, and the engine ends it on its first frame.
 #include "career/court_hearings.h"
 #include "characters/relationships.h"
+#include "conversations/announcements.h"
 #include "conversations/conversations.h"
 #include "conversations/inmate_scripts.h"
 #include "conversations/mission_scripts.h"
@@ -15,6 +16,7 @@ PromoScript PromoScriptFor(int promo) {
     case 0: return CourtScripts;
     default: break;
   }
+  if (promo >= 1 && promo <= 99) return AnnouncementScriptFor(promo);
   if (promo >= 300 && promo <= 399) return WardenScriptFor(promo);
   if (promo >= 101 && promo <= 199) return InmateScriptFor(promo);
   if (promo >= 400 && promo <= 499) return PhoneScriptFor(promo);

@@ -8,6 +8,7 @@
 #include "characters/figure_renderer.h"
 #include "characters/relationships.h"
 #include "characters/roster.h"
+#include "conversations/order_scripts.h"
 #include "conversations/script_kit.h"
 #include "players/status.h"
 #include "shell/game.h"
@@ -409,6 +410,6 @@ PromoScript WardenScriptFor(int promo) {
     case 331: return Bribe;
     case 332: return Warning;
     case 333: return Extortion;
-    default: return nullptr;
+    default: return OrderScriptFor(promo);
   }
 }

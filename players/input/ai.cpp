@@ -10,6 +10,7 @@
 #include "career/missions.h"
 #include "characters/relationships.h"
 #include "conversations/conversations.h"
+#include "conversations/openings.h"
 #include "objects/held_objects.h"
 #include "objects/item_use.h"
 #include "objects/weapon_handling.h"
@@ -433,7 +434,11 @@ void Conversations(Game& g, int p) {
   const int user = ScenePlayer(g, g.matchPlayer);
   if (g.matchPromo != 0 || g.pAnim[p] == kAnimAsleep || user == 0 || p == user) return;
   const int c = CharOf(g, p);
-  if (g.charPromo[c] <= 0) return;
+  if (g.charPromo[c] <= 0) {
+    // About one character of the scene looks for something to say each frame.
+    if (Rnd(g, 1, g.no_plays) == p) FindPromos(g, p, user);
+    return;
+  }
   // What the character meant to say may no longer hold by the time it gets to say it.
   RevisePromos(g, p, user);
   const int promo = g.charPromo[c];
