@@ -37,6 +37,9 @@ std::string Named(Game& g, int c) {
   return g.charRole[c] == kRoleWarden ? OfficialName(g, c) : g.charName[c];
 }
 
+// An officer, past or present, by rank and surname.
+std::string Official(Game& g, int c) { return RosterChar(c) ? OfficialName(g, c) : std::string("an officer"); }
+
 std::string FullName(const Game& g, int c) { return RosterChar(c) ? g.charName[c] : std::string("unknown"); }
 
 // A place of the prison by its name.
@@ -141,7 +144,7 @@ void NewcomerLines(Game& g, int promo) {
   const std::string home = Place(g, c > 0 ? g.charHome[c] : 0);
   if (promo == kNewInmate) {
     if (topic == 1) {
-      g.promoLineA = "ATTENTION! Corrupt " + Named(g, c) + " will";
+      g.promoLineA = "ATTENTION! Corrupt " + Official(g, c) + " will";
       g.promoLineB = "be jailed in cell " + cell + " of the " + home + ".";
     } else if (topic == 2) {
       g.promoLineA = "ATTENTION! " + FullName(g, c) + " lives!";
@@ -152,7 +155,7 @@ void NewcomerLines(Game& g, int promo) {
     }
   } else if (promo == kNewCivilian) {
     if (topic == 1) {
-      g.promoLineA = "ATTENTION! " + Named(g, c) + " retires.";
+      g.promoLineA = "ATTENTION! " + Official(g, c) + " retires.";
       g.promoLineB = "We wish " + HimOf(g, c) + " well in " + HisOf(g, c) + " new life.";
     } else {
       g.promoLineA = "ATTENTION! " + FullName(g, c) + " has served";
@@ -163,10 +166,10 @@ void NewcomerLines(Game& g, int promo) {
       g.promoLineA = "ATTENTION! Ex-inmate " + FullName(g, c);
       g.promoLineB = "is now a warden in the " + home + ".";
     } else if (topic == 2) {
-      g.promoLineA = "ATTENTION! " + Named(g, c) + " is back,";
+      g.promoLineA = "ATTENTION! " + Official(g, c) + " is back,";
       g.promoLineB = "rebuilt as a robot to keep the " + home + ".";
     } else {
-      g.promoLineA = "ATTENTION! Welcome, " + Named(g, c) + "!";
+      g.promoLineA = "ATTENTION! Welcome, " + Official(g, c) + "!";
       g.promoLineB = "Our new warden will patrol the " + home + ".";
     }
   }

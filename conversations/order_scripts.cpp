@@ -133,7 +133,7 @@ void WrongCell(Game& g) {
     Order(g, kHostile, -12, "What are you doing in cell " + Dig(Topic(g)) + ", " + UserName(g) + "?",
           "Yours is cell " + OwnCell(g) + ". Get in it.", [&] { Calm(g); });
   } else {
-    Order(g, kHostile, -12, "What are you doing in that cell, " + UserName(g) + "?",
+    Order(g, kHostile, -12, "What are you doing in there, " + UserName(g) + "?",
           "You belong in the " + HomeBlock(g) + ".", [&] { Calm(g); });
   }
 }
@@ -207,8 +207,8 @@ void HandsOff(Game& g) {
 // 326: the user threw a weapon about.
 void NoThrowing(Game& g) {
   if (g.negStage == 0 && g.promoPage == 1 && g.promoTim > 0) Fetch(g, Topic(g));
-  Order(g, kHostile, -12, "I saw you throw that " + WeaponName(g) + ", " + UserName(g) + ".",
-        "Do it again and I'll throw you.", Nothing);
+  Order(g, kHostile, -12, "I saw you throw that " + WeaponName(g) + ".",
+        "Do it again, " + UserName(g) + ", and I'll throw you.", Nothing);
 }
 
 // 327: the user moved the furniture and left it where it does not belong.
@@ -223,8 +223,8 @@ void GiveItUp(Game& g) {
   const std::string weapon = WeaponName(g);
   LeadIn(g);
   if (OnPage(g, 0, 1)) {
-    if (stolen) Speak(g, kHostile, 186, "I saw you take that " + weapon + ", " + UserName(g) + ".", "Give it back, or else.");
-    else Speak(g, kHostile, 186, "Why have you got that " + weapon + ", " + UserName(g) + "?", "Drop it. Now.");
+    if (stolen) Speak(g, kHostile, 186, "I saw you take that " + weapon + ".", "Give it back, " + UserName(g) + ", or else.");
+    else Speak(g, kHostile, 186, "Why have you got that " + weapon + "?", "Drop it, " + UserName(g) + ". Now.");
   }
   ChoiceAfter(g, 1, stolen ? "Here, have it back." : "Fine, I'll drop it.", "It's mine. Come and get it.");
   if (SaidYes(g)) HandOver(g);
@@ -250,8 +250,8 @@ void PutItOut(Game& g) {
   const std::string what = weapon ? WeaponName(g) : ItemName(g);
   LeadIn(g);
   if (OnPage(g, 0, 1)) {
-    Speak(g, kHostile, 186, "Why is that " + what + " on fire, " + UserName(g) + "?",
-          weapon ? "Put it out before someone gets hurt!" : "Put it out before it does more damage!");
+    Speak(g, kHostile, 186, "Why is that " + what + " on fire?",
+          "Put it out, " + UserName(g) + (weapon ? ". Someone'll get hurt!" : ", before it spreads!"));
   }
   ChoiceAfter(g, 1, "I'll put it out.", "I like it burning.");
   if (SaidYes(g)) {
