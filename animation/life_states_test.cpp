@@ -282,6 +282,8 @@ TEST_F(NightTest, SleepSpeedsTheClockThroughTheNight) {
     ++frames;
   }
   EXPECT_LT(frames, 300) << "the night passes in a few hundred frames";
+  // The morning call may hold the scene for a page; the user wakes once it is over.
+  for (int f = 0; f < 300 && g.matchPromo != 0; ++f) RunFrames(g, 1);
   EXPECT_EQ(g.pAnim[u], 104) << "asleep until the user wakes";
   EXPECT_GT(g.pHealth[u], 3000);
   KeyPress(g, kKeyRight);

@@ -24,6 +24,8 @@ bool EnterBusiestScene(Game& g, Frame frame) {
   for (int c = 1; c <= g.no_chars; ++c) RelocateChar(g, c, kBusiestLocation, 0, 0);
   g.gamHours = 12;
   g.gamMins = 0;
+  // A sentence still being served: no warden comes over to walk the user out.
+  g.gamSentence = 30;
   // Play, then Continue: each a click on the first box of the page, then the hold after it.
   for (int page = 0; page < 2; ++page) {
     g.menuClicked[1] = 1;

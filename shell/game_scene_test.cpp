@@ -175,6 +175,8 @@ TEST_F(GameSceneTest, BuzzerSoundsAtLockUpOnlyInsideThePrison) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.location);
     EnterScene(c.location);
+    // A civilian hears no lock-down call, so the bubble leaves the clock in sight.
+    g.charRole[g.gamChar] = kRoleCivilian;
     const int before = platform.soundsPlayed("BuzzerSound");
     g.gamHours = 21;
     g.gamMins = 59;

@@ -66,6 +66,8 @@ TEST_F(AiTest, AgendasFollowWhatTheSceneOffers) {
 TEST_F(AiTest, AWardenTurnsOnAWantedUser) {
   g.pRole[2] = g.charRole[2] = kRoleWarden;
   g.pTeam[2] = 100;
+  // The user is serving a sentence, so the warden has no release to come over for.
+  g.gamSentence = g.gamDay + 30;
   for (const int warrant : {0, 1}) {
     SCOPED_TRACE(warrant);
     g.gamWarrant = warrant;
