@@ -73,6 +73,8 @@ TEST_F(AiYardShotsTest, AComputerDrivenCrowdFillsTheYardWithLife) {
   for (int f = 1; f <= kMaxFrames; ++f) {
     if (f > kMinFrames && walking > 0 && striking > 0 && falling > 0 && rising > 0 && lifting > 0) break;
     frames = f;
+    // Nobody's hand is on the user's player, so a choice put to it is turned down at once.
+    if (g.matchPromo != 0 && g.negStage == 1 && g.negVerdict == 0 && g.promoTim > 10) g.negVerdict = -1;
     Run(1);
     for (int p = 1; p <= n; ++p) {
       const int a = g.pAnim[p];

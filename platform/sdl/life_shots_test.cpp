@@ -81,6 +81,8 @@ TEST_F(LifeShotsTest, TheUserDigsInItsCellThenSleepsThroughTheNight) {
   g.gamMins = 58;
   ASSERT_TRUE(RunUntil(400, [&] { return g.gamHours == 22 && g.gamMins >= 2; }));
   Shot("night0_lockup");
+  // The lock-down call has its say before anyone can go to sleep.
+  ASSERT_TRUE(RunUntil(400, [&] { return g.matchPromo == 0; })) << "conversation " << g.matchPromo;
   Tap(SDLK_p);
   Run(8);
   ASSERT_EQ(g.matchPaused, 1);
@@ -93,6 +95,7 @@ TEST_F(LifeShotsTest, TheUserDigsInItsCellThenSleepsThroughTheNight) {
   ASSERT_TRUE(RunUntil(1200, [&] { return g.gamHours == 3; }));
   Shot("night3_small_hours");
   ASSERT_TRUE(RunUntil(1200, [&] { return g.gamHours == 7 && g.gamMins >= 4; }));
+  ASSERT_TRUE(RunUntil(400, [&] { return g.matchPromo == 0; })) << "the morning call is over";
   EXPECT_EQ(g.pAnim[me], 104) << "asleep until the user stirs";
   Shot("night4_morning");
   Key(SDLK_RIGHT, true);
