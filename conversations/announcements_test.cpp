@@ -12,6 +12,7 @@
 #include "career/gang_looks.h"
 #include "characters/limb_table.h"
 #include "characters/pose_library.h"
+#include "conversations/conversation_test_cast.h"
 #include "conversations/conversations.h"
 #include "conversations/speech.h"
 #include "players/status_test_fixture.h"
@@ -36,20 +37,13 @@ struct AnnouncementTest : StatusTest {
     RegisterSpeechArt(g.assets);
     g.gamLocation = 12;
     g.arenaWidth = 1800;
-    g.no_chars = 6;
-    const char* names[] = {"", "Ray Finch", "Dale Hooper", "Vic Hale", "Sal Pike", "Dee Stroud", "Lou Carver"};
+    CastSixInmates(g);
     for (int c = 1; c <= g.no_chars; ++c) {
-      g.charName[c] = names[c];
-      g.charRole[c] = kRoleInmate;
-      g.charLocation[c] = 3;
       g.charHome[c] = 2;
-      g.charCell[c] = c;
       g.charScale[c][3] = 100 + c;
+      if (c > 3) g.charLocation[c] = 3;
     }
-    for (int p = 1; p <= 3; ++p) g.charLocation[p] = g.gamLocation;
     g.pRole[kWarden] = g.charRole[kWarden] = kRoleWarden;
-    g.gamDay = 3;
-    g.gamHours = 10;
     g.weapStock = 10;
     g.stock_weapType[7] = 18;
     g.weapName[18] = "Knife";
@@ -123,16 +117,16 @@ TEST_F(AnnouncementTest, EachAnnouncementSaysItsNewsAndShowsItsFace) {
       {"assault on an inmate names both", 1, warrant(9, 4), {"ATTENTION", "E-01 Ray Finch", "assaulting Sal Pike"}, {}, 1, 4},
       {"assault on a civilian names the kind", 1, [&](Game& g) { warrant(9, 4)(g); g.charRole[4] = kRoleCivilian; },
        {"assaulting a civilian"}, {"Sal Pike"}, 1, 4},
-      {"assault on a warden names the kind", 1, warrant(9, 2), {"assaulting a warden"}, {"Hooper"}, 1, 2},
+      {"assault on a warden names the kind", 1, warrant(9, 2), {"assaulting a warden"}, {"Marsh"}, 1, 2},
       {"conspiracy names the gang, not the cell", 1, warrant(2, 3), {"Ray Finch", "The Dark Side"}, {"E-01"}, 1, 1},
       {"possession names the weapon", 1, warrant(3, 7), {"possessing a knife"}, {}, 1, 1},
       {"vandalism names the item", 1, warrant(4, 9), {"breaking a chair"}, {}, 1, 1},
       {"dealing in the plural", 1, warrant(17, 7), {"dealing knifes"}, {}, 1, 1},
-      {"murder shows the victim", 1, warrant(13, 6), {"murdering Lou Carver"}, {}, 1, 6},
+      {"murder shows the victim", 1, warrant(13, 6), {"murdering Vic Hale"}, {}, 1, 6},
       {"defecating", 1, warrant(19, -1), {"defecating in public"}, {}, 1, 1},
       {"an intruder user is not named", 1, warrant(16, 12), {"intruder", "him"}, {"Ray Finch"}, 1, 1},
       {"an inmate's death and a quarrel", 2, death(kRoleInmate, 3),
-       {"E-05", "Dee Stroud", "found dead", "question Vic Hale", "with her", "her family"}, {}, 3, 5},
+       {"E-05", "Dee Stroud", "found dead", "question Lou Carver", "with her", "her family"}, {}, 3, 5},
       {"a death the user caused has no witness", 2, death(kRoleInmate, 1), {"No witnesses", "how she died"}, {"Ray"}, 3, 5},
       {"a warden died on duty", 2, death(kRoleWarden, 0), {"Officer Stroud", "on duty"}, {}, 3, 5},
       {"a civilian is not named", 2, death(kRoleCivilian, 0), {"member of the public"}, {"Dee"}, 3, 5},

@@ -54,6 +54,13 @@ struct OpeningTest : StatusTest {
     g.pX[kSpeaker] = g.pX[kUser] + 60;
     g.pGround[kSpeaker] = g.pY[kSpeaker] = g.pGround[kUser];
   }
+  // The user stands in cell 2 of block `block` at depth `ground`, the speaker outside it in sight.
+  void InCell(int block, double ground) {
+    g.gamLocation = block;
+    g.pX[kUser] = 504;
+    g.pGround[kUser] = ground;
+    g.pX[kSpeaker] = 650;
+  }
   void Rel(int value) { g.charRelationship[2][1] = value; }
   void Gangs(int speaker, int user) {
     g.charGang[2] = speaker;
@@ -92,41 +99,25 @@ TEST_F(OpeningTest, EachOpeningIsOfferedAtItsOddsWhereItsConditionsHold) {
   };
   const Case cases[] = {
       {"a warden sees an inmate in a cell not his own: 313, 1 in 2", 3, 313,
-       [](OpeningTest&, Game& g) {
-         g.gamLocation = 3;
+       [](OpeningTest& t, Game& g) {
          g.pRole[kSpeaker] = kRoleWarden;
-         g.pX[kUser] = 504;
-         g.pGround[kUser] = 200;
-         g.pX[kSpeaker] = 650;
+         t.InCell(3, 200);
        },
        0.5},
       {"the same at the bars of the cell provokes nobody", 3, 313,
-       [](OpeningTest&, Game& g) {
-         g.gamLocation = 3;
+       [](OpeningTest& t, Game& g) {
          g.pRole[kSpeaker] = kRoleWarden;
-         g.pX[kUser] = 504;
-         g.pGround[kUser] = 260;
-         g.pX[kSpeaker] = 650;
+         t.InCell(3, 260);
        },
        0},
       {"a friend in uniform lets it pass", 3, 313,
        [](OpeningTest& t, Game& g) {
-         g.gamLocation = 3;
          g.pRole[kSpeaker] = kRoleWarden;
-         g.pX[kUser] = 504;
-         g.pGround[kUser] = 200;
-         g.pX[kSpeaker] = 650;
+         t.InCell(3, 200);
          t.Rel(1);
        },
        0},
-      {"the owner of the cell, outside it: 108, 1 in 2", 3, 108,
-       [](OpeningTest&, Game& g) {
-         g.gamLocation = 1;
-         g.pX[kUser] = 504;
-         g.pGround[kUser] = 200;
-         g.pX[kSpeaker] = 650;
-       },
-       0.5},
+      {"the owner of the cell, outside it: 108, 1 in 2", 3, 108, [](OpeningTest& t, Game&) { t.InCell(1, 200); }, 0.5},
       {"urinating facing a neighbour: 125, 1 in 2", 3, 125,
        [](OpeningTest& t, Game& g) {
          t.Near();
@@ -320,13 +311,10 @@ TEST_F(OpeningTest, EachOpeningIsOfferedAtItsOddsWhereItsConditionsHold) {
 
 TEST_F(OpeningTest, ATakenOfferEndsTheSearchAndARefusedOneLetsItGoOn) {
   g.no_plays = 3;
-  g.gamLocation = 3;
+  InCell(3, 200);
   g.no_cells = 12;
   MeasureCells(g);
   g.pRole[kSpeaker] = kRoleWarden;
-  g.pX[kUser] = 504;
-  g.pGround[kUser] = 200;
-  g.pX[kSpeaker] = 650;
   int taken313 = 0, other = 0;
   for (int t = 0; t < 400; ++t) {
     g.charPromo[2] = 0;

@@ -11,6 +11,7 @@
 #include "career/gang_looks.h"
 #include "characters/limb_table.h"
 #include "characters/pose_library.h"
+#include "conversations/conversation_test_cast.h"
 #include "conversations/conversations.h"
 #include "conversations/speech.h"
 #include "players/status_test_fixture.h"
@@ -30,20 +31,11 @@ struct OrderTest : StatusTest {
     LoadGangNames(g);
     LoadLimbs(g);
     SizeFrames(g, kStartFrames);
-    g.no_chars = 6;
-    const char* names[] = {"", "Ray Finch", "Dale Hooper", "Vic Hale", "Sal Pike", "Dee Stroud", "Lou Carver"};
-    for (int c = 1; c <= g.no_chars; ++c) {
-      g.charName[c] = names[c];
-      g.charRole[c] = kRoleInmate;
-      g.charLocation[c] = g.gamLocation;
-      g.charHome[c] = 2;
-      g.charCell[c] = c;
-    }
+    CastSixInmates(g);
+    for (int c = 1; c <= g.no_chars; ++c) g.charHome[c] = 2;
     g.pRole[kWarden] = g.charRole[kWarden] = kRoleWarden;
     g.mapName[2] = "East Block";
     g.promoY = static_cast<int>(355 * g.resY);
-    g.gamDay = 3;
-    g.gamHours = 10;
     g.gamMins = 5;
     g.weapStock = 10;
     g.stock_weapType[kKnifeStock] = kKnife;
