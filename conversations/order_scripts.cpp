@@ -1,6 +1,7 @@
 // What the wardens tell the user to do, and what comes of doing it or not.
 #include "conversations/order_scripts.h"
 
+#include <cctype>
 #include <string>
 
 #include "animation/animation_step.h"
@@ -194,7 +195,8 @@ void GetDown(Game& g) {
 // 324: the user has hold of someone who wants none of it.
 void HandsOff(Game& g) {
   const int third = RosterChar(ThirdChar(g));
-  const std::string he = third > 0 && g.charGender[third] == 1 ? "she" : "he";
+  std::string he = g.He[third > 0 && g.charGender[third] == 1 ? 1 : 0];
+  for (char& ch : he) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   const std::string who = g.promoName[3].empty() ? std::string("them") : g.promoName[3];
   if (AtFifty(g, 0, 1)) {
     Reputation(g, -1);

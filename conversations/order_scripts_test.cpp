@@ -285,6 +285,16 @@ TEST_F(OrderTest, TheWrongCellOrderSaysWhichCellInTheUsersOwnBlockAndTheBlockEls
   EXPECT_NE(FirstLines(313, 1004).find("East Block"), std::string::npos);
 }
 
+TEST_F(OrderTest, HandsOffNamesTheOneHeldWithTheRightWord) {
+  for (int gender : {0, 1}) {
+    Fresh();
+    g.charGender[3] = gender;
+    const std::string lines = FirstLines(324, 3);
+    EXPECT_NE(lines.find("Hands off " + g.promoName[3]), std::string::npos) << lines;
+    EXPECT_NE(lines.find(gender == 1 ? "tell she hates" : "tell he hates"), std::string::npos) << lines;
+  }
+}
+
 TEST_F(OrderTest, EveryOrderFitsTheBubbleWithLongNames) {
   size_t longest = 0;
   std::string worst;
