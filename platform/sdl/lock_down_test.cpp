@@ -79,9 +79,15 @@ TEST_F(LockDownTest, AtTenTheTannoyCallsTheInmatesInAndAWardenSendsTheUserToHisC
 
   // The warden sees an inmate out of his cell after lock-down and comes over to say so. The
   // user stands where he is; anyone else who has something to say is heard out first.
-  // He keeps his post a few steps off, his eyes on the user, as a warden on the landing would.
+  // He keeps his post a few steps off, his eyes on the user, as a warden on the landing would;
+  // everyone else is held on an idle pad, so that nobody else comes over with something to say.
   const int w = FindCharacter(g, warden);
   ASSERT_GT(w, 0) << "the first warden joins the scene";
+  for (int p = 1; p <= g.no_plays; ++p) {
+    if (p == me || p == w) continue;
+    g.pControl[p] = 1;
+    g.pGamepad[p] = 4;
+  }
   ASSERT_TRUE(RunUntil(4000, [&] {
     SayNo();
     if (g.matchPromo == 0 && (g.pAnim[w] == 0 || g.pAnim[w] == 10)) {
