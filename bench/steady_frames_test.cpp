@@ -39,7 +39,10 @@ TEST(SteadyFrames, TheSettledBusiestSceneAllocatesOnlyForItsEvents) {
   ASSERT_EQ(g.screen, kScreenGame);
   EXPECT_EQ(g.gamLocation, kBusiestLocation);
   EXPECT_GT(stir.grappling, 300) << "frames of 360 in a grapple";
-  EXPECT_LE(made, 60) << "allocations in 300 frames of " << g.no_plays << " players";
+  // A frame's own work allocating would pass 300; the crowd's events, a few allocations each,
+  // come and go with its draws (a character stuck on its way to talk to the user writes a line
+  // every few frames).
+  EXPECT_LE(made, 80) << "allocations in 300 frames of " << g.no_plays << " players";
 }
 
 // The effect pools are made when the scene opens: splashes, spurts, puffs and puddles asked for

@@ -106,12 +106,13 @@ void CellsGangsAndMoney(Game& g, const Scene& s) {
   double k = (150.0 - s.rep) * 1000;
   if (s.rel > 0) k /= 2;
   if (s.near && mine > 0) k /= 2;
-  const int d = Rnd(g, 0, Per(s, k));
+  // The gang draw is made only when some gang has reason to talk.
   const bool recruiter = mine > 0 && NotAngry(g, s) && s.rel >= 0 && mine != theirs && Inmate(g, v);
+  const bool outsider = Inmate(g, cyc) && NotAngry(g, s) && s.rel >= 0 && mine != theirs && Inmate(g, v) && theirs > 0;
+  const int d = recruiter || outsider ? Rnd(g, 0, Per(s, k)) : -1;
   if (recruiter && theirs > 0 && GangViable(g, s.user, mine) && (d == 0 || d == 1)) Offer(g, s, 110, 0, 0);
   if (recruiter && theirs == 0 && GangViable(g, s.user, mine) && (d == 0 || d == 1)) Offer(g, s, 109, 0, 0);
-  if (Inmate(g, cyc) && NotAngry(g, s) && s.rel >= 0 && mine != theirs && Inmate(g, v) && theirs > 0 && d == 2)
-    Offer(g, s, 116, 0, 0);
+  if (outsider && d == 2) Offer(g, s, 116, 0, 0);
 
   const bool rivalGang = mine > 0 && NotAngry(g, s) && mine != theirs;
   if (rivalGang && theirs > 0) {
@@ -126,8 +127,8 @@ void CellsGangsAndMoney(Game& g, const Scene& s) {
   if (s.rel >= 0 && NotAngry(g, s) && money) Offer(g, s, 136, 0, Per(s, 100000));
 
   // The medicine trade does best in the Hospital.
-  const int e = Rnd(g, 0, Per(s, g.gamLocation == kHospital ? 10000 : 100000));
   const bool spare = g.gamBank > 50;
+  const int e = spare ? Rnd(g, 0, Per(s, g.gamLocation == kHospital ? 10000 : 100000)) : -1;
   if (spare && g.charStat[s.user][2] < 90 && g.charStat[s.user][4] < 90 && e == 0) Offer(g, s, 140, 0, 0);
   if (spare && g.pHealth[v] < 5000 && e == 1) Offer(g, s, 141, 0, 0);
   if (spare && g.pInjured[v] > 0 && e >= 2 && e <= 12) Offer(g, s, 142, 0, 0);
@@ -196,11 +197,11 @@ void LooksHabitsAndPlaces(Game& g, const Scene& s) {
   if (s.rel <= 0 && g.pAnim[v] >= kAnimPrayFirst && g.pAnim[v] <= kAnimPrayLast) Offer(g, s, 138, 0, Per(s, 5000));
 }
 
-// Inmates on crimes, cells, pastimes and shares; the wardens' own business.
+// Inmates on crimes, cells, pastimes and shares.
 void CrimesAndCareers(Game& g, const Scene& s) {
   const int cyc = s.cyc, v = s.v;
-  const int d = Rnd(g, 0, Per(s, 100000));
   const bool fellows = Inmate(g, cyc) && Inmate(g, v);
+  const int d = fellows ? Rnd(g, 0, Per(s, 100000)) : -1;
   const bool cellMate = g.charHome[s.speaker] == g.charHome[s.user] && g.charCell[s.speaker] == g.charCell[s.user];
   if (fellows && (s.rel > 0 || cellMate) && d == 0) Offer(g, s, 117, 0, 0);
   // A joke crime ranks anew every time it is weighed.
@@ -215,21 +216,22 @@ void CrimesAndCareers(Game& g, const Scene& s) {
     if (g.charHome[s.speaker] == g.charHome[s.user]) Offer(g, s, 149, 0, Per(s, c));
     else Offer(g, s, 150, 0, Per(s, c * 2));
   }
+}
 
+// A warden's own business with the user: the gang, a cell move, a shakedown, release or a job.
+void WardensBusiness(Game& g, const Scene& s) {
+  const int v = s.v;
+  if (!Warden(g, s.cyc)) return;
   const int w = Rnd(g, 0, Per(s, 100000));
-  if (Warden(g, cyc)) {
-    const int theirs = Gang(g, s.user);
-    if (Gang(g, s.speaker) != theirs && Inmate(g, v) && theirs > 0 && w == 0) Offer(g, s, 315, 0, 0);
-    if (w == 1) Offer(g, s, 321, 0, 2);
-    if (g.gamWarrant == 0 && g.gamBank > 0 && w == 2) Offer(g, s, 333, 0, 2);
-  }
+  const int theirs = Gang(g, s.user);
+  if (Gang(g, s.speaker) != theirs && Inmate(g, v) && theirs > 0 && w == 0) Offer(g, s, 315, 0, 0);
+  if (w == 1) Offer(g, s, 321, 0, 2);
+  if (g.gamWarrant == 0 && g.gamBank > 0 && w == 2) Offer(g, s, 333, 0, 2);
   const int r = Rnd(g, 0, Per(s, 10000));
-  if (Warden(g, cyc)) {
-    const bool served = Inmate(g, v) && g.gamDay > g.gamSentence;
-    if (served && (r == 0 || r == 1)) Offer(g, s, 319, 0, 0);
-    if (served && r >= 2 && r <= 100) Offer(g, s, 316, 0, 0);
-    if (Civilian(g, v) && (r == 0 || r == 1)) Offer(g, s, 319, 0, 0);
-  }
+  const bool served = Inmate(g, v) && g.gamDay > g.gamSentence;
+  if (served && (r == 0 || r == 1)) Offer(g, s, 319, 0, 0);
+  if (served && r >= 2 && r <= 100) Offer(g, s, 316, 0, 0);
+  if (Civilian(g, v) && (r == 0 || r == 1)) Offer(g, s, 319, 0, 0);
 }
 
 // Missions, the fight challenge, lessons and the tips about the best in the prison.
@@ -257,11 +259,12 @@ void MissionsAndLessons(Game& g, const Scene& s) {
   }
 
   const bool friendly = s.rel >= 0 && Calm(g, cyc) && Calm(g, v) && g.gamWarrant == 0;
+  if (!friendly) return;
   int d = Rnd(g, 0, Per(s, 1000000));
   // The later lessons come up half as often.
   if (d >= 13 && d <= 18 && Rnd(g, 0, 1) == 0) d = 0;
-  if (friendly && d >= 1 && d <= kMaxTutorials && TutorialViable(g, d)) Offer(g, s, 600 + d, 0, 0);
-  if (friendly && d == 100) {
+  if (d >= 1 && d <= kMaxTutorials && TutorialViable(g, d)) Offer(g, s, 600 + d, 0, 0);
+  if (d == 100) {
     if (Rnd(g, 0, 1) == 0) Offer(g, s, Rnd(g, 181, 184), 0, 1);
     else Offer(g, s, Rnd(g, 171, 174), 0, 1);
   }
@@ -287,5 +290,6 @@ void FindPromos(Game& g, int cyc, int v) {
   Weapons(g, s);
   LooksHabitsAndPlaces(g, s);
   CrimesAndCareers(g, s);
+  WardensBusiness(g, s);
   MissionsAndLessons(g, s);
 }

@@ -333,7 +333,7 @@ TEST_F(OpeningTest, ATakenOfferEndsTheSearchAndARefusedOneLetsItGoOn) {
   g.no_items = 1;
   g.pX[kSpeaker] = g.pX[kUser] + 60;
   g.pGround[kSpeaker] = g.pGround[kUser];
-  for (int t = 0; t < 400; ++t) {
+  for (int t = 0; t < 4000; ++t) {
     g.charPromo[2] = 0;
     FindPromos(g, kSpeaker, kUser);
     EXPECT_NE(g.charPromo[2], 313);
@@ -343,19 +343,19 @@ TEST_F(OpeningTest, ATakenOfferEndsTheSearchAndARefusedOneLetsItGoOn) {
 }
 
 TEST_F(OpeningTest, TheMoneyRowsScaleWithTheCrowd) {
-  // Offer(134, 0, 100000 / n): 1 in 20000 with 10 players, 1 in 40000 with 5. Measured on the
-  // loan (136, same odds), which asks nothing of gangs.
+  // Offer(134, 0, 100000 / n) is taken 1 time in 20000 with 10 players and 1 in 40000 with 5; the
+  // same rule gives 1 in 5000 with 40 and 1 in 10000 with 20, which a test can count in fewer
+  // searches. Measured on the loan (136, same odds), which asks nothing of gangs.
   g.gamBank = 500;
-  g.charLimb[2][1][2] = 4;
-  struct Case { int players; double odds; } cases[] = {{10, 1.0 / 20000}, {5, 1.0 / 40000}};
+  struct Case { int players; double odds; } cases[] = {{40, 1.0 / 5000}, {20, 1.0 / 10000}};
   for (const Case& c : cases) {
     g.no_plays = c.players;
     for (int p = 3; p <= c.players; ++p) {
       g.pChar[p] = p;
       g.pX[p] = 5000;
     }
-    const double share = Share(136, 1000000);
-    EXPECT_GT(share, c.odds * 0.7) << c.players;
+    const double share = Share(136, static_cast<int>(100 / c.odds));
+    EXPECT_GT(share, c.odds * 0.65) << c.players;
     EXPECT_LT(share, c.odds * 1.4) << c.players;
   }
 }

@@ -56,6 +56,12 @@ TEST_F(CourtRoadTest, APunchInAWardensSightEndsInCourtAndBackInsideWithASentence
   StageFight(me, inmate, warden);
   g.pControl[inmate] = 1;  // held on an idle pad so that it does not hit back
   g.pGamepad[inmate] = 4;
+  // Everyone else waits on an idle pad too, so that nobody walks up to talk and takes a punch.
+  for (int v = 1; v <= g.no_plays; ++v) {
+    if (v == me || v == inmate || v == warden) continue;
+    g.pControl[v] = 1;
+    g.pGamepad[v] = 3;
+  }
   Run(4);
 
   // Punches until the warden who watches raises the warrant.

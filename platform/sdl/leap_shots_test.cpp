@@ -54,8 +54,12 @@ struct LeapShotsTest : RealGameTest {
       if (v != me_ && g.pRole[v] == kRoleInmate && g.pActive[v] > 0) inmate_ = v;
     }
     ASSERT_GT(inmate_, 0);
+    // Everyone else waits at the far ends on an idle pad, so that nobody walks up to talk.
     for (int v = 1; v <= g.no_plays; ++v) {
-      if (v != me_ && v != inmate_) Place(v, v % 2 ? 60 : g.arenaWidth - 60, kFloorY - 40, 1);
+      if (v == me_ || v == inmate_) continue;
+      Place(v, v % 2 ? 60 : g.arenaWidth - 60, kFloorY - 40, 1);
+      g.pControl[v] = 1;
+      g.pGamepad[v] = 3;
     }
     // The inmate is held on an idle pad, so the computer does not make it move.
     g.pControl[inmate_] = 1;

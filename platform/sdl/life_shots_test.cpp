@@ -58,6 +58,13 @@ TEST_F(LifeShotsTest, TheUserDigsInItsCellThenSleepsThroughTheNight) {
   // Each stroke starts with a press of a shoulder, as a pad's player digs; the hole shows its
   // stage as it deepens.
   const int port = g.pGamepad[me] >= 0 && g.pGamepad[me] <= 4 ? g.pGamepad[me] : 0;
+  // A warden would come for the shovel in the open cell, or ask what the user is doing in it, so
+  // everyone else waits on an idle pad.
+  for (int v = 1; v <= g.no_plays; ++v) {
+    if (v == me) continue;
+    g.pControl[v] = 1;
+    g.pGamepad[v] = port == 3 ? 4 : 3;
+  }
   int strokes = 0, shot = 1;
   while ((g.no_tunnels == 0 || g.stock_tunnelStage[g.tunnelStockID[1]] < 7) && strokes < 120) {
     g.padLeftShoulder[port] = 1;
@@ -108,13 +115,7 @@ TEST_F(LifeShotsTest, TheUserDigsInItsCellThenSleepsThroughTheNight) {
   Run(10);
   Shot("night6_up");
 
-  // Up against the cell's back wall, the shovel goes into the wall. The morning's wardens would
-  // come for the shovel in the open cell, so everyone else waits on an idle pad.
-  for (int v = 1; v <= g.no_plays; ++v) {
-    if (v == me) continue;
-    g.pControl[v] = 1;
-    g.pGamepad[v] = port == 3 ? 4 : 3;
-  }
+  // Up against the cell's back wall, the shovel goes into the wall.
   Key(SDLK_UP, true);
   ASSERT_TRUE(RunUntil(120, [&] { return g.pGround[me] < g.arenaHorizon + 10; })) << "y " << g.pY[me];
   Key(SDLK_UP, false);
