@@ -49,6 +49,8 @@ struct LeapShotsTest : RealGameTest {
     RelocateChar(g, g.gamChar, kYard, kCrateX - 100, kFloorY);
     ContinueCareer();
     ASSERT_EQ(g.gamLocation, kYard);
+    // Whatever the tannoy has to say on arrival is said before anyone leaps.
+    ASSERT_TRUE(RunUntil(600, [&] { return g.gotim > 20 && g.matchPromo == 0; })) << "conversation " << g.matchPromo;
     me_ = g.matchPlayer;
     for (int v = 1; v <= g.no_plays; ++v) {
       if (v != me_ && g.pRole[v] == kRoleInmate && g.pActive[v] > 0) inmate_ = v;

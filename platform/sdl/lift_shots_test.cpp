@@ -35,6 +35,15 @@ struct LiftShotsTest : RealGameTest {
   void SetUpPair() {
     std::tie(me_, inmate_) = CareerWithInmate(2031);
     ASSERT_GT(inmate_, 0) << "an inmate shares the user's place";
+    Game& g = *game_;
+    // Whatever the tannoy has to say on arrival is said first, and the rest of the room waits on
+    // an idle pad, so that nobody walks up to talk in the middle of a throw.
+    ASSERT_TRUE(RunUntil(600, [&] { return g.gotim > 20 && g.matchPromo == 0; })) << "conversation " << g.matchPromo;
+    for (int v = 1; v <= g.no_plays; ++v) {
+      if (v == me_ || v == inmate_) continue;
+      g.pControl[v] = 1;
+      g.pGamepad[v] = 3;
+    }
     FaceOff(me_, inmate_, 60);
     for (int stat = 1; stat <= 4; ++stat) SetStat(inmate_, stat, 30);
     SetStat(me_, 3, 99);
