@@ -51,6 +51,7 @@ struct LeapShotsTest : RealGameTest {
     ASSERT_EQ(g.gamLocation, kYard);
     // Whatever the tannoy has to say on arrival is said before anyone leaps.
     ASSERT_TRUE(RunUntil(600, [&] { return g.gotim > 20 && g.matchPromo == 0; })) << "conversation " << g.matchPromo;
+    Run(90);  // and the heads it turned have turned back
     me_ = g.matchPlayer;
     for (int v = 1; v <= g.no_plays; ++v) {
       if (v != me_ && g.pRole[v] == kRoleInmate && g.pActive[v] > 0) inmate_ = v;
@@ -70,6 +71,8 @@ struct LeapShotsTest : RealGameTest {
     g.charStat[ch][4] = 90;
     g.pStat[me_][4] = 90;
     Run(3);
+    // The leap's draws are held still, whatever the career drew on its way here.
+    g.rng.Seed(2034);
   }
   void Place(int v, double x, double y, int dir) {
     Game& g = *game_;
