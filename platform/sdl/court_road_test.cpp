@@ -74,6 +74,8 @@ TEST_F(CourtRoadTest, APunchInAWardensSightEndsInCourtAndBackInsideWithASentence
   const int charge = g.gamWarrant;
   Shot("road3_warrant");
   g.pControl[inmate] = 0;
+  // The hunt's draws are held still, whatever the scene drew before.
+  g.rng.Seed(2033);
 
   // A warden comes for the user and grabs him; the user stands still and lets him. Another warden
   // may join the hold, and whichever starts the arrest has his say.
