@@ -117,6 +117,8 @@ struct LeapShotsTest : RealGameTest {
   // Holds the attack a few frames, lets it go, and pictures the leap every other frame.
   void Leap(const std::string& name, int frames) {
     Game& g = *game_;
+    // The leap's draws are held still, whatever the scene drew on the way here.
+    g.rng.Seed(2034);
     Key(SDLK_a, true);
     ASSERT_TRUE(RunUntil(10, [&] { return g.pAnim[me_] == 1300; })) << "the user is in state " << g.pAnim[me_];
     Run(4);

@@ -132,6 +132,14 @@ struct PrisonWalkTest : RealGameTest {
     const double goalY = back ? hz - 20 : front ? (g.doorNorth[v] + g.doorSouth[v]) / 2 : aisle;
     const int me = g.matchPlayer;
     ASSERT_GT(me, 0);
+    // The tannoy has its say on arrival, and the rest of the room waits on an idle pad, so that
+    // nobody stops the walk to talk.
+    ASSERT_TRUE(RunUntil(600, [&] { return g.gotim > 20 && g.matchPromo == 0; })) << "conversation " << g.matchPromo;
+    for (int p = 1; p <= g.no_plays; ++p) {
+      if (p == me) continue;
+      g.pControl[p] = 1;
+      g.pGamepad[p] = 4;
+    }
     const double startX = g.pX[me];
     double camLo = g.camX, camHi = g.camX;
     int walkLo = g.pWalkTim[me], walkHi = g.pWalkTim[me];
