@@ -104,6 +104,14 @@ struct LeapShotsTest : RealGameTest {
   void OnFence(double gap, double depth) {
     Game& g = *game_;
     const double fence = g.cageY[3];
+    // Nobody else near the fence to be leapt at: the bystanders back at the far ends, any run
+    // the computer had set them on called off.
+    for (int v = 1; v <= g.no_plays; ++v) {
+      if (v == me_ || v == inmate_) continue;
+      g.pRun[v] = 0;
+      g.pRunX[v] = g.pRunY[v] = 0;
+      Place(v, v % 2 ? 60 : g.arenaWidth - 60, kFloorY - 40, 1);
+    }
     Place(inmate_, kCrateX + gap, fence - depth, -1);
     Place(me_, kCrateX, fence - 5, 1);
     g.pPlatform[me_] = 13;
@@ -119,6 +127,7 @@ struct LeapShotsTest : RealGameTest {
     Game& g = *game_;
     // The leap's draws are held still, whatever the scene drew on the way here.
     g.rng.Seed(2034);
+    g.pFoc[me_] = inmate_;  // aimed at the inmate, whoever the user last looked at
     Key(SDLK_a, true);
     ASSERT_TRUE(RunUntil(10, [&] { return g.pAnim[me_] == 1300; })) << "the user is in state " << g.pAnim[me_];
     Run(4);
