@@ -22,7 +22,7 @@ constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 // Atlas pages: the largest picture they take (larger ones get a texture of their own, painted at
 // the size they are drawn) and how many a scene may fill before the atlas starts again from empty.
 constexpr int kAtlasLargest = 384;
-constexpr size_t kAtlasPages = 4;
+constexpr size_t kAtlasPages = 2;  // two tall pages hold what four square ones did
 constexpr int kGutter = 1;  // each picture's edge pixels repeated round it, so filtering never
                             // reaches a neighbour
 // A large picture is painted at the scale it is drawn, in these steps, never below the least.
@@ -38,7 +38,7 @@ constexpr uint32_t kMakingRoomFrames = 0;
 
 // The pixels from one row of a page's copy to the next. A turned picture is read across many
 // rows at once; rows a power of two apart would all compete for the same few cache places.
-int PagePitch(int side) { return side + 16; }
+int PagePitch(int width) { return width + 16; }
 
 // Whether a quad's sides lie along the axes, either way round: SDL copies such a quad as a
 // rectangle rather than filling two triangles.
@@ -618,7 +618,7 @@ SoftPixels SdlPlatform::PagePixels(const SDL_Texture* tex) const {
   if (!frame_ || !tex) return SoftPixels{};
   for (const AtlasPage& page : atlas_) {
     if (page.texture == tex && !page.pixels.empty()) {
-      return SoftPixels{const_cast<uint32_t*>(page.pixels.data()), atlasSide_, atlasSide_, PagePitch(atlasSide_)};
+      return SoftPixels{const_cast<uint32_t*>(page.pixels.data()), atlasW_, atlasH_, PagePitch(atlasW_)};
     }
   }
   return SoftPixels{};
@@ -821,8 +821,8 @@ bool SdlPlatform::PlacePicture(Picture& pic, const uint32_t* argb, int w, int h,
                                bool large) {
   if (w <= 0 || h <= 0) return false;
   pic.opaque = Opaque(argb, w, h, pitchPixels);
-  const int side = atlasSide_;
-  if (large || w + 2 * kGutter > side || h + 2 * kGutter > side) {
+  const int across = atlasW_, down = atlasH_;
+  if (large || w + 2 * kGutter > across || h + 2 * kGutter > down) {
     pic.texture = MakeTexture(argb, w, h, pitchPixels, mul);
     pic.own = true;
     if (!pic.opaque && !mul) OpaqueBand(argb, w, h, pitchPixels, pic.ox0, pic.oy0, pic.ox1, pic.oy1);
@@ -853,15 +853,15 @@ bool SdlPlatform::PlacePicture(Picture& pic, const uint32_t* argb, int w, int h,
   const int partW = bx1 - bx0 + 1, partH = by1 - by0 + 1;
   const int cellW = partW + 2 * kGutter, cellH = partH + 2 * kGutter;
   AtlasPage* page = atlas_.empty() ? nullptr : &atlas_.back();
-  if (page && page->shelfX + cellW > side) {
+  if (page && page->shelfX + cellW > across) {
     // The next shelf starts below the tallest picture of this one.
     page->shelfY += page->shelfH;
     page->shelfX = page->shelfH = 0;
   }
-  if (!page || page->shelfY + cellH > side) {
+  if (!page || page->shelfY + cellH > down) {
     if (atlas_.size() >= kAtlasPages) ResetAtlas();
     AtlasPage fresh;
-    fresh.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
+    fresh.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, across, down);
     if (!fresh.texture) {
       Trace(std::string("Atlas page creation failed: ") + SDL_GetError());
       return false;
@@ -884,18 +884,18 @@ bool SdlPlatform::PlacePicture(Picture& pic, const uint32_t* argb, int w, int h,
   const SDL_Rect at{page->shelfX, page->shelfY, cellW, cellH};
   SDL_UpdateTexture(page->texture, &at, gutter_.data(), cellW * 4);
   if (frame_) {
-    const int pitch = PagePitch(side);
-    if (page->pixels.empty()) page->pixels.assign(static_cast<size_t>(pitch) * side, 0);
+    const int pitch = PagePitch(across);
+    if (page->pixels.empty()) page->pixels.assign(static_cast<size_t>(pitch) * down, 0);
     for (int y = 0; y < cellH; ++y) {
       std::copy_n(gutter_.begin() + static_cast<size_t>(y) * cellW, cellW,
                   page->pixels.begin() + static_cast<size_t>(at.y + y) * pitch + at.x);
     }
   }
   pic.texture = page->texture;
-  pic.u0 = static_cast<float>(at.x + kGutter) / side;
-  pic.v0 = static_cast<float>(at.y + kGutter) / side;
-  pic.u1 = static_cast<float>(at.x + kGutter + partW) / side;
-  pic.v1 = static_cast<float>(at.y + kGutter + partH) / side;
+  pic.u0 = static_cast<float>(at.x + kGutter) / across;
+  pic.v0 = static_cast<float>(at.y + kGutter) / down;
+  pic.u1 = static_cast<float>(at.x + kGutter + partW) / across;
+  pic.v1 = static_cast<float>(at.y + kGutter + partH) / down;
   pic.x0 = static_cast<float>(bx0) / w;
   pic.y0 = static_cast<float>(by0) / h;
   pic.x1 = static_cast<float>(bx1 + 1) / w;

@@ -17,7 +17,10 @@ namespace {
 // The window's first size, which fixes the stage: a view 600 units high frames the tallest
 // places exactly and shows the figures at a size a fight can be read at.
 constexpr int kWindowW = 900, kWindowH = 600;
-constexpr int kAtlasSide = 1024;  // the side of an atlas page, where the renderer allows it
+// The size of an atlas page, where the renderer allows it: the busiest scene's figures, objects,
+// effects and gauges all fit one page, so their runs break only where the blend changes. Pages are
+// as wide as they always were, so a picture keeps its texture coordinates across.
+constexpr int kAtlasW = 1024, kAtlasH = 2048;
 
 // Store names are the game's own words: anything else could step outside the folder.
 bool ValidStoreName(const std::string& name) {
@@ -162,9 +165,8 @@ bool SdlPlatform::OpenWindow(const SdlSettings& settings) {
     rendererName_ = info.name ? info.name : "";
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   }
-  atlasSide_ = kAtlasSide;
-  if (maxTextureW_ > 0) atlasSide_ = std::min(atlasSide_, maxTextureW_);
-  if (maxTextureH_ > 0) atlasSide_ = std::min(atlasSide_, maxTextureH_);
+  atlasW_ = maxTextureW_ > 0 ? std::min(kAtlasW, maxTextureW_) : kAtlasW;
+  atlasH_ = maxTextureH_ > 0 ? std::min(kAtlasH, maxTextureH_) : kAtlasH;
   Trace("Renderer: " + rendererName_);
   if (settings.stageWidth > 0 && settings.stageHeight > 0) {
     stageW_ = settings.stageWidth;

@@ -305,7 +305,7 @@ class SdlPlatform : public Platform {
   double textScale_ = 1;  // text texture pixels per stage pixel
   std::vector<AssetTextures> assetTextures_;
   std::vector<AtlasPage> atlas_;
-  int atlasSide_ = 0;  // pixels across and down a page
+  int atlasW_ = 0, atlasH_ = 0;  // pixels across and down a page
   uint32_t presents_ = 0;  // frames drawn so far
   std::vector<uint32_t> gutter_;  // a picture on its way to a page
   // One draw call: a stretch of the frame's vertices and of its indices (which count from the

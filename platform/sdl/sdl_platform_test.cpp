@@ -496,6 +496,18 @@ TEST_F(SdlPlatformTest, AFrameReadBackAsItWasDrawnEvenWhenItsPicturesWereReplace
   EXPECT_EQ(pixels_, straight);
 }
 
+TEST_F(SdlPlatformTest, ASceneOfManySmallPicturesFitsOnePageAndGoesOutInOneDrawCall) {
+  // Eight pictures as large as a page takes, about a million pixels of page between them: on
+  // pages that hold fewer, a run would break wherever the next picture is on another page.
+  for (int i = 0; i < 8; ++i) {
+    const int h = DisplayAdd(display_, cat_, AddSolid(cat_, "Tile" + std::to_string(i), 380, 380, 0x102030u * (i + 1)));
+    display_.x[h] = 20 * i;
+  }
+  Draw();
+  Draw();
+  EXPECT_EQ(platform_->DrawCalls(), 1);
+}
+
 TEST_F(SdlPlatformTest, WhenEveryAtlasPageIsFullTheAtlasStartsAgainAndEveryPictureStillShows) {
   // Pictures as large as a page takes, each its own colour, drawn one a frame: far more than
   // the pages hold.
