@@ -19,8 +19,9 @@ namespace {
 constexpr int kWindowW = 900, kWindowH = 600;
 // The size of an atlas page, where the renderer allows it: the busiest scene's figures, objects,
 // effects and gauges all fit one page, so their runs break only where the blend changes. Pages are
-// as wide as they always were, so a picture keeps its texture coordinates across.
-constexpr int kAtlasW = 1024, kAtlasH = 2048;
+// as wide as they always were, so a picture keeps its texture coordinates across; half as tall
+// again, which the busiest scene fills to some four fifths.
+constexpr int kAtlasW = 1024, kAtlasH = 1536;
 
 // Store names are the game's own words: anything else could step outside the folder.
 bool ValidStoreName(const std::string& name) {
