@@ -22,7 +22,7 @@ constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 // Atlas pages: the largest picture they take (larger ones get a texture of their own, painted at
 // the size they are drawn) and how many a scene may fill before the atlas starts again from empty.
 constexpr int kAtlasLargest = 384;
-constexpr size_t kAtlasPages = 2;  // two tall pages, each half as tall again as it is wide
+constexpr size_t kAtlasPages = 2;  // two tall pages hold what four square ones did
 constexpr int kGutter = 1;  // each picture's edge pixels repeated round it, so filtering never
                             // reaches a neighbour
 // A large picture is painted at the scale it is drawn, in these steps, never below the least.

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -18,10 +21,10 @@ namespace {
 // places exactly and shows the figures at a size a fight can be read at.
 constexpr int kWindowW = 900, kWindowH = 600;
 // The size of an atlas page, where the renderer allows it: the busiest scene's figures, objects,
-// effects and gauges all fit one page, so their runs break only where the blend changes. Pages are
-// as wide as they always were, so a picture keeps its texture coordinates across; half as tall
-// again, which the busiest scene fills to some four fifths.
-constexpr int kAtlasW = 1024, kAtlasH = 1536;
+// effects and gauges all fit one page (some four fifths of it), so their runs break only where the
+// blend changes. Twice as tall as wide, each picture's texture coordinates are whole multiples of
+// a power of two, which a renderer samples alike wherever on the page it lies.
+constexpr int kAtlasW = 1024, kAtlasH = 2048;
 
 // Store names are the game's own words: anything else could step outside the folder.
 bool ValidStoreName(const std::string& name) {
@@ -74,6 +77,13 @@ SdlSettings ScratchSettings(const std::string& root, int stageW, int stageH) {
 
 // Starts SDL and its libraries, opens the window, the stage and the mixer.
 SdlPlatform::SdlPlatform(const SdlSettings& settings) : settings_(settings), textMetrics_(settings.fonts) {
+#if defined(__GLIBC__)
+  // A large picture is painted in a buffer of several megabytes that lives a moment. Left to
+  // itself, the C library raises the size it maps such buffers from the system at each time one is
+  // freed, and then keeps the next ones in its heap; fixed at a megabyte, each goes back as it is
+  // freed, and the game's peak memory stays lower.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   // Losing the focus must not minimise an interactive full-screen window.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
