@@ -95,9 +95,9 @@ TEST_F(FallStates, HurtRecoversByItsMinimumOrNotWhileHeld) {
       EXPECT_EQ(g.pAnim[1], 0);
       recovered.insert(tick);
     }
-    if (hurtTim == 5) EXPECT_EQ(recovered, std::set<int>{6});
-    if (hurtTim == 2) EXPECT_EQ(*recovered.begin(), 3);
-    if (hurtTim == 2) EXPECT_EQ(*recovered.rbegin(), 6);
+    if (hurtTim == 5) { EXPECT_EQ(recovered, std::set<int>{6}); }
+    if (hurtTim == 2) { EXPECT_EQ(*recovered.begin(), 3); }
+    if (hurtTim == 2) { EXPECT_EQ(*recovered.rbegin(), 6); }
   }
   // Held by a grappler: still hurt, drawn in front of it.
   ChangeAnim(g, 1, 60);
@@ -128,8 +128,8 @@ TEST_F(FallStates, TumblesGoOnOneTimeInFourAwayFromWalls) {
       ++tumbles;
       // 50 going on into 53 shows 53's first pose in that very frame; the backward fall
       // tumbles from 50 behind.
-      if (c.code == 50) EXPECT_EQ(g.pAnimFrame[1], 182);
-      if (c.code == 71) EXPECT_NEAR(g.pStagger[1], g.pX[1] - 50, 1e-9);
+      if (c.code == 50) { EXPECT_EQ(g.pAnimFrame[1], 182); }
+      if (c.code == 71) { EXPECT_NEAR(g.pStagger[1], g.pX[1] - 50, 1e-9); }
     }
     EXPECT_NEAR(tumbles / 400.0, c.share, 0.06);
   }

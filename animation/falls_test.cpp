@@ -125,7 +125,7 @@ TEST_F(Falls, SellFallsFollowTheStaggerPoint) {
       c.front ? SellFrontFall(g, 1) : SellBackFall(g, 1);
       got[g.pAnim[1]] += 1.0 / kDraws;
       // The tumble turned back mirrors its push to the other side.
-      if (c.front && c.stagger == 450 && g.pAnim[1] == 53) EXPECT_EQ(g.pStagger[1], 350);
+      if (c.front && c.stagger == 450 && g.pAnim[1] == 53) { EXPECT_EQ(g.pStagger[1], 350); }
     }
     ExpectShares(got, c.shares);
   }

@@ -89,8 +89,8 @@ TEST_F(LifeTest, AKillByTheUserReachesThoseWhoKnewTheDead) {
   for (int c = 3; c <= 150; ++c) {
     accuse += g.charPromo[c] == 153;
     thank += g.charPromo[c] == 154;
-    if (g.charPromo[c] == 153) EXPECT_EQ(c % 2, 0);
-    if (g.charPromo[c] == 154) EXPECT_EQ(c % 2, 1);
+    if (g.charPromo[c] == 153) { EXPECT_EQ(c % 2, 0); }
+    if (g.charPromo[c] == 154) { EXPECT_EQ(c % 2, 1); }
   }
   EXPECT_GT(accuse, 10);
   EXPECT_GT(thank, 10);

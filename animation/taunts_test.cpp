@@ -67,9 +67,9 @@ TEST_F(TauntTest, TheGestureCommandDependsOnPlaceAndHand) {
     TriggerTaunt(g, 1);
     EXPECT_EQ(g.pAnim[1], c.anim_after);
     EXPECT_EQ(g.pTaunt[1], c.taunt_after);
-    if (c.pose == -1) EXPECT_TRUE(PoolPose(g.pTauntFrame[1])) << g.pTauntFrame[1];
-    if (c.pose >= 0) EXPECT_EQ(g.pTauntFrame[1], c.pose);
-    if (c.kind == kWeapGuitar) EXPECT_EQ(g.weapWear[1], 1);
+    if (c.pose == -1) { EXPECT_TRUE(PoolPose(g.pTauntFrame[1])) << g.pTauntFrame[1]; }
+    if (c.pose >= 0) { EXPECT_EQ(g.pTauntFrame[1], c.pose); }
+    if (c.kind == kWeapGuitar) { EXPECT_EQ(g.weapWear[1], 1); }
   }
 }
 
@@ -82,7 +82,7 @@ TEST_F(TauntTest, ComputerPlayersPocketMoneyOnlyNowAndThen) {
     Hold(1, kWeapCash);
     TriggerTaunt(g, 1);
     pocketed += g.pAnim[1] == 133;
-    if (g.pAnim[1] != 133) EXPECT_TRUE(PoolPose(g.pTauntFrame[1]));
+    if (g.pAnim[1] != 133) { EXPECT_TRUE(PoolPose(g.pTauntFrame[1])); }
   }
   EXPECT_GT(pocketed, 2000 / 40);
   EXPECT_LT(pocketed, 2000 / 10);

@@ -146,8 +146,9 @@ TEST_F(HearingTest, EveryConvictionSetsItsSentenceAndTakesItsMoney) {
     if (c.charge == 2 || c.charge == 3 || c.charge == 6 || c.charge == 9) {
       EXPECT_TRUE(Said(added == 1 ? std::string("a single day") : std::to_string(added) + " days")) << All();
     }
-    if (c.charge == 5 || c.charge == 7 || c.charge == 10 || c.charge == 13 || c.charge == 15)
+    if (c.charge == 5 || c.charge == 7 || c.charge == 10 || c.charge == 13 || c.charge == 15) {
       EXPECT_TRUE(Said("until day " + std::to_string(g.gamNewSentence))) << All();
+    }
   }
 }
 
@@ -246,7 +247,7 @@ TEST_F(HearingTest, AWarrantObjectOutOfRangeNamesNothing) {
       g.negVerdict = 0;
       Hear(charge);
       EXPECT_FALSE(said.empty());
-      if (charge == 6) EXPECT_EQ(g.gamBank, 100) << "no weapon, nothing to pay for";
+      if (charge == 6) { EXPECT_EQ(g.gamBank, 100) << "no weapon, nothing to pay for"; }
     }
   }
 }

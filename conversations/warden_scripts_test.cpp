@@ -108,7 +108,7 @@ TEST_F(WardenTalkTest, EachConversationEndsWithItsOutcome) {
     if (c.warrant >= 0) EXPECT_EQ(g.gamWarrant, c.warrant);
     else EXPECT_GT(g.gamWarrant, 0);
     EXPECT_EQ(g.negTopic, c.negTopic);
-    if (c.go == 99) EXPECT_EQ(g.negChar, 2) << "the warden is handed on";
+    if (c.go == 99) { EXPECT_EQ(g.negChar, 2) << "the warden is handed on"; }
     if (c.bank >= 0) EXPECT_EQ(g.gamBank, c.bank);
     else EXPECT_EQ(g.gamBank, 500 - g.negPayOff);
     EXPECT_EQ(Feeling(), c.feeling);
@@ -180,7 +180,7 @@ TEST_F(WardenTalkTest, TheArrestNamesTheVictimAsTheWardenWould) {
     const std::string lines = g.promoLineA + " / " + g.promoLineB;
     EXPECT_NE(lines.find(c.says), std::string::npos) << lines;
     EXPECT_EQ(g.gPortrait != 0, c.portrait);
-    if (c.victimRole == kRoleCivilian) EXPECT_EQ(lines.find(g.charName[c.victim]), std::string::npos) << lines;
+    if (c.victimRole == kRoleCivilian) { EXPECT_EQ(lines.find(g.charName[c.victim]), std::string::npos) << lines; }
     for (int f = 0; f < 500 && g.matchPromo != 0; ++f) ManagePromos(g);
     EXPECT_EQ(g.gPortrait, 0) << "the portrait goes with the conversation";
   }
@@ -229,15 +229,15 @@ TEST_F(WardenTalkTest, ARefusedExtortionAlwaysRaisesAMadeUpChargeWithADrawnObjec
     ASSERT_TRUE((c >= 1 && c <= 17) || c == 19) << c;
     charges.insert(c);
     EXPECT_EQ(g.pMind[1], 3000);
-    if (c == 2) EXPECT_TRUE(v >= 1 && v <= g.no_gangs) << v;
-    if (c == 3 || c == 6 || c == 10 || c == 17) EXPECT_TRUE(v >= 1 && v <= 30) << v;
-    if (c == 4) EXPECT_TRUE(v >= 1 && v <= 40) << v;
+    if (c == 2) { EXPECT_TRUE(v >= 1 && v <= g.no_gangs) << v; }
+    if (c == 3 || c == 6 || c == 10 || c == 17) { EXPECT_TRUE(v >= 1 && v <= 30) << v; }
+    if (c == 4) { EXPECT_TRUE(v >= 1 && v <= 40) << v; }
     if (c == 7 || c == 9 || (c >= 11 && c <= 13)) {
       EXPECT_TRUE(v >= 1 && v <= g.no_chars) << v;
       victims.insert(v);
     }
-    if (c == 19) EXPECT_TRUE(v == 1 || v == -1) << v;
-    if (c == 1 || c == 5 || c == 8 || c == 14 || c == 15 || c == 16) EXPECT_EQ(v, 0);
+    if (c == 19) { EXPECT_TRUE(v == 1 || v == -1) << v; }
+    if (c == 1 || c == 5 || c == 8 || c == 14 || c == 15 || c == 16) { EXPECT_EQ(v, 0); }
   }
   EXPECT_GE(charges.size(), 14u) << "the draw reaches nearly every charge";
   EXPECT_EQ(charges.count(18), 0u);

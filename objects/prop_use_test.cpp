@@ -126,7 +126,7 @@ TEST_F(PropUseTest, ConsumablesRunOutAndCuresHealOnTheirLastUse) {
       g.pDizzy[1] = 0;
       g.pHealth[1] = 5000;
       const bool cure = c.endsAt == 1;
-      if (cure) EXPECT_EQ(g.pInjured[1], 2) << "healed before it was used up";
+      if (cure) { EXPECT_EQ(g.pInjured[1], 2) << "healed before it was used up"; }
       PropEffects(g, 1, c.pose, w);
     }
     ASSERT_EQ(g.pHolding[1], 0) << "type " << c.type << " never ran out";
