@@ -1,4 +1,4 @@
-// What painting the generated stand-in art costs: every frame of every picture of a family, at the
+// What painting the game's generated art costs: every frame of every picture of a family, at the
 // art scale of a window the size of the design stage (1) and of one twice as large (2).
 #include <benchmark/benchmark.h>
 

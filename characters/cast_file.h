@@ -50,7 +50,7 @@ std::string CastText(const CharacterTables& t, int count);
 // most the roster's size; only when that is 1 or more are slots 1..N filled, each with every
 // field the file carries read afresh (the removed appearance slots hold 0). Whole numbers are
 // cut toward zero, and an empty or unreadable one, or one outside the table it indexes, reads
-// as 0; a missing colour reads as 1 and a missing name as a stand-in.
+// as 0; a missing colour reads as 1 and a missing name as "John Doe" or "Jane Doe".
 int ReadCastText(Game& g, std::string_view text);
 
 // The readable cast source for roster characters 1..count, with the header that explains it.

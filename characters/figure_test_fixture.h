@@ -1,5 +1,5 @@
 // A figure on the headless platform for the renderer's and the dressing's tests: the limb table,
-// a neutral pose library, stand-in limb clips with every sub-part, and player 1 loaded from a
+// a neutral pose library, plain test limb clips with every sub-part, and player 1 loaded from a
 // plainly dressed character 1.
 #pragma once
 

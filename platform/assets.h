@@ -1,5 +1,5 @@
 // The asset catalogue: every picture, sound and font the game uses, by the name the code uses.
-// We ship no original art or sound, so every entry carries a recipe that generates a stand-in;
+// We ship no original art or sound, so every entry carries a recipe that generates its own;
 // a file of the same name under assets/ replaces it (the backend decides which it uses).
 #pragma once
 

@@ -1,4 +1,4 @@
-// Painting primitives for the generated stand-in art: the one set of fills, strokes, paths and
+// Painting primitives for the game's generated art: the one set of fills, strokes, paths and
 // finishes every picture is drawn with, rasterised by cairo. All coordinates and sizes are in
 // asset units (the canvas multiplies by its scale); edges are anti-aliased; colours are
 // 0xAARRGGBB and are composited over what is already there, and the canvas keeps its pixels in

@@ -1,4 +1,4 @@
-// Synthesised stand-ins for every sound of the game: effects, voices, loops, ambiences and the
+// Synthesised sounds for everything the game plays: effects, voices, loops, ambiences and the
 // title theme, each made from a short recipe when the backend first needs it.
 #pragma once
 

@@ -27,7 +27,7 @@ constexpr double kTwoPi = 2 * kPi;
 
 using Samples = std::vector<float>;
 
-// A small repeatable noise source, so that every stand-in sounds the same on every run.
+// A small repeatable noise source, so that every generated sound is the same on every run.
 class Noise {
  public:
   explicit Noise(uint32_t seed) : state_(seed | 1u) {}
