@@ -425,7 +425,7 @@ void SdlPlatform::DrawQuad(const Picture& pic, bool multiply, double x0, double 
       fill = !AxisAligned(v) || SoftQuadMirrored(v) ||
              SoftUprightQuadSupported(v, mode, source.width, source.height, clip, renderQuality_ >= 0);
     }
-    Queue(pic.texture, mode, v, alone && !fill, fill, source);
+    Queue(pic.texture, mode, v, alone && !fill, fill, source, pic.keep);
   };
   const auto draw = [&](SDL_BlendMode mode, double r, double g, double b, double a) {
     piece(x0, y0, w, h, u0, v0, u1, v1, mode, r, g, b, a);
@@ -495,12 +495,13 @@ void SdlPlatform::DrawQuad(const Picture& pic, bool multiply, double x0, double 
 
 // Adds a quad to the run, first sending the run when the quad needs another texture or blend.
 void SdlPlatform::Queue(SDL_Texture* tex, int blend, const SDL_Vertex* quad, bool alone, bool fill,
-                        const SoftPixels& source) {
+                        const SoftPixels& source, const std::shared_ptr<const std::vector<uint32_t>>& keep) {
   if (tex != batchTexture_ || blend != batchBlend_ || fill != batchFill_ || alone) Flush();
   batchTexture_ = tex;
   batchBlend_ = blend;
   batchFill_ = fill;
   batchSource_ = source;
+  if (batchKeep_ != keep) batchKeep_ = keep;
   const int base = static_cast<int>(frameVertices_.size()) - runVertex0_;
   frameVertices_.insert(frameVertices_.end(), quad, quad + 4);
   for (int i : kQuadIndices) frameIndices_.push_back(base + i);
@@ -511,6 +512,7 @@ void SdlPlatform::Queue(SDL_Texture* tex, int blend, const SDL_Vertex* quad, boo
     runVertex0_ = static_cast<int>(frameVertices_.size());
     runIndex0_ = static_cast<int>(frameIndices_.size());
     batchTexture_ = nullptr;
+    batchKeep_ = nullptr;
   }
 }
 
@@ -524,13 +526,14 @@ void SdlPlatform::Flush() {
   runVertex0_ = static_cast<int>(frameVertices_.size());
   runIndex0_ = static_cast<int>(frameIndices_.size());
   batchTexture_ = nullptr;
+  batchKeep_ = nullptr;
 }
 
 // Draws a stretch of the frame's vertices and indices as one call, and keeps it so the frame
 // can be drawn again to be read back.
 void SdlPlatform::SendRun(SDL_Texture* tex, int blend, bool fill, int firstVertex, int vertices, int firstIndex,
                           int indices, const SoftPixels& source) {
-  const DrawRun run{tex, blend, fill, firstVertex, vertices, firstIndex, indices, source};
+  const DrawRun run{tex, blend, fill, firstVertex, vertices, firstIndex, indices, source, batchKeep_};
   if (clearPending_) {
     // A first picture laid on unblended needs only what lies round it cleared.
     SDL_Rect covered{0, 0, 0, 0};
@@ -562,6 +565,61 @@ bool SdlPlatform::CoveredRect(const SDL_Vertex* quad, SDL_Rect& covered) const {
   covered = SDL_Rect{cx0, cy0, cx1 - cx0, cy1 - cy0};
   return true;
 }
+
+namespace {
+
+// A run of whole quads our own code fills into the frame picture, a stripe of rows at a time.
+struct StripeFill {
+  SoftPixels into, source;
+  SoftClip clip;
+  const SDL_Vertex* quads = nullptr;
+  int count = 0, blend = 0;
+  bool smooth = false;
+};
+
+// Fills of fewer pixels than this (by their quads' bounds) are laid by one thread: sharing them
+// would cost more than it saves.
+constexpr double kSharedFillPixels = 16000;
+
+void FillRows(void* fill, int y0, int y1) {
+  const StripeFill& f = *static_cast<const StripeFill*>(fill);
+  const SoftClip rows{f.clip.x0, std::max(f.clip.y0, y0), f.clip.x1, std::min(f.clip.y1, y1)};
+  if (rows.y0 >= rows.y1) return;
+  for (int k = 0; k < f.count; ++k) {
+    const SDL_Vertex* quad = f.quads + 4 * k;
+    float top = quad[0].position.y, bottom = top;
+    for (int i = 1; i < 4; ++i) {
+      top = std::min(top, quad[i].position.y);
+      bottom = std::max(bottom, quad[i].position.y);
+    }
+    // Corners are cut to whole pixels: a margin of two rows keeps every row they can reach.
+    if (bottom < rows.y0 - 2 || top > rows.y1 + 2) continue;
+    if (AxisAligned(quad) && !SoftQuadMirrored(quad)) {
+      FillUprightQuad(f.into, f.source, quad, f.blend, f.smooth, rows.y0, rows.y1);
+    } else {
+      FillTexturedTriangles(f.into, rows, f.source, quad, kQuadIndices, 6, f.blend);
+    }
+  }
+}
+
+// The pixels a run's quads cover at most, by their bounds.
+double BoundsArea(const SDL_Vertex* quads, int count) {
+  double area = 0;
+  for (int k = 0; k < count; ++k) {
+    const SDL_Vertex* q = quads + 4 * k;
+    float x0 = q[0].position.x, x1 = x0, y0 = q[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+      x0 = std::min(x0, q[i].position.x);
+      x1 = std::max(x1, q[i].position.x);
+      y0 = std::min(y0, q[i].position.y);
+      y1 = std::max(y1, q[i].position.y);
+    }
+    area += static_cast<double>(x1 - x0) * (y1 - y0);
+  }
+  return area;
+}
+
+}  // namespace
 
 // Clears the frame picture to black, now.
 void SdlPlatform::ClearFrame() {
@@ -596,15 +654,16 @@ void SdlPlatform::DrawRunNow(const DrawRun& run) {
       SDL_RenderGetClipRect(renderer_, &r);
       clip = SoftClip{r.x, r.y, r.x + r.w, r.y + r.h};
     }
-    // A run filled by us is whole quads, four corners and six indices each.
-    for (int k = 0; k + 6 <= run.indices; k += 6) {
-      const SDL_Vertex* quad = frameVertices_.data() + run.firstVertex + k / 6 * 4;
-      if (AxisAligned(quad) && !SoftQuadMirrored(quad)) {
-        FillUprightQuad(into, run.source, quad, run.blend, renderQuality_ >= 0);
-      } else {
-        FillTexturedTriangles(into, clip, run.source, quad, kQuadIndices, 6, run.blend);
-      }
+    // A run filled by us is whole quads, four corners and six indices each. A large one is
+    // shared out among threads by stripes of rows.
+    StripeFill fill{into, run.source, clip, frameVertices_.data() + run.firstVertex, run.indices / 6, run.blend,
+                    renderQuality_ >= 0};
+    if (!(BoundsArea(fill.quads, fill.count) >= kSharedFillPixels)) {
+      FillRows(&fill, 0, into.height);
+      return;
     }
+    if (!softWorkers_) softWorkers_ = std::make_unique<SoftWorkers>(SoftWorkers::ThreadsFor(std::thread::hardware_concurrency()));
+    softWorkers_->Stripes(into.height, &FillRows, &fill);
     return;
   }
   SDL_SetTextureBlendMode(run.texture, static_cast<SDL_BlendMode>(run.blend));
@@ -825,6 +884,17 @@ bool SdlPlatform::PlacePicture(Picture& pic, const uint32_t* argb, int w, int h,
   if (large || w + 2 * kGutter > across || h + 2 * kGutter > down) {
     pic.texture = MakeTexture(argb, w, h, pitchPixels, mul);
     pic.own = true;
+    if (frame_ && pic.texture) {
+      // The software renderer lays a large picture on itself too, from a copy of its pixels.
+      auto texels = std::make_shared<std::vector<uint32_t>>(static_cast<size_t>(w) * h);
+      for (int y = 0; y < h; ++y) {
+        const uint32_t* row = argb + static_cast<size_t>(y) * pitchPixels;
+        uint32_t* out = texels->data() + static_cast<size_t>(y) * w;
+        for (int x = 0; x < w; ++x) out[x] = mul ? Premultiplied(row[x]) : row[x];
+      }
+      pic.pixels = SoftPixels{texels->data(), w, h, w};
+      pic.keep = std::move(texels);
+    }
     if (!pic.opaque && !mul) OpaqueBand(argb, w, h, pitchPixels, pic.ox0, pic.oy0, pic.ox1, pic.oy1);
     return pic.texture != nullptr;
   }

@@ -13,6 +13,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/soft_triangles.h"
+#include "platform/sdl/soft_workers.h"
 #include "platform/text_metrics.h"
 
 struct SDL_Window;
@@ -130,6 +131,7 @@ class SdlPlatform : public Platform {
     // With the software renderer, the texture's pixels where a picture of its own keeps them
     // (an atlas page's are found from the page).
     SoftPixels pixels;
+    std::shared_ptr<const std::vector<uint32_t>> keep;  // what `pixels` lies in, when it is ours
   };
   // One texture that many small pictures share, filled shelf by shelf.
   struct AtlasPage {
@@ -213,7 +215,8 @@ class SdlPlatform : public Platform {
   void DrawQuad(const Picture& pic, bool multiply, double x0, double y0, double w, double h,
                 const DrawTransform& t);
   struct DrawRun;
-  void Queue(SDL_Texture* tex, int blend, const SDL_Vertex* quad, bool alone, bool fill, const SoftPixels& source);
+  void Queue(SDL_Texture* tex, int blend, const SDL_Vertex* quad, bool alone, bool fill, const SoftPixels& source,
+             const std::shared_ptr<const std::vector<uint32_t>>& keep);
   void Flush();
   void SendRun(SDL_Texture* tex, int blend, bool fill, int firstVertex, int vertices, int firstIndex, int indices,
                const SoftPixels& source);
@@ -316,6 +319,8 @@ class SdlPlatform : public Platform {
     bool fill = false;  // filled into the frame picture by our own code rather than SDL's
     int firstVertex = 0, vertices = 0, firstIndex = 0, indices = 0;
     SoftPixels source;  // the texture's pixels, which a fill takes its texels from
+    // Holds those pixels while the run may be drawn, should their picture be painted again.
+    std::shared_ptr<const std::vector<uint32_t>> keep;
   };
   // The frame's quads and its draw calls, kept until the next frame so it can be drawn again
   // to be read back; the run under way starts at runVertex0_ and runIndex0_.
@@ -327,7 +332,9 @@ class SdlPlatform : public Platform {
   int batchBlend_ = 0;
   bool batchFill_ = false;
   SoftPixels batchSource_;
+  std::shared_ptr<const std::vector<uint32_t>> batchKeep_;
   bool clearPending_ = false;  // the frame picture is still to be cleared before the first draw
+  std::unique_ptr<SoftWorkers> softWorkers_;  // share the large fills, made with the first
   std::vector<SDL_Texture*> retired_;  // replaced while a frame was drawn; freed with the next
   double clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // the shown part of the target
   std::vector<TextTexture> textTextures_;

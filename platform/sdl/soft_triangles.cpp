@@ -157,6 +157,13 @@ inline __m128i LayTwo(__m128i s, __m128i d, __m128i tint) {
 // time where the processor has the lanes for it.
 template <int kBlend, bool kPlain, bool kBlit = false>
 void LayRun(uint32_t* out, const uint32_t* in, int n, const Tint& t) {
+  if constexpr (kBlend == SDL_BLENDMODE_NONE) {
+    // Untinted and unblended, each texel is the pixel.
+    if (kPlain || (t.r == 255 && t.g == 255 && t.b == 255 && t.a == 255)) {
+      std::copy_n(in, n, out);
+      return;
+    }
+  }
   int i = 0;
 #if defined(__SSE2__)
   if constexpr (kBlend != SDL_BLENDMODE_MUL) {
@@ -420,9 +427,9 @@ struct Axis {
 
 // A texel to a pixel: SDL blits such a rectangle without scaling it.
 template <int kBlend>
-void UnscaledRows(const SoftPixels& dst, const SoftPixels& src, const QuadRects& r, const Tint& tint) {
+void UnscaledRows(const SoftPixels& dst, const SoftPixels& src, const QuadRects& r, const Tint& tint, int j0, int j1) {
   const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-  for (int j = 0; j < r.dh; ++j) {
+  for (int j = j0; j < j1; ++j) {
     const uint32_t* in = src.pixels + static_cast<size_t>(r.sy + j) * src.pitch + r.sx;
     uint32_t* out = dst.pixels + static_cast<size_t>(r.dy + j) * dst.pitch + r.dx;
     if (kBlend == SDL_BLENDMODE_BLEND && plain) {
@@ -435,10 +442,10 @@ void UnscaledRows(const SoftPixels& dst, const SoftPixels& src, const QuadRects&
 
 // Scaled blockily: each pixel takes the texel its centre falls in, stepped in 16-bit fractions.
 template <int kBlend>
-void NearestRows(const SoftPixels& dst, const SoftPixels& src, const QuadRects& r, const Tint& tint) {
+void NearestRows(const SoftPixels& dst, const SoftPixels& src, const QuadRects& r, const Tint& tint, int j0, int j1) {
   const int64_t stepX = (static_cast<int64_t>(r.sw) << 16) / r.dw, stepY = (static_cast<int64_t>(r.sh) << 16) / r.dh;
-  int64_t fy = stepY / 2;
-  for (int j = 0; j < r.dh; ++j, fy += stepY) {
+  int64_t fy = stepY / 2 + j0 * stepY;
+  for (int j = j0; j < j1; ++j, fy += stepY) {
     const int ty = std::min(static_cast<int>(fy >> 16), r.sh - 1);
     const uint32_t* in = src.pixels + static_cast<size_t>(r.sy + ty) * src.pitch + r.sx;
     uint32_t* out = dst.pixels + static_cast<size_t>(r.dy + j) * dst.pitch + r.dx;
@@ -453,9 +460,9 @@ void NearestRows(const SoftPixels& dst, const SoftPixels& src, const QuadRects& 
 }
 
 template <int kBlend>
-void ScaledRows(const SoftPixels& dst, const SoftPixels& src, const QuadRects& r, const Tint& tint) {
+void ScaledRows(const SoftPixels& dst, const SoftPixels& src, const QuadRects& r, const Tint& tint, int j0, int j1) {
   const Axis ax(r.sw, r.dw), ay(r.sh, r.dh);
-  for (int j = 0; j < r.dh; ++j) {
+  for (int j = j0; j < j1; ++j) {
     int ty = 0, fy = 0;
     ay.At(j, ty, fy);
     const uint32_t* row0 = src.pixels + static_cast<size_t>(r.sy + ty) * src.pitch + r.sx;
@@ -515,32 +522,36 @@ bool SoftUprightQuadSupported(const SDL_Vertex* q, int blend, int texW, int texH
   return r.dx >= clip.x0 && r.dy >= clip.y0 && r.dx + r.dw <= clip.x1 && r.dy + r.dh <= clip.y1;
 }
 
-void FillUprightQuad(const SoftPixels& dst, const SoftPixels& src, const SDL_Vertex* q, int blend, bool smooth) {
+void FillUprightQuad(const SoftPixels& dst, const SoftPixels& src, const SDL_Vertex* q, int blend, bool smooth,
+                     int rowFrom, int rowTo) {
   if (!dst.pixels || !src.pixels) return;
   const QuadRects r = RectsOf(q, src.width, src.height);
   if (r.dx < 0 || r.dy < 0 || r.dx + r.dw > dst.width || r.dy + r.dh > dst.height || r.sw <= 0 || r.sh <= 0 ||
       r.dw <= 0 || r.dh <= 0 || r.sx < 0 || r.sy < 0 || r.sx + r.sw > src.width || r.sy + r.sh > src.height) {
     return;
   }
+  // The quad's rows that lie in the rows asked for.
+  const int j0 = std::max(0, rowFrom - r.dy), j1 = std::min(r.dh, rowTo - r.dy);
+  if (j0 >= j1) return;
   const SDL_Color c = q[0].color;
   const Tint tint{c.r, c.g, c.b, c.a};
   const bool unscaled = r.sw == r.dw && r.sh == r.dh;
   switch (blend) {
     case SDL_BLENDMODE_BLEND:
-      if (unscaled) return UnscaledRows<SDL_BLENDMODE_BLEND>(dst, src, r, tint);
-      if (!smooth) return NearestRows<SDL_BLENDMODE_BLEND>(dst, src, r, tint);
-      return ScaledRows<SDL_BLENDMODE_BLEND>(dst, src, r, tint);
+      if (unscaled) return UnscaledRows<SDL_BLENDMODE_BLEND>(dst, src, r, tint, j0, j1);
+      if (!smooth) return NearestRows<SDL_BLENDMODE_BLEND>(dst, src, r, tint, j0, j1);
+      return ScaledRows<SDL_BLENDMODE_BLEND>(dst, src, r, tint, j0, j1);
     case SDL_BLENDMODE_ADD:
-      if (unscaled) return UnscaledRows<SDL_BLENDMODE_ADD>(dst, src, r, tint);
-      if (!smooth) return NearestRows<SDL_BLENDMODE_ADD>(dst, src, r, tint);
-      return ScaledRows<SDL_BLENDMODE_ADD>(dst, src, r, tint);
+      if (unscaled) return UnscaledRows<SDL_BLENDMODE_ADD>(dst, src, r, tint, j0, j1);
+      if (!smooth) return NearestRows<SDL_BLENDMODE_ADD>(dst, src, r, tint, j0, j1);
+      return ScaledRows<SDL_BLENDMODE_ADD>(dst, src, r, tint, j0, j1);
     case SDL_BLENDMODE_MUL:
-      if (unscaled) return UnscaledRows<SDL_BLENDMODE_MUL>(dst, src, r, tint);
-      if (!smooth) return NearestRows<SDL_BLENDMODE_MUL>(dst, src, r, tint);
-      return ScaledRows<SDL_BLENDMODE_MUL>(dst, src, r, tint);
+      if (unscaled) return UnscaledRows<SDL_BLENDMODE_MUL>(dst, src, r, tint, j0, j1);
+      if (!smooth) return NearestRows<SDL_BLENDMODE_MUL>(dst, src, r, tint, j0, j1);
+      return ScaledRows<SDL_BLENDMODE_MUL>(dst, src, r, tint, j0, j1);
     default:
-      if (unscaled) return UnscaledRows<SDL_BLENDMODE_NONE>(dst, src, r, tint);
-      if (!smooth) return NearestRows<SDL_BLENDMODE_NONE>(dst, src, r, tint);
-      return ScaledRows<SDL_BLENDMODE_NONE>(dst, src, r, tint);
+      if (unscaled) return UnscaledRows<SDL_BLENDMODE_NONE>(dst, src, r, tint, j0, j1);
+      if (!smooth) return NearestRows<SDL_BLENDMODE_NONE>(dst, src, r, tint, j0, j1);
+      return ScaledRows<SDL_BLENDMODE_NONE>(dst, src, r, tint, j0, j1);
   }
 }

@@ -42,4 +42,6 @@ bool SoftUprightQuadSupported(const SDL_Vertex* quad, int blend, int texWidth, i
 // Copies the picture under an upright quad onto `dst`, tinted and laid on in `blend`, as SDL's
 // software renderer copies such a rectangle: a texel to a pixel where the sizes match, else
 // scaled smoothly between the four nearest texels or blockily from the texel under each pixel.
-void FillUprightQuad(const SoftPixels& dst, const SoftPixels& src, const SDL_Vertex* quad, int blend, bool smooth);
+// Only the target's rows rowFrom <= y < rowTo change; each comes out as a whole copy makes it.
+void FillUprightQuad(const SoftPixels& dst, const SoftPixels& src, const SDL_Vertex* quad, int blend, bool smooth,
+                     int rowFrom = 0, int rowTo = 1 << 30);

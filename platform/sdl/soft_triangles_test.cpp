@@ -58,7 +58,7 @@ TEST_P(SoftTriangles, MatchSdlPixelForPixel) {
   std::uniform_real_distribution<float> at(tc.lo, tc.hi), share(0, 1), turn(0, 6.2832f), len(4, 40);
   std::uniform_int_distribution<int> byte(0, 255);
   std::vector<uint32_t> mine(kW * kH);
-  long differing = 0, drawn = 0;
+  long differing = 0, stripedDiffering = 0, drawn = 0;
   for (int round = 0; round < 200; ++round) {
     const std::vector<uint32_t> background = Noise(rng, kW * kH, false);
     SDL_Color colour{255, 255, 255, 255};
@@ -140,13 +140,27 @@ TEST_P(SoftTriangles, MatchSdlPixelForPixel) {
     } else {
       FillTexturedTriangles(into, SoftClip{0, 0, kW, kH}, from, v, indices, count, tc.blend);
     }
+    // Laid a stripe of rows at a time, as threads share a large fill, it comes out the same.
+    std::vector<uint32_t> striped = background;
+    const SoftPixels stripedInto{striped.data(), kW, kH, kW};
+    const int stripe = 1 + round % 9;
+    for (int y0 = 0; y0 < kH; y0 += stripe) {
+      const int y1 = std::min(kH, y0 + stripe);
+      if (tc.upright && !tc.mirrored) {
+        FillUprightQuad(stripedInto, from, v, tc.blend, !tc.blocky, y0, y1);
+      } else {
+        FillTexturedTriangles(stripedInto, SoftClip{0, y0, kW, y1}, from, v, indices, count, tc.blend);
+      }
+    }
     const uint32_t* theirs = static_cast<const uint32_t*>(target->pixels);
     for (int i = 0; i < kW * kH; ++i) {
       differing += theirs[i] != mine[i];
+      stripedDiffering += striped[i] != mine[i];
       drawn += theirs[i] != background[i];
     }
   }
   EXPECT_EQ(differing, 0) << "of " << drawn << " pixels SDL changed";
+  EXPECT_EQ(stripedDiffering, 0) << "laid by stripes of rows";
   EXPECT_GT(drawn, 3000);  // the rounds really drew
   SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(renderer);
