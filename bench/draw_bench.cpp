@@ -8,6 +8,8 @@
 //   cellblock_draw_bench --renderer NAME [...]          one renderer
 //   cellblock_draw_bench --effects 0 [...]              the same without the splashes, spurts,
 //                                                       puffs and puddles kept on screen
+//   cellblock_draw_bench --empty 1 [...]                frames with nothing on them: what clearing
+//                                                       and showing a frame costs the renderer alone
 //   cellblock_draw_bench --side-by-side A.png B.png OUT.png
 //       writes A and B side by side with a map of where they differ, and reports how many do
 #include <SDL.h>
@@ -31,6 +33,8 @@
 #include "bench/allocation_count.h"
 #include "bench/busiest_scene.h"
 #include "bench/scene_stir.h"
+#include "platform/assets.h"
+#include "platform/display_list.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/frame.h"
 #include "shell/game.h"
@@ -47,6 +51,7 @@ struct Options {
   std::string renderer;  // empty: every renderer, each in a child process
   std::string shots;     // folder for a picture of the scene, per renderer
   bool effects = true;   // keep every effect pool busy in view
+  bool empty = false;    // time empty frames instead of the scene
 };
 
 double Percentile(std::vector<double> v, double p) {
@@ -76,6 +81,22 @@ int RunOne(const Options& o) {
     SdlPlatform platform(ScratchSettings(root, kStageW, kStageH));
     if (!platform.Ok() || platform.RendererName() != o.renderer) {
       std::printf("%-10s unavailable\n", o.renderer.c_str());
+      std::filesystem::remove_all(root);
+      return 0;
+    }
+    if (o.empty) {
+      // The floor under every frame: the renderer clears the stage and shows it.
+      const DisplayList nothing;
+      const AssetCatalogue none;
+      std::vector<double> draw;
+      draw.reserve(o.frames);
+      for (int i = 0; i < kSettleFrames + o.frames; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        platform.Present(nothing, none);
+        if (i >= kSettleFrames) draw.push_back(Millis(std::chrono::steady_clock::now() - t0));
+      }
+      std::printf("%-10s empty frames  draw ms median %.3f p99 %.3f\n", o.renderer.c_str(), Percentile(draw, 0.5),
+                  Percentile(draw, 0.99));
       std::filesystem::remove_all(root);
       return 0;
     }
@@ -157,6 +178,8 @@ int RunAll(const Options& o, const char* self) {
     }
     args.push_back("--effects");
     args.push_back(o.effects ? "1" : "0");
+    args.push_back("--empty");
+    args.push_back(o.empty ? "1" : "0");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -230,6 +253,7 @@ int main(int argc, char** argv) {
     if (key == "--renderer") o.renderer = argv[i + 1];
     if (key == "--shots") o.shots = argv[i + 1];
     if (key == "--effects") o.effects = std::atoi(argv[i + 1]) != 0;
+    if (key == "--empty") o.empty = std::atoi(argv[i + 1]) != 0;
   }
   // Without a display the off-screen driver still runs the renderers that need none.
   if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
