@@ -27,7 +27,8 @@ one() {
   done_runs=$(grep -m1 'stat::number_of_executed_units' "$work/log" | awk '{print $2}')
   # A forked run gives only its running count.
   [ -z "$done_runs" ] && done_runs=$(grep -oE '^#[0-9]+' "$work/log" | tail -1 | tr -d '#')
-  crashes=$(find "$work/crashes" -type f | wc -l)
+  # Inputs that were only slow are kept too, but are not failures.
+  crashes=$(find "$work/crashes" -type f ! -name 'slow-unit-*' | wc -l)
   printf '%-18s runs %-9s time %5ss crashes %s exit %s\n' "$t" "${done_runs:-0}" "$took" "$crashes" "$rc" \
     | tee -a "$build/fuzz-work/summary"
 }
