@@ -14,11 +14,10 @@ namespace {
 constexpr int kHeads = 103;
 // The face parts are drawn for a face of this protrusion; each head moves them to its own.
 constexpr double kFaceEyeX = 6.9, kFaceEyeY = -18.6;
-constexpr double kMouthX = 10.5, kMouthY = -11.7;
 // The box every head is painted in, around the neck joint.
 constexpr double kLeft = -17, kTop = -37, kRight = 18, kBottom = 7;
 
-constexpr uint32_t kEyeWhite = 0xFFF7F4EE, kIris = 0xFF3B2C22, kBrowInk = 0xFF4A3A30;
+constexpr uint32_t kEyeWhite = 0xFFF7F4EE, kIris = 0xFF3B2C22;
 constexpr uint32_t kTattooInk = 0xC0283450;
 
 // Heads of each skin group but the plain one, and each group's share of the plain skin.

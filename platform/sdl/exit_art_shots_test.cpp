@@ -32,7 +32,6 @@ struct ExitArtShotsTest : RealGameTest {
   }
   // A new career, back at the title to put its character where a picture wants it.
   void CareerAtTitle() {
-    Game& g = *game_;
     OpenTitle(2028);
     StartNewCareer();
     ExitToTitle();
