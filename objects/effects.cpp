@@ -314,6 +314,12 @@ void CreateSpurt(Game& g, int style, double size, int dir, double angle, double 
     ChangeColour(g, sprite, 1, 1, 1);
     g.spurtAlpha[s] = 0.25 + RandomDecimal(g, 0, 1) / 2;
   }
+  // A puff's sprite serves flames and smoke alike, each with its own blend.
+  if (ValidHandle(g.display, sprite)) {
+    g.display.blend[sprite] = style == kStyleFlame   ? BlendMode::Screen
+                              : style == kStyleSmoke ? BlendMode::Difference
+                                                     : BlendMode::Normal;
+  }
   SetAlpha(g, sprite, g.spurtAlpha[s]);
   if (dir == 0) dir = Rnd(g, 0, 1) == 0 ? -1 : 1;
   g.spurtDir[s] = dir < 0 ? -1 : 1;

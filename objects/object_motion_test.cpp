@@ -462,6 +462,14 @@ TEST_F(ObjectMotionTest, SpurtsNeedASizeAboveATenthAndBloodNeedsGore) {
   EXPECT_EQ(g.spurtRotor, 1);
   CreateSpurt(g, 11, 1, 0, 0, 400, 300, 300);
   EXPECT_EQ(g.spurtRotor, 11) << "a puff right after a liquid takes the first puff slot";
+  EXPECT_EQ(g.display.blend[g.spurtSprite[11]], BlendMode::Difference) << "smoke";
+  EXPECT_EQ(g.display.blend[g.spurtSprite[1]], BlendMode::Normal) << "a liquid";
+  CreateSpurt(g, 10, 1, 0, 0, 400, 300, 300);
+  EXPECT_EQ(g.display.blend[g.spurtSprite[12]], BlendMode::Screen) << "a flame";
+  g.spurtRotor = 10;  // the next puff takes the smoke's slot again: a flame now
+  CreateSpurt(g, 10, 1, 0, 0, 400, 300, 300);
+  EXPECT_EQ(g.display.blend[g.spurtSprite[11]], BlendMode::Screen);
+  g.spurtRotor = 11;
   CreateSpurt(g, 3, 1, 0, 0, 400, 300, 300);
   EXPECT_EQ(g.spurtRotor, 1);
   g.optGore = 0;

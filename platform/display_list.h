@@ -9,7 +9,9 @@
 struct AssetCatalogue;
 
 enum class DisplayKind : uint8_t { None = 0, Sprite, Clip, Bitmap, Text };
-enum class BlendMode : uint8_t { Normal = 0, Multiply };
+// Screen lightens what lies under it (flames); difference lays on how far the picture's colour is
+// from what lies under it (smoke).
+enum class BlendMode : uint8_t { Normal = 0, Multiply, Screen, Difference };
 
 struct DisplayList {
   // Parallel tables indexed by handle; slot 0 is never used.

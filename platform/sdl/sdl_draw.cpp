@@ -243,7 +243,8 @@ void SdlPlatform::DrawImage(const DisplayList& d, const AssetCatalogue& cat, int
   if (!t.visible || t.alpha <= 0) return;
   const int frames = std::max(1, entry.frames);
   const int frame = std::clamp(d.frame[h], 1, frames);
-  const bool mul = d.blend[h] == BlendMode::Multiply;
+  const BlendMode blend = d.blend[h];
+  const bool mul = TakesPremultiplied(blend);
   AssetTextures& at = EntryTextures(cat, index);
   if (!at.filePath.empty()) {
     Picture file;
@@ -256,7 +257,7 @@ void SdlPlatform::DrawImage(const DisplayList& d, const AssetCatalogue& cat, int
       file.u1 = static_cast<float>(std::min(1.0, frame * cell / at.fileWidth));
     }
     if (file.texture) {
-      DrawQuad(file, mul, -entry.originX, -entry.originY, entry.width, entry.height, t);
+      DrawQuad(file, blend, -entry.originX, -entry.originY, entry.width, entry.height, t);
       return;
     }
   }
@@ -276,7 +277,7 @@ void SdlPlatform::DrawImage(const DisplayList& d, const AssetCatalogue& cat, int
     // Making the copy may have started the atlas again, emptying the plain picture.
     if (!pic->texture) return;
   }
-  DrawQuad(*pic, mul, -entry.originX + pic->x0 * entry.width, -entry.originY + pic->y0 * entry.height,
+  DrawQuad(*pic, blend, -entry.originX + pic->x0 * entry.width, -entry.originY + pic->y0 * entry.height,
            (pic->x1 - pic->x0) * entry.width, (pic->y1 - pic->y0) * entry.height, shown);
 }
 
@@ -349,11 +350,11 @@ void SdlPlatform::DrawText(const DisplayList& d, int h) {
     x0 = snap(x0, t.a * view_.sx, t.tx * view_.sx + view_.x);
     y0 = snap(y0, t.d * view_.sy, t.ty * view_.sy + view_.y);
   }
-  DrawQuad(pic, mul, x0, y0, w, ht, t);
+  DrawQuad(pic, mul ? BlendMode::Multiply : BlendMode::Normal, x0, y0, w, ht, t);
 }
 
 // Draws a picture over the local rectangle (x0, y0, w, h) through a transform, tinted.
-void SdlPlatform::DrawQuad(const Picture& pic, bool multiply, double x0, double y0, double w, double h,
+void SdlPlatform::DrawQuad(const Picture& pic, BlendMode blend, double x0, double y0, double w, double h,
                            const DrawTransform& t) {
   const double alpha = std::clamp(t.alpha, 0.0, 1.0);
   if (alpha <= 0 || w <= 0 || h <= 0) return;
@@ -425,15 +426,24 @@ void SdlPlatform::DrawQuad(const Picture& pic, bool multiply, double x0, double 
       fill = !AxisAligned(v) || SoftQuadMirrored(v) ||
              SoftUprightQuadSupported(v, mode, source.width, source.height, clip, renderQuality_ >= 0);
     }
+    // SDL's software renderer has only its own four blends: a picture of ours it must draw
+    // itself (one replaced by a file) blends normally.
+    if (software_ && !fill && (mode == SoftScreenBlend() || mode == kSoftDifferenceBlend)) mode = SDL_BLENDMODE_BLEND;
     Queue(pic.texture, mode, v, alone && !fill, fill, source, pic.keep);
   };
   const auto draw = [&](SDL_BlendMode mode, double r, double g, double b, double a) {
     piece(x0, y0, w, h, u0, v0, u1, v1, mode, r, g, b, a);
   };
-  if (multiply) {
-    // MUL takes the source colour unweighted by its alpha: the texture is premultiplied, and so
-    // is the vertex colour, so a faint overlay only faintly darkens.
-    draw(SDL_BLENDMODE_MUL, t.red * alpha, t.green * alpha, t.blue * alpha, alpha);
+  if (blend == BlendMode::Multiply || (blend == BlendMode::Screen && screenBlend_)) {
+    // MUL and screen take the source colour unweighted by its alpha: the texture is
+    // premultiplied, and so is the vertex colour, so a faint overlay only faintly darkens (or
+    // lightens).
+    const SDL_BlendMode mode = blend == BlendMode::Multiply ? SDL_BLENDMODE_MUL : static_cast<SDL_BlendMode>(SoftScreenBlend());
+    draw(mode, t.red * alpha, t.green * alpha, t.blue * alpha, alpha);
+    return;
+  }
+  if (blend == BlendMode::Difference && software_) {
+    draw(static_cast<SDL_BlendMode>(kSoftDifferenceBlend), t.red, t.green, t.blue, alpha);
     return;
   }
   // A large picture that hides what lies behind it needs no blending, which costs the most per

@@ -176,6 +176,15 @@ bool SdlPlatform::OpenWindow(const SdlSettings& settings) {
     rendererName_ = info.name ? info.name : "";
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   }
+  // The screen blend, where the renderer composes it from its blend factors; the software
+  // renderer's frames are laid on by our own fills, which have it.
+  screenBlend_ = software_;
+  if (!software_) {
+    if (SDL_Texture* probe = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
+      screenBlend_ = SDL_SetTextureBlendMode(probe, static_cast<SDL_BlendMode>(SoftScreenBlend())) == 0;
+      SDL_DestroyTexture(probe);
+    }
+  }
   atlasW_ = maxTextureW_ > 0 ? std::min(kAtlasW, maxTextureW_) : kAtlasW;
   atlasH_ = maxTextureH_ > 0 ? std::min(kAtlasH, maxTextureH_) : kAtlasH;
   Trace("Renderer: " + rendererName_);

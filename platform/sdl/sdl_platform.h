@@ -212,8 +212,12 @@ class SdlPlatform : public Platform {
   void DrawObject(const DisplayList& d, const AssetCatalogue& cat, int h);
   void DrawImage(const DisplayList& d, const AssetCatalogue& cat, int h);
   void DrawText(const DisplayList& d, int h);
-  void DrawQuad(const Picture& pic, bool multiply, double x0, double y0, double w, double h,
+  void DrawQuad(const Picture& pic, BlendMode blend, double x0, double y0, double w, double h,
                 const DrawTransform& t);
+  // Pictures drawn in this blend are taken premultiplied by their alpha.
+  bool TakesPremultiplied(BlendMode blend) const {
+    return blend == BlendMode::Multiply || (blend == BlendMode::Screen && screenBlend_);
+  }
   struct DrawRun;
   void Queue(SDL_Texture* tex, int blend, const SDL_Vertex* quad, bool alone, bool fill, const SoftPixels& source,
              const std::shared_ptr<const std::vector<uint32_t>>& keep);
@@ -287,6 +291,7 @@ class SdlPlatform : public Platform {
   int outputTargetW_ = 0, outputTargetH_ = 0;
   std::string rendererName_;
   bool software_ = false;  // SDL's software renderer draws the frames
+  bool screenBlend_ = false;  // the screen blend can be drawn (else such pictures blend normally)
   int drawCalls_ = 0;
   int maxTextureW_ = 0, maxTextureH_ = 0;
   int stageW_ = 0, stageH_ = 0;

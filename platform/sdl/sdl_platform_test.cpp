@@ -598,6 +598,13 @@ TEST_F(SdlPlatformTest, TintsAndBlendModesColourWhatIsBeneath) {
       {"half-transparent multiply", 0xFFFFFF, 0xC0C0C0, 255, 0.5, 1, 1, 1, BlendMode::Multiply, 0xE0E0E0},
       {"faint texture multiply", 0x808080, 0x808080, 128, 1, 1, 1, 1, BlendMode::Multiply, 0x606060},
       {"opaque multiply", 0x80FF80, 0x808080, 255, 1, 1, 1, 1, BlendMode::Multiply, 0x408040},
+      {"half screen", 0x808080, 0x808080, 255, 0.5, 1, 1, 1, BlendMode::Screen, 0xA0A0A0},
+      {"faint texture screen", 0x808080, 0x808080, 128, 1, 1, 1, 1, BlendMode::Screen, 0xA0A0A0},
+      {"opaque screen", 0x204080, 0x808080, 255, 1, 1, 1, 1, BlendMode::Screen, 0x90A0C0},
+      // Difference is laid on by the software renderer's own fills; the GPU renderers, whose
+      // blend factors cannot make it, blend such a picture normally.
+      {"difference", 0x336699, 0xFFFFFF, 255, 1, 1, 1, 1, BlendMode::Difference, 0xCC9966},
+      {"half difference", 0x000000, 0xFFFFFF, 255, 0.5, 1, 1, 1, BlendMode::Difference, 0x808080},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -612,9 +619,15 @@ TEST_F(SdlPlatformTest, TintsAndBlendModesColourWhatIsBeneath) {
     display_.blend[h] = c.blend;
     Draw();
     const uint32_t got = At(50, 50);
-    EXPECT_NEAR(Red(got), Red(c.expected), 6.0);
-    EXPECT_NEAR(Green(got), Green(c.expected), 6.0);
-    EXPECT_NEAR(Blue(got), Blue(c.expected), 6.0);
+    const bool normally = c.blend == BlendMode::Difference && platform_->RendererName() != "software";
+    const auto mixed = [&](int shift) {
+      const double u = (c.under >> shift) & 255, o = (c.rgb >> shift) & 255;
+      return static_cast<uint32_t>(std::lround(u + (o - u) * c.alpha)) << shift;
+    };
+    const uint32_t expected = normally ? mixed(16) | mixed(8) | mixed(0) : c.expected;
+    EXPECT_NEAR(Red(got), Red(expected), 6.0);
+    EXPECT_NEAR(Green(got), Green(expected), 6.0);
+    EXPECT_NEAR(Blue(got), Blue(expected), 6.0);
     EXPECT_EQ(At(150, 50), c.under ? (c.under | 0xFF000000) : 0xFF000000) << "beside the overlay";
   }
 }

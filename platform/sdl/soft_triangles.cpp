@@ -60,6 +60,9 @@ struct Stepper {
   }
 };
 
+// The two blends of our own, as the fills' template codes.
+constexpr int kLayScreen = 100, kLayDifference = 101;
+
 struct Tint {
   uint32_t r = 255, g = 255, b = 255, a = 255;
 };
@@ -90,6 +93,13 @@ inline uint32_t Lay(uint32_t s, uint32_t d, const Tint& t) {
       sb = sb * sa / 255;
     }
     return Pack(da, std::min(255u, dr + sr), std::min(255u, dg + sg), std::min(255u, db + sb));
+  } else if constexpr (kBlend == kLayScreen) {
+    return Pack(da, dr + sr * (255 - dr) / 255, dg + sg * (255 - dg) / 255, db + sb * (255 - db) / 255);
+  } else if constexpr (kBlend == kLayDifference) {
+    const uint32_t k = 255 - sa;
+    const auto apart = [](uint32_t a, uint32_t b) { return a > b ? a - b : b - a; };
+    return Pack(da, (dr * k + apart(sr, dr) * sa) / 255, (dg * k + apart(sg, dg) * sa) / 255,
+                (db * k + apart(sb, db) * sa) / 255);
   } else if constexpr (kBlend == SDL_BLENDMODE_MUL) {
     const uint32_t k = 255 - sa;
     return Pack(std::min(255u, (sa * da + da * k) / 255), std::min(255u, (sr * dr + dr * k) / 255),
@@ -166,7 +176,7 @@ void LayRun(uint32_t* out, const uint32_t* in, int n, const Tint& t) {
   }
   int i = 0;
 #if defined(__SSE2__)
-  if constexpr (kBlend != SDL_BLENDMODE_MUL) {
+  if constexpr (kBlend == SDL_BLENDMODE_NONE || kBlend == SDL_BLENDMODE_BLEND || kBlend == SDL_BLENDMODE_ADD) {
     const __m128i tint = _mm_set_epi16(static_cast<short>(t.a), static_cast<short>(t.r), static_cast<short>(t.g),
                                        static_cast<short>(t.b), static_cast<short>(t.a), static_cast<short>(t.r),
                                        static_cast<short>(t.g), static_cast<short>(t.b));
@@ -236,8 +246,10 @@ SpanFn SpanFor(int blend, bool plain) {
       return SpanFor<SDL_BLENDMODE_ADD>(plain);
     case SDL_BLENDMODE_MUL:
       return SpanFor<SDL_BLENDMODE_MUL>(plain);
+    case kSoftDifferenceBlend:
+      return SpanFor<kLayDifference>(plain);
     default:
-      return SpanFor<SDL_BLENDMODE_NONE>(plain);
+      return blend == SoftScreenBlend() ? SpanFor<kLayScreen>(plain) : SpanFor<SDL_BLENDMODE_NONE>(plain);
   }
 }
 
@@ -371,7 +383,15 @@ bool SoftQuadMirrored(const SDL_Vertex* q) {
 
 bool SoftBlendSupported(int blend) {
   return blend == SDL_BLENDMODE_NONE || blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_ADD ||
-         blend == SDL_BLENDMODE_MUL;
+         blend == SDL_BLENDMODE_MUL || blend == SoftScreenBlend() || blend == kSoftDifferenceBlend;
+}
+
+int SoftScreenBlend() {
+  // The colour: the source times what is left to lighten, added; the alpha stays the target's.
+  static const int screen = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR, SDL_BLENDFACTOR_ONE,
+                                                       SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                                       SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+  return screen;
 }
 
 void FillTexturedTriangles(const SoftPixels& dst, const SoftClip& clip, const SoftPixels& src,
@@ -489,6 +509,15 @@ void ScaledRows(const SoftPixels& dst, const SoftPixels& src, const QuadRects& r
   }
 }
 
+// A texel to a pixel, blockily or smoothly, by the sizes and the scaling.
+template <int kBlend>
+void UprightRows(const SoftPixels& dst, const SoftPixels& src, const QuadRects& r, const Tint& tint, int j0, int j1,
+                 bool unscaled, bool smooth) {
+  if (unscaled) return UnscaledRows<kBlend>(dst, src, r, tint, j0, j1);
+  if (!smooth) return NearestRows<kBlend>(dst, src, r, tint, j0, j1);
+  return ScaledRows<kBlend>(dst, src, r, tint, j0, j1);
+}
+
 }  // namespace
 
 bool SoftUprightQuadSupported(const SDL_Vertex* q, int blend, int texW, int texH, const SoftClip& clip, bool smooth) {
@@ -538,20 +567,15 @@ void FillUprightQuad(const SoftPixels& dst, const SoftPixels& src, const SDL_Ver
   const bool unscaled = r.sw == r.dw && r.sh == r.dh;
   switch (blend) {
     case SDL_BLENDMODE_BLEND:
-      if (unscaled) return UnscaledRows<SDL_BLENDMODE_BLEND>(dst, src, r, tint, j0, j1);
-      if (!smooth) return NearestRows<SDL_BLENDMODE_BLEND>(dst, src, r, tint, j0, j1);
-      return ScaledRows<SDL_BLENDMODE_BLEND>(dst, src, r, tint, j0, j1);
+      return UprightRows<SDL_BLENDMODE_BLEND>(dst, src, r, tint, j0, j1, unscaled, smooth);
     case SDL_BLENDMODE_ADD:
-      if (unscaled) return UnscaledRows<SDL_BLENDMODE_ADD>(dst, src, r, tint, j0, j1);
-      if (!smooth) return NearestRows<SDL_BLENDMODE_ADD>(dst, src, r, tint, j0, j1);
-      return ScaledRows<SDL_BLENDMODE_ADD>(dst, src, r, tint, j0, j1);
+      return UprightRows<SDL_BLENDMODE_ADD>(dst, src, r, tint, j0, j1, unscaled, smooth);
     case SDL_BLENDMODE_MUL:
-      if (unscaled) return UnscaledRows<SDL_BLENDMODE_MUL>(dst, src, r, tint, j0, j1);
-      if (!smooth) return NearestRows<SDL_BLENDMODE_MUL>(dst, src, r, tint, j0, j1);
-      return ScaledRows<SDL_BLENDMODE_MUL>(dst, src, r, tint, j0, j1);
+      return UprightRows<SDL_BLENDMODE_MUL>(dst, src, r, tint, j0, j1, unscaled, smooth);
+    case kSoftDifferenceBlend:
+      return UprightRows<kLayDifference>(dst, src, r, tint, j0, j1, unscaled, smooth);
     default:
-      if (unscaled) return UnscaledRows<SDL_BLENDMODE_NONE>(dst, src, r, tint, j0, j1);
-      if (!smooth) return NearestRows<SDL_BLENDMODE_NONE>(dst, src, r, tint, j0, j1);
-      return ScaledRows<SDL_BLENDMODE_NONE>(dst, src, r, tint, j0, j1);
+      if (blend == SoftScreenBlend()) return UprightRows<kLayScreen>(dst, src, r, tint, j0, j1, unscaled, smooth);
+      return UprightRows<SDL_BLENDMODE_NONE>(dst, src, r, tint, j0, j1, unscaled, smooth);
   }
 }

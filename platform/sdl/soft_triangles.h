@@ -31,6 +31,13 @@ bool SoftQuadMirrored(const SDL_Vertex* quad);
 // Whether a blend is one FillTexturedTriangles lays on.
 bool SoftBlendSupported(int blend);
 
+// Two blends beyond SDL's own four. Screen lightens: each channel becomes d + s (255 - d) / 255,
+// the source premultiplied by its alpha and tinted; it is the blend SDL's GPU renderers compose
+// from their factors (SoftScreenBlend). Difference lays on |s - d| by the source's alpha, which no
+// blend factors can make: only our fills lay it, and its code is never given to SDL.
+int SoftScreenBlend();
+constexpr int kSoftDifferenceBlend = 0x7E000000;
+
 // Whether SDL would copy this quad (corners clockwise from the top left, as a rectangle along
 // the axes, texture coordinates growing rightwards and downwards) as a rectangle that
 // FillUprightQuad lays the same: wholly inside `clip`, and, for an untinted plain blend scaled

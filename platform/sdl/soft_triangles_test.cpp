@@ -167,6 +167,61 @@ TEST_P(SoftTriangles, MatchSdlPixelForPixel) {
   SDL_FreeSurface(target);
 }
 
+// The two blends SDL's software renderer has not: screen lightens by the premultiplied source,
+// difference lays on how far the source is from the target, by the source's alpha. Each over an
+// upright quad and a turned one, which go by different fills.
+TEST(SoftBlends, ScreenAndDifferenceKeepTheirRules) {
+  struct Case {
+    const char* what;
+    int blend;
+    uint32_t texel, under;
+    SDL_Color tint;
+    uint32_t want;
+  };
+  const int screen = SoftScreenBlend(), difference = kSoftDifferenceBlend;
+  const SDL_Color plain{255, 255, 255, 255};
+  const Case cases[] = {
+      {"screen over black shows the source", screen, 0xFF60A0C0, 0xFF000000, plain, 0xFF60A0C0},
+      {"screen over white stays white", screen, 0xFF60A0C0, 0xFFFFFFFF, plain, 0xFFFFFFFF},
+      {"screen of black changes nothing", screen, 0xFF000000, 0xFF336699, plain, 0xFF336699},
+      {"screen lightens by what is left", screen, 0xFF808080, 0xFF808080, plain, 0xFFBFBFBF},
+      {"screen takes the target's alpha", screen, 0xFF808080, 0x40808080, plain, 0x40BFBFBF},
+      {"a faint screen lightens faintly", screen, 0xFF808080, 0xFF808080, {128, 128, 128, 128}, 0xFF9F9F9F},
+      {"difference of white inverts", difference, 0xFFFFFFFF, 0xFF336699, plain, 0xFFCC9966},
+      {"difference of the same colour is black", difference, 0xFF336699, 0xFF336699, plain, 0xFF000000},
+      {"difference of black changes nothing", difference, 0xFF000000, 0xFF336699, plain, 0xFF336699},
+      {"a clear difference changes nothing", difference, 0x00FFFFFF, 0xFF336699, plain, 0xFF336699},
+      {"half a difference is halfway", difference, 0xFFFFFFFF, 0xFF000000, {255, 255, 255, 128}, 0xFF808080},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(SoftBlendSupported(c.blend));
+    std::vector<uint32_t> texels(8 * 8, c.texel);
+    const SoftPixels from{texels.data(), 8, 8, 8};
+    for (bool turned : {false, true}) {
+      std::vector<uint32_t> target(16 * 16, c.under);
+      const SoftPixels into{target.data(), 16, 16, 16};
+      SDL_Vertex v[4]{};
+      const float xs[4] = {2, 10, 10, 2}, ys[4] = {2, 2, 10, 10}, us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+      for (int i = 0; i < 4; ++i) {
+        // Turned a little about the middle, the quad still covers the pixel at (6, 6).
+        const float dx = xs[i] - 6, dy = ys[i] - 6;
+        v[i].position = turned ? SDL_FPoint{6 + dx * 0.96f - dy * 0.28f, 6 + dx * 0.28f + dy * 0.96f} : SDL_FPoint{xs[i], ys[i]};
+        v[i].tex_coord = SDL_FPoint{us[i], vs[i]};
+        v[i].color = c.tint;
+      }
+      const int indices[6] = {0, 1, 2, 0, 2, 3};
+      if (turned) {
+        FillTexturedTriangles(into, SoftClip{0, 0, 16, 16}, from, v, indices, 6, c.blend);
+      } else {
+        FillUprightQuad(into, from, v, c.blend, false);
+      }
+      EXPECT_EQ(target[6 * 16 + 6], c.want) << std::hex << target[6 * 16 + 6] << (turned ? " turned" : " upright");
+      EXPECT_EQ(target[0], c.under) << "outside the quad";
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Blends, SoftTriangles,
     ::testing::Values(Case{"Blend", SDL_BLENDMODE_BLEND, false, 2, 90, false},
