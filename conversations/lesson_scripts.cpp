@@ -179,7 +179,9 @@ const Lesson kLessons[kMaxTutorials + 1] = {
       {H, -5, "A burning weapon hurts more,", "but get caught with it and you're done."}}},
 };
 
-std::string Fill(Game& g, std::string s, ControlScheme scheme) {
+// Fills in the names and controls of a page's line. A page's first line opens a sentence and is
+// capitalised; its second line most often goes on with that sentence and keeps its own case.
+std::string Fill(Game& g, std::string s, ControlScheme scheme, bool opensSentence) {
   auto swap = [&s](const std::string& token, const std::string& text) {
     for (size_t at = s.find(token); at != std::string::npos; at = s.find(token, at + text.size())) s.replace(at, token.size(), text);
   };
@@ -187,7 +189,7 @@ std::string Fill(Game& g, std::string s, ControlScheme scheme) {
   swap("{sentence}", std::to_string(g.gamSentence));
   const int column = scheme == kTouchScheme ? 0 : static_cast<int>(scheme);
   for (const ControlWords& c : kControls) swap(c.token, c.names[column]);
-  if (!s.empty()) s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
+  if (opensSentence && !s.empty()) s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
   return s;
 }
 
@@ -236,8 +238,8 @@ void TutorialPromos(Game& g) {
     if (!OnPage(g, 0, p)) continue;
     const LessonPage& page = lesson.page[p - 1];
     const bool touchWords = scheme == kTouchScheme && page.touchA != nullptr;
-    Say(g, speaker, user, page.expression, page.gesture, Fill(g, touchWords ? page.touchA : page.a, scheme),
-        Fill(g, touchWords ? page.touchB : page.b, scheme));
+    Say(g, speaker, user, page.expression, page.gesture, Fill(g, touchWords ? page.touchA : page.a, scheme, true),
+        Fill(g, touchWords ? page.touchB : page.b, scheme, false));
   }
   if (PastPage(g, 0, lesson.pages)) {
     ++g.gamTutorial[static_cast<size_t>(n)];

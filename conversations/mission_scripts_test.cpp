@@ -230,6 +230,25 @@ TEST_F(MissionTalkTest, LessonPagesNameTheControlsOfTheScheme) {
   }
 }
 
+TEST_F(MissionTalkTest, ALessonPageGoesOnWithItsSentenceOnTheSecondLine) {
+  struct Case { int lesson; const char* a; const char* b; } cases[] = {
+      {602, "Running tires you out sooner,", "but jogging the yard builds agility."},
+      {610, "Press the X key again", "to put it down."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lesson);
+    g.gamTutorial.fill(0);
+    TriggerPromo(g, 2, 1, c.lesson);
+    bool shown = false;
+    for (int f = 0; f < 3000 && g.matchPromo != 0 && !shown; ++f) {
+      ManagePromos(g);
+      shown = g.promoLineA == c.a;
+      if (shown) EXPECT_EQ(g.promoLineB, c.b);
+    }
+    EXPECT_TRUE(shown) << c.a;
+    g.matchPromo = 0;
+  }
+}
+
 TEST_F(MissionTalkTest, APhoneLessonHungUpTeachesNothing) {
   g.gamTutorial.fill(0);
   g.no_weaps = 1;
