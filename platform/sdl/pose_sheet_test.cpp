@@ -356,6 +356,29 @@ class PoseSheetTest : public ::testing::Test {
     EXPECT_LT(c.bottom, floor + 8) << "a foot sinks through the floor";
   }
 
+  // Puts `object` where the weapon cycle places a held one on player v: in the right hand, turned
+  // with it and in front of it or behind as the hand's view grips, or worn on the body. Returns
+  // the object's sprite.
+  int Hold(int v, const char* object, bool worn) {
+    Game& g = *game_;
+    const int limb = g.pLimb[v][worn ? kBody : kRightHand];
+    const int s = AddSprite(g, object);
+    SetFrame(g, s, worn ? 3 : 2);
+    SetVisible(g, ChildPart(g, s, "GunFire"), false);  // no shot is fired
+    SetVisible(g, ChildPart(g, s, "Flame"), false);    // nor anything alight
+    g.display.x[s] = g.display.x[limb];
+    g.display.y[s] = g.display.y[limb];
+    g.display.rotation[s] = g.display.rotation[limb];
+    int dir = g.pDir[v];
+    const int hand = g.pLimbOldFrame[v][kRightHand];
+    if (!worn && (hand == 2 || hand == 7 || hand == 12)) dir = -dir;
+    g.display.scaleX[s] = dir;
+    const bool over = hand == 2 || hand == 5 || hand == 7 || hand == 10 || hand == 12;
+    const int keyLimb = worn ? kHips : kRightHand;
+    LogEntity(g, s, g.unsortedEntities[g.pLimbID[v][keyLimb]].displayZ + (worn ? 0.1 : over ? 1 : -1));
+    return s;
+  }
+
   std::string root_;
   std::unique_ptr<SdlPlatform> platform_;
   std::unique_ptr<Game> game_;
@@ -554,6 +577,43 @@ TEST_F(PoseSheetTest, AKnockedDownFigureFallsLiesCrawlsAndRisesOnTheFloorLine) {
   for (size_t i = 0; i < cells.size(); ++i) CheckWhole(cells[i], static_cast<int>(i) / kGroundColumns, springing[i]);
 }
 
+// The kip-up's tuck: nothing of the figure sinks lower than a body lying flat on its back, and
+// both hands are planted on that floor beside the head, facing either way. The cells carry no
+// labels, so every row below the floor line can be searched.
+TEST_F(PoseSheetTest, TheKipUpTuckPlantsBothHandsOnTheFloorByTheHead) {
+  Game& g = *game_;
+  constexpr int kLyingOnTheBack = 54, kTuck = 1019;
+  std::vector<Cell> cells = {{kLyingOnTheBack, 1}, {kLyingOnTheBack, -1}, {kTuck, 1}, {kTuck, -1}};
+  Draw(cells, std::vector<std::string>(cells.size()), "/tmp/poses/kip_tuck.png", kGroundColumns);
+  std::vector<uint32_t> px;
+  int w = 0, h = 0;
+  ASSERT_TRUE(platform_->ReadStagePixels(px, w, h));
+  const int cellW = kStageW / kGroundColumns;
+  // The lowest row of cell i that holds any of its figure.
+  const auto lowest = [&](int i) {
+    for (int y = kCellH - 1; y >= 0; --y) {
+      for (int x = cellW * i; x < cellW * (i + 1); ++x) {
+        if (Figure(px[static_cast<size_t>(y) * w + x])) return y;
+      }
+    }
+    return -1;
+  };
+  const int floor = std::max(lowest(0), lowest(1));
+  ASSERT_GT(floor, kFeetY);
+  for (int i : {2, 3}) {
+    const int v = i + 1;
+    SCOPED_TRACE(testing::Message() << "facing " << cells[i].dir);
+    EXPECT_LE(lowest(i), floor + 1) << "nothing sinks through the floor";
+    const double head = g.display.x[g.pLimb[v][kHead]];
+    for (int hand : {kRightHand, kLeftHand}) {
+      const int s = g.pLimb[v][hand];
+      SCOPED_TRACE(hand == kRightHand ? "right hand" : "left hand");
+      EXPECT_GT(g.display.y[s], floor - 14) << "the hand is down on the floor";
+      EXPECT_LT(std::fabs(g.display.x[s] - head), 30) << "the hand is by the head";
+    }
+  }
+}
+
 // The grab and the tie-up as the engine places the pair: the grappler on the left of a cell
 // facing right (and the other way in the second row), the held partner half the mean scale
 // ahead of it facing back, drawn two depth units in front, with the grappler's near arm in
@@ -731,7 +791,7 @@ TEST_F(PairSheetTest, GroundPairsMeetOnTheFloorWhereTheirHoldsPlaceThem) {
 // The poses of handling objects, each with what it handles in the hand as the weapon cycle
 // places a held object (at the right hand, turned with it, worn ones on the body), facing both
 // ways: stooping and lifting, carrying, putting down, the throw and the hoop shot, shouldering,
-// strapping on, showing, pocketing money, the vending machine and the reload.
+// strapping on, showing, pocketing money, the vending machine, the reload and each drink at the mouth.
 TEST_F(PoseSheetTest, ObjectHandlingPosesHoldTheirObjectsFacingBothWays) {
   Game& g = *game_;
   RegisterWeaponArt(g.assets);
@@ -746,7 +806,8 @@ TEST_F(PoseSheetTest, ObjectHandlingPosesHoldTheirObjectsFacingBothWays) {
       {27, "ChairWeapon", 0}, {1024, "Basketball", 0}, {1025, "Basketball", 0}, {1026, "", 0}, {359, "ChairWeapon", 0},
       {358, "ChairWeapon", 0}, {354, "ChairWeapon", 0}, {1053, "PayPhone", 0}, {1054, "Trophy", 0}, {363, "GuitarWeapon", 0},
       {362, "GuitarWeapon", 0}, {361, "GuitarWeapon", 1}, {360, "GuitarWeapon", 1}, {1082, "CashProp", 0},
-      {1081, "CashProp", 0}, {1118, "", 0},       {1119, "", 0},       {1189, "Gun", 0},      {1190, "Gun", 0}};
+      {1081, "CashProp", 0}, {1118, "", 0},       {1119, "", 0},       {1189, "Gun", 0},      {1190, "Gun", 0},
+      {979, "WaterBottle", 0}, {979, "BeerBottle", 0}, {979, "CokeCan", 0}};
   const size_t perSheet = kColumns * kRows / 2;
   std::vector<int> objects;
   std::filesystem::create_directories("/work/wt/shots/motion");
@@ -769,29 +830,79 @@ TEST_F(PoseSheetTest, ObjectHandlingPosesHoldTheirObjectsFacingBothWays) {
     // The same figures again with their objects, drawn where the weapon cycle puts them.
     for (size_t i = 0; i < cells.size(); ++i) {
       const Handled& h = rows[first + i / 2];
-      if (*h.object == 0) continue;
-      const int v = static_cast<int>(i) + 1;
-      const int anchor = h.worn ? kBody : kRightHand;
-      const int limb = g.pLimb[v][anchor];
-      const int s = AddSprite(g, h.object);
-      objects.push_back(s);
-      SetFrame(g, s, h.worn ? 3 : 2);
-      SetVisible(g, ChildPart(g, s, "GunFire"), false);  // no shot is fired
-      SetVisible(g, ChildPart(g, s, "Flame"), false);    // nor anything alight
-      g.display.x[s] = g.display.x[limb];
-      g.display.y[s] = g.display.y[limb];
-      g.display.rotation[s] = g.display.rotation[limb];
-      int dir = g.pDir[v];
-      const int hand = g.pLimbOldFrame[v][kRightHand];
-      if (!h.worn && (hand == 2 || hand == 7 || hand == 12)) dir = -dir;
-      g.display.scaleX[s] = dir;
-      const bool over = hand == 2 || hand == 5 || hand == 7 || hand == 10 || hand == 12;
-      const int keyLimb = h.worn ? kHips : kRightHand;
-      LogEntity(g, s, g.unsortedEntities[g.pLimbID[v][keyLimb]].displayZ + (h.worn ? 0.1 : over ? 1 : -1));
+      if (*h.object != 0) objects.push_back(Hold(static_cast<int>(i) + 1, h.object, h.worn != 0));
     }
     DepthSorting(g);
     platform_->Present(g.display, g.assets);
     ASSERT_TRUE(platform_->SaveScreenshot("/work/wt/shots/motion/poses_" + name));
+  }
+}
+
+// Drinking shows the drink at the mouth: each bottle and the can, in the hand of the drinking pose
+// facing both ways, is mostly in sight (not hidden behind the head or the hand) and sits at the
+// head, in front of the neck. A copy of each drink, turned the same way, lies on the bare backdrop
+// in the cell below and gives its whole area.
+TEST_F(PoseSheetTest, TheDrinkShowsAtTheMouthInFrontOfTheFace) {
+  Game& g = *game_;
+  RegisterWeaponArt(g.assets);
+  constexpr int kDrinking = 979;
+  const char* const drinks[] = {"WaterBottle", "BeerBottle", "CokeCan"};
+  std::vector<Cell> cells;
+  std::vector<std::string> texts;
+  for (const char* drink : drinks) {
+    for (int dir : {1, -1}) {
+      cells.push_back({kDrinking, dir});
+      texts.push_back(drink);
+    }
+  }
+  Draw(cells, texts, "/tmp/poses/drinking.png");
+  std::vector<uint32_t> bare, held;
+  int w = 0, h = 0;
+  ASSERT_TRUE(platform_->ReadStagePixels(bare, w, h));
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const int s = Hold(static_cast<int>(i) + 1, drinks[i / 2], false);
+    const int copy = AddSprite(g, drinks[i / 2]);
+    SetFrame(g, copy, 2);
+    SetVisible(g, ChildPart(g, copy, "Flame"), false);
+    g.display.x[copy] = g.display.x[s];
+    g.display.y[copy] = g.display.y[s] + kCellH;
+    g.display.rotation[copy] = g.display.rotation[s];
+    g.display.scaleX[copy] = g.display.scaleX[s];
+    LogEntity(g, copy, 50);
+  }
+  DepthSorting(g);
+  platform_->Present(g.display, g.assets);
+  ASSERT_TRUE(platform_->SaveScreenshot("/tmp/poses/drinking_held.png"));
+  ASSERT_TRUE(platform_->ReadStagePixels(held, w, h));
+  const int cellW = kStageW / kColumns;
+  // The pixels the drink changed in a cell-sized box, and where they lie on average.
+  const auto changed = [&](int x0, int y0, double& cx, double& cy) {
+    int n = 0;
+    cx = cy = 0;
+    for (int y = y0; y < y0 + kCellH; ++y) {
+      for (int x = x0; x < x0 + cellW; ++x) {
+        const size_t k = static_cast<size_t>(y) * w + x;
+        if (bare[k] == held[k]) continue;
+        ++n;
+        cx += x;
+        cy += y;
+      }
+    }
+    if (n > 0) cx /= n, cy /= n;
+    return n;
+  };
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const Cell& c = cells[i];
+    SCOPED_TRACE(testing::Message() << drinks[i / 2] << " facing " << c.dir);
+    const int x0 = cellW * static_cast<int>(i);
+    double cx = 0, cy = 0, wx = 0, wy = 0;
+    const int shown = changed(x0, 0, cx, cy);
+    const int whole = changed(x0, kCellH, wx, wy);
+    ASSERT_GT(whole, 40);
+    EXPECT_GT(shown, whole * 0.75) << "the drink is in sight, not behind the head or the hand";
+    EXPECT_LT(cy, c.top + (c.bottom - c.top) / 6.0) << "the drink is at the head";
+    const double neck = g.display.x[g.pLimb[i + 1][kHead]];
+    EXPECT_GT((cx - neck) * c.dir, 0) << "the drink is in front of the neck";
   }
 }
 
