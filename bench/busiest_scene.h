@@ -12,16 +12,17 @@
 
 constexpr int kBusiestLocation = 12;  // the Main Hall: every role may stand there at noon
 
-// Runs `frame` (one step and one draw of the game) from start-up into the busiest scene and
-// lets it settle; false when the scene never opened.
-template <typename Frame>
-bool EnterBusiestScene(Game& g, Frame frame) {
+// Runs `frame` (one step and one draw of the game) from start-up into the Main Hall at noon and
+// lets the scene settle, with the characters `gather(c)` picks there and the rest in block 1;
+// false when the scene never opened.
+template <typename Frame, typename Gather>
+bool EnterMainHall(Game& g, Frame frame, Gather gather) {
   StartGame(g, 1);
   for (int i = 0; i < 300 && g.screen != kScreenTitles; ++i) frame();
   for (int i = 0; i < 20; ++i) frame();
   g.gamChar = 1;
   g.gamActive = 1;
-  for (int c = 1; c <= g.no_chars; ++c) RelocateChar(g, c, kBusiestLocation, 0, 0);
+  for (int c = 1; c <= g.no_chars; ++c) RelocateChar(g, c, gather(c) ? kBusiestLocation : 1, 0, 0);
   g.gamHours = 12;
   g.gamMins = 0;
   // A sentence still being served: no warden comes over to walk the user out.
@@ -34,6 +35,12 @@ bool EnterBusiestScene(Game& g, Frame frame) {
   }
   for (int i = 0; i < 300 && (g.screen != kScreenGame || g.gotim < 40); ++i) frame();
   return g.screen == kScreenGame && g.gamLocation == kBusiestLocation;
+}
+
+// The busiest scene: every character in the Main Hall.
+template <typename Frame>
+bool EnterBusiestScene(Game& g, Frame frame) {
+  return EnterMainHall(g, frame, [](int) { return true; });
 }
 
 // Keeps splashes, liquid spurts, flame and smoke puffs and puddles going across a view

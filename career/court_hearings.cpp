@@ -304,10 +304,10 @@ void FirstSentencing(Game& g, const Case& k) {
   const int u = RosterChar(g.gamChar);
   const int crime = u > 0 && g.charCrime[u] >= 0 && g.charCrime[u] <= kMaxCrime ? g.charCrime[u] : 0;
   if (OnPage(g, 0, 1))
-    Say(g, kJudge, user, kNeutral, 0, k.full + ", this court has heard you", "stand accused of " + g.textCrime[crime] + ".");
+    Say(g, kJudge, user, kNeutral, 0, {k.full, ", this court has heard you"}, {"stand accused of ", g.textCrime[crime], "."});
   if (OnPage(g, 0, 2)) {
     Say(g, kJudge, user, kHostile, -8, "I find you guilty, and sentence you",
-        "to " + DisplayFigure(g.gamSentence) + " days at " + kPrison + ".");
+        {"to ", DisplayFigure(g.gamSentence), " days at ", kPrison, "."});
     if (Once(g)) {
       ProduceSound(g, g.sJeer, 0, 0, 0.25);
       ProduceSound(g, g.sSignature, 0, 0, 1);
@@ -316,7 +316,7 @@ void FirstSentencing(Game& g, const Case& k) {
   }
   if (OnPage(g, 0, 3)) Say(g, kJudge, user, kHostile, 0, "Your stay may be short, but it will be harsh.", "You'll be lucky to survive it.");
   if (OnPage(g, 0, 4))
-    Say(g, kJudge, warden, kHostile, -12, k.official + ", take " + k.him + " away.", "Get " + k.him + " out of my sight.");
+    Say(g, kJudge, warden, kHostile, -12, {k.official, ", take ", k.him, " away."}, {"Get ", k.him, " out of my sight."});
   if (PastPage(g, 0, 4)) g.go = 1;
 }
 
@@ -329,11 +329,11 @@ void Introduction(Game& g, const Case& k) {
     std::string who = "Prisoner " + (u > 0 ? PrisonName(g, u) : std::string("")) + ", " + k.full + ",";
     if (role == kRoleCivilian) who = k.full + ", member of the public,";
     if (role == kRoleWarden) who = k.official + ", member of staff,";
-    Say(g, kJudge, user, kNeutral, 0, who, "you stand accused of " + g.textCrime[k.charge] + ".");
+    Say(g, kJudge, user, kNeutral, 0, who, {"you stand accused of ", g.textCrime[k.charge], "."});
   }
   if (OnPage(g, 0, 2)) {
     const int w = RosterChar(g.negChar);
-    Say(g, kJudge, warden, kFriendly, 0, (w > 0 ? g.charName[w] : k.official) + ", you made the arrest.",
+    Say(g, kJudge, warden, kFriendly, 0, {(w > 0 ? g.charName[w] : k.official), ", you made the arrest."},
         "Tell the court what happened.");
   }
   if (PastPage(g, 0, 2)) NextStage(g, 1);
@@ -356,8 +356,8 @@ void Trial(Game& g, const Case& k) {
     }
     if (OnPage(g, 2, 2)) {
       const bool acquitted = g.negVerdict > 0;
-      if (acquitted) Say(g, kJudge, user, kFriendly, 481, "...the defence! " + k.full + ",", "the charge against you is dismissed.");
-      else Say(g, kJudge, warden, kFriendly, 481, "...the prosecution! Well done,", k.official + ".");
+      if (acquitted) Say(g, kJudge, user, kFriendly, 481, {"...the defence! ", k.full, ","}, "the charge against you is dismissed.");
+      else Say(g, kJudge, warden, kFriendly, 481, "...the prosecution! Well done,", {k.official, "."});
       if (ScenePlayer(g, user) > 0) g.pEyes[user] = acquitted ? 3 : 1;
       if (ScenePlayer(g, warden) > 0) g.pEyes[warden] = acquitted ? 1 : 3;
       if (Once(g)) {

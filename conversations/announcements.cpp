@@ -96,12 +96,12 @@ void WantedLines(Game& g) {
   const int user = RosterChar(g.gamChar);
   if (g.gamWarrant == kCrimeTrespassing) {
     g.promoLineA = "ATTENTION! An intruder has got inside.";
-    g.promoLineB = "Avoid " + HimOf(g, user) + " until " + HeOf(g, user) + " is caught.";
+    WriteLine(g.promoLineB, {"Avoid ", HimOf(g, user), " until ", HeOf(g, user), " is caught."});
     return;
   }
   // A gang's member is named plainly: the gang matters, not the cell.
   const std::string who = g.gamWarrant == 2 || user == 0 ? FullName(g, user) : PrisonName(g, user) + " " + FullName(g, user);
-  g.promoLineA = "ATTENTION! " + who + ",";
+  WriteLine(g.promoLineA, {"ATTENTION! ", who, ","});
   g.promoLineB = WantedFor(g);
 }
 
@@ -113,23 +113,23 @@ void DeathLines(Game& g) {
       g.promoLineA = "ATTENTION! A member of the public";
       g.promoLineB = "has been found dead near the prison.";
     } else if (role == kRoleWarden) {
-      g.promoLineA = "ATTENTION! " + Named(g, dead) + " has died";
+      WriteLine(g.promoLineA, {"ATTENTION! ", Named(g, dead), " has died"});
       g.promoLineB = "on duty, serving this prison.";
     } else {
-      g.promoLineA = "ATTENTION! Inmate " + (dead > 0 ? PrisonName(g, dead) : std::string("unknown"));
-      g.promoLineB = FullName(g, dead) + " has been found dead.";
+      WriteLine(g.promoLineA, {"ATTENTION! Inmate ", (dead > 0 ? PrisonName(g, dead) : std::string("unknown"))});
+      WriteLine(g.promoLineB, {FullName(g, dead), " has been found dead."});
     }
   } else if (g.promoPage == 2) {
     const int attacker = dead > 0 ? RosterChar(g.charAttacker[dead]) : 0;
     if (attacker > 0 && attacker != g.gamChar) {
-      g.promoLineA = "We wish to question " + Named(g, attacker) + ",";
-      g.promoLineB = "who was seen quarrelling with " + HimOf(g, dead) + ".";
+      WriteLine(g.promoLineA, {"We wish to question ", Named(g, attacker), ","});
+      WriteLine(g.promoLineB, {"who was seen quarrelling with ", HimOf(g, dead), "."});
     } else {
       g.promoLineA = "No witnesses have come forward yet.";
-      g.promoLineB = "Anyone who knows how " + HeOf(g, dead) + " died, speak up.";
+      WriteLine(g.promoLineB, {"Anyone who knows how ", HeOf(g, dead), " died, speak up."});
     }
   } else {
-    g.promoLineA = "Our condolences go to " + HisOf(g, dead) + " family";
+    WriteLine(g.promoLineA, {"Our condolences go to ", HisOf(g, dead), " family"});
     g.promoLineB = "and friends at this difficult time.";
   }
 }
@@ -144,33 +144,33 @@ void NewcomerLines(Game& g, int promo) {
   const std::string home = Place(g, c > 0 ? g.charHome[c] : 0);
   if (promo == kNewInmate) {
     if (topic == 1) {
-      g.promoLineA = "ATTENTION! Corrupt " + Official(g, c) + " will";
-      g.promoLineB = "be jailed in cell " + cell + " of the " + home + ".";
+      WriteLine(g.promoLineA, {"ATTENTION! Corrupt ", Official(g, c), " will"});
+      WriteLine(g.promoLineB, {"be jailed in cell ", cell, " of the ", home, "."});
     } else if (topic == 2) {
-      g.promoLineA = "ATTENTION! " + FullName(g, c) + " lives!";
-      g.promoLineB = "Reports were false; " + HisOf(g, c) + " sentence goes on.";
+      WriteLine(g.promoLineA, {"ATTENTION! ", FullName(g, c), " lives!"});
+      WriteLine(g.promoLineB, {"Reports were false; ", HisOf(g, c), " sentence goes on."});
     } else {
-      g.promoLineA = "ATTENTION! New inmate " + FullName(g, c);
-      g.promoLineB = "will occupy cell " + cell + " of the " + home + ".";
+      WriteLine(g.promoLineA, {"ATTENTION! New inmate ", FullName(g, c)});
+      WriteLine(g.promoLineB, {"will occupy cell ", cell, " of the ", home, "."});
     }
   } else if (promo == kNewCivilian) {
     if (topic == 1) {
-      g.promoLineA = "ATTENTION! " + Official(g, c) + " retires.";
-      g.promoLineB = "We wish " + HimOf(g, c) + " well in " + HisOf(g, c) + " new life.";
+      WriteLine(g.promoLineA, {"ATTENTION! ", Official(g, c), " retires."});
+      WriteLine(g.promoLineB, {"We wish ", HimOf(g, c), " well in ", HisOf(g, c), " new life."});
     } else {
-      g.promoLineA = "ATTENTION! " + FullName(g, c) + " has served";
-      g.promoLineB = HisOf(g, c) + " time and gone back into the world.";
+      WriteLine(g.promoLineA, {"ATTENTION! ", FullName(g, c), " has served"});
+      WriteLine(g.promoLineB, {HisOf(g, c), " time and gone back into the world."});
     }
   } else {
     if (topic == 1) {
-      g.promoLineA = "ATTENTION! Ex-inmate " + FullName(g, c);
-      g.promoLineB = "is now a warden in the " + home + ".";
+      WriteLine(g.promoLineA, {"ATTENTION! Ex-inmate ", FullName(g, c)});
+      WriteLine(g.promoLineB, {"is now a warden in the ", home, "."});
     } else if (topic == 2) {
-      g.promoLineA = "ATTENTION! " + Official(g, c) + " is back,";
-      g.promoLineB = "rebuilt as a robot to keep the " + home + ".";
+      WriteLine(g.promoLineA, {"ATTENTION! ", Official(g, c), " is back,"});
+      WriteLine(g.promoLineB, {"rebuilt as a robot to keep the ", home, "."});
     } else {
-      g.promoLineA = "ATTENTION! Welcome, " + Official(g, c) + "!";
-      g.promoLineB = "Our new warden will patrol the " + home + ".";
+      WriteLine(g.promoLineA, {"ATTENTION! Welcome, ", Official(g, c), "!"});
+      WriteLine(g.promoLineB, {"Our new warden will patrol the ", home, "."});
     }
   }
 }
@@ -181,14 +181,14 @@ void Lines(Game& g, int promo) {
     case kDeath: DeathLines(g); break;
     case kLunch:
       g.promoLineA = "ATTENTION! Lunch is now being served";
-      g.promoLineB = "in the " + Place(g, kCafeteria) + ". Please take a seat.";
+      WriteLine(g.promoLineB, {"in the ", Place(g, kCafeteria), ". Please take a seat."});
       break;
     case kWakeUp:
-      g.promoLineA = "RISE AND SHINE! It is now " + Hour(g) + ".";
+      WriteLine(g.promoLineA, {"RISE AND SHINE! It is now ", Hour(g), "."});
       g.promoLineB = "Get up and back to your rehabilitation.";
       break;
     case kLockDown:
-      g.promoLineA = "ATTENTION! It is " + Hour(g) + ": lock-down.";
+      WriteLine(g.promoLineA, {"ATTENTION! It is ", Hour(g), ": lock-down."});
       g.promoLineB = "All inmates, return to your cells now.";
       break;
     case kShortage:
@@ -197,8 +197,8 @@ void Lines(Game& g, int promo) {
       break;
     case kIntruder: {
       const int c = RosterChar(g.gamIntruder);
-      g.promoLineA = "ATTENTION! Intruder in the " + Place(g, c > 0 ? g.charLocation[c] : 0) + "!";
-      g.promoLineB = "Avoid " + HimOf(g, c) + " until " + HeOf(g, c) + " is caught.";
+      WriteLine(g.promoLineA, {"ATTENTION! Intruder in the ", Place(g, c > 0 ? g.charLocation[c] : 0), "!"});
+      WriteLine(g.promoLineB, {"Avoid ", HimOf(g, c), " until ", HeOf(g, c), " is caught."});
       break;
     }
     default: NewcomerLines(g, promo); break;

@@ -87,8 +87,8 @@ void Deal(Game& g, const Goods& o) {
   const std::string price = Dollars(g.negPayOff);
   const bool cheap = g.negPayOff <= o.cost;
   std::string b;
-  if (o.buying) b = cheap ? "A " + o.name + " for " + price + ". Bargain!" : "Steep, but that " + o.name + "'s worth it.";
-  else b = cheap ? "I only let it go 'cause I'm skint." : "That " + o.name + "'s worth every cent.";
+  if (o.buying) WriteLine(b, cheap ? TextLine{"A ", o.name, " for ", price, ". Bargain!"} : TextLine{"Steep, but that ", o.name, "'s worth it."});
+  else WriteLine(b, cheap ? TextLine("I only let it go 'cause I'm skint.") : TextLine{"That ", o.name, "'s worth every cent."});
   Speak(g, kFriendly, 0, "Pleasure doing business.", b);
   if (!Once(g)) return;
   Exchange(g, o);
@@ -104,7 +104,7 @@ void Counter(Game& g, const Goods& o) {
   static const char* const kSellerLeads[] = {"", "You drive a hard bargain.", "Alright, for you...", "Last chance, then."};
   const std::string lead = (o.buying ? kBuyerLeads : kSellerLeads)[Pitch(g)];
   std::string b = " ";
-  if (g.promoTim > kLineBShows) b = Dollars(g.negPayOff) + " for the " + o.name + "?";
+  if (g.promoTim > kLineBShows) WriteLine(b, {Dollars(g.negPayOff), " for the ", o.name, "?"});
   Speak(g, kNeutral, 0, lead, b);
   // Haggling is quick talk: this page runs at twice the speed.
   ++g.promoTim;
@@ -116,15 +116,15 @@ void WalkAway(Game& g, const Goods& o) {
   switch (Pitch(g)) {
     case 1:
       a = o.buying ? "Forget it." : "Suit yourself.";
-      b = o.buying ? "I'll find a " + o.name + " elsewhere." : "Someone else will want this " + o.name + ".";
+      WriteLine(b, o.buying ? TextLine{"I'll find a ", o.name, " elsewhere."} : TextLine{"Someone else will want this ", o.name, "."});
       break;
     case 2:
-      a = o.buying ? "That " + o.name + "? It's junk," : "I was doing you a favour";
-      b = o.buying ? "and so are you." : "with that " + o.name + ".";
+      WriteLine(a, o.buying ? TextLine{"That ", o.name, "? It's junk,"} : TextLine("I was doing you a favour"));
+      WriteLine(b, o.buying ? TextLine("and so are you.") : TextLine{"with that ", o.name, "."});
       break;
     default:
-      a = "I'm done haggling. " + price;
-      b = o.buying ? "is the most anyone pays for a " + o.name + "." : "is the best you'll get for a " + o.name + ".";
+      WriteLine(a, {"I'm done haggling. ", price});
+      WriteLine(b, o.buying ? TextLine{"is the most anyone pays for a ", o.name, "."} : TextLine{"is the best you'll get for a ", o.name, "."});
       break;
   }
   Speak(g, kHostile, 0, a, b);
@@ -141,11 +141,11 @@ void Haggle(Game& g) {
   if (OnPage(g, 0, 1)) {
     if (Once(g)) OpenBidding(g, o);
     const std::string offer = Dollars(g.negPayOff);
-    if (o.buying) Speak(g, kFriendly, -8, "Nice " + o.name + ", " + g.promoName[1] + ".", "Sell it to me for " + offer + "?");
-    else Speak(g, kFriendly, -16, "Want my " + o.name + ", " + g.promoName[1] + "?", "Yours for " + offer + ".");
+    if (o.buying) Speak(g, kFriendly, -8, {"Nice ", o.name, ", ", g.promoName[1], "."}, {"Sell it to me for ", offer, "?"});
+    else Speak(g, kFriendly, -16, {"Want my ", o.name, ", ", g.promoName[1], "?"}, {"Yours for ", offer, "."});
   }
-  if (o.buying) ChoiceAfter(g, 1, "Deal: " + price + " for the " + o.name + ".", "The " + o.name + "'s not for sale.");
-  else ChoiceAfter(g, 1, "Here's " + price + " for the " + o.name + ".", "I don't want your " + o.name + ".");
+  if (o.buying) ChoiceAfter(g, 1, {"Deal: ", price, " for the ", o.name, "."}, {"The ", o.name, "'s not for sale."});
+  else ChoiceAfter(g, 1, {"Here's ", price, " for the ", o.name, "."}, {"I don't want your ", o.name, "."});
   if (g.negStage != 2) return;
   const bool deal = g.negVerdict > 0, counter = !deal && g.negChances > 0;
   if (OnPage(g, 2, 1)) {

@@ -16,7 +16,7 @@ constexpr int kCrimeInsubordination = 1, kCrimeTheft = 6, kCrimeMurder = 13, kCr
 // Struck by the user: one more and the user is dead.
 void StruckBack(Game& g) {
   LeadIn(g);
-  if (OnPage(g, 0, 1)) Speak(g, kHostile, 0, "Do that again, " + g.promoName[1] + ",", "and it's the last thing you do.");
+  if (OnPage(g, 0, 1)) Speak(g, kHostile, 0, {"Do that again, ", g.promoName[1], ","}, "and it's the last thing you do.");
   if (AtFifty(g, 0, 1)) {
     View(g, SpeakerChar(g), UserChar(g), -1);
     Mind(g, -250);
@@ -29,7 +29,7 @@ void FriendAttacked(Game& g) {
   LeadIn(g);
   ThirdPortrait(g);
   if (OnPage(g, 0, 1))
-    Speak(g, kHostile, 0, g.promoName[3] + " is a mate of mine, " + g.promoName[1] + ".", "Lay off, or lay down.");
+    Speak(g, kHostile, 0, {g.promoName[3], " is a mate of mine, ", g.promoName[1], "."}, "Lay off, or lay down.");
   if (AtFifty(g, 0, 1)) {
     Relate(g, SpeakerChar(g), UserChar(g), -1);
     Mind(g, -250);
@@ -42,11 +42,11 @@ void Snatched(Game& g) {
   const int stock = TopicStock(g);
   const std::string thing = ObjectName(g, stock);
   LeadIn(g);
-  if (OnPage(g, 0, 1)) Speak(g, kHostile, 186, "That " + thing + " is mine, " + g.promoName[1] + ".", "Give it back or bleed.");
+  if (OnPage(g, 0, 1)) Speak(g, kHostile, 186, {"That ", thing, " is mine, ", g.promoName[1], "."}, "Give it back or bleed.");
   ChoiceAfter(g, 1, "Fine, take it.", "Finders keepers.");
   if (SaidYes(g)) HandOver(g);
   if (Replying(g, 1)) {
-    Speak(g, kHostile, 0, "Smart. Next time I take", "more than the " + thing + ".");
+    Speak(g, kHostile, 0, "Smart. Next time I take", {"more than the ", thing, "."});
     if (Once(g)) Reputation(g, -1);
     Fetch(g, stock);
     Calm(g);
@@ -72,7 +72,7 @@ void NearlyKilled(Game& g) {
   LeadIn(g);
   ThirdPortrait(g);
   if (OnPage(g, 0, 1))
-    Speak(g, kHostile, -8, "You nearly did for " + g.promoName[3] + ",", g.promoName[1] + ". You animal.");
+    Speak(g, kHostile, -8, {"You nearly did for ", g.promoName[3], ","}, {g.promoName[1], ". You animal."});
   if (AtFifty(g, 0, 1)) {
     Relate(g, SpeakerChar(g), ThirdChar(g), 1);
     Relate(g, SpeakerChar(g), UserChar(g), -1);
@@ -86,7 +86,7 @@ void NearlyKilled(Game& g) {
 void Killed(Game& g) {
   LeadIn(g);
   ThirdPortrait(g);
-  if (OnPage(g, 0, 1)) Speak(g, kHostile, -8, "I saw you kill " + g.promoName[3] + ".", "You'll pay with yours, " + g.promoName[1] + ".");
+  if (OnPage(g, 0, 1)) Speak(g, kHostile, -8, {"I saw you kill ", g.promoName[3], "."}, {"You'll pay with yours, ", g.promoName[1], "."});
   if (AtFifty(g, 0, 1)) {
     RiskArrest(g, kCrimeMurder, ThirdChar(g), 1);
     Relate(g, SpeakerChar(g), UserChar(g), -1);
@@ -98,7 +98,7 @@ void Killed(Game& g) {
 // The speaker pulled through the user's attack and means to finish it the other way.
 void Survived(Game& g) {
   LeadIn(g);
-  if (OnPage(g, 0, 1)) Speak(g, kHostile, -16, "You didn't finish me, " + g.promoName[1] + ".", "I'll finish you.");
+  if (OnPage(g, 0, 1)) Speak(g, kHostile, -16, {"You didn't finish me, ", g.promoName[1], "."}, "I'll finish you.");
   if (AtFifty(g, 0, 1)) {
     Relate(g, SpeakerChar(g), UserChar(g), -1);
     Mind(g, -250);
@@ -109,7 +109,7 @@ void Survived(Game& g) {
 // The speaker nearly killed the user and is sorry for it.
 void Sorry(Game& g) {
   LeadIn(g);
-  if (OnPage(g, 0, 1)) Speak(g, kFriendly, 92, "Sorry, " + g.promoName[1] + ". I lost my head.", "My temper gets the better of me.");
+  if (OnPage(g, 0, 1)) Speak(g, kFriendly, 92, {"Sorry, ", g.promoName[1], ". I lost my head."}, "My temper gets the better of me.");
   if (AtFifty(g, 0, 1)) {
     View(g, SpeakerChar(g), UserChar(g), 0);
     Calm(g);
@@ -122,7 +122,7 @@ void Sorry(Game& g) {
 void GangStruck(Game& g) {
   LeadIn(g);
   if (OnPage(g, 0, 1))
-    Speak(g, kHostile, -16, "I'm " + GangName(g, SpeakerChar(g)) + ", " + g.promoName[1] + ".", "Hit one of us, fight us all.");
+    Speak(g, kHostile, -16, {"I'm ", GangName(g, SpeakerChar(g)), ", ", g.promoName[1], "."}, "Hit one of us, fight us all.");
   if (AtFifty(g, 0, 1)) {
     View(g, SpeakerChar(g), UserChar(g), -1);
     Mind(g, -250);
@@ -135,7 +135,7 @@ void GangMateAttacked(Game& g) {
   LeadIn(g);
   ThirdPortrait(g);
   if (OnPage(g, 0, 1))
-    Speak(g, kHostile, -12, g.promoName[3] + " runs with " + GangName(g, SpeakerChar(g)) + ".", "We stand together. Remember it.");
+    Speak(g, kHostile, -12, {g.promoName[3], " runs with ", GangName(g, SpeakerChar(g)), "."}, "We stand together. Remember it.");
   if (AtFifty(g, 0, 1)) {
     Relate(g, SpeakerChar(g), UserChar(g), -1);
     Mind(g, -250);
@@ -163,7 +163,7 @@ void FellowOfficerStruck(Game& g) {
 // A friend struck by the user.
 void Betrayed(Game& g) {
   LeadIn(g);
-  if (OnPage(g, 0, 1)) Speak(g, kHostile, 0, "I thought we were mates, " + g.promoName[1] + ".", "Guess I thought wrong.");
+  if (OnPage(g, 0, 1)) Speak(g, kHostile, 0, {"I thought we were mates, ", g.promoName[1], "."}, "Guess I thought wrong.");
   if (AtFifty(g, 0, 1)) {
     Relate(g, SpeakerChar(g), UserChar(g), -1);
     Mind(g, -250);
@@ -175,7 +175,7 @@ void Betrayed(Game& g) {
 void TelevisionSpoiled(Game& g) {
   LeadIn(g);
   if (OnPage(g, 0, 1)) {
-    Speak(g, kNeutral, 0, "I was watching that, " + g.promoName[1] + ".", "Now I'll watch you bleed instead.");
+    Speak(g, kNeutral, 0, {"I was watching that, ", g.promoName[1], "."}, "Now I'll watch you bleed instead.");
     if (Once(g)) Relate(g, SpeakerChar(g), UserChar(g), -1);
     Hostile(g);
   }
@@ -186,7 +186,7 @@ void TelevisionSpoiled(Game& g) {
 void ThanksForTheHelp(Game& g) {
   LeadIn(g);
   ThirdPortrait(g);
-  if (OnPage(g, 0, 1)) Speak(g, kFriendly, -5, "Cheers for sorting " + g.promoName[3] + ".", "Had it coming, that one.");
+  if (OnPage(g, 0, 1)) Speak(g, kFriendly, -5, {"Cheers for sorting ", g.promoName[3], "."}, "Had it coming, that one.");
   if (AtFifty(g, 0, 1)) {
     Relate(g, SpeakerChar(g), UserChar(g), 1);
     Relate(g, ThirdChar(g), UserChar(g), -1);
@@ -199,7 +199,7 @@ void ThanksForTheHelp(Game& g) {
 void Interference(Game& g) {
   LeadIn(g);
   ThirdPortrait(g);
-  if (OnPage(g, 0, 1)) Speak(g, kHostile, 0, g.promoName[3] + " was mine to deal with.", "Keep your nose out of it.");
+  if (OnPage(g, 0, 1)) Speak(g, kHostile, 0, {g.promoName[3], " was mine to deal with."}, "Keep your nose out of it.");
   if (AtFifty(g, 0, 1)) {
     Relate(g, SpeakerChar(g), UserChar(g), -1);
     Mind(g, -250);
@@ -210,7 +210,7 @@ void Interference(Game& g) {
 // Struck mid-fight: the user had better not play the hero.
 void NoHeroes(Game& g) {
   LeadIn(g);
-  if (OnPage(g, 0, 1)) Speak(g, kHostile, 0, "Playing the hero, " + g.promoName[1] + "?", "Heroes die young in here.");
+  if (OnPage(g, 0, 1)) Speak(g, kHostile, 0, {"Playing the hero, ", g.promoName[1], "?"}, "Heroes die young in here.");
   if (AtFifty(g, 0, 1)) {
     Relate(g, SpeakerChar(g), UserChar(g), -1);
     Relate(g, ThirdChar(g), UserChar(g), 1);
@@ -223,7 +223,7 @@ void NoHeroes(Game& g) {
 void LeaveItToMe(Game& g) {
   LeadIn(g);
   ThirdPortrait(g);
-  if (OnPage(g, 0, 1)) Speak(g, kFriendly, -5, "Leave " + g.promoName[3] + " to me,", g.promoName[1] + ". I'll sort it.");
+  if (OnPage(g, 0, 1)) Speak(g, kFriendly, -5, {"Leave ", g.promoName[3], " to me,"}, {g.promoName[1], ". I'll sort it."});
   if (AtFifty(g, 0, 1)) {
     Relate(g, SpeakerChar(g), UserChar(g), 1);
     Relate(g, ThirdChar(g), UserChar(g), -1);
@@ -236,7 +236,7 @@ void LeaveItToMe(Game& g) {
 void ThanksForTheGift(Game& g) {
   LeadIn(g);
   if (OnPage(g, 0, 1))
-    Speak(g, kFriendly, 0, "This " + ObjectName(g, TopicStock(g)) + "? Ta, " + g.promoName[1] + ".", "I know just who it's for.");
+    Speak(g, kFriendly, 0, {"This ", ObjectName(g, TopicStock(g)), "? Ta, ", g.promoName[1], "."}, "I know just who it's for.");
   if (AtFifty(g, 0, 1)) {
     Relate(g, SpeakerChar(g), UserChar(g), 1);
     Mind(g, 250);
@@ -248,7 +248,7 @@ void ThanksForTheGift(Game& g) {
 void ScornForTheGift(Game& g) {
   LeadIn(g);
   if (OnPage(g, 0, 1))
-    Speak(g, kHostile, 0, "Call this " + ObjectName(g, TopicStock(g)) + " a gift, " + g.promoName[1] + "?", "I'll wrap it round your head.");
+    Speak(g, kHostile, 0, {"Call this ", ObjectName(g, TopicStock(g)), " a gift, ", g.promoName[1], "?"}, "I'll wrap it round your head.");
   if (AtFifty(g, 0, 1)) {
     Relate(g, SpeakerChar(g), UserChar(g), -1);
     Mind(g, -250);
@@ -262,7 +262,7 @@ void Relieved(Game& g) {
   const std::string act = urine ? "piss" : "crap";
   LeadIn(g);
   if (OnPage(g, 0, 1))
-    Speak(g, kHostile, 0, "You " + act + " near me, " + g.promoName[1] + ",", "and I'll beat the " + act + " out of you.");
+    Speak(g, kHostile, 0, {"You ", act, " near me, ", g.promoName[1], ","}, {"and I'll beat the ", act, " out of you."});
   if (AtFifty(g, 0, 1)) {
     Reputation(g, -1);
     Relate(g, SpeakerChar(g), UserChar(g), -1);

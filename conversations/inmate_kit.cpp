@@ -30,9 +30,9 @@ bool Ended(Game& g, int stage, int lastPage) {
   return true;
 }
 
-void ChoiceAfter(Game& g, int lastPage, const std::string& yes, const std::string& no) {
-  g.optionA = yes;
-  g.optionB = no;
+void ChoiceAfter(Game& g, int lastPage, const TextLine& yes, const TextLine& no) {
+  WriteLine(g.optionA, yes);
+  WriteLine(g.optionB, no);
   if (PastPage(g, 0, lastPage)) NextStage(g, 1);
 }
 

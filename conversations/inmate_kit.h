@@ -14,7 +14,7 @@ inline int SpeakerChar(const Game& g) { return g.promoChar[2]; }
 inline int ThirdChar(const Game& g) { return g.promoChar[3]; }
 
 // The speaker says one page to the user.
-inline void Speak(Game& g, int expression, int gesture, const std::string& a, const std::string& b = std::string()) {
+inline void Speak(Game& g, int expression, int gesture, const TextLine& a, const TextLine& b = TextLine()) {
   Say(g, Speaker(g), User(g), expression, gesture, a, b);
 }
 // True once on page `page` of `stage`, on the first frame its timer reaches 50: a click that
@@ -23,7 +23,7 @@ bool AtFifty(Game& g, int stage, int page);
 // Ends the conversation on the first text frame past `lastPage` of `stage`; true on that frame.
 bool Ended(Game& g, int stage, int lastPage);
 // Opens the choice once the opening's `lastPage` has been said, with its two labels.
-void ChoiceAfter(Game& g, int lastPage, const std::string& yes, const std::string& no);
+void ChoiceAfter(Game& g, int lastPage, const TextLine& yes, const TextLine& no);
 // True on the frames the reply to `verdict` (+1 yes, -1 no) shows.
 bool Replying(const Game& g, int verdict);
 // True once, in the choice, as soon as the user has said yes.

@@ -45,8 +45,8 @@ void WarmsTo(Game& g) {
 void Avenger(Game& g) {
   LeadIn(g);
   ThirdPortrait(g);
-  if (OnPage(g, 0, 1)) Speak(g, kHostile, -8, "You killed " + Third(g) + ", " + Me(g) + ".", "My best friend. Gone.");
-  if (OnPage(g, 0, 2)) Speak(g, kHostile, -5, He(g, true) + " won't rest till you're dead.", "Neither will I.");
+  if (OnPage(g, 0, 1)) Speak(g, kHostile, -8, {"You killed ", Third(g), ", ", Me(g), "."}, "My best friend. Gone.");
+  if (OnPage(g, 0, 2)) Speak(g, kHostile, -5, {He(g, true), " won't rest till you're dead."}, "Neither will I.");
   if (AtFifty(g, 0, 2)) {
     Reputation(g, 1);
     Relate(g, SpeakerChar(g), UserChar(g), kEnemy);
@@ -59,7 +59,7 @@ void Avenger(Game& g) {
 void Grateful(Game& g) {
   LeadIn(g);
   ThirdPortrait(g);
-  if (OnPage(g, 0, 1)) Speak(g, kFriendly, 0, "So you finished " + Third(g) + " off.", "I owe you one for that.");
+  if (OnPage(g, 0, 1)) Speak(g, kFriendly, 0, {"So you finished ", Third(g), " off."}, "I owe you one for that.");
   if (AtFifty(g, 0, 1)) WarmsTo(g);
   Ended(g, 0, 1);
 }
@@ -79,7 +79,7 @@ void Informer(Game& g) {
 // Back from court convicted: one of us now.
 void Convicted(Game& g) {
   LeadIn(g);
-  if (OnPage(g, 0, 1)) Speak(g, kFriendly, 0, "Sent down for " + CrimeName(g, UserChar(g)) + "?", "Respect, " + Me(g) + ".");
+  if (OnPage(g, 0, 1)) Speak(g, kFriendly, 0, {"Sent down for ", CrimeName(g, UserChar(g)), "?"}, {"Respect, ", Me(g), "."});
   if (AtFifty(g, 0, 1)) WarmsTo(g);
   Ended(g, 0, 1);
 }
@@ -89,9 +89,9 @@ void Convicted(Game& g) {
 // The speaker confesses its love and proposes.
 void Romance(Game& g) {
   LeadIn(g);
-  if (OnPage(g, 0, 1)) Speak(g, kFriendly, 0, "I can't keep it in any more, " + Me(g) + ".", "I think about you all day.");
+  if (OnPage(g, 0, 1)) Speak(g, kFriendly, 0, {"I can't keep it in any more, ", Me(g), "."}, "I think about you all day.");
   if (OnPage(g, 0, 2)) Speak(g, kFriendly, 481, "Be mine? We'd get through", "this stretch together.");
-  ChoiceAfter(g, 2, "I love you too, " + g.promoName[2] + ".", "Sorry, I don't feel the same.");
+  ChoiceAfter(g, 2, {"I love you too, ", g.promoName[2], "."}, "Sorry, I don't feel the same.");
   if (Replying(g, 1)) {
     Speak(g, kFriendly, 0, "You've made me so happy!", "It's you and me now.");
     if (Once(g)) {
@@ -119,9 +119,9 @@ void Matchmaker(Game& g) {
   }
   LeadIn(g);
   ThirdPortrait(g);
-  if (OnPage(g, 0, 1)) Speak(g, kNeutral, 0, "Guess what, " + Me(g) + "?", "Somebody's got a soft spot for you.");
-  if (OnPage(g, 0, 2)) Speak(g, kFriendly, 481, "It's " + Third(g) + "!", "You two should get together.");
-  ChoiceAfter(g, 2, "Tell " + Him(g) + " I'm interested.", "Not my type, sorry.");
+  if (OnPage(g, 0, 1)) Speak(g, kNeutral, 0, {"Guess what, ", Me(g), "?"}, "Somebody's got a soft spot for you.");
+  if (OnPage(g, 0, 2)) Speak(g, kFriendly, 481, {"It's ", Third(g), "!"}, "You two should get together.");
+  ChoiceAfter(g, 2, {"Tell ", Him(g), " I'm interested."}, "Not my type, sorry.");
   if (Replying(g, 1)) {
     Speak(g, kFriendly, 0, "Brilliant! I knew it.", "I'll pass the word on.");
     if (Once(g)) {
@@ -132,8 +132,8 @@ void Matchmaker(Game& g) {
     }
   }
   if (Replying(g, -1)) {
-    Speak(g, kHostile, 0, "Your loss! " + He(g, true) + "'s too good for you.",
-          Third(g) + " deserves a real " + Lower(g.textMan[static_cast<size_t>(Gender(g, UserChar(g)))]) + ".");
+    Speak(g, kHostile, 0, {"Your loss! ", He(g, true), "'s too good for you."},
+          {Third(g), " deserves a real ", Lower(g.textMan[static_cast<size_t>(Gender(g, UserChar(g)))]), "."});
     Hostile(g);
     if (Once(g)) {
       Relate(g, SpeakerChar(g), UserChar(g), kEnemy);
@@ -150,11 +150,11 @@ void Matchmaker(Game& g) {
 void FirstFriend(Game& g) {
   LeadIn(g);
   ThirdPortrait(g);
-  if (OnPage(g, 0, 1)) Speak(g, kHostile, 16, Third(g) + " was my friend first,", Me(g) + ".");
+  if (OnPage(g, 0, 1)) Speak(g, kHostile, 16, {Third(g), " was my friend first,"}, {Me(g), "."});
   if (OnPage(g, 0, 2)) Speak(g, kHostile, -8, "So back off.", "Find your own mates.");
-  ChoiceAfter(g, 2, "Keep " + Third(g) + ", then.", Third(g) + " is my friend too.");
+  ChoiceAfter(g, 2, {"Keep ", Third(g), ", then."}, {Third(g), " is my friend too."});
   if (Replying(g, 1)) {
-    Speak(g, kHostile, 0, "Gave up " + Third(g) + " that easy?", "No wonder nobody likes you.");
+    Speak(g, kHostile, 0, {"Gave up ", Third(g), " that easy?"}, "No wonder nobody likes you.");
     if (Once(g)) {
       Reputation(g, -1);
       Relate(g, UserChar(g), ThirdChar(g), kEnemy);
@@ -163,7 +163,7 @@ void FirstFriend(Game& g) {
     }
   }
   if (Replying(g, -1)) {
-    Speak(g, kHostile, -5, "Go near " + Third(g) + " again", "and " + He(g) + "'ll be visiting you in hospital.");
+    Speak(g, kHostile, -5, {"Go near ", Third(g), " again"}, {"and ", He(g), "'ll be visiting you in hospital."});
     Hostile(g);
     if (Once(g)) {
       Reputation(g, 1);
@@ -177,7 +177,7 @@ void FirstFriend(Game& g) {
 void FriendOfAFriend(Game& g) {
   LeadIn(g);
   ThirdPortrait(g);
-  if (OnPage(g, 0, 1)) Speak(g, kFriendly, 0, "Any friend of " + Third(g) + "'s is a friend of mine.", His(g, true) + " mates are my mates, " + Me(g) + ".");
+  if (OnPage(g, 0, 1)) Speak(g, kFriendly, 0, {"Any friend of ", Third(g), "'s is a friend of mine."}, {His(g, true), " mates are my mates, ", Me(g), "."});
   if (AtFifty(g, 0, 1)) WarmsTo(g);
   Ended(g, 0, 1);
 }
@@ -186,7 +186,7 @@ void FriendOfAFriend(Game& g) {
 void CommonEnemy(Game& g) {
   LeadIn(g);
   ThirdPortrait(g);
-  if (OnPage(g, 0, 1)) Speak(g, kHostile, 0, "Fell out with " + Third(g) + ", " + Me(g) + "?", "Can't stand the sight of " + Him(g) + ".");
+  if (OnPage(g, 0, 1)) Speak(g, kHostile, 0, {"Fell out with ", Third(g), ", ", Me(g), "?"}, {"Can't stand the sight of ", Him(g), "."});
   if (OnPage(g, 0, 2)) Speak(g, kFriendly, 481, "If there's trouble,", "I'm on your side.");
   if (AtFifty(g, 0, 2)) {
     Relate(g, SpeakerChar(g), UserChar(g), kFriend);
@@ -199,9 +199,9 @@ void CommonEnemy(Game& g) {
 void BadCompany(Game& g) {
   LeadIn(g);
   ThirdPortrait(g);
-  if (OnPage(g, 0, 1)) Speak(g, kHostile, 0, "Why hang about with " + Third(g) + ",", Me(g) + "?");
+  if (OnPage(g, 0, 1)) Speak(g, kHostile, 0, {"Why hang about with ", Third(g), ","}, {Me(g), "?"});
   if (OnPage(g, 0, 2)) Speak(g, kHostile, 0, "Stay friends with that snake", "and you're no friend of mine.");
-  ChoiceAfter(g, 2, "I'll drop " + Third(g) + ".", "I'm sticking by " + Third(g) + ".");
+  ChoiceAfter(g, 2, {"I'll drop ", Third(g), "."}, {"I'm sticking by ", Third(g), "."});
   if (Replying(g, 1)) {
     Speak(g, kFriendly, 0, "Good call.", "You'll be better off.");
     if (Once(g)) {
@@ -212,7 +212,7 @@ void BadCompany(Game& g) {
     }
   }
   if (Replying(g, -1)) {
-    Speak(g, kHostile, 0, "Then you're " + His(g) + " kind.", "Same as the snake.");
+    Speak(g, kHostile, 0, {"Then you're ", His(g), " kind."}, "Same as the snake.");
     if (Once(g)) {
       Relate(g, SpeakerChar(g), UserChar(g), kEnemy);
       Mind(g, -250);
@@ -225,8 +225,8 @@ void BadCompany(Game& g) {
 void Jealous(Game& g) {
   LeadIn(g);
   ThirdPortrait(g);
-  if (OnPage(g, 0, 1)) Speak(g, kHostile, -16, "What's so special about " + Third(g) + "?", "I thought I was your mate.");
-  ChoiceAfter(g, 1, Third(g) + "? I hardly know " + Him(g) + ".", "I can have more than one friend.");
+  if (OnPage(g, 0, 1)) Speak(g, kHostile, -16, {"What's so special about ", Third(g), "?"}, "I thought I was your mate.");
+  ChoiceAfter(g, 1, {Third(g), "? I hardly know ", Him(g), "."}, "I can have more than one friend.");
   if (Replying(g, 1)) {
     Speak(g, kFriendly, 0, "Phew. That's alright then.", "Us two, like always.");
     if (Once(g)) {
@@ -249,9 +249,9 @@ void Jealous(Game& g) {
 void HandsOff(Game& g) {
   LeadIn(g);
   ThirdPortrait(g);
-  if (OnPage(g, 0, 1)) Speak(g, kHostile, -8, "Leave " + Third(g) + " alone, " + Me(g) + ".", "I mean it.");
+  if (OnPage(g, 0, 1)) Speak(g, kHostile, -8, {"Leave ", Third(g), " alone, ", Me(g), "."}, "I mean it.");
   if (OnPage(g, 0, 2)) {
-    Speak(g, kHostile, -16, "Lay a finger on " + Him(g) + " again", "and I'll break every one of yours.");
+    Speak(g, kHostile, -16, {"Lay a finger on ", Him(g), " again"}, "and I'll break every one of yours.");
     Hostile(g);
   }
   if (AtFifty(g, 0, 2)) {
@@ -283,12 +283,12 @@ void TheBest(Game& g) {
     const std::string place = prison ? "the prison" : "the " + BlockName(g, g.charHome[best]);
     std::string a, b;
     if (best == 0) {
-      a = "Funny thing, " + Me(g) + ": nobody here is";
-      b = std::string(kBestOf[stat].title) + " of anything.";
+      WriteLine(a, {"Funny thing, ", Me(g), ": nobody here is"});
+      WriteLine(b, {(kBestOf[stat].title), " of anything."});
     } else {
       const std::string subject = user ? "you're" : self ? "I'm" : Third(g) + " is";
-      a = "Hey " + Me(g) + ", did you know " + subject;
-      b = std::string(kBestOf[stat].title) + " in " + place + "? " + std::to_string(g.charStat[best][stat]) + "%!";
+      WriteLine(a, {"Hey ", Me(g), ", did you know ", subject});
+      WriteLine(b, {(kBestOf[stat].title), " in ", place, "? ", std::to_string(g.charStat[best][stat]), "%!"});
     }
     if (phone) {
       g.promoLineA = a;

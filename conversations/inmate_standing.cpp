@@ -46,7 +46,7 @@ void GangViewOfUser(Game& g, int gang, int value) {
 // The user stood in the speaker's cell.
 void OutOfMyCell(Game& g) {
   LeadIn(g);
-  if (OnPage(g, 0, 1)) Speak(g, kHostile, -12, "This is my cell, " + g.promoName[1] + ".", "Get out before they carry you out.");
+  if (OnPage(g, 0, 1)) Speak(g, kHostile, -12, {"This is my cell, ", g.promoName[1], "."}, "Get out before they carry you out.");
   Ended(g, 0, 1);
 }
 
@@ -56,11 +56,11 @@ void Recruit(Game& g) {
   const std::string mine = GangName(g, SpeakerChar(g)), theirs = GangName(g, UserChar(g));
   LeadIn(g);
   if (OnPage(g, 0, 1)) {
-    if (rival) Speak(g, kHostile, -12, theirs + ", " + g.promoName[1] + "?", "That lot couldn't fight a cold.");
-    else Speak(g, kNeutral, 0, "Nobody lasts alone in here,", g.promoName[1] + ".");
+    if (rival) Speak(g, kHostile, -12, {theirs, ", ", g.promoName[1], "?"}, "That lot couldn't fight a cold.");
+    else Speak(g, kNeutral, 0, "Nobody lasts alone in here,", {g.promoName[1], "."});
   }
-  if (OnPage(g, 0, 2)) Speak(g, kFriendly, 481, "Come and run with " + mine + ".", "We look after our own.");
-  ChoiceAfter(g, 2, "I'm with " + mine + ".", rival ? "I stay with " + theirs + "." : "I stand alone.");
+  if (OnPage(g, 0, 2)) Speak(g, kFriendly, 481, {"Come and run with ", mine, "."}, "We look after our own.");
+  ChoiceAfter(g, 2, {"I'm with ", mine, "."}, rival ? TextLine{"I stay with ", theirs, "."} : TextLine("I stand alone."));
   if (Replying(g, 1)) {
     Speak(g, kFriendly, 481, rival ? "Welcome to a real crew." : "Welcome aboard.", "Anyone touches you, they touch us.");
     if (Once(g)) {
@@ -70,7 +70,7 @@ void Recruit(Game& g) {
     }
   }
   if (Replying(g, -1)) {
-    if (rival) Speak(g, kHostile, -8, "Then you'll go down", "with " + theirs + ".");
+    if (rival) Speak(g, kHostile, -8, "Then you'll go down", {"with ", theirs, "."});
     else Speak(g, kHostile, -8, "Not with us means against us.", "Sleep with one eye open.");
     Hostile(g);
     if (Once(g)) {
@@ -109,10 +109,10 @@ void GangObjection(Game& g, int recruit, int gang) {
 void LetMeIn(Game& g) {
   LeadIn(g);
   if (OnPage(g, 0, 1))
-    Speak(g, kFriendly, -16, "Put a word in with " + GangName(g, UserChar(g)) + ",", g.promoName[1] + ". I want in.");
+    Speak(g, kFriendly, -16, {"Put a word in with ", GangName(g, UserChar(g)), ","}, {g.promoName[1], ". I want in."});
   ChoiceAfter(g, 1, "Welcome in.", "We don't want you.");
   if (Replying(g, 1)) {
-    Speak(g, kFriendly, 481, "I won't forget it, " + g.promoName[1] + ".", "You've got my back and I've got yours.");
+    Speak(g, kFriendly, 481, {"I won't forget it, ", g.promoName[1], "."}, "You've got my back and I've got yours.");
     if (Once(g)) {
       const int gang = UserGang(g), recruit = SpeakerChar(g);
       JoinGang(g, recruit, gang);
@@ -145,8 +145,8 @@ void Moved(Game& g) {
       ConsistentCostumeColours(g, chr, 1);
       UpdateCostume(g, Speaker(g), chr, 1);
     }
-    Speak(g, kNeutral, -12, "They've moved me, " + g.promoName[1] + ".",
-          "Cell " + Dig(g.charCell[chr]) + ", " + BlockName(g, g.charHome[chr]) + ".");
+    Speak(g, kNeutral, -12, {"They've moved me, ", g.promoName[1], "."},
+          {"Cell ", Dig(g.charCell[chr]), ", ", BlockName(g, g.charHome[chr]), "."});
   }
   Ended(g, 0, 1);
 }
@@ -155,10 +155,10 @@ void Moved(Game& g) {
 void InFor(Game& g) {
   const bool lesser = g.matchPromo == 127;
   LeadIn(g);
-  if (OnPage(g, 0, 1)) Speak(g, kNeutral, 0, "Heard you're in for " + CrimeName(g, UserChar(g)) + ",", g.promoName[1] + ".");
+  if (OnPage(g, 0, 1)) Speak(g, kNeutral, 0, {"Heard you're in for ", CrimeName(g, UserChar(g)), ","}, {g.promoName[1], "."});
   if (OnPage(g, 0, 2)) {
-    if (lesser) Speak(g, kHostile, 0, "I only did " + CrimeName(g, SpeakerChar(g)) + ".", "You're an animal.");
-    else Speak(g, kHostile, -16, "Cute. I'm in for " + CrimeName(g, SpeakerChar(g)) + ".", "You're a tourist.");
+    if (lesser) Speak(g, kHostile, 0, {"I only did ", CrimeName(g, SpeakerChar(g)), "."}, "You're an animal.");
+    else Speak(g, kHostile, -16, {"Cute. I'm in for ", CrimeName(g, SpeakerChar(g)), "."}, "You're a tourist.");
   }
   if (AtFifty(g, 0, 2)) {
     Reputation(g, lesser ? 1 : -1);
@@ -171,7 +171,7 @@ void InFor(Game& g) {
 // The user walked out on the speaker's gang.
 void Deserter(Game& g) {
   LeadIn(g);
-  if (OnPage(g, 0, 1)) Speak(g, kHostile, -8, "You turned your back on", GangName(g, SpeakerChar(g)) + ", " + g.promoName[1] + ".");
+  if (OnPage(g, 0, 1)) Speak(g, kHostile, -8, "You turned your back on", {GangName(g, SpeakerChar(g)), ", ", g.promoName[1], "."});
   if (OnPage(g, 0, 2)) Speak(g, kHostile, -5, "Nobody walks out on us.", "Not on their own legs.");
   if (AtFifty(g, 0, 2)) {
     Relate(g, SpeakerChar(g), UserChar(g), -1);
@@ -185,7 +185,7 @@ void Expelled(Game& g) {
   LeadIn(g);
   ThirdPortrait(g);
   if (OnPage(g, 0, 1))
-    Speak(g, kHostile, -12, "Who said " + g.promoName[3] + " could join", GangName(g, SpeakerChar(g)) + ", " + g.promoName[1] + "?");
+    Speak(g, kHostile, -12, {"Who said ", g.promoName[3], " could join"}, {GangName(g, SpeakerChar(g)), ", ", g.promoName[1], "?"});
   if (OnPage(g, 0, 2)) Speak(g, kHostile, -8, "You're both out.", "Don't let us see you again.");
   if (AtFifty(g, 0, 2)) {
     JoinGang(g, UserChar(g), 0);
@@ -202,8 +202,8 @@ void MyPlace(Game& g) {
   const int user = User(g), stock = TopicStock(g);
   LeadIn(g);
   if (OnPage(g, 0, 1)) {
-    if (bed) Speak(g, kHostile, -16, "That's my kip, " + g.promoName[1] + ".", "Shift.");
-    else Speak(g, kHostile, -16, "You're in my seat, " + g.promoName[1] + ".", "Up.");
+    if (bed) Speak(g, kHostile, -16, {"That's my kip, ", g.promoName[1], "."}, "Shift.");
+    else Speak(g, kHostile, -16, {"You're in my seat, ", g.promoName[1], "."}, "Up.");
   }
   ChoiceAfter(g, 1, bed ? "It's all yours." : "Sit, then.", bed ? "Find your own bed." : "Find your own seat.");
   if (SaidYes(g) && user > 0) {
@@ -238,8 +238,8 @@ void MyPlace(Game& g) {
 void Alliance(Game& g) {
   const std::string mine = GangName(g, SpeakerChar(g)), theirs = GangName(g, UserChar(g));
   LeadIn(g);
-  if (OnPage(g, 0, 1)) Speak(g, kNeutral, 0, "Been thinking, " + g.promoName[1] + ".", "Strength in numbers.");
-  if (OnPage(g, 0, 2)) Speak(g, kFriendly, 0, theirs + " and " + mine + ".", "Together we'd run this place.");
+  if (OnPage(g, 0, 1)) Speak(g, kNeutral, 0, {"Been thinking, ", g.promoName[1], "."}, "Strength in numbers.");
+  if (OnPage(g, 0, 2)) Speak(g, kFriendly, 0, {theirs, " and ", mine, "."}, "Together we'd run this place.");
   ChoiceAfter(g, 2, "Deal.", "Not a chance.");
   if (Replying(g, 1)) {
     Speak(g, kFriendly, 0, "Pleasure doing business.", "The screws won't know what hit them.");
@@ -268,11 +268,11 @@ void Alliance(Game& g) {
 void GangsCut(Game& g) {
   const std::string mine = GangName(g, SpeakerChar(g));
   LeadIn(g);
-  if (OnPage(g, 0, 1)) Speak(g, kHostile, 0, mine + " run the money in here.", "Every dollar.");
-  if (OnPage(g, 0, 2)) Speak(g, kHostile, 0, "So the " + Dollars(Balance(g)) + " you're sitting on", "is ours.");
-  ChoiceAfter(g, 2, "Take the " + Dollars(Balance(g)) + ".", "Over my dead body.");
+  if (OnPage(g, 0, 1)) Speak(g, kHostile, 0, {mine, " run the money in here."}, "Every dollar.");
+  if (OnPage(g, 0, 2)) Speak(g, kHostile, 0, {"So the ", Dollars(Balance(g)), " you're sitting on"}, "is ours.");
+  ChoiceAfter(g, 2, {"Take the ", Dollars(Balance(g)), "."}, "Over my dead body.");
   if (Replying(g, 1)) {
-    Speak(g, kFriendly, 0, mine + " thank you.", "Nice doing business.");
+    Speak(g, kFriendly, 0, {mine, " thank you."}, "Nice doing business.");
     if (Once(g)) {
       Reputation(g, -1);
       Relate(g, SpeakerChar(g), UserChar(g), 1);
@@ -294,11 +294,11 @@ void Protection(Game& g) {
   LeadIn(g);
   DrawShare(g);
   const std::string sum = Dollars(g.negPayOff);
-  if (OnPage(g, 0, 1)) Speak(g, kHostile, 0, "I run this corner, " + g.promoName[1] + ".", "Everything here pays.");
-  if (OnPage(g, 0, 2)) Speak(g, kHostile, -5, sum + " and nothing happens to you.", "Funny how that works.");
-  ChoiceAfter(g, 2, "Pay " + sum + ".", "Get lost.");
+  if (OnPage(g, 0, 1)) Speak(g, kHostile, 0, {"I run this corner, ", g.promoName[1], "."}, "Everything here pays.");
+  if (OnPage(g, 0, 2)) Speak(g, kHostile, -5, {sum, " and nothing happens to you."}, "Funny how that works.");
+  ChoiceAfter(g, 2, {"Pay ", sum, "."}, "Get lost.");
   if (Replying(g, 1)) {
-    Speak(g, kNeutral, 0, sum + ". Easiest money I made", "all week.");
+    Speak(g, kNeutral, 0, {sum, ". Easiest money I made"}, "all week.");
     if (Once(g)) {
       Reputation(g, -1);
       Relate(g, SpeakerChar(g), UserChar(g), 1);
@@ -322,10 +322,10 @@ void Loan(Game& g) {
   LeadIn(g);
   DrawShare(g);
   const std::string sum = Dollars(g.negPayOff);
-  if (OnPage(g, 0, 1)) Speak(g, kFriendly, -6, "Could you lend me " + sum + ",", g.promoName[1] + "? Just till payday.");
-  ChoiceAfter(g, 1, "Here's " + sum + ".", "I'm skint.");
+  if (OnPage(g, 0, 1)) Speak(g, kFriendly, -6, {"Could you lend me ", sum, ","}, {g.promoName[1], "? Just till payday."});
+  ChoiceAfter(g, 1, {"Here's ", sum, "."}, "I'm skint.");
   if (Replying(g, 1)) {
-    Speak(g, kFriendly, 0, "You're a diamond, " + g.promoName[1] + ".", "I'll see you right.");
+    Speak(g, kFriendly, 0, {"You're a diamond, ", g.promoName[1], "."}, "I'll see you right.");
     if (Once(g)) {
       Reputation(g, 1);
       Relate(g, SpeakerChar(g), UserChar(g), 1);
@@ -410,7 +410,7 @@ void StopSweeping(Game& g) {
 void Prayer(Game& g) {
   const int user = User(g);
   LeadIn(g);
-  if (OnPage(g, 0, 1)) Speak(g, kHostile, -16, "Nobody up there's listening,", g.promoName[1] + ". Pray to me.");
+  if (OnPage(g, 0, 1)) Speak(g, kHostile, -16, "Nobody up there's listening,", {g.promoName[1], ". Pray to me."});
   ChoiceAfter(g, 1, "Alright. I'll pray to you.", "I'll keep my faith.");
   if (SaidYes(g) && user > 0 && g.pAnim[user] >= kAnimPrayFirst && g.pAnim[user] <= kAnimPrayLast &&
       g.pAnimTim[user] < kPrayerOver)
@@ -440,9 +440,9 @@ void Steroids(Game& g) {
   LeadIn(g);
   if (g.negStage == 0 && g.promoPage == 1 && g.promoTim == 0) g.negPayOff = std::min(Rnd(g, 2, 20) * 10, Balance(g));
   const std::string sum = Dollars(g.negPayOff);
-  if (OnPage(g, 0, 1)) Speak(g, kHostile, 0, "Still lifting like a kitten,", g.promoName[1] + "?");
-  if (OnPage(g, 0, 2)) Speak(g, kFriendly, 3, "I've got something that helps.", sum + " and you'll be a house.");
-  ChoiceAfter(g, 2, "Sold, for " + sum + ".", "I'll do it clean.");
+  if (OnPage(g, 0, 1)) Speak(g, kHostile, 0, "Still lifting like a kitten,", {g.promoName[1], "?"});
+  if (OnPage(g, 0, 2)) Speak(g, kFriendly, 3, "I've got something that helps.", {sum, " and you'll be a house."});
+  ChoiceAfter(g, 2, {"Sold, for ", sum, "."}, "I'll do it clean.");
   if (Replying(g, 1)) {
     Speak(g, kFriendly, -5, "You'll feel it by tomorrow.", "So will everyone else.");
     if (Once(g)) {

@@ -25,9 +25,9 @@ void Painkillers(Game& g) {
   LeadIn(g);
   if (PriceFrame(g)) g.negPayOff = std::min(Rnd(g, 2, 20) * 10, Balance(g));
   const std::string sum = Dollars(g.negPayOff);
-  if (OnPage(g, 0, 1)) Speak(g, kHostile, 0, "You look like death, " + g.promoName[1] + ".", "Warmed up.");
-  if (OnPage(g, 0, 2)) Speak(g, kFriendly, 0, "I've got pills for that.", sum + " and the pain goes away.");
-  ChoiceAfter(g, 2, "Pills, for " + sum + ".", "I'll sleep it off.");
+  if (OnPage(g, 0, 1)) Speak(g, kHostile, 0, {"You look like death, ", g.promoName[1], "."}, "Warmed up.");
+  if (OnPage(g, 0, 2)) Speak(g, kFriendly, 0, "I've got pills for that.", {sum, " and the pain goes away."});
+  ChoiceAfter(g, 2, {"Pills, for ", sum, "."}, "I'll sleep it off.");
   if (Replying(g, 1)) {
     Speak(g, kFriendly, 0, "Down the hatch.", "Better already, eh?");
     if (Once(g)) {
@@ -56,9 +56,9 @@ void Surgery(Game& g) {
     g.negPayOff = std::min(p, Balance(g));
   }
   const std::string sum = Dollars(g.negPayOff);
-  if (OnPage(g, 0, 1)) Speak(g, kFriendly, 481, "I was a doctor once, " + g.promoName[1] + ".", "Let me fix that for you.");
-  if (OnPage(g, 0, 2)) Speak(g, kFriendly, 3, "Call it " + sum + ".", "Cheaper than the infirmary.");
-  ChoiceAfter(g, 2, "Fix me for " + sum + ".", "It'll mend itself.");
+  if (OnPage(g, 0, 1)) Speak(g, kFriendly, 481, {"I was a doctor once, ", g.promoName[1], "."}, "Let me fix that for you.");
+  if (OnPage(g, 0, 2)) Speak(g, kFriendly, 3, {"Call it ", sum, "."}, "Cheaper than the infirmary.");
+  ChoiceAfter(g, 2, {"Fix me for ", sum, "."}, "It'll mend itself.");
   if (Replying(g, 1)) {
     Speak(g, kFriendly, 481, "Good as new.", "Don't ask where I trained.");
     if (Once(g)) {
@@ -85,14 +85,14 @@ void WantIt(Game& g) {
   const std::string thing = ObjectName(g, stock);
   LeadIn(g);
   if (OnPage(g, 0, 1)) {
-    if (polite) Speak(g, kFriendly, -8, "Could I have that " + thing + ",", g.promoName[1] + "? I need one.");
-    else Speak(g, kHostile, -8, "Hand over the " + thing + ",", g.promoName[1] + ".");
+    if (polite) Speak(g, kFriendly, -8, {"Could I have that ", thing, ","}, {g.promoName[1], "? I need one."});
+    else Speak(g, kHostile, -8, {"Hand over the ", thing, ","}, {g.promoName[1], "."});
   }
-  ChoiceAfter(g, 1, polite ? "Have the " + thing + "." : "Take the " + thing + ".",
-              polite ? "Get your own " + thing + "." : "Not my " + thing + ".");
+  ChoiceAfter(g, 1, polite ? TextLine{"Have the ", thing, "."} : TextLine{"Take the ", thing, "."},
+              polite ? TextLine{"Get your own ", thing, "."} : TextLine{"Not my ", thing, "."});
   if (SaidYes(g)) HandOver(g);
   if (Replying(g, 1)) {
-    if (polite) Speak(g, kFriendly, 0, "Cheers, " + g.promoName[1] + ".", "I owe you for the " + thing + ".");
+    if (polite) Speak(g, kFriendly, 0, {"Cheers, ", g.promoName[1], "."}, {"I owe you for the ", thing, "."});
     else Speak(g, kHostile, 0, "Good dog.", "Fetch me something else tomorrow.");
     if (Once(g)) {
       if (polite) {
@@ -123,7 +123,7 @@ void WantIt(Game& g) {
 void Gloat(Game& g) {
   LeadIn(g);
   if (OnPage(g, 0, 1)) {
-    Speak(g, kHostile, -16, "Nice " + ObjectName(g, TopicStock(g)) + ". Mine now,", g.promoName[1] + ".");
+    Speak(g, kHostile, -16, {"Nice ", ObjectName(g, TopicStock(g)), ". Mine now,"}, {g.promoName[1], "."});
     if (Once(g)) {
       Reputation(g, -1);
       Relate(g, SpeakerChar(g), UserChar(g), -1);
@@ -137,10 +137,10 @@ void Gloat(Game& g) {
 void CellMate(Game& g) {
   const bool warm = g.matchPromo == 146;
   LeadIn(g);
-  if (OnPage(g, 0, 1)) Speak(g, warm ? kFriendly : kNeutral, 0, "Name's " + g.charName[SpeakerChar(g)] + ".", "Looks like we're sharing.");
+  if (OnPage(g, 0, 1)) Speak(g, warm ? kFriendly : kNeutral, 0, {"Name's ", g.charName[SpeakerChar(g)], "."}, "Looks like we're sharing.");
   if (OnPage(g, 0, 2)) {
-    if (warm) Speak(g, kFriendly, 0, "Let's get along, " + g.promoName[1] + ".", "Time goes quicker with a friend.");
-    else Speak(g, kHostile, -16, "Top bunk's mine, " + g.promoName[1] + ".", "Touch my stuff and you're dead.");
+    if (warm) Speak(g, kFriendly, 0, {"Let's get along, ", g.promoName[1], "."}, "Time goes quicker with a friend.");
+    else Speak(g, kHostile, -16, {"Top bunk's mine, ", g.promoName[1], "."}, "Touch my stuff and you're dead.");
   }
   if (AtFifty(g, 0, 2)) {
     Relate(g, SpeakerChar(g), UserChar(g), warm ? 1 : -1);
@@ -153,7 +153,7 @@ void CellMate(Game& g) {
 void Concede(Game& g) {
   LeadIn(g);
   if (OnPage(g, 0, 1)) {
-    Speak(g, kFriendly, -4, "Alright, " + g.promoName[1] + ", you win.", "Let's call it square.");
+    Speak(g, kFriendly, -4, {"Alright, ", g.promoName[1], ", you win."}, "Let's call it square.");
     Calm(g);
   }
   if (AtFifty(g, 0, 1)) {
@@ -174,11 +174,11 @@ void BlockRelates(Game& g, int block, int value) {
 void ForTheBlock(Game& g) {
   const std::string block = BlockName(g, g.charHome[UserChar(g)]);
   LeadIn(g);
-  if (OnPage(g, 0, 1)) Speak(g, kFriendly, 481, "You do " + block + " proud,", g.promoName[1] + ".");
+  if (OnPage(g, 0, 1)) Speak(g, kFriendly, 481, {"You do ", block, " proud,"}, {g.promoName[1], "."});
   if (OnPage(g, 0, 2)) Speak(g, kNeutral, -6, "Share the wealth with the block?", "We'd remember it.");
-  ChoiceAfter(g, 2, "It's for " + block + ".", "My money stays mine.");
+  ChoiceAfter(g, 2, {"It's for ", block, "."}, "My money stays mine.");
   if (Replying(g, 1)) {
-    Speak(g, kFriendly, -19, "All hail " + g.charName[UserChar(g)] + ",", "boss of " + block + "!");
+    Speak(g, kFriendly, -19, {"All hail ", g.charName[UserChar(g)], ","}, {"boss of ", block, "!"});
     if (Once(g)) {
       Reputation(g, 10);
       Pay(g, Balance(g));
@@ -201,11 +201,11 @@ void ForOurBlock(Game& g) {
   const int ours = g.charHome[SpeakerChar(g)], theirs = g.charHome[UserChar(g)];
   const std::string mine = BlockName(g, ours), yours = BlockName(g, theirs);
   LeadIn(g);
-  if (OnPage(g, 0, 1)) Speak(g, kNeutral, 481, "Word in " + mine + " is you're loaded,", g.promoName[1] + ".");
-  if (OnPage(g, 0, 2)) Speak(g, kHostile, -16, "Time you paid " + mine + ".", "All of it.");
-  ChoiceAfter(g, 2, "It's for " + mine + ".", "I'm " + yours + " to the bone.");
+  if (OnPage(g, 0, 1)) Speak(g, kNeutral, 481, {"Word in ", mine, " is you're loaded,"}, {g.promoName[1], "."});
+  if (OnPage(g, 0, 2)) Speak(g, kHostile, -16, {"Time you paid ", mine, "."}, "All of it.");
+  ChoiceAfter(g, 2, {"It's for ", mine, "."}, {"I'm ", yours, " to the bone."});
   if (Replying(g, 1)) {
-    Speak(g, kFriendly, -8, mine + " has a new boss:", g.promoName[1] + "!");
+    Speak(g, kFriendly, -8, {mine, " has a new boss:"}, {g.promoName[1], "!"});
     if (Once(g)) {
       Reputation(g, 10);
       Pay(g, Balance(g));
@@ -215,7 +215,7 @@ void ForOurBlock(Game& g) {
     }
   }
   if (Replying(g, -1)) {
-    Speak(g, kHostile, -5, mine + " against " + yours + ", then.", "It's war.");
+    Speak(g, kHostile, -5, {mine, " against ", yours, ", then."}, "It's war.");
     if (Once(g)) {
       Reputation(g, -1);
       HalveMind(g);
@@ -245,10 +245,10 @@ void Clothes(Game& g) {
   const std::string& full = g.charName[UserChar(g)];
   LeadIn(g);
   if (mock) {
-    if (OnPage(g, 0, 1)) Speak(g, kHostile, 481, "What are you wearing,", full + "?");
+    if (OnPage(g, 0, 1)) Speak(g, kHostile, 481, "What are you wearing,", {full, "?"});
     if (OnPage(g, 0, 2)) Speak(g, kFriendly, -16, "Dress like me.", "Then people might talk to you.");
   } else if (OnPage(g, 0, 1)) {
-    Speak(g, kFriendly, 481, "Sharp threads, " + full + ".", "Mind if I wear the same?");
+    Speak(g, kFriendly, 481, {"Sharp threads, ", full, "."}, "Mind if I wear the same?");
   }
   const int last = mock ? 2 : 1;
   ChoiceAfter(g, last, mock ? "Fine, I'll dress like you." : "Go on, copy me.", mock ? "You look worse." : "Get your own look.");

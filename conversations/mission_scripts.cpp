@@ -86,7 +86,7 @@ std::string Destination(const Game& g, int d) {
 }
 
 // Speaks this page, or on the phone only sets the lines.
-void Line(Game& g, int expression, int gesture, const std::string& a, const std::string& b = std::string()) {
+void Line(Game& g, int expression, int gesture, const TextLine& a, const TextLine& b = TextLine()) {
   Say(g, Speaker(g), User(g), expression, gesture, a, b);
 }
 // Sets the user's eyebrows for a voice on the phone.
@@ -123,14 +123,14 @@ void OfferOpening(Game& g) {
   switch (g.missionContext) {
     case kCtxLawyer:
       PhoneFace(g, kFriendly);
-      Line(g, 0, 0, Short(g) + ", it's your lawyer.", "I've a plan to help your case.");
+      Line(g, 0, 0, {Short(g), ", it's your lawyer."}, "I've a plan to help your case.");
       break;
     case kCtxStranger: Line(g, 0, 0, "You don't know me, friend.", "But you can do me a favour."); break;
-    case kCtxInmate: Line(g, kFriendly, 0, me + ", do me a favour?", "It'll be worth your while."); break;
+    case kCtxInmate: Line(g, kFriendly, 0, {me, ", do me a favour?"}, "It'll be worth your while."); break;
     case kCtxCivilian: Line(g, kFriendly, 0, "I need a favour doing.", "There's money in it for you."); break;
-    case kCtxWarden: Line(g, kNeutral, 0, "Listen up, " + me + ".", "I've got a job for you."); break;
-    case kCtxGang: Line(g, kFriendly, 0, me + ", " + GangName(g, g.gamChar) + " needs you.", "Time to earn your colours."); break;
-    default: Line(g, kFriendly, 0, me + ", fancy some overtime?", "The pay's not bad."); break;
+    case kCtxWarden: Line(g, kNeutral, 0, {"Listen up, ", me, "."}, "I've got a job for you."); break;
+    case kCtxGang: Line(g, kFriendly, 0, {me, ", ", GangName(g, g.gamChar), " needs you."}, "Time to earn your colours."); break;
+    default: Line(g, kFriendly, 0, {me, ", fancy some overtime?"}, "The pay's not bad."); break;
   }
 }
 
@@ -147,9 +147,9 @@ std::string ShortOf(const Game& g, const std::string& stat, const std::string& c
 // The stat target and its deadline.
 void StatDemand(Game& g, int gesture, const std::string& stat) {
   if (Phone(g)) {
-    Line(g, kHostile, gesture, "Get your " + stat + " to " + Percent(g.missionTarget), "by tomorrow. It'll help the case.");
+    Line(g, kHostile, gesture, {"Get your ", stat, " to ", Percent(g.missionTarget)}, "by tomorrow. It'll help the case.");
   } else {
-    Line(g, kHostile, gesture, "Get your " + stat + " to " + Percent(g.missionTarget), "by tomorrow. Or else.");
+    Line(g, kHostile, gesture, {"Get your ", stat, " to ", Percent(g.missionTarget)}, "by tomorrow. Or else.");
   }
 }
 // The deadline line of the character missions, by who asks.
@@ -202,10 +202,10 @@ void Briefing(Game& g) {
                                                                   : "It's wrecking your progress.";
         Line(g, kHostile, -8, "Your violent streak shows.", harm);
       }
-      if (p3) Line(g, kHostile, -4, "Calm it to " + Percent(target) + " by tomorrow.", "Consider yourself warned.");
+      if (p3) Line(g, kHostile, -4, {"Calm it to ", Percent(target), " by tomorrow."}, "Consider yourself warned.");
       break;
     case kMissionKill:
-      if (p2) Line(g, kHostile, -5, "I want " + Described(g, target) + " dead.", Whereabouts(g, target));
+      if (p2) Line(g, kHostile, -5, {"I want ", Described(g, target), " dead."}, Whereabouts(g, target));
       if (p3) {
         if (g.missionContext == kCtxLawyer || g.missionContext == kCtxWarden) {
           Line(g, kHostile, -8, "Do it by tomorrow", "and your sentence gets shorter.");
@@ -215,28 +215,27 @@ void Briefing(Game& g) {
       }
       break;
     case kMissionFind:
-      if (p2) Line(g, kFriendly, 0, "Find " + Described(g, target) + " for me.", Whereabouts(g, target));
+      if (p2) Line(g, kFriendly, 0, {"Find ", Described(g, target), " for me."}, Whereabouts(g, target));
       if (p3) TargetDeadline(g, kFriendly, -8, "I'll make it worth your while.");
       break;
     case kMissionDeliverWeapon:
     case kMissionDeliverWeaponType: {
       const std::string what = kind == kMissionDeliverWeapon ? "this " + StockWeaponName(g, g.missionProp)
                                                              : "a " + WeaponName(g, g.missionProp);
-      if (p2) Line(g, kFriendly, -12, "Get " + what + " to", GetPromoName(g, 0, Chr(target)) + " by tomorrow.");
-      if (p3) Line(g, kFriendly, 0, HeOf(g, target) == "she" ? "She's in the " + PlaceName(g, g.charHome[Chr(target)]) + "."
-                                                             : "He's in the " + PlaceName(g, g.charHome[Chr(target)]) + ".");
+      if (p2) Line(g, kFriendly, -12, {"Get ", what, " to"}, {GetPromoName(g, 0, Chr(target)), " by tomorrow."});
+      if (p3) Line(g, kFriendly, 0, HeOf(g, target) == "she" ? TextLine{"She's in the ", PlaceName(g, g.charHome[Chr(target)]), "."} : TextLine{"He's in the ", PlaceName(g, g.charHome[Chr(target)]), "."});
       break;
     }
     case kMissionPlaceWeapon:
-      if (p2) Line(g, kFriendly, -12, "Take this " + StockWeaponName(g, g.missionProp) + " to " + Destination(g, target) + ".",
-                   "Have it there by " + Hour(g.missionDeadline) + ".");
+      if (p2) Line(g, kFriendly, -12, {"Take this ", StockWeaponName(g, g.missionProp), " to ", Destination(g, target), "."},
+                   {"Have it there by ", Hour(g.missionDeadline), "."});
       break;
     case kMissionMoveItem:
-      if (p2) Line(g, kFriendly, -12, "Move this " + StockItemName(g, g.missionProp) + " to " + Destination(g, target) + ".",
-                   "Have it there by " + Hour(g.missionDeadline) + ".");
+      if (p2) Line(g, kFriendly, -12, {"Move this ", StockItemName(g, g.missionProp), " to ", Destination(g, target), "."},
+                   {"Have it there by ", Hour(g.missionDeadline), "."});
       break;
     case kMissionFetchWeaponType:
-      if (p2) Line(g, kFriendly, -16, "Bring me a " + WeaponName(g, g.missionProp) + ".", "By tomorrow. No questions.");
+      if (p2) Line(g, kFriendly, -16, {"Bring me a ", WeaponName(g, g.missionProp), "."}, "By tomorrow. No questions.");
       break;
     case kMissionMoney:
       if (p2) {
@@ -250,15 +249,15 @@ void Briefing(Game& g) {
         if (g.gamBank < 0) {
           Line(g, kHostile, 0, "Clear your debt by tomorrow.", "Or I'll clear you.");
         } else {
-          Line(g, kHostile, 0, "Have " + Money(target) + " by tomorrow.", "Or you'll regret it.");
+          Line(g, kHostile, 0, {"Have ", Money(target), " by tomorrow."}, "Or you'll regret it.");
         }
       }
       break;
     case kMissionTunnel:
-      if (p2) Line(g, kFriendly, -12, "Dig me a tunnel in the", PlaceName(g, target) + ". By tomorrow.");
+      if (p2) Line(g, kFriendly, -12, "Dig me a tunnel in the", {PlaceName(g, target), ". By tomorrow."});
       break;
     case kMissionKnockDown:
-      if (p2) Line(g, kHostile, 0, "Put " + Described(g, target) + " on the floor.", Whereabouts(g, target));
+      if (p2) Line(g, kHostile, 0, {"Put ", Described(g, target), " on the floor."}, Whereabouts(g, target));
       if (p3) {
         if (g.missionContext == kCtxLawyer) {
           Line(g, kHostile, -5, "Do it by tomorrow.", "It'll help the case. Somehow.");
@@ -295,16 +294,16 @@ int FightBet(const Game& g, int a, int b) {
 void FightChallenge(Game& g) {
   LeadIn(g);
   const std::string bet = Money(g.negPayOff);
-  g.optionA = "You're on. " + bet + ".";
+  WriteLine(g.optionA, {"You're on. ", bet, "."});
   g.optionB = "Not today.";
   if (g.negStage == 0 && g.promoPage == 1 && g.promoTim == 0) g.negPayOff = FightBet(g, g.gamChar, g.promoChar[2]);
-  if (OnPage(g, 0, 1)) Line(g, kHostile, -5, "They say you can fight, " + g.promoName[1] + ".", "I say they're lying.");
-  if (OnPage(g, 0, 2)) Line(g, kHostile, -16, "You and me. " + bet + " on it.", "Winner takes the lot.");
+  if (OnPage(g, 0, 1)) Line(g, kHostile, -5, {"They say you can fight, ", g.promoName[1], "."}, "I say they're lying.");
+  if (OnPage(g, 0, 2)) Line(g, kHostile, -16, {"You and me. ", bet, " on it."}, "Winner takes the lot.");
   if (PastPage(g, 0, 2)) NextStage(g, 1);
   if (g.negStage != 2) return;
   if (g.negVerdict > 0) {
     if (OnPage(g, 2, 1)) {
-      Line(g, kHostile, -5, "It's a fight, then.", bet + " says you lose.");
+      Line(g, kHostile, -5, "It's a fight, then.", {bet, " says you lose."});
       if (Once(g)) {
         g.gamMission = kMissionFight;
         g.missionTarget = g.missionClient = g.promoChar[2];
@@ -333,10 +332,10 @@ std::string Sender(Game& g) {
 void Found(Game& g) {
   const int target = Speaker(g), user = User(g);
   if (g.negStage == 0 && g.promoPage == 1 && g.promoTim <= 0) g.promoFoc = user;
-  if (OnPage(g, 0, 1)) Say(g, user, target, kFriendly, -12, g.promoName[2] + "? " + Sender(g) + " sent me.", "Thought you should know.");
+  if (OnPage(g, 0, 1)) Say(g, user, target, kFriendly, -12, {g.promoName[2], "? ", Sender(g), " sent me."}, "Thought you should know.");
   if (OnPage(g, 0, 2)) {
     const std::string them = g.missionClient > 0 ? HimOf(g, g.missionClient) : "them";
-    Say(g, target, user, kFriendly, 0, "Message received.", "Tell " + them + " I said thanks.");
+    Say(g, target, user, kFriendly, 0, "Message received.", {"Tell ", them, " I said thanks."});
     if (AtFifty(g) && Once(g)) ChangeRelationship(g, g.promoChar[2], g.gamChar, kFriend);
   }
   if (PastPage(g, 0, 2)) End(g);
@@ -369,12 +368,12 @@ void Delivered(Game& g) {
   const std::string what = byType ? WeaponName(g, g.missionProp) : StockWeaponName(g, g.missionProp);
   if (g.negStage == 0 && g.promoPage == 1 && g.promoTim <= 0) g.promoFoc = user;
   if (OnPage(g, 0, 1)) {
-    Say(g, user, target, kFriendly, 0, "A " + what + " for you, " + g.promoName[2] + ".", "Courtesy of " + Sender(g) + ".");
+    Say(g, user, target, kFriendly, 0, {"A ", what, " for you, ", g.promoName[2], "."}, {"Courtesy of ", Sender(g), "."});
     if (AtFifty(g) && HeldWeapon(g, user) > 0 && Once(g)) HandOver(g, user, byType ? 0 : g.missionProp, true);
   }
   if (OnPage(g, 0, 2)) {
-    Say(g, target, user, kFriendly, 0, "Cheers, " + g.promoName[1] + ".",
-        g.missionClient > 0 ? "Thank " + GetPromoName(g, g.promoChar[2], Chr(g.missionClient)) + " for me." : "Just what I needed.");
+    Say(g, target, user, kFriendly, 0, {"Cheers, ", g.promoName[1], "."},
+        g.missionClient > 0 ? TextLine{"Thank ", GetPromoName(g, g.promoChar[2], Chr(g.missionClient)), " for me."} : TextLine("Just what I needed."));
     if (AtFifty(g) && Once(g)) ChangeRelationship(g, g.promoChar[2], g.gamChar, kFriend);
     const int slot = byType ? g.promoVariable : FindWeapon(g, g.missionProp);
     Receive(g, target, byType ? g.missionProp : 0, slot);
@@ -387,8 +386,8 @@ void Fetched(Game& g) {
   LeadIn(g);
   if (OnPage(g, 0, 1)) {
     const bool day = g.missionContext == kCtxWarden;
-    Say(g, client, user, kFriendly, 0, "A " + WeaponName(g, g.missionProp) + "! Nice one, " + g.promoName[1] + ".",
-        day ? "That's a day off your sentence." : "Here's " + Money(g.missionReward) + " for it.");
+    Say(g, client, user, kFriendly, 0, {"A ", WeaponName(g, g.missionProp), "! Nice one, ", g.promoName[1], "."},
+        day ? TextLine("That's a day off your sentence.") : TextLine{"Here's ", Money(g.missionReward), " for it."});
     if (HeldWeapon(g, user) > 0 && Once(g)) {
       g.promoVariable = HeldWeapon(g, user);
       const int stock = g.weapStockID[g.promoVariable];
@@ -450,7 +449,7 @@ void Reminder(Game& g) {
     DisplayPhoto(g, Chr(g.missionTarget));
   }
   if (OnPage(g, 0, 1)) {
-    Line(g, kNeutral, 0, "Don't forget, " + g.promoName[1] + ".", ReminderTask(g) + " by " + Hour(g.missionDeadline) + ".");
+    Line(g, kNeutral, 0, {"Don't forget, ", g.promoName[1], "."}, {ReminderTask(g), " by ", Hour(g.missionDeadline), "."});
   }
   if (PastPage(g, 0, 1)) End(g);
 }
@@ -512,8 +511,8 @@ void Result(Game& g) {
           }
           g.pMind[user] /= 2;
         }
-        g.promoLineA = "You blew it, " + Short(g) + ".";
-        g.promoLineB = "Sentence: " + std::to_string(g.gamSentence) + " days now.";
+        WriteLine(g.promoLineA, {"You blew it, ", Short(g), "."});
+        WriteLine(g.promoLineB, {"Sentence: ", std::to_string(g.gamSentence), " days now."});
       }
       break;
     case 580:
@@ -530,14 +529,14 @@ void Result(Game& g) {
     case 581:
     case 582:
       if (p1) {
-        Line(g, kHostile, 0, promo == 581 ? "I trusted you, " + me + "." : "You let me down.",
+        Line(g, kHostile, 0, promo == 581 ? TextLine{"I trusted you, ", me, "."} : TextLine("You let me down."),
              promo == 581 ? "Big mistake on my part." : "I won't forget it.");
         if (fifty && Once(g)) FallOut(g);
       }
       break;
     case 583:
     case 585:
-      if (p1) Line(g, kHostile, 0, "Time's up, " + me + ".", "And the job's not done.");
+      if (p1) Line(g, kHostile, 0, {"Time's up, ", me, "."}, "And the job's not done.");
       if (p2) {
         Line(g, kHostile, -8, promo == 583 ? "That's another day inside." : "Hand in your badge.",
              promo == 583 ? "Enjoy the extra porridge." : "You're finished here.");
@@ -545,7 +544,7 @@ void Result(Game& g) {
       }
       break;
     case 584:
-      if (p1) Line(g, kHostile, 0, "Time's up, " + me + ".", GangName(g, g.gamChar) + " don't carry slackers.");
+      if (p1) Line(g, kHostile, 0, {"Time's up, ", me, "."}, {GangName(g, g.gamChar), " don't carry slackers."});
       if (p2) {
         Line(g, kHostile, 0, "You're out of the gang.", "Don't show your face again.");
         if (fifty && Once(g)) {
@@ -557,7 +556,7 @@ void Result(Game& g) {
       break;
     case kFightLostPromo:
       if (p1) {
-        Line(g, kHostile, 138, "Told you, " + me + ".", "Pay up. " + pay + ".");
+        Line(g, kHostile, 138, {"Told you, ", me, "."}, {"Pay up. ", pay, "."});
         if (fifty && Once(g)) {
           ChangeStat(g, g.gamChar, kStatReputation, -1);
           g.pMind[user] -= 1000;
@@ -574,15 +573,15 @@ void Result(Game& g) {
           ChangeStat(g, g.gamChar, kStatReputation, -1);
           g.pMind[user] += 1000;
         }
-        g.promoLineA = "Nice work, " + Short(g) + ".";
-        g.promoLineB = "Sentence: " + std::to_string(g.gamSentence) + " days now.";
+        WriteLine(g.promoLineA, {"Nice work, ", Short(g), "."});
+        WriteLine(g.promoLineB, {"Sentence: ", std::to_string(g.gamSentence), " days now."});
       }
       break;
     case 590:
       if (p1) {
         PhoneFace(g, kFriendly);
         g.promoLineA = "Job done. Much obliged.";
-        g.promoLineB = pay + " is on its way.";
+        WriteLine(g.promoLineB, {pay, " is on its way."});
         if (fifty && Once(g)) {
           ChangeStat(g, g.gamChar, kStatReputation, 1);
           EarnMoney(g, g.missionReward);
@@ -592,7 +591,7 @@ void Result(Game& g) {
       break;
     case 591:
       if (p1) {
-        Line(g, kFriendly, 0, "You're a diamond, " + me + ".", "I owe you one.");
+        Line(g, kFriendly, 0, {"You're a diamond, ", me, "."}, "I owe you one.");
         if (fifty && Once(g)) {
           ChangeRelationship(g, g.promoChar[2], g.gamChar, kFriend);
           ChangeStat(g, g.gamChar, kStatReputation, 1);
@@ -602,7 +601,7 @@ void Result(Game& g) {
       break;
     case 592:
       if (p1) {
-        Line(g, kFriendly, 0, "Thanks. A deal's a deal.", "Here's " + pay + ".");
+        Line(g, kFriendly, 0, "Thanks. A deal's a deal.", {"Here's ", pay, "."});
         if (fifty && Once(g)) {
           ChangeStat(g, g.gamChar, kStatReputation, 1);
           EarnMoney(g, g.missionReward);
@@ -615,10 +614,10 @@ void Result(Game& g) {
     case 595:
       if (p1) {
         if (promo == 593) {
-          Line(g, kFriendly, 0, "Good work, " + me + ".",
+          Line(g, kFriendly, 0, {"Good work, ", me, "."},
                g.missionReward >= 1000 ? "Your sentence just got halved." : "That's a day off your sentence.");
         } else {
-          Line(g, kFriendly, 0, "Good work, " + me + ".", "Here's a " + pay + " bonus.");
+          Line(g, kFriendly, 0, {"Good work, ", me, "."}, {"Here's a ", pay, " bonus."});
         }
         if (fifty && Once(g)) {
           ChangeStat(g, g.gamChar, kStatReputation, -1);
@@ -636,7 +635,7 @@ void Result(Game& g) {
       break;
     case 594:
       if (p1) {
-        Line(g, kFriendly, 0, "The gang's proud, " + me + ".", "Here's your cut: " + pay + ".");
+        Line(g, kFriendly, 0, {"The gang's proud, ", me, "."}, {"Here's your cut: ", pay, "."});
         if (fifty && Once(g)) {
           ChangeRelationship(g, g.promoChar[2], g.gamChar, kFriend);
           RiskArrest(g, kCrimeConspiracy, g.charGang[Chr(g.promoChar[2])], 10);
@@ -648,7 +647,7 @@ void Result(Game& g) {
       break;
     case kFightWonPromo:
       if (p1) {
-        Line(g, kHostile, 97, "Alright, " + me + ", you win.", "Here's your " + pay + ".");
+        Line(g, kHostile, 97, {"Alright, ", me, ", you win."}, {"Here's your ", pay, "."});
         if (fifty && Once(g)) {
           ChangeStat(g, g.gamChar, kStatReputation, 1);
           g.pMind[user] += 1000;

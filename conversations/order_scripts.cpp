@@ -178,8 +178,8 @@ void Moved(Game& g) {
   LeadIn(g);
   if (OnPage(g, 0, 1) && Once(g)) MoveCell(g);
   if (OnPage(g, 0, 1))
-    Speak(g, kNeutral, -12, "Pack your things, " + FullName(g) + ".",
-          "You're moving to cell " + OwnCell(g) + " of the " + HomeBlock(g) + ".");
+    Speak(g, kNeutral, -12, {"Pack your things, ", FullName(g), "."},
+          {"You're moving to cell ", OwnCell(g), " of the ", HomeBlock(g), "."});
   Ended(g, 0, 1);
 }
 
@@ -225,8 +225,8 @@ void GiveItUp(Game& g) {
   const std::string weapon = WeaponName(g);
   LeadIn(g);
   if (OnPage(g, 0, 1)) {
-    if (stolen) Speak(g, kHostile, 186, "I saw you take that " + weapon + ".", "Give it back, " + UserName(g) + ", or else.");
-    else Speak(g, kHostile, 186, "Why have you got that " + weapon + "?", "Drop it, " + UserName(g) + ". Now.");
+    if (stolen) Speak(g, kHostile, 186, {"I saw you take that ", weapon, "."}, {"Give it back, ", UserName(g), ", or else."});
+    else Speak(g, kHostile, 186, {"Why have you got that ", weapon, "?"}, {"Drop it, ", UserName(g), ". Now."});
   }
   ChoiceAfter(g, 1, stolen ? "Here, have it back." : "Fine, I'll drop it.", "It's mine. Come and get it.");
   if (SaidYes(g)) HandOver(g);
@@ -252,8 +252,8 @@ void PutItOut(Game& g) {
   const std::string what = weapon ? WeaponName(g) : ItemName(g);
   LeadIn(g);
   if (OnPage(g, 0, 1)) {
-    Speak(g, kHostile, 186, "Why is that " + what + " on fire?",
-          "Put it out, " + UserName(g) + (weapon ? ". Someone'll get hurt!" : ", before it spreads!"));
+    Speak(g, kHostile, 186, {"Why is that ", what, " on fire?"},
+          {"Put it out, ", UserName(g), (weapon ? ". Someone'll get hurt!" : ", before it spreads!")});
   }
   ChoiceAfter(g, 1, "I'll put it out.", "I like it burning.");
   if (SaidYes(g)) {
@@ -261,7 +261,7 @@ void PutItOut(Game& g) {
     else ExtinguishItem(g, FindItem(g, Topic(g)));
   }
   if (Replying(g, 1)) {
-    Speak(g, kNeutral, 0, "Don't play with fire, " + UserName(g) + ".");
+    Speak(g, kNeutral, 0, {"Don't play with fire, ", UserName(g), "."});
     Complies(g);
     if (g.gamWarrant == kCrimeArson) {
       // With the fire out the arson charge goes, and the alarm with it.
@@ -293,8 +293,8 @@ void WakeUp(Game& g) {
   // The time is read once, as the warden opens his mouth.
   if (g.negStage == 0 && g.promoPage == 1 && g.promoTim == 0) g.promoName[3] = std::to_string(g.gamHours) + ":" + Dig(g.gamMins);
   if (OnPage(g, 0, 1)) {
-    Speak(g, kHostile, -12, "Wakey wakey, " + UserName(g) + ". It's " + g.promoName[3] + ".",
-          "Sleep is for lock-down, " + std::to_string(g.optBedTime) + ":00 to " + std::to_string(g.optWakeTime) + ":00.");
+    Speak(g, kHostile, -12, {"Wakey wakey, ", UserName(g), ". It's ", g.promoName[3], "."},
+          {"Sleep is for lock-down, ", std::to_string(g.optBedTime), ":00 to ", std::to_string(g.optWakeTime), ":00."});
   }
   ChoiceAfter(g, 1, "Alright, I'm up.", "Five more minutes...");
   if (g.negStage == 1 && g.negVerdict > 0 && user > 0 && g.pAnim[user] == kAnimAsleep) ChangeAnim(g, user, kAnimWaking);
@@ -307,7 +307,7 @@ void WakeUp(Game& g) {
     }
   }
   if (Replying(g, -1)) {
-    Speak(g, kHostile, -5, "Then sweet nightmares, " + UserName(g) + ".");
+    Speak(g, kHostile, -5, {"Then sweet nightmares, ", UserName(g), "."});
     Hostile(g);
     if (Once(g)) {
       Reputation(g, 1);
@@ -322,8 +322,8 @@ void WakeUp(Game& g) {
 void WhichGang(Game& g) {
   const std::string gang = GangName(g, UserChar(g));
   LeadIn(g);
-  if (OnPage(g, 0, 1)) Speak(g, kHostile, 481, "I hear you've joined " + gang + ",", UserName(g) + ". Is that right?");
-  ChoiceAfter(g, 1, gang + ", and proud of it.", "Never heard of " + gang + ".");
+  if (OnPage(g, 0, 1)) Speak(g, kHostile, 481, {"I hear you've joined ", gang, ","}, {UserName(g), ". Is that right?"});
+  ChoiceAfter(g, 1, {gang, ", and proud of it."}, {"Never heard of ", gang, "."});
   if (Replying(g, 1)) {
     Speak(g, kHostile, -8, "Gangs are the enemy of this prison.", "You'll pay for that.");
     if (Once(g)) {
@@ -349,8 +349,8 @@ void LeaveTheFurniture(Game& g) {
   const int user = User(g);
   LeadIn(g);
   if (OnPage(g, 0, 1)) {
-    if (bike) Speak(g, kHostile, -8, "Off that motorcycle, " + UserName(g) + "!");
-    else Speak(g, kHostile, -12, "Where are you taking that " + ItemName(g) + ",", UserName(g) + "? Put it back.");
+    if (bike) Speak(g, kHostile, -8, {"Off that motorcycle, ", UserName(g), "!"});
+    else Speak(g, kHostile, -12, {"Where are you taking that ", ItemName(g), ","}, {UserName(g), "? Put it back."});
   }
   ChoiceAfter(g, 1, bike ? "Alright, I'm getting off." : "Alright, I'll put it down.",
               bike ? "Born to ride, me." : "It's needed elsewhere.");
@@ -370,7 +370,7 @@ void LeaveTheFurniture(Game& g) {
   }
   if (Replying(g, -1)) {
     if (bike) Speak(g, kHostile, -5, "Ride on, and you'll crash.");
-    else Speak(g, kHostile, -5, "Keep it up and I'll throw you", "through that " + ItemName(g) + ".");
+    else Speak(g, kHostile, -5, "Keep it up and I'll throw you", {"through that ", ItemName(g), "."});
     if (g.promoReact < 1) RiskArrest(g, kCrimeCellRules, 0, 1);
     Defies(g);
   }

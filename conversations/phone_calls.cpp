@@ -108,45 +108,45 @@ int RightsPrice(const Game& g, int entry) {
 void OpeningLines(Game& g, int promo, int page, std::string& a, std::string& b) {
   const std::string& me = g.promoName[1];
   switch (promo * 10 + page) {
-    case 4031: a = "Hello, " + me + "? Tarmac Kings here."; b = "Street racing, with fists."; break;
+    case 4031: WriteLine(a, {"Hello, ", me, "? Tarmac Kings here."}); b = "Street racing, with fists."; break;
     case 4032: a = "Out now on every phone."; b = "Beats slopping out!"; break;
-    case 4041: a = "Hi " + me + ", got a minute?"; b = "Ever run a football club?"; break;
+    case 4041: WriteLine(a, {"Hi ", me, ", got a minute?"}); b = "Ever run a football club?"; break;
     case 4042: a = "In Deep Freeze Derby you start"; b = "at the bottom of the ice league,"; break;
     case 4043: a = "and skate your way to the top."; b = "Look it up when you get out!"; break;
-    case 4051: a = "Psst, " + me + ". Coming soon:"; b = "Canal Street Brawlers."; break;
+    case 4051: WriteLine(a, {"Psst, ", me, ". Coming soon:"}); b = "Canal Street Brawlers."; break;
     case 4052: a = "Barges, bikes and bust-ups."; b = "You heard it here first."; break;
     case 4061:
-    case 4071: a = "Hello, " + me + "! Want the latest"; b = "news from the people who made this?"; break;
+    case 4071: WriteLine(a, {"Hello, ", me, "! Want the latest"}); b = "news from the people who made this?"; break;
     case 4081: a = "This is a recorded message."; b = "Rooftop Rumble is out now."; break;
     case 4082: a = "Climb. Punch. Don't look down."; b = "Thank you for listening."; break;
-    case 4101: a = "It's " + CallerName(g) + ". Fancy a catch-up?"; b = "I'm in " + Place(g, g.charLocation[Caller(g)]) + "."; break;
+    case 4101: WriteLine(a, {"It's ", CallerName(g), ". Fancy a catch-up?"}); WriteLine(b, {"I'm in ", Place(g, g.charLocation[Caller(g)]), "."}); break;
     case 4111:
-      a = "It's " + CallerName(g) + ". All of " + GangName(g, Caller(g)) + ",";
-      b = "in " + Place(g, g.charLocation[Caller(g)]) + ". Now!";
+      WriteLine(a, {"It's ", CallerName(g), ". All of ", GangName(g, Caller(g)), ","});
+      WriteLine(b, {"in ", Place(g, g.charLocation[Caller(g)]), ". Now!"});
       break;
-    case 4121: a = "Word is there's a " + WeaponWord(g, g.promoVariable); b = "lying about in " + Place(g, WeaponPlace(g, g.promoVariable)) + "."; break;
-    case 4131: a = "Heard there's a " + ItemWord(g, g.promoVariable); b = "going spare in " + Place(g, ItemPlace(g, g.promoVariable)) + "."; break;
+    case 4121: WriteLine(a, {"Word is there's a ", WeaponWord(g, g.promoVariable)}); WriteLine(b, {"lying about in ", Place(g, WeaponPlace(g, g.promoVariable)), "."}); break;
+    case 4131: WriteLine(a, {"Heard there's a ", ItemWord(g, g.promoVariable)}); WriteLine(b, {"going spare in ", Place(g, ItemPlace(g, g.promoVariable)), "."}); break;
     case 4141:
-    case 4151: a = "Your lawyer here, " + me + "."; b = "I've found a loophole."; break;
-    case 4142: a = "For " + Dollars(g.negPayOff) + " I can get"; b = "a day off your sentence."; break;
-    case 4152: a = "For " + Dollars(g.negPayOff) + " I can get"; b = "your sentence cut in half."; break;
-    case 4161: a = "Evening Chronicle here, " + me + "."; b = "About your " + CrimeName(g, g.gamChar) + "..."; break;
-    case 4162: a = "We'd pay " + Dollars(g.negPayOff) + " for the story."; b = "Your side, in your own words."; break;
-    case 4171: a = "Hello " + me + ", I make films."; b = "Your life would be a blockbuster."; break;
-    case 4172: a = "I'll pay " + Dollars(g.negPayOff); b = "for the film rights."; break;
-    case 4181: a = "Is that " + g.charName[Caller(g)] + "?"; b = "Oh. Wrong number, sorry."; break;
-    case 4191: a = "Hello love, it's home."; b = "How are you keeping, " + me + "?"; break;
+    case 4151: WriteLine(a, {"Your lawyer here, ", me, "."}); b = "I've found a loophole."; break;
+    case 4142: WriteLine(a, {"For ", Dollars(g.negPayOff), " I can get"}); b = "a day off your sentence."; break;
+    case 4152: WriteLine(a, {"For ", Dollars(g.negPayOff), " I can get"}); b = "your sentence cut in half."; break;
+    case 4161: WriteLine(a, {"Evening Chronicle here, ", me, "."}); WriteLine(b, {"About your ", CrimeName(g, g.gamChar), "..."}); break;
+    case 4162: WriteLine(a, {"We'd pay ", Dollars(g.negPayOff), " for the story."}); b = "Your side, in your own words."; break;
+    case 4171: WriteLine(a, {"Hello ", me, ", I make films."}); b = "Your life would be a blockbuster."; break;
+    case 4172: WriteLine(a, {"I'll pay ", Dollars(g.negPayOff)}); b = "for the film rights."; break;
+    case 4181: WriteLine(a, {"Is that ", g.charName[Caller(g)], "?"}); b = "Oh. Wrong number, sorry."; break;
+    case 4191: a = "Hello love, it's home."; WriteLine(b, {"How are you keeping, ", me, "?"}); break;
     case 4192: a = "We all miss you."; b = "Keep your chin up."; break;
-    case 4201: a = "Hi, it's your " + Spouse(g) + "."; b = "The kids want a word."; break;
-    case 4202: a = "Hello, my darlings! It's " + Parent(g) + "."; b = "Are you being good?"; break;
-    case 4203: a = Parent(g) + " misses you both."; b = "I'll be home before you know it."; break;
+    case 4201: WriteLine(a, {"Hi, it's your ", Spouse(g), "."}); b = "The kids want a word."; break;
+    case 4202: WriteLine(a, {"Hello, my darlings! It's ", Parent(g), "."}); b = "Are you being good?"; break;
+    case 4203: WriteLine(a, {Parent(g), " misses you both."}); b = "I'll be home before you know it."; break;
     case 4211: a = "Hi! Radio phone-in here."; b = "Shout 'I'm a little teapot' for a prize!"; break;
     case 4212: a = "I'M A LITTLE TEAPOT!"; b = "...hello?"; break;
     case 4213: a = "Ha! The whole nick heard that."; b = "There's no prize, you muppet."; break;
     case 4221: a = "None of this is real."; b = "You're a few pixels in a game."; break;
-    case 4231: a = "It's your " + Spouse(g) + ", " + me + "."; b = "It's over. I've met someone else."; break;
+    case 4231: WriteLine(a, {"It's your ", Spouse(g), ", ", me, "."}); b = "It's over. I've met someone else."; break;
     case 4232: a = "I'm taking the kids."; b = "Don't call. Goodbye."; break;
-    case 4241: a = "About that " + CrimeName(g, g.gamChar) + "..."; b = "It was me. Thanks for doing my time!"; break;
+    case 4241: WriteLine(a, {"About that ", CrimeName(g, g.gamChar), "..."}); b = "It was me. Thanks for doing my time!"; break;
     default: break;
   }
 }
@@ -159,9 +159,9 @@ void Labels(Game& g, int promo) {
     case 406:
     case 407: g.optionA = "Go on, then."; g.optionB = "No thanks."; break;
     case 414:
-    case 415: g.optionA = "Do it."; g.optionB = "Not for " + Dollars(g.negPayOff) + "."; break;
-    case 416: g.optionA = "Sold, for " + Dollars(g.negPayOff) + "."; g.optionB = "No comment."; break;
-    case 417: g.optionA = "It's yours for " + Dollars(g.negPayOff) + "."; g.optionB = "My life's not for sale."; break;
+    case 415: g.optionA = "Do it."; WriteLine(g.optionB, {"Not for ", Dollars(g.negPayOff), "."}); break;
+    case 416: WriteLine(g.optionA, {"Sold, for ", Dollars(g.negPayOff), "."}); g.optionB = "No comment."; break;
+    case 417: WriteLine(g.optionA, {"It's yours for ", Dollars(g.negPayOff), "."}); g.optionB = "My life's not for sale."; break;
     default: break;
   }
 }
@@ -174,7 +174,7 @@ void Reply(Game& g, int promo, int verdict, std::string& a, std::string& b) {
     case 406:
     case 407:
       a = yes ? "Great! Look us up on" : "Suit yourself.";
-      b = yes ? std::string(promo == 406 ? "Facebook" : "Twitter") + "." : "Bye then.";
+      WriteLine(b, yes ? TextLine{(promo == 406 ? "Facebook" : "Twitter"), "."} : TextLine("Bye then."));
       if (yes && fresh) g.platform.OpenLink(promo == 406 ? kTitleLinks.socialPage : kTitleLinks.socialAccount);
       break;
     case 414:
@@ -184,7 +184,7 @@ void Reply(Game& g, int promo, int verdict, std::string& a, std::string& b) {
         g.gamSentence = promo == 414 ? g.gamSentence - 1 : g.gamSentence / 2;
       }
       a = yes ? "Consider it done." : "Your funeral.";
-      b = yes ? "You're out on day " + std::to_string(g.gamSentence) + "." : "Enjoy the full stretch.";
+      WriteLine(b, yes ? TextLine{"You're out on day ", std::to_string(g.gamSentence), "."} : TextLine("Enjoy the full stretch."));
       break;
     case 416:
     case 417: {
@@ -207,11 +207,11 @@ void Reply(Game& g, int promo, int verdict, std::string& a, std::string& b) {
         a = "Fair enough.";
         b = "Don't come crying to us later.";
       } else if (earlier > 0) {
-        a = "Hang on, you sold " + std::string(entry == 1 ? "your story" : "the rights");
-        b = "already, for " + Dollars(earlier) + "! Cheat!";
+        WriteLine(a, {"Hang on, you sold ", (entry == 1 ? "your story" : "the rights")});
+        WriteLine(b, {"already, for ", Dollars(earlier), "! Cheat!"});
       } else if (entry == 1) {
         a = "Pleasure doing business. Front page:";
-        b = "'My " + CrimeName(g, g.gamChar) + " hell'";
+        WriteLine(b, {"'My ", CrimeName(g, g.gamChar), " hell'"});
       } else {
         a = "Wonderful! The cheque's";
         b = "in the post. Lights, camera...";

@@ -6,6 +6,7 @@
 
 #include "conversations/speech.h"
 #include "shell/game.h"
+#include "shell/text.h"
 
 // True on the frames page `page` of stage `stage` shows its lines.
 inline bool OnPage(const Game& g, int stage, int page) {
@@ -25,10 +26,10 @@ inline bool Once(Game& g) {
   g.promoReact = g.promoPage;
   return true;
 }
-// Player `who` says one page to `to`.
-inline void Say(Game& g, int who, int to, int expression, int gesture, const std::string& a,
-                const std::string& b = std::string()) {
-  g.promoLineA = a;
-  g.promoLineB = b;
+// Player `who` says one page to `to`. The lines are written into the bubble's own, which keep
+// their room from frame to frame.
+inline void Say(Game& g, int who, int to, int expression, int gesture, const TextLine& a, const TextLine& b = TextLine()) {
+  WriteLine(g.promoLineA, a);
+  WriteLine(g.promoLineB, b);
   MakeSpeech(g, who, to, expression, gesture);
 }

@@ -105,41 +105,41 @@ void ArrestLines(Game& g, std::string& a, std::string& b) {
   const std::string& user = User(g);
   const bool self = g.gamWarrantVariable == WardenChar(g) && WardenChar(g) > 0;
   switch (g.gamWarrant) {
-    case 1: a = "That's insubordination, " + user + "."; b = "Let's see if the court can teach you respect."; break;
+    case 1: WriteLine(a, {"That's insubordination, ", user, "."}); b = "Let's see if the court can teach you respect."; break;
     case 2: {
       const std::string gang = ChargeObject(g, 2, g.gamWarrantVariable);
-      a = "We're cracking down on " + (gang.empty() ? std::string("your gang") : gang) + ".";
+      WriteLine(a, {"We're cracking down on ", (gang.empty() ? std::string("your gang") : gang), "."});
       b = "You're nicked for conspiring against us.";
       break;
     }
-    case 3: a = "Was that " + Weapon(g) + " worth it, " + user + "?"; b = "You're nicked for possessing it."; break;
-    case 4: a = "We're sick of your vandalism, " + user + "."; b = "You'll answer for the damage in court."; break;
-    case 5: a = "Your little escape is over, " + user + "."; b = "You're nicked for trying to break out."; break;
-    case 6: a = "Was that " + Weapon(g) + " worth nicking, " + user + "?"; b = "You're under arrest for stealing it."; break;
-    case 7: a = "Keep your hands to yourself, " + user + "!"; b = "You're nicked for raping " + Victim(g, false) + "."; break;
-    case 8: a = "Consider your fire put out, " + user + "."; b = "You're under arrest for arson."; break;
-    case 9: a = "You picked the wrong fight, " + user + "."; b = "You're nicked for assaulting " + Victim(g, true) + "."; break;
-    case 10: a = "That " + Weapon(g) + " is a deadly weapon, " + user + "."; b = "You're nicked for using it as one."; break;
+    case 3: WriteLine(a, {"Was that ", Weapon(g), " worth it, ", user, "?"}); b = "You're nicked for possessing it."; break;
+    case 4: WriteLine(a, {"We're sick of your vandalism, ", user, "."}); b = "You'll answer for the damage in court."; break;
+    case 5: WriteLine(a, {"Your little escape is over, ", user, "."}); b = "You're nicked for trying to break out."; break;
+    case 6: WriteLine(a, {"Was that ", Weapon(g), " worth nicking, ", user, "?"}); b = "You're under arrest for stealing it."; break;
+    case 7: WriteLine(a, {"Keep your hands to yourself, ", user, "!"}); WriteLine(b, {"You're nicked for raping ", Victim(g, false), "."}); break;
+    case 8: WriteLine(a, {"Consider your fire put out, ", user, "."}); b = "You're under arrest for arson."; break;
+    case 9: WriteLine(a, {"You picked the wrong fight, ", user, "."}); WriteLine(b, {"You're nicked for assaulting ", Victim(g, true), "."}); break;
+    case 10: WriteLine(a, {"That ", Weapon(g), " is a deadly weapon, ", user, "."}); b = "You're nicked for using it as one."; break;
     case 11:
       if (self) {
         a = "You've scarred me for life!";
-        b = "That's grievous bodily harm, " + user + ".";
+        WriteLine(b, {"That's grievous bodily harm, ", user, "."});
       } else {
-        a = "You've scarred " + Victim(g, false) + " for life!";
+        WriteLine(a, {"You've scarred ", Victim(g, false), " for life!"});
         b = "That's grievous bodily harm. You're nicked.";
       }
       break;
-    case 12: a = "You nearly killed " + Victim(g, false) + "!"; b = "That's attempted murder, " + user + "."; break;
-    case 13: a = "There's no escaping this one, " + user + "."; b = "You're nicked for the murder of " + Victim(g, false) + "."; break;
-    case 14: a = "Your killing spree is over, " + user + "."; b = "You'll answer for every last one of them."; break;
-    case 15: a = "This country won't bow to terror, " + user + "!"; b = "You're under arrest for terrorism."; break;
-    case 16: a = "Visiting time is over, " + FullName(g) + "."; b = "You're nicked for trespassing."; break;
-    case 17: a = "Were those " + Pluralize(Weapon(g)) + " worth it, " + user + "?"; b = "You're nicked for dealing them."; break;
+    case 12: WriteLine(a, {"You nearly killed ", Victim(g, false), "!"}); WriteLine(b, {"That's attempted murder, ", user, "."}); break;
+    case 13: WriteLine(a, {"There's no escaping this one, ", user, "."}); WriteLine(b, {"You're nicked for the murder of ", Victim(g, false), "."}); break;
+    case 14: WriteLine(a, {"Your killing spree is over, ", user, "."}); b = "You'll answer for every last one of them."; break;
+    case 15: WriteLine(a, {"This country won't bow to terror, ", user, "!"}); b = "You're under arrest for terrorism."; break;
+    case 16: WriteLine(a, {"Visiting time is over, ", FullName(g), "."}); b = "You're nicked for trespassing."; break;
+    case 17: WriteLine(a, {"Were those ", Pluralize(Weapon(g)), " worth it, ", user, "?"}); b = "You're nicked for dealing them."; break;
     case 19:
-      a = "Keep your trousers on, " + user + "!";
-      b = std::string("You're nicked for ") + (g.gamWarrantVariable > 0 ? "urinating" : "defecating") + " in public.";
+      WriteLine(a, {"Keep your trousers on, ", user, "!"});
+      WriteLine(b, {"You're nicked for ", (g.gamWarrantVariable > 0 ? "urinating" : "defecating"), " in public."});
       break;
-    default: a = "Hands where I can see them, " + user + "."; b = "You're coming with me."; break;
+    default: WriteLine(a, {"Hands where I can see them, ", user, "."}); b = "You're coming with me."; break;
   }
 }
 
@@ -177,10 +177,10 @@ void Bribe(Game& g) {
   const int warden = WardenSlot(g), user = UserSlot(g);
   LeadIn(g);
   SetPrice(g);
-  g.optionA = "Here's " + Price(g) + ". Forget it.";
+  WriteLine(g.optionA, {"Here's ", Price(g), ". Forget it."});
   g.optionB = "I'll take my chances in court.";
-  if (OnPage(g, 0, 1)) Say(g, warden, user, kHostile, 0, "I'm meant to take you in for " + Charge(g) + ".");
-  if (OnPage(g, 0, 2)) Say(g, warden, user, kNeutral, 0, "But I'm a merciful man. For " + Price(g), "I could forget I ever saw you.");
+  if (OnPage(g, 0, 1)) Say(g, warden, user, kHostile, 0, {"I'm meant to take you in for ", Charge(g), "."});
+  if (OnPage(g, 0, 2)) Say(g, warden, user, kNeutral, 0, {"But I'm a merciful man. For ", Price(g)}, "I could forget I ever saw you.");
   if (PastPage(g, 0, 2)) NextStage(g, 1);
   if (g.negStage != 2) return;
   if (g.negVerdict > 0) {
@@ -195,7 +195,7 @@ void Bribe(Game& g) {
       }
     }
   } else if (OnPage(g, 2, 1)) {
-    Say(g, warden, user, kHostile, 0, "Found your scruples all of a sudden?", "Should've thought of them before the " + Charge(g) + ".");
+    Say(g, warden, user, kHostile, 0, "Found your scruples all of a sudden?", {"Should've thought of them before the ", Charge(g), "."});
     if (ScenePlayer(g, warden) > 0) g.pAnger[warden] = user;
     if (Once(g)) {
       Reputation(g, 1);
@@ -212,7 +212,7 @@ void Bribe(Game& g) {
 void Warning(Game& g) {
   const int warden = WardenSlot(g), user = UserSlot(g);
   LeadIn(g);
-  if (OnPage(g, 0, 1)) Say(g, warden, user, kHostile, 0, "I'm meant to take you in for " + Charge(g) + ".");
+  if (OnPage(g, 0, 1)) Say(g, warden, user, kHostile, 0, {"I'm meant to take you in for ", Charge(g), "."});
   if (OnPage(g, 0, 2)) Say(g, warden, user, kFriendly, 0, "But we go back, you and me.", "Consider this a warning. Now scram.");
   if (PastPage(g, 0, 2)) {
     LetOff(g);
@@ -248,10 +248,10 @@ void Extortion(Game& g) {
   const int warden = WardenSlot(g), user = UserSlot(g);
   LeadIn(g);
   SetPrice(g);
-  g.optionA = "Fine. " + Price(g) + ", no trouble.";
+  WriteLine(g.optionA, {"Fine. ", Price(g), ", no trouble."});
   g.optionB = "You've got nothing on me.";
   if (OnPage(g, 0, 1)) Say(g, warden, user, kNeutral, -16, "Round here, my word is law.");
-  if (OnPage(g, 0, 2)) Say(g, warden, user, kHostile, -8, "Hand over " + Price(g) + ", or I'll find", "a charge that sticks to you.");
+  if (OnPage(g, 0, 2)) Say(g, warden, user, kHostile, -8, {"Hand over ", Price(g), ", or I'll find"}, "a charge that sticks to you.");
   if (PastPage(g, 0, 2)) NextStage(g, 1);
   if (g.negStage != 2) return;
   if (g.negVerdict > 0) {
@@ -283,7 +283,7 @@ void ReleaseOffer(Game& g) {
   g.optionA = "I'm ready. Get me out of here.";
   g.optionB = "Give me a little longer.";
   LeadIn(g);
-  if (OnPage(g, 0, 1)) Say(g, warden, user, kFriendly, -12, "Your time's up, " + User(g) + ".", "Want me to walk you out now?");
+  if (OnPage(g, 0, 1)) Say(g, warden, user, kFriendly, -12, {"Your time's up, ", User(g), "."}, "Want me to walk you out now?");
   if (PastPage(g, 0, 1)) NextStage(g, 1);
   if (g.negStage != 2) return;
   if (g.negVerdict > 0) {
@@ -307,7 +307,7 @@ void Farewell(Game& g) {
   const int warden = WardenSlot(g), user = UserSlot(g);
   LeadIn(g);
   if (OnPage(g, 0, 1))
-    Say(g, warden, user, kFriendly, 481, "That's it, " + FullName(g) + ". You're free.", "Good luck out there, and don't come back.");
+    Say(g, warden, user, kFriendly, 481, {"That's it, ", FullName(g), ". You're free."}, "Good luck out there, and don't come back.");
   if (PastPage(g, 0, 1)) {
     ChangeRelationship(g, UserChar(g), WardenChar(g), 1);
     g.matchPromo = 0;
@@ -321,7 +321,7 @@ void JobOffer(Game& g) {
   g.optionB = "Not a chance.";
   LeadIn(g);
   if (OnPage(g, 0, 1))
-    Say(g, warden, user, kNeutral, 481, "So, " + FullName(g) + ", now you're free,", "what will you do with your life?");
+    Say(g, warden, user, kNeutral, 481, {"So, ", FullName(g), ", now you're free,"}, "what will you do with your life?");
   if (OnPage(g, 0, 2)) Say(g, warden, user, kFriendly, -8, "We could use someone like you.", "How about a job as a warden?");
   if (PastPage(g, 0, 2)) NextStage(g, 1);
   if (g.negStage != 2) return;
@@ -356,16 +356,16 @@ void Induction(Game& g) {
   LeadIn(g);
   if (OnPage(g, 0, 1)) {
     const std::string number = c > 0 ? PrisonName(g, c) : std::string("a number");
-    Say(g, warden, user, kNeutral, 481, FullName(g) + ", you've been processed.", "From now on you're " + number + ".");
+    Say(g, warden, user, kNeutral, 481, {FullName(g), ", you've been processed."}, {"From now on you're ", number, "."});
   }
   if (OnPage(g, 0, 2)) {
     const int home = c > 0 ? g.charHome[c] : 0;
     const std::string block = home >= 1 && home <= kMaxLocations ? g.mapName[home] : std::string("the block");
-    Say(g, warden, user, kFriendly, -12, "You belong in cell " + Dig(c > 0 ? g.charCell[c] : 0) + ",", "in " + block + ".");
+    Say(g, warden, user, kFriendly, -12, {"You belong in cell ", Dig(c > 0 ? g.charCell[c] : 0), ","}, {"in ", block, "."});
   }
   if (OnPage(g, 0, 3))
     Say(g, warden, user, kNeutral, 187,
-        "Lock-down runs from " + std::to_string(g.optBedTime) + ":00 to " + std::to_string(g.optWakeTime) + ":00.",
+        {"Lock-down runs from ", std::to_string(g.optBedTime), ":00 to ", std::to_string(g.optWakeTime), ":00."},
         "Outside those hours, you can roam.");
   if (OnPage(g, 0, 4)) Say(g, warden, user, kFriendly, 0, "Prison is what you make of it.", "Keep your nose clean.");
   if (PastPage(g, 0, 4)) g.matchPromo = 0;

@@ -189,6 +189,21 @@ std::string CleanText(std::string_view raw, int maxCharacters) {
   return out;
 }
 
+void WriteLine(std::string& out, const TextLine& line) {
+  // A piece read from `out` itself would be overwritten while it is copied: join those apart.
+  const char* const room = out.data();
+  for (std::string_view piece : line) {
+    if (!piece.empty() && piece.data() >= room && piece.data() <= room + out.size()) {
+      std::string joined;
+      for (std::string_view p : line) joined += p;
+      out = joined;
+      return;
+    }
+  }
+  out.clear();
+  for (std::string_view piece : line) out += piece;
+}
+
 std::string Dig(int num) {
   return num < 10 ? "0" + std::to_string(num) : std::to_string(num);
 }

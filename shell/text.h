@@ -2,6 +2,8 @@
 // rising over the user's player, and the helpers that turn numbers and words into game texts.
 #pragma once
 
+#include <array>
+#include <concepts>
 #include <string>
 #include <string_view>
 
@@ -46,6 +48,28 @@ void OverheadMessage(Game& g, int player, const std::string& displayText, int co
 // "|" (the separator of the game's files and stores) or malformed UTF-8, without blanks at its
 // ends, and at most `maxCharacters` characters long.
 std::string CleanText(std::string_view raw, int maxCharacters);
+
+// A line of text as the pieces it is joined from, so that a screen can write the line it shows
+// each frame into a string it keeps, with no string made for the joining. A single text converts
+// to a one-piece line; `{"Cell ", number, "."}` joins three. The pieces are views: a line lives
+// only as long as the texts it was made from, so it is passed on, never kept.
+class TextLine {
+ public:
+  static constexpr int kMaxPieces = 8;
+  TextLine() = default;
+  template <typename... Pieces>
+    requires(sizeof...(Pieces) >= 1 && sizeof...(Pieces) <= kMaxPieces &&
+             (std::convertible_to<const Pieces&, std::string_view> && ...))
+  TextLine(const Pieces&... pieces) : pieces_{std::string_view(pieces)...}, count_(sizeof...(Pieces)) {}
+  const std::string_view* begin() const { return pieces_.data(); }
+  const std::string_view* end() const { return pieces_.data() + count_; }
+
+ private:
+  std::array<std::string_view, kMaxPieces> pieces_{};
+  int count_ = 0;
+};
+// Makes `out` the joined pieces of `line`, in the room `out` already has when that is enough.
+void WriteLine(std::string& out, const TextLine& line);
 
 // Two digits at least: 5 gives "05".
 std::string Dig(int num);
