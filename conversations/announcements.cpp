@@ -32,25 +32,25 @@ std::string HisOf(const Game& g, int c) { return Lower(g.His[Gender(g, c)]); }
 std::string HimOf(const Game& g, int c) { return Lower(g.Him[Gender(g, c)]); }
 
 // A character as the loudspeaker names it: the full name, an officer by rank and surname.
-std::string Named(Game& g, int c) {
+TextLine Named(const Game& g, int c) {
   if (!RosterChar(c)) return "an unknown person";
-  return g.charRole[c] == kRoleWarden ? OfficialName(g, c) : g.charName[c];
+  return g.charRole[c] == kRoleWarden ? OfficialTitle(g, c) : TextLine(g.charName[c]);
 }
 
 // An officer, past or present, by rank and surname.
-std::string Official(Game& g, int c) { return RosterChar(c) ? OfficialName(g, c) : std::string("an officer"); }
+TextLine Official(const Game& g, int c) { return RosterChar(c) ? OfficialTitle(g, c) : TextLine("an officer"); }
 
-std::string FullName(const Game& g, int c) { return RosterChar(c) ? g.charName[c] : std::string("unknown"); }
+std::string_view FullName(const Game& g, int c) { return RosterChar(c) ? std::string_view(g.charName[c]) : "unknown"; }
 
 // A place of the prison by its name.
-std::string Place(const Game& g, int loc) {
-  return loc >= 1 && loc <= kMaxLocations && !g.mapName[loc].empty() ? g.mapName[loc] : std::string("the prison");
+std::string_view Place(const Game& g, int loc) {
+  return loc >= 1 && loc <= kMaxLocations && !g.mapName[loc].empty() ? std::string_view(g.mapName[loc]) : "the prison";
 }
 
 // "a" or "an" before a lower-case word.
-std::string A(const std::string& word) {
-  const bool vowel = !word.empty() && std::string("aeiou").find(word[0]) != std::string::npos;
-  return (vowel ? "an " : "a ") + word;
+TextLine A(const std::string& word) {
+  const bool vowel = !word.empty() && std::string_view("aeiou").find(word[0]) != std::string_view::npos;
+  return TextLine(vowel ? "an " : "a ", word);
 }
 
 // What the charge is about, or a plain word when the object is gone.
@@ -60,7 +60,7 @@ std::string Object(Game& g, int crime, const char* fallback) {
 }
 
 // The victim as the wanted notice names it; an assault on a civilian or a warden names the kind.
-std::string Victim(Game& g, bool byKind) {
+TextLine Victim(const Game& g, bool byKind) {
   const int v = RosterChar(g.gamWarrantVariable);
   if (v == 0) return "someone";
   if (byKind && g.charRole[v] == kRoleCivilian) return "a civilian";
@@ -68,27 +68,27 @@ std::string Victim(Game& g, bool byKind) {
   return Named(g, v);
 }
 
-// What the user is wanted for, as the second line of the notice says it.
-std::string WantedFor(Game& g) {
+// What the user is wanted for, as the second line of the notice says it, written into `out`.
+void WantedFor(Game& g, std::string& out) {
   switch (g.gamWarrant) {
-    case 1: return "wanted for insubordination.";
-    case 2: return "wanted for conspiracy with " + Object(g, 2, "a gang") + ".";
-    case 3: return "wanted for possessing " + A(Object(g, 3, "weapon")) + ".";
-    case 4: return "wanted for breaking " + A(Object(g, 4, "fitting")) + ".";
-    case 5: return "wanted for trying to escape.";
-    case 6: return "wanted for stealing " + A(Object(g, 6, "weapon")) + ".";
-    case 7: return "wanted for raping " + Victim(g, false) + ".";
-    case 8: return "wanted for arson.";
-    case 9: return "wanted for assaulting " + Victim(g, true) + ".";
-    case 10: return "wanted for wielding a deadly " + Object(g, 10, "weapon") + ".";
-    case 11: return "wanted for grievous bodily harm.";
-    case 12: return "wanted for attempted murder.";
-    case 13: return "wanted for murdering " + Victim(g, false) + ".";
-    case 14: return "wanted for serial murder.";
-    case 15: return "wanted for terrorism.";
-    case 17: return "wanted for dealing " + Pluralize(Object(g, 17, "weapon")) + ".";
-    case 19: return g.gamWarrantVariable > 0 ? "wanted for urinating in public." : "wanted for defecating in public.";
-    default: return "wanted for questioning.";
+    case 1: out = "wanted for insubordination."; break;
+    case 2: WriteLine(out, {"wanted for conspiracy with ", Object(g, 2, "a gang"), "."}); break;
+    case 3: WriteLine(out, {"wanted for possessing ", A(Object(g, 3, "weapon")), "."}); break;
+    case 4: WriteLine(out, {"wanted for breaking ", A(Object(g, 4, "fitting")), "."}); break;
+    case 5: out = "wanted for trying to escape."; break;
+    case 6: WriteLine(out, {"wanted for stealing ", A(Object(g, 6, "weapon")), "."}); break;
+    case 7: WriteLine(out, {"wanted for raping ", Victim(g, false), "."}); break;
+    case 8: out = "wanted for arson."; break;
+    case 9: WriteLine(out, {"wanted for assaulting ", Victim(g, true), "."}); break;
+    case 10: WriteLine(out, {"wanted for wielding a deadly ", Object(g, 10, "weapon"), "."}); break;
+    case 11: out = "wanted for grievous bodily harm."; break;
+    case 12: out = "wanted for attempted murder."; break;
+    case 13: WriteLine(out, {"wanted for murdering ", Victim(g, false), "."}); break;
+    case 14: out = "wanted for serial murder."; break;
+    case 15: out = "wanted for terrorism."; break;
+    case 17: WriteLine(out, {"wanted for dealing ", Pluralize(Object(g, 17, "weapon")), "."}); break;
+    case 19: out = g.gamWarrantVariable > 0 ? "wanted for urinating in public." : "wanted for defecating in public."; break;
+    default: out = "wanted for questioning."; break;
   }
 }
 
@@ -100,9 +100,9 @@ void WantedLines(Game& g) {
     return;
   }
   // A gang's member is named plainly: the gang matters, not the cell.
-  const std::string who = g.gamWarrant == 2 || user == 0 ? FullName(g, user) : PrisonName(g, user) + " " + FullName(g, user);
-  WriteLine(g.promoLineA, {"ATTENTION! ", who, ","});
-  g.promoLineB = WantedFor(g);
+  if (g.gamWarrant == 2 || user == 0) WriteLine(g.promoLineA, {"ATTENTION! ", FullName(g, user), ","});
+  else WriteLine(g.promoLineA, {"ATTENTION! ", PrisonName(g, user), " ", FullName(g, user), ","});
+  WantedFor(g, g.promoLineB);
 }
 
 void DeathLines(Game& g) {
@@ -116,7 +116,7 @@ void DeathLines(Game& g) {
       WriteLine(g.promoLineA, {"ATTENTION! ", Named(g, dead), " has died"});
       g.promoLineB = "on duty, serving this prison.";
     } else {
-      WriteLine(g.promoLineA, {"ATTENTION! Inmate ", (dead > 0 ? PrisonName(g, dead) : std::string("unknown"))});
+      WriteLine(g.promoLineA, {"ATTENTION! Inmate ", dead > 0 ? PrisonName(g, dead) : std::string("unknown")});
       WriteLine(g.promoLineB, {FullName(g, dead), " has been found dead."});
     }
   } else if (g.promoPage == 2) {
@@ -141,7 +141,7 @@ void NewcomerLines(Game& g, int promo) {
   const int c = RosterChar(g.gamNewcomer);
   const int topic = g.gamNewcomerTopic;
   const std::string cell = c > 0 ? Dig(g.charCell[c]) : std::string("00");
-  const std::string home = Place(g, c > 0 ? g.charHome[c] : 0);
+  const std::string_view home = Place(g, c > 0 ? g.charHome[c] : 0);
   if (promo == kNewInmate) {
     if (topic == 1) {
       WriteLine(g.promoLineA, {"ATTENTION! Corrupt ", Official(g, c), " will"});

@@ -144,7 +144,7 @@ void GangMateAttacked(Game& g) {
 }
 
 // A warden struck by the user, or who saw an officer struck.
-void OfficerStruck(Game& g, const std::string& a, const std::string& b) {
+void OfficerStruck(Game& g, const TextLine& a, const TextLine& b) {
   LeadIn(g);
   if (OnPage(g, 0, 1)) Speak(g, kHostile, g.matchPromo == 113 ? -5 : -12, a, b);
   if (AtFifty(g, 0, 1)) {
@@ -154,10 +154,10 @@ void OfficerStruck(Game& g, const std::string& a, const std::string& b) {
   Ended(g, 0, 1);
 }
 void WardenStruck(Game& g) {
-  OfficerStruck(g, "Strike an officer, " + g.promoName[1] + "?", "Your stay just got a lot harder.");
+  OfficerStruck(g, {"Strike an officer, ", g.promoName[1], "?"}, "Your stay just got a lot harder.");
 }
 void FellowOfficerStruck(Game& g) {
-  OfficerStruck(g, "Nobody touches my colleagues, " + g.promoName[1] + ".", "Every officer will hear of it.");
+  OfficerStruck(g, {"Nobody touches my colleagues, ", g.promoName[1], "."}, "Every officer will hear of it.");
 }
 
 // A friend struck by the user.

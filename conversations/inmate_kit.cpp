@@ -126,18 +126,18 @@ void FetchPlace(Game& g, int stock) {
   g.pPickUp[s] = stock > 0 ? FindItem(g, stock) : 0;
 }
 
-std::string GangName(const Game& g, int chr) {
+std::string_view GangName(const Game& g, int chr) {
   const int gang = RosterChar(g, chr) ? g.charGang[chr] : 0;
-  return gang >= 1 && gang <= kMaxGang && !g.textGang[gang].empty() ? g.textGang[gang] : "the crew";
+  return gang >= 1 && gang <= kMaxGang && !g.textGang[gang].empty() ? std::string_view(g.textGang[gang]) : "the crew";
 }
 
-std::string CrimeName(const Game& g, int chr) {
+std::string_view CrimeName(const Game& g, int chr) {
   const int crime = RosterChar(g, chr) ? g.charCrime[chr] : 0;
-  return crime >= 1 && crime <= kMaxCrime && !g.textCrime[crime].empty() ? g.textCrime[crime] : "nothing much";
+  return crime >= 1 && crime <= kMaxCrime && !g.textCrime[crime].empty() ? std::string_view(g.textCrime[crime]) : "nothing much";
 }
 
-std::string BlockName(const Game& g, int block) {
-  return block >= 1 && block <= kMaxLocations && !g.mapName[block].empty() ? g.mapName[block] : "the block";
+std::string_view BlockName(const Game& g, int block) {
+  return block >= 1 && block <= kMaxLocations && !g.mapName[block].empty() ? std::string_view(g.mapName[block]) : "the block";
 }
 
 bool InGang(const Game& g, int chr, int gang) { return gang > 0 && RosterChar(g, chr) && g.charGang[chr] == gang; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "conversations/script_kit.h"
 #include "shell/game.h"
@@ -63,8 +64,8 @@ void Fetch(Game& g, int stock);
 // A computer-driven speaker carrying nothing walks to stock item `stock` (bed or seat).
 void FetchPlace(Game& g, int stock);
 
-std::string GangName(const Game& g, int chr);
-std::string CrimeName(const Game& g, int chr);
-std::string BlockName(const Game& g, int block);
+std::string_view GangName(const Game& g, int chr);
+std::string_view CrimeName(const Game& g, int chr);
+std::string_view BlockName(const Game& g, int block);
 // Whether roster character `chr` is a member of `gang` (never of gang 0).
 bool InGang(const Game& g, int chr, int gang);

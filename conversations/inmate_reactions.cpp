@@ -29,7 +29,7 @@ std::string He(const Game& g, bool start = false) { return Pronoun(g, g.He, star
 std::string His(const Game& g, bool start = false) { return Pronoun(g, g.His, start); }
 std::string Him(const Game& g) { return Pronoun(g, g.Him, false); }
 // The third party as the speaker names it, or a plain word when nobody was named.
-std::string Third(const Game& g) { return g.promoName[3].empty() ? std::string("them") : g.promoName[3]; }
+std::string_view Third(const Game& g) { return g.promoName[3].empty() ? std::string_view("them") : g.promoName[3]; }
 const std::string& Me(const Game& g) { return g.promoName[1]; }
 
 // ---------------------------------------------------------------- a death and a verdict
@@ -280,22 +280,17 @@ void TheBest(Game& g) {
   LeadIn(g);
   if (best > 0 && !user && !self) ThirdPortrait(g);
   if (OnPage(g, 0, 1)) {
-    const std::string place = prison ? "the prison" : "the " + BlockName(g, g.charHome[best]);
-    std::string a, b;
+    const TextLine place = prison ? TextLine("the prison") : TextLine("the ", BlockName(g, g.charHome[best]));
     if (best == 0) {
-      WriteLine(a, {"Funny thing, ", Me(g), ": nobody here is"});
-      WriteLine(b, {(kBestOf[stat].title), " of anything."});
+      WriteLine(g.promoLineA, {"Funny thing, ", Me(g), ": nobody here is"});
+      WriteLine(g.promoLineB, {kBestOf[stat].title, " of anything."});
     } else {
-      const std::string subject = user ? "you're" : self ? "I'm" : Third(g) + " is";
-      WriteLine(a, {"Hey ", Me(g), ", did you know ", subject});
-      WriteLine(b, {(kBestOf[stat].title), " in ", place, "? ", std::to_string(g.charStat[best][stat]), "%!"});
+      const TextLine subject = user ? TextLine("you're") : self ? TextLine("I'm") : TextLine(Third(g), " is");
+      WriteLine(g.promoLineA, {"Hey ", Me(g), ", did you know ", subject});
+      WriteLine(g.promoLineB, {kBestOf[stat].title, " in ", place, "? ", std::to_string(g.charStat[best][stat]), "%!"});
     }
-    if (phone) {
-      g.promoLineA = a;
-      g.promoLineB = b;
-    } else {
-      Speak(g, kFriendly, 0, a, b);
-    }
+    // On the phone the voice has nobody in the scene to speak it.
+    if (!phone) MakeSpeech(g, Speaker(g), User(g), kFriendly, 0);
   }
   if (Ended(g, 0, 1) && user) Mind(g, 2500);
 }

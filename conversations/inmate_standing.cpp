@@ -53,7 +53,7 @@ void OutOfMyCell(Game& g) {
 // A gang wants the gangless user, or a rival gang's member.
 void Recruit(Game& g) {
   const bool rival = g.matchPromo == 110;
-  const std::string mine = GangName(g, SpeakerChar(g)), theirs = GangName(g, UserChar(g));
+  const std::string_view mine = GangName(g, SpeakerChar(g)), theirs = GangName(g, UserChar(g));
   LeadIn(g);
   if (OnPage(g, 0, 1)) {
     if (rival) Speak(g, kHostile, -12, {theirs, ", ", g.promoName[1], "?"}, "That lot couldn't fight a cold.");
@@ -236,7 +236,7 @@ void MyPlace(Game& g) {
 
 // Two gangs join forces, or go to war.
 void Alliance(Game& g) {
-  const std::string mine = GangName(g, SpeakerChar(g)), theirs = GangName(g, UserChar(g));
+  const std::string_view mine = GangName(g, SpeakerChar(g)), theirs = GangName(g, UserChar(g));
   LeadIn(g);
   if (OnPage(g, 0, 1)) Speak(g, kNeutral, 0, {"Been thinking, ", g.promoName[1], "."}, "Strength in numbers.");
   if (OnPage(g, 0, 2)) Speak(g, kFriendly, 0, {theirs, " and ", mine, "."}, "Together we'd run this place.");
@@ -266,7 +266,7 @@ void Alliance(Game& g) {
 
 // A gang claims all of the user's savings.
 void GangsCut(Game& g) {
-  const std::string mine = GangName(g, SpeakerChar(g));
+  const std::string_view mine = GangName(g, SpeakerChar(g));
   LeadIn(g);
   if (OnPage(g, 0, 1)) Speak(g, kHostile, 0, {mine, " run the money in here."}, "Every dollar.");
   if (OnPage(g, 0, 2)) Speak(g, kHostile, 0, {"So the ", Dollars(Balance(g)), " you're sitting on"}, "is ours.");

@@ -172,7 +172,7 @@ void BlockRelates(Game& g, int block, int value) {
 
 // A block mate asks the user's money for their own block.
 void ForTheBlock(Game& g) {
-  const std::string block = BlockName(g, g.charHome[UserChar(g)]);
+  const std::string_view block = BlockName(g, g.charHome[UserChar(g)]);
   LeadIn(g);
   if (OnPage(g, 0, 1)) Speak(g, kFriendly, 481, {"You do ", block, " proud,"}, {g.promoName[1], "."});
   if (OnPage(g, 0, 2)) Speak(g, kNeutral, -6, "Share the wealth with the block?", "We'd remember it.");
@@ -199,7 +199,7 @@ void ForTheBlock(Game& g) {
 // An inmate of another block demands the user's money for that block.
 void ForOurBlock(Game& g) {
   const int ours = g.charHome[SpeakerChar(g)], theirs = g.charHome[UserChar(g)];
-  const std::string mine = BlockName(g, ours), yours = BlockName(g, theirs);
+  const std::string_view mine = BlockName(g, ours), yours = BlockName(g, theirs);
   LeadIn(g);
   if (OnPage(g, 0, 1)) Speak(g, kNeutral, 481, {"Word in ", mine, " is you're loaded,"}, {g.promoName[1], "."});
   if (OnPage(g, 0, 2)) Speak(g, kHostile, -16, {"Time you paid ", mine, "."}, "All of it.");

@@ -145,7 +145,7 @@ std::string ShortOf(const Game& g, const std::string& stat, const std::string& c
   }
 }
 // The stat target and its deadline.
-void StatDemand(Game& g, int gesture, const std::string& stat) {
+void StatDemand(Game& g, int gesture, std::string_view stat) {
   if (Phone(g)) {
     Line(g, kHostile, gesture, {"Get your ", stat, " to ", Percent(g.missionTarget)}, "by tomorrow. It'll help the case.");
   } else {
@@ -153,7 +153,7 @@ void StatDemand(Game& g, int gesture, const std::string& stat) {
   }
 }
 // The deadline line of the character missions, by who asks.
-void TargetDeadline(Game& g, int expression, int gesture, const std::string& threat) {
+void TargetDeadline(Game& g, int expression, int gesture, const TextLine& threat) {
   switch (g.missionContext) {
     case kCtxLawyer: Line(g, expression, gesture, "Do it by tomorrow.", "It'll do wonders for your case."); break;
     case kCtxStranger: Line(g, expression, gesture, "Do it by tomorrow.", "You'll be well paid."); break;

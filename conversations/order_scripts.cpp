@@ -33,9 +33,9 @@ int Topic(const Game& g) {
 }
 
 const std::string& UserName(const Game& g) { return g.promoName[1]; }
-std::string FullName(const Game& g) {
+std::string_view FullName(const Game& g) {
   const int c = RosterChar(UserChar(g));
-  return c > 0 ? g.charName[c] : std::string("you");
+  return c > 0 ? std::string_view(g.charName[c]) : "you";
 }
 std::string WeaponName(Game& g) {
   const std::string w = ChargeObject(g, kCrimeWeapon, Topic(g));
@@ -66,7 +66,7 @@ bool Defies(Game& g) {
 
 // A one-page order: the warden says it, and `atEnd` runs on the frame it is over.
 template <typename AtEnd>
-void Order(Game& g, int expression, int gesture, const std::string& a, const std::string& b, AtEnd atEnd) {
+void Order(Game& g, int expression, int gesture, const TextLine& a, const TextLine& b, AtEnd atEnd) {
   LeadIn(g);
   if (OnPage(g, 0, 1)) Speak(g, expression, gesture, a, b);
   if (PastPage(g, 0, 1)) {
@@ -78,28 +78,28 @@ void Nothing() {}
 
 // 301: the user is grappling someone in a warden's sight.
 void BreakItUp(Game& g) {
-  Order(g, kHostile, 0, "Break it up, " + UserName(g) + "!", "Fighting is our business, not yours.", Nothing);
+  Order(g, kHostile, 0, {"Break it up, ", UserName(g), "!"}, "Fighting is our business, not yours.", Nothing);
 }
 
 // 302: the user is climbing the yard's cage.
 void OffTheCage(Game& g) {
-  Order(g, kHostile, 0, "Get down off that cage, " + UserName(g) + "!", "Nobody gets out of here alive.",
+  Order(g, kHostile, 0, {"Get down off that cage, ", UserName(g), "!"}, "Nobody gets out of here alive.",
         [&] { Hostile(g); });
 }
 
 // 304: the weapon is gone from the user's hand by the time the warden gets there.
 void WhatWeapon(Game& g) {
-  Order(g, kHostile, -12, "What were you doing with that " + WeaponName(g) + "?",
+  Order(g, kHostile, -12, {"What were you doing with that ", WeaponName(g), "?"},
         "Get caught with it again and you'll regret it.", [&] { Fetch(g, Topic(g)); });
 }
 
 // 308: the user broke something in a warden's sight.
 void BrokeIt(Game& g) {
-  Order(g, kHostile, -12, "I saw you break that " + ItemName(g) + ", " + UserName(g) + ".",
+  Order(g, kHostile, -12, {"I saw you break that ", ItemName(g), ", ", UserName(g), "."},
         "Break anything else and I'll break you.", [&] { FetchPlace(g, Topic(g)); });
 }
 
-std::string HomeBlock(const Game& g) {
+std::string_view HomeBlock(const Game& g) {
   const int c = RosterChar(UserChar(g));
   return BlockName(g, c > 0 ? g.charHome[c] : 0);
 }
@@ -110,19 +110,19 @@ std::string OwnCell(const Game& g) {
 
 // 309: out of the home block after lock-down.
 void BackToTheBlock(Game& g) {
-  Order(g, kHostile, -12, "That was the lock-down signal, " + UserName(g) + ".", "Get back to the " + HomeBlock(g) + ".",
+  Order(g, kHostile, -12, {"That was the lock-down signal, ", UserName(g), "."}, {"Get back to the ", HomeBlock(g), "."},
         [&] { Calm(g); });
 }
 
 // 311: in the home block after lock-down, but not in the cell.
 void BackToTheCell(Game& g) {
-  Order(g, kHostile, -12, "Didn't you hear the lock-down, " + UserName(g) + "?", "Back in cell " + OwnCell(g) + ", now.",
+  Order(g, kHostile, -12, {"Didn't you hear the lock-down, ", UserName(g), "?"}, {"Back in cell ", OwnCell(g), ", now."},
         [&] { Calm(g); });
 }
 
 // 312: still in the cell after the morning signal.
 void OutOfTheCell(Game& g) {
-  Order(g, kHostile, -12, "That was the morning signal, " + UserName(g) + ".", "Out of your cell. Now.",
+  Order(g, kHostile, -12, {"That was the morning signal, ", UserName(g), "."}, "Out of your cell. Now.",
         [&] { Calm(g); });
 }
 
@@ -131,24 +131,24 @@ void WrongCell(Game& g) {
   const int c = RosterChar(UserChar(g));
   const bool home = c > 0 && g.charHome[c] == g.gamLocation;
   if (home) {
-    Order(g, kHostile, -12, "What are you doing in cell " + Dig(Topic(g)) + ", " + UserName(g) + "?",
-          "Yours is cell " + OwnCell(g) + ". Get in it.", [&] { Calm(g); });
+    Order(g, kHostile, -12, {"What are you doing in cell ", Dig(Topic(g)), ", ", UserName(g), "?"},
+          {"Yours is cell ", OwnCell(g), ". Get in it."}, [&] { Calm(g); });
   } else {
-    Order(g, kHostile, -12, "What are you doing in there, " + UserName(g) + "?",
-          "You belong in the " + HomeBlock(g) + ".", [&] { Calm(g); });
+    Order(g, kHostile, -12, {"What are you doing in there, ", UserName(g), "?"},
+          {"You belong in the ", HomeBlock(g), "."}, [&] { Calm(g); });
   }
 }
 
 // 318: a civilian who has come back inside.
 void NoVisitors(Game& g) {
   if (g.negStage == 0 && g.promoPage == 1 && g.promoTim > 0) Hostile(g);
-  Order(g, kHostile, -12, "What are you doing in here, " + FullName(g) + "?", "Get out, or you'll be sentenced again.",
+  Order(g, kHostile, -12, {"What are you doing in here, ", FullName(g), "?"}, "Get out, or you'll be sentenced again.",
         Nothing);
 }
 
 // 320: the user is digging.
 void NoDigging(Game& g) {
-  Order(g, kHostile, -8, "What are you up to, " + UserName(g) + "?", "Digging tunnels only adds to your sentence.",
+  Order(g, kHostile, -8, {"What are you up to, ", UserName(g), "?"}, "Digging tunnels only adds to your sentence.",
         [&] {
           if (Topic(g) > 0) Fetch(g, Topic(g));
         });
@@ -186,7 +186,7 @@ void Moved(Game& g) {
 // 323: the user stands on the furniture.
 void GetDown(Game& g) {
   if (AtFifty(g, 0, 1)) Reputation(g, Rnd(g, 0, 1));
-  Order(g, kHostile, -4, "Why are you standing on that " + ItemName(g) + "?", "Get down, or I'll pull you down.", [&] {
+  Order(g, kHostile, -4, {"Why are you standing on that ", ItemName(g), "?"}, "Get down, or I'll pull you down.", [&] {
     FetchPlace(g, Topic(g));
     Hostile(g);
   });
@@ -202,21 +202,21 @@ void HandsOff(Game& g) {
     Reputation(g, -1);
     Mind(g, -250);
   }
-  Order(g, kHostile, 0, "Hands off " + who + "!", "Can't you tell " + he + " hates it, " + UserName(g) + "?",
+  Order(g, kHostile, 0, {"Hands off ", who, "!"}, {"Can't you tell ", he, " hates it, ", UserName(g), "?"},
         [&] { Hostile(g); });
 }
 
 // 326: the user threw a weapon about.
 void NoThrowing(Game& g) {
   if (g.negStage == 0 && g.promoPage == 1 && g.promoTim > 0) Fetch(g, Topic(g));
-  Order(g, kHostile, -12, "I saw you throw that " + WeaponName(g) + ".",
-        "Do it again, " + UserName(g) + ", and I'll throw you.", Nothing);
+  Order(g, kHostile, -12, {"I saw you throw that ", WeaponName(g), "."},
+        {"Do it again, ", UserName(g), ", and I'll throw you."}, Nothing);
 }
 
 // 327: the user moved the furniture and left it where it does not belong.
 void PutItBack(Game& g) {
-  Order(g, kHostile, -12, "What were you doing with that " + ItemName(g) + "?",
-        "Put it back where it belongs, " + UserName(g) + ".", [&] { FetchPlace(g, Topic(g)); });
+  Order(g, kHostile, -12, {"What were you doing with that ", ItemName(g), "?"},
+        {"Put it back where it belongs, ", UserName(g), "."}, [&] { FetchPlace(g, Topic(g)); });
 }
 
 // The weapon orders of 303 and 305: give it up, or be beaten for it.
@@ -320,7 +320,7 @@ void WakeUp(Game& g) {
 
 // 315: a gang member in a warden's sight.
 void WhichGang(Game& g) {
-  const std::string gang = GangName(g, UserChar(g));
+  const std::string_view gang = GangName(g, UserChar(g));
   LeadIn(g);
   if (OnPage(g, 0, 1)) Speak(g, kHostile, 481, {"I hear you've joined ", gang, ","}, {UserName(g), ". Is that right?"});
   ChoiceAfter(g, 1, {gang, ", and proud of it."}, {"Never heard of ", gang, "."});

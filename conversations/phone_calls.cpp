@@ -77,13 +77,13 @@ std::string Lower(std::string s) {
 }
 std::string Dollars(int n) { return "$" + DisplayFigure(n); }
 int UserGender(const Game& g) { return g.charGender[std::clamp(g.gamChar, 0, kCharRows - 1)] == 1 ? 1 : 0; }
-std::string Place(const Game& g, int loc) {
-  return loc >= 1 && loc <= kMaxLocations && !g.mapName[loc].empty() ? "the " + g.mapName[loc] : std::string("the prison");
+TextLine Place(const Game& g, int loc) {
+  return loc >= 1 && loc <= kMaxLocations && !g.mapName[loc].empty() ? TextLine("the ", g.mapName[loc]) : TextLine("the prison");
 }
 int Caller(const Game& g) { return g.promoVariable >= 1 && g.promoVariable <= g.no_chars && g.promoVariable < kCharRows ? g.promoVariable : 0; }
-std::string CallerName(const Game& g) { return g.promoName[3].empty() ? std::string("a mate") : g.promoName[3]; }
+std::string_view CallerName(const Game& g) { return g.promoName[3].empty() ? std::string_view("a mate") : g.promoName[3]; }
 // The user's word for itself to its children: "Daddy" or "Mummy".
-std::string Parent(const Game& g) { return g.textParent[static_cast<size_t>(4 + UserGender(g))]; }
+const std::string& Parent(const Game& g) { return g.textParent[static_cast<size_t>(4 + UserGender(g))]; }
 std::string Spouse(const Game& g) { return Lower(g.textSpouse[static_cast<size_t>(UserGender(g))]); }
 std::string WeaponWord(const Game& g, int stock) {
   const int type = stock >= 1 && stock <= kMaxStockWeapons ? g.stock_weapType[stock] : 0;

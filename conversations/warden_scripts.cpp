@@ -31,9 +31,9 @@ int WardenChar(const Game& g) { return g.promoChar[2]; }
 const std::string& User(const Game& g) { return g.promoName[1]; }
 
 // The user's full name, for the lines that use it whole.
-std::string FullName(const Game& g) {
+std::string_view FullName(const Game& g) {
   const int c = RosterChar(UserChar(g));
-  return c > 0 ? g.charName[c] : std::string("you");
+  return c > 0 ? std::string_view(g.charName[c]) : "you";
 }
 
 // The frame the lead-in of the first page runs out: the one moment a price or a portrait is set.
@@ -85,7 +85,7 @@ void SetPrice(Game& g) {
 std::string Price(const Game& g) { return "$" + DisplayFigure(g.negPayOff); }
 
 // How the arresting warden speaks of the victim: an unnamed civilian, himself, or by name.
-std::string Victim(Game& g, bool wardenAsOne) {
+std::string_view Victim(Game& g, bool wardenAsOne) {
   const int v = RosterChar(g.gamWarrantVariable);
   if (v == 0) return "someone";
   if (g.charRole[v] == kRoleCivilian) return "a member of the public";
@@ -108,7 +108,7 @@ void ArrestLines(Game& g, std::string& a, std::string& b) {
     case 1: WriteLine(a, {"That's insubordination, ", user, "."}); b = "Let's see if the court can teach you respect."; break;
     case 2: {
       const std::string gang = ChargeObject(g, 2, g.gamWarrantVariable);
-      WriteLine(a, {"We're cracking down on ", (gang.empty() ? std::string("your gang") : gang), "."});
+      WriteLine(a, {"We're cracking down on ", gang.empty() ? std::string_view("your gang") : std::string_view(gang), "."});
       b = "You're nicked for conspiring against us.";
       break;
     }
@@ -153,10 +153,9 @@ void Arrest(Game& g) {
     if (victimCharge && g.gamWarrantVariable != WardenChar(g)) DisplayPhoto(g, g.gamWarrantVariable);
   }
   if (OnPage(g, 0, 1)) {
-    std::string a, b;
     if (g.gamWarrant == kCrimeTrespassing) MarkTrespass(g);
-    ArrestLines(g, a, b);
-    Say(g, warden, user, kHostile, 0, a, b);
+    ArrestLines(g, g.promoLineA, g.promoLineB);
+    MakeSpeech(g, warden, user, kHostile, 0);
     // Half the yard comes to watch a man taken down.
     if (Once(g) && ScenePlayer(g, user) > 0) AlertToLocation(g, user, g.pX[user], g.pGround[user], 0);
   }
@@ -167,7 +166,7 @@ void Arrest(Game& g) {
   }
 }
 
-std::string Charge(const Game& g) {
+const std::string& Charge(const Game& g) {
   const int c = g.gamWarrant >= 0 && g.gamWarrant <= kMaxCrime ? g.gamWarrant : 0;
   return g.textCrime[c];
 }
@@ -360,7 +359,7 @@ void Induction(Game& g) {
   }
   if (OnPage(g, 0, 2)) {
     const int home = c > 0 ? g.charHome[c] : 0;
-    const std::string block = home >= 1 && home <= kMaxLocations ? g.mapName[home] : std::string("the block");
+    const std::string_view block = home >= 1 && home <= kMaxLocations ? std::string_view(g.mapName[home]) : "the block";
     Say(g, warden, user, kFriendly, -12, {"You belong in cell ", Dig(c > 0 ? g.charCell[c] : 0), ","}, {"in ", block, "."});
   }
   if (OnPage(g, 0, 3))

@@ -49,15 +49,17 @@ std::string GenerateName(Game& g, int chr) {
   return first + " " + Draw(g, g.textSurname);
 }
 
-std::string ShortName(std::string_view namer, int detail) {
+std::string ShortName(std::string_view namer, int detail) { return std::string(NameWord(namer, detail)); }
+
+std::string_view NameWord(std::string_view namer, int detail) {
   const size_t firstSpace = namer.find(' ');
-  if (firstSpace == std::string_view::npos) return std::string(namer);
+  if (firstSpace == std::string_view::npos) return namer;
   const std::string_view first = namer.substr(0, firstSpace);
   const bool article = first.size() == 3 && std::tolower(static_cast<unsigned char>(first[0])) == 't' &&
                        std::tolower(static_cast<unsigned char>(first[1])) == 'h' &&
                        std::tolower(static_cast<unsigned char>(first[2])) == 'e';
-  if (detail > 0 || article) return std::string(namer.substr(namer.rfind(' ') + 1));
-  return std::string(first);
+  if (detail > 0 || article) return namer.substr(namer.rfind(' ') + 1);
+  return first;
 }
 
 std::string PrisonName(Game& g, int chr) {
@@ -66,4 +68,10 @@ std::string PrisonName(Game& g, int chr) {
   return std::string(1, letter) + "-" + Dig(g.charCell[chr]);
 }
 
-std::string OfficialName(Game& g, int chr) { return "Officer " + ShortName(g.charName[chr], 1); }
+std::string OfficialName(Game& g, int chr) {
+  std::string title;
+  WriteLine(title, OfficialTitle(g, chr));
+  return title;
+}
+
+TextLine OfficialTitle(const Game& g, int chr) { return TextLine("Officer ", NameWord(g.charName[chr], 1)); }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "shell/name_tables.h"
+#include "shell/text.h"
 
 struct Game;
 
@@ -22,7 +23,11 @@ void LoadNames(Game& g);
 std::string GenerateName(Game& g, int chr);
 // One word of a name: the last when `detail` > 0 or the name starts with "the", else the first.
 std::string ShortName(std::string_view namer, int detail);
+// The same word, as a view into `namer`.
+std::string_view NameWord(std::string_view namer, int detail);
 // The prisoner number: home's initial, a dash and the two-digit cell ("N-07").
 std::string PrisonName(Game& g, int chr);
 // The officer's title: "Officer " and the last word of the name.
 std::string OfficialName(Game& g, int chr);
+// The same title as the pieces of a line, for lines written every frame.
+TextLine OfficialTitle(const Game& g, int chr);

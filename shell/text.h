@@ -51,20 +51,32 @@ std::string CleanText(std::string_view raw, int maxCharacters);
 
 // A line of text as the pieces it is joined from, so that a screen can write the line it shows
 // each frame into a string it keeps, with no string made for the joining. A single text converts
-// to a one-piece line; `{"Cell ", number, "."}` joins three. The pieces are views: a line lives
-// only as long as the texts it was made from, so it is passed on, never kept.
+// to a one-piece line; `{"Cell ", number, "."}` joins three, and a piece may itself be a line
+// (a helper's "the " and a place name). The pieces are views: a line lives only as long as the
+// texts it was made from, so it is passed on, never kept.
 class TextLine {
  public:
-  static constexpr int kMaxPieces = 8;
+  static constexpr int kMaxPieces = 16;
   TextLine() = default;
   template <typename... Pieces>
-    requires(sizeof...(Pieces) >= 1 && sizeof...(Pieces) <= kMaxPieces &&
-             (std::convertible_to<const Pieces&, std::string_view> && ...))
-  TextLine(const Pieces&... pieces) : pieces_{std::string_view(pieces)...}, count_(sizeof...(Pieces)) {}
+    requires(sizeof...(Pieces) >= 1 && sizeof...(Pieces) <= kMaxPieces / 2 &&
+             ((std::convertible_to<const Pieces&, std::string_view> || std::same_as<Pieces, TextLine>) && ...))
+  TextLine(const Pieces&... pieces) {
+    (Add(pieces), ...);
+  }
   const std::string_view* begin() const { return pieces_.data(); }
   const std::string_view* end() const { return pieces_.data() + count_; }
 
  private:
+  // The lines the game joins have a handful of pieces: room for twice the most ever passed.
+  template <typename Piece>
+  void Add(const Piece& piece) {
+    if constexpr (std::same_as<Piece, TextLine>) {
+      for (std::string_view p : piece) Add(p);
+    } else if (count_ < kMaxPieces) {
+      pieces_[static_cast<size_t>(count_++)] = std::string_view(piece);
+    }
+  }
   std::array<std::string_view, kMaxPieces> pieces_{};
   int count_ = 0;
 };
