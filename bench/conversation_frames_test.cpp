@@ -1,30 +1,37 @@
 // A conversation whose page stands still costs its frames no allocation: its lines, the names in
-// them and the answers of a choice are kept from frame to frame, not built again each time. A
-// quiet Main Hall (the user, an inmate and a warden) keeps the crowd's own events out of the count.
+// them and the answers of a choice are written into strings the conversation keeps, not built
+// again frame after frame. A quiet Main Hall (the user, an inmate and a warden) keeps the crowd's
+// own events out of the count.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "bench/allocation_count.h"
 #include "bench/busiest_scene.h"
 #include "bench/shipped_data.h"
+#include "career/missions.h"
+#include "characters/relationships.h"
 #include "conversations/conversations.h"
 #include "objects/scene_weapons.h"
 #include "objects/weapon_handling.h"
 #include "platform/headless/headless_platform.h"
-#include "characters/relationships.h"
 #include "shell/game.h"
 
 namespace {
 
 enum class Voice { None, Inmate, Warden };
 
+// A page of a stage whose steady frames are counted; stage 2 is the reply to a yes.
+struct Page {
+  int stage, page;
+};
+
 struct Kind {
   const char* name;
   int promo;
   Voice speaker;
-  bool choice;                 // the choice's frames are counted too
-  void (*ready)(Game& g, int user);  // what the conversation is about, set before it starts
+  std::vector<Page> pages;
 };
 
 int FirstOfRole(const Game& g, int role, int after) {
@@ -32,21 +39,6 @@ int FirstOfRole(const Game& g, int role, int after) {
     if (g.charRole[c] == role) return c;
   return 0;
 }
-
-const Kind kKinds[] = {
-    {"a warden's bribe", 331, Voice::Warden, true,
-     [](Game& g, int) {
-       g.gamWarrant = 11;  // a charge whose name is too long to be kept inside a string
-       g.gamBank = 2500;
-     }},
-    {"an inmate's painkillers", 141, Voice::Inmate, true, [](Game& g, int) { g.gamBank = 900; }},
-    {"a phone call selling the story", 416, Voice::None, true,
-     [](Game& g, int user) {
-       CreateWeapon(g, kWeapMobilePhone, 0, g.pX[user], g.pY[user], g.pGround[user], 1);
-       SnatchWeapon(g, user, 0, g.no_weaps);
-     }},
-    {"a wanted announcement", 1, Voice::None, false, [](Game& g, int) { g.gamWarrant = 3; }},
-};
 
 struct ConversationFrames : ::testing::Test {
   HeadlessPlatform platform;
@@ -62,27 +54,32 @@ struct ConversationFrames : ::testing::Test {
       return c == 1 || c == inmate || c == warden;
     });
     ASSERT_TRUE(entered);
+    // The test backend keeps every sound and trace for the tests to read; its own records are
+    // not the game's allocations.
     platform.sounds.reserve(platform.sounds.size() + 100000);
     platform.traces.reserve(platform.traces.size() + 100000);
   }
 
-  // Runs frames until page `page` of stage `stage` has shown for `from` frames; false when the
-  // conversation ends or moves past it first.
-  bool RunTo(int stage, int page, int from) {
+  // Runs frames until `at` has shown for 5 frames, answering yes to a choice on the way to a
+  // reply; false when the conversation ends or moves past it first.
+  bool RunTo(Page at) {
     for (int f = 0; f < 2000 && g.matchPromo != 0; ++f) {
-      if (g.negStage == stage && g.promoPage == page && g.promoTim >= from) return true;
+      if (g.negStage == at.stage && g.promoPage == at.page && g.promoTim >= 5) return true;
+      if (at.stage == 2 && g.negStage == 1 && g.promoTim > 10) g.negVerdict = 1;
       RunFrames(g, 1);
     }
     return false;
   }
-  // The allocations of the frames that page stays up, until its timer reaches `to`.
-  long long Count(int to) {
+  // The allocations of the frames that page stays up, until its timer reaches 95: the frame at
+  // 50, where a page's one-shot effects run, is left out.
+  long long Count() {
     const int stage = g.negStage, page = g.promoPage;
     long long made = 0;
-    while (g.matchPromo != 0 && g.negStage == stage && g.promoPage == page && g.promoTim < to) {
+    while (g.matchPromo != 0 && g.negStage == stage && g.promoPage == page && g.promoTim < 95) {
+      const bool effects = g.promoTim == 49;
       const long long before = AllocationCount();
       RunFrames(g, 1);
-      made += AllocationCount() - before;
+      if (!effects) made += AllocationCount() - before;
     }
     EXPECT_EQ(g.negStage, stage);
     EXPECT_EQ(g.promoPage, page);
@@ -93,23 +90,40 @@ struct ConversationFrames : ::testing::Test {
 TEST_F(ConversationFrames, APageStandingStillAllocatesNothing) {
   const int user = ScenePlayer(g, g.matchPlayer);
   ASSERT_GT(user, 0);
-  for (const Kind& kind : kKinds) {
+  // Characters the lines name: a long charge, a victim, a target with a cell.
+  g.gamBank = 2500;
+  g.missionTarget = inmate;
+  g.missionDeadline = 22;
+  g.missionContext = 1;
+  // A phone in the user's hand, for the call.
+  CreateWeapon(g, kWeapMobilePhone, 0, g.pX[user], g.pY[user], g.pGround[user], 1);
+  SnatchWeapon(g, user, 0, g.no_weaps);
+  const Kind kinds[] = {
+      {"a warden's bribe", 331, Voice::Warden, {{0, 1}, {0, 2}, {1, 1}, {2, 1}}},
+      {"an inmate selling painkillers", 141, Voice::Inmate, {{0, 1}, {0, 2}, {1, 1}, {2, 1}}},
+      {"a phone call buying the user's story", 416, Voice::None, {{0, 1}, {0, 2}, {1, 1}, {2, 1}}},
+      {"a wanted notice", 1, Voice::None, {{0, 1}}},
+      {"a lesson", 601, Voice::Inmate, {{0, 1}, {0, 2}}},
+      {"a briefing to kill", 500 + kMissionKill, Voice::Inmate, {{0, 1}, {0, 2}, {0, 3}}},
+  };
+  for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.name);
     const int speakerChar = kind.speaker == Voice::Inmate ? inmate : kind.speaker == Voice::Warden ? warden : 0;
     const int speaker = speakerChar > 0 ? FindCharacter(g, speakerChar) : 0;
     ASSERT_EQ(speaker > 0, speakerChar > 0);
-    kind.ready(g, user);
+    // Grievous bodily harm: a charge whose name is too long to be kept inside a string.
+    g.gamWarrant = kind.promo == 1 ? 3 : 11;
     TriggerPromo(g, speaker, user, kind.promo);
-    ASSERT_TRUE(RunTo(0, 1, 5));
-    // Ninety frames of the first page, then ninety of the choice with no answer given.
-    EXPECT_EQ(Count(95), 0) << "first page";
-    if (kind.choice) {
-      ASSERT_TRUE(RunTo(1, 1, 5));
-      EXPECT_EQ(Count(95), 0) << "choice";
+    for (const Page& at : kind.pages) {
+      SCOPED_TRACE("stage " + std::to_string(at.stage) + " page " + std::to_string(at.page));
+      ASSERT_TRUE(RunTo(at));
+      ASSERT_FALSE(g.promoLineA.empty());
+      EXPECT_EQ(Count(), 0);
     }
-    // The next kind starts in a quiet scene.
+    // The next kind starts in a quiet scene, its clock put back so that lunch never comes.
     g.matchPromo = 0;
     g.gamWarrant = 0;
+    g.gamMins = 0;
     RunFrames(g, 1);
   }
 }

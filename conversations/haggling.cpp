@@ -86,9 +86,10 @@ void Exchange(Game& g, const Goods& o) {
 void Deal(Game& g, const Goods& o) {
   const std::string price = Dollars(g.negPayOff);
   const bool cheap = g.negPayOff <= o.cost;
-  std::string b;
-  if (o.buying) WriteLine(b, cheap ? TextLine{"A ", o.name, " for ", price, ". Bargain!"} : TextLine{"Steep, but that ", o.name, "'s worth it."});
-  else WriteLine(b, cheap ? TextLine("I only let it go 'cause I'm skint.") : TextLine{"That ", o.name, "'s worth every cent."});
+  const TextLine b = o.buying ? (cheap ? TextLine("A ", o.name, " for ", price, ". Bargain!")
+                                        : TextLine("Steep, but that ", o.name, "'s worth it."))
+                               : (cheap ? TextLine("I only let it go 'cause I'm skint.")
+                                        : TextLine("That ", o.name, "'s worth every cent."));
   Speak(g, kFriendly, 0, "Pleasure doing business.", b);
   if (!Once(g)) return;
   Exchange(g, o);
@@ -102,32 +103,29 @@ void Counter(Game& g, const Goods& o) {
   if (Once(g)) CounterOffer(g, o);
   static const char* const kBuyerLeads[] = {"", "Come on, work with me.", "Alright, alright...", "Final offer, then."};
   static const char* const kSellerLeads[] = {"", "You drive a hard bargain.", "Alright, for you...", "Last chance, then."};
-  const std::string lead = (o.buying ? kBuyerLeads : kSellerLeads)[Pitch(g)];
-  std::string b = " ";
-  if (g.promoTim > kLineBShows) WriteLine(b, {Dollars(g.negPayOff), " for the ", o.name, "?"});
-  Speak(g, kNeutral, 0, lead, b);
+  const char* lead = (o.buying ? kBuyerLeads : kSellerLeads)[Pitch(g)];
+  const std::string offer = Dollars(g.negPayOff);
+  Speak(g, kNeutral, 0, lead, g.promoTim > kLineBShows ? TextLine(offer, " for the ", o.name, "?") : TextLine(" "));
   // Haggling is quick talk: this page runs at twice the speed.
   ++g.promoTim;
 }
 
 void WalkAway(Game& g, const Goods& o) {
   const std::string price = Dollars(g.negPayOff);
-  std::string a, b;
   switch (Pitch(g)) {
     case 1:
-      a = o.buying ? "Forget it." : "Suit yourself.";
-      WriteLine(b, o.buying ? TextLine{"I'll find a ", o.name, " elsewhere."} : TextLine{"Someone else will want this ", o.name, "."});
+      Speak(g, kHostile, 0, o.buying ? "Forget it." : "Suit yourself.",
+            o.buying ? TextLine("I'll find a ", o.name, " elsewhere.") : TextLine("Someone else will want this ", o.name, "."));
       break;
     case 2:
-      WriteLine(a, o.buying ? TextLine{"That ", o.name, "? It's junk,"} : TextLine("I was doing you a favour"));
-      WriteLine(b, o.buying ? TextLine("and so are you.") : TextLine{"with that ", o.name, "."});
+      Speak(g, kHostile, 0, o.buying ? TextLine("That ", o.name, "? It's junk,") : TextLine("I was doing you a favour"),
+            o.buying ? TextLine("and so are you.") : TextLine("with that ", o.name, "."));
       break;
     default:
-      WriteLine(a, {"I'm done haggling. ", price});
-      WriteLine(b, o.buying ? TextLine{"is the most anyone pays for a ", o.name, "."} : TextLine{"is the best you'll get for a ", o.name, "."});
+      Speak(g, kHostile, 0, {"I'm done haggling. ", price},
+            o.buying ? TextLine("is the most anyone pays for a ", o.name, ".") : TextLine("is the best you'll get for a ", o.name, "."));
       break;
   }
-  Speak(g, kHostile, 0, a, b);
   if (Once(g)) {
     Relate(g, SpeakerChar(g), UserChar(g), -1);
     Mind(g, -250);

@@ -2,6 +2,7 @@
 // life, worded for the controls the user plays with.
 #include <cctype>
 #include <string>
+#include <string_view>
 
 #include "animation/animation_step.h"
 #include "characters/relationships.h"
@@ -179,10 +180,12 @@ const Lesson kLessons[kMaxTutorials + 1] = {
       {H, -5, "A burning weapon hurts more,", "but get caught with it and you're done."}}},
 };
 
-// Fills in the names and controls of a page's line. A page's first line opens a sentence and is
-// capitalised; its second line most often goes on with that sentence and keeps its own case.
-std::string Fill(Game& g, std::string s, ControlScheme scheme, bool opensSentence) {
-  auto swap = [&s](const std::string& token, const std::string& text) {
+// Writes lesson text `text` into `s` with its names and controls filled in; `s` keeps its room
+// from frame to frame. A page's first line opens a sentence and is capitalised; its second line
+// most often goes on with that sentence and keeps its own case.
+void Fill(Game& g, std::string& s, const char* text, ControlScheme scheme, bool opensSentence) {
+  s = text;
+  auto swap = [&s](std::string_view token, std::string_view text) {
     for (size_t at = s.find(token); at != std::string::npos; at = s.find(token, at + text.size())) s.replace(at, token.size(), text);
   };
   swap("{name}", g.promoName[1]);
@@ -190,7 +193,6 @@ std::string Fill(Game& g, std::string s, ControlScheme scheme, bool opensSentenc
   const int column = scheme == kTouchScheme ? 0 : static_cast<int>(scheme);
   for (const ControlWords& c : kControls) swap(c.token, c.names[column]);
   if (opensSentence && !s.empty()) s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
-  return s;
 }
 
 // The stat each of lessons 613..616 explains, whose flash is held on the meter meanwhile.
@@ -238,8 +240,9 @@ void TutorialPromos(Game& g) {
     if (!OnPage(g, 0, p)) continue;
     const LessonPage& page = lesson.page[p - 1];
     const bool touchWords = scheme == kTouchScheme && page.touchA != nullptr;
-    Say(g, speaker, user, page.expression, page.gesture, Fill(g, touchWords ? page.touchA : page.a, scheme, true),
-        Fill(g, touchWords ? page.touchB : page.b, scheme, false));
+    Fill(g, g.promoLineA, touchWords ? page.touchA : page.a, scheme, true);
+    Fill(g, g.promoLineB, touchWords ? page.touchB : page.b, scheme, false);
+    MakeSpeech(g, speaker, user, page.expression, page.gesture);
   }
   if (PastPage(g, 0, lesson.pages)) {
     ++g.gamTutorial[static_cast<size_t>(n)];

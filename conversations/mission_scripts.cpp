@@ -43,8 +43,8 @@ std::string Hour(int h) { return std::to_string(h) + ":00"; }
 int Chr(int c) { return RosterChar(c); }
 std::string HeOf(const Game& g, int c) { return g.charGender[Chr(c)] == 1 ? "she" : "he"; }
 std::string HimOf(const Game& g, int c) { return g.charGender[Chr(c)] == 1 ? "her" : "him"; }
-std::string PlaceName(const Game& g, int loc) {
-  return loc >= 1 && loc <= kMaxLocations ? g.mapName[static_cast<size_t>(loc)] : std::string("somewhere");
+std::string_view PlaceName(const Game& g, int loc) {
+  return loc >= 1 && loc <= kMaxLocations ? std::string_view(g.mapName[static_cast<size_t>(loc)]) : "somewhere";
 }
 std::string WeaponName(const Game& g, int type) {
   return type >= 1 && type <= kWeaponTypes ? Lower(g.weapName[type]) : std::string("weapon");
@@ -61,28 +61,32 @@ int Speaker(const Game& g) { return g.promoActor[2]; }
 int User(const Game& g) { return g.promoActor[1]; }
 // The user's short name, as the lawyer says it.
 std::string Short(const Game& g) { return ShortName(g.charName[Chr(g.gamChar)], 0); }
-std::string GangName(const Game& g, int c) {
+std::string_view GangName(const Game& g, int c) {
   const int gang = g.charGang[Chr(c)];
-  return gang >= 1 && gang <= kMaxGang ? g.textGang[gang] : std::string("the gang");
+  return gang >= 1 && gang <= kMaxGang ? std::string_view(g.textGang[gang]) : "the gang";
 }
-// A target as a briefing describes it: the plain name in quotes, a warden's by office.
-std::string Described(Game& g, int c) {
+// A target as a briefing describes it: the plain name in quotes, a warden's by office, which
+// `held` keeps for as long as the line is needed.
+TextLine Described(Game& g, int c, std::string& held) {
   c = Chr(c);
-  if (g.charRole[c] == kRoleWarden) return GetPromoName(g, 0, c);
-  return "'" + g.charName[c] + "'";
+  if (g.charRole[c] != kRoleWarden) return TextLine("'", g.charName[c], "'");
+  held = GetPromoName(g, 0, c);
+  return held;
 }
-// Where the target is to be found.
-std::string Whereabouts(const Game& g, int c) {
+// Where the target is to be found; `cell` keeps the cell number for as long as the line is needed.
+TextLine Whereabouts(const Game& g, int c, std::string& cell) {
   c = Chr(c);
   if (g.charRole[c] == kRoleCivilian) return "Somewhere outside the walls.";
-  if (g.charRole[c] == kRoleWarden) return "Posted in the " + PlaceName(g, g.charHome[c]) + ".";
-  return "Cell " + Dig(g.charCell[c]) + ", " + PlaceName(g, g.charHome[c]) + ".";
+  if (g.charRole[c] == kRoleWarden) return TextLine("Posted in the ", PlaceName(g, g.charHome[c]), ".");
+  cell = Dig(g.charCell[c]);
+  return TextLine("Cell ", cell, ", ", PlaceName(g, g.charHome[c]), ".");
 }
-// A destination: a location's name, or a character's cell with its block.
-std::string Destination(const Game& g, int d) {
-  if (d < 0) return "the " + PlaceName(g, -d);
+// A destination: a location's name, or a character's cell with its block, `cell` keeping its number.
+TextLine Destination(const Game& g, int d, std::string& cell) {
+  if (d < 0) return TextLine("the ", PlaceName(g, -d));
   const int c = Chr(d);
-  return "cell " + Dig(g.charCell[c]) + " in " + PlaceName(g, g.charHome[c]);
+  cell = Dig(g.charCell[c]);
+  return TextLine("cell ", cell, " in ", PlaceName(g, g.charHome[c]));
 }
 
 // Speaks this page, or on the phone only sets the lines.
@@ -135,13 +139,13 @@ void OfferOpening(Game& g) {
 }
 
 // Why the client wants a stat raised, by who asks.
-std::string ShortOf(const Game& g, const std::string& stat, const std::string& cause) {
+TextLine ShortOf(const Game& g, std::string_view stat, std::string_view cause) {
   switch (g.missionContext) {
-    case kCtxLawyer: return "Your " + stat + " won't impress a judge.";
-    case kCtxWarden: return "Your " + stat + " is holding you back.";
-    case kCtxGang: return "Your " + stat + " shames " + GangName(g, g.gamChar) + ".";
-    case kCtxFellowWarden: return "Your " + stat + " isn't up to the job.";
-    default: return "Your " + stat + " " + cause;
+    case kCtxLawyer: return TextLine("Your ", stat, " won't impress a judge.");
+    case kCtxWarden: return TextLine("Your ", stat, " is holding you back.");
+    case kCtxGang: return TextLine("Your ", stat, " shames ", GangName(g, g.gamChar), ".");
+    case kCtxFellowWarden: return TextLine("Your ", stat, " isn't up to the job.");
+    default: return TextLine("Your ", stat, " ", cause);
   }
 }
 // The stat target and its deadline.
@@ -165,6 +169,7 @@ void Briefing(Game& g) {
   const int kind = g.matchPromo - 500;
   const int target = g.missionTarget;
   const int lastPage = (kind >= kMissionPlaceWeapon && kind <= kMissionFetchWeaponType) || kind == kMissionTunnel ? 2 : 3;
+  std::string held, cell;  // what a warden's title or a cell number in this frame's lines is read from
   LeadIn(g);
   if (OnPage(g, 0, 1)) OfferOpening(g);
   const bool p2 = OnPage(g, 0, 2), p3 = OnPage(g, 0, 3);
@@ -176,8 +181,8 @@ void Briefing(Game& g) {
   switch (kind) {
     case kMissionRaiseReputation:
       if (p2) {
-        const std::string why = g.missionContext == kCtxGang ? "Not enough for " + GangName(g, g.gamChar) + "."
-                                                             : ShortOf(g, "reputation", "is a joke.");
+        const TextLine why = g.missionContext == kCtxGang ? TextLine("Not enough for ", GangName(g, g.gamChar), ".")
+                                                          : ShortOf(g, "reputation", "is a joke.");
         Line(g, kHostile, -5, g.missionContext == kCtxGang ? "Nobody fears you yet." : "Nobody fears you.", why);
       }
       if (p3) StatDemand(g, 0, "reputation");
@@ -205,7 +210,7 @@ void Briefing(Game& g) {
       if (p3) Line(g, kHostile, -4, {"Calm it to ", Percent(target), " by tomorrow."}, "Consider yourself warned.");
       break;
     case kMissionKill:
-      if (p2) Line(g, kHostile, -5, {"I want ", Described(g, target), " dead."}, Whereabouts(g, target));
+      if (p2) Line(g, kHostile, -5, {"I want ", Described(g, target, held), " dead."}, Whereabouts(g, target, cell));
       if (p3) {
         if (g.missionContext == kCtxLawyer || g.missionContext == kCtxWarden) {
           Line(g, kHostile, -8, "Do it by tomorrow", "and your sentence gets shorter.");
@@ -215,23 +220,23 @@ void Briefing(Game& g) {
       }
       break;
     case kMissionFind:
-      if (p2) Line(g, kFriendly, 0, {"Find ", Described(g, target), " for me."}, Whereabouts(g, target));
+      if (p2) Line(g, kFriendly, 0, {"Find ", Described(g, target, held), " for me."}, Whereabouts(g, target, cell));
       if (p3) TargetDeadline(g, kFriendly, -8, "I'll make it worth your while.");
       break;
     case kMissionDeliverWeapon:
     case kMissionDeliverWeaponType: {
-      const std::string what = kind == kMissionDeliverWeapon ? "this " + StockWeaponName(g, g.missionProp)
-                                                             : "a " + WeaponName(g, g.missionProp);
+      const std::string name = kind == kMissionDeliverWeapon ? StockWeaponName(g, g.missionProp) : WeaponName(g, g.missionProp);
+      const TextLine what = kind == kMissionDeliverWeapon ? TextLine("this ", name) : TextLine("a ", name);
       if (p2) Line(g, kFriendly, -12, {"Get ", what, " to"}, {GetPromoName(g, 0, Chr(target)), " by tomorrow."});
-      if (p3) Line(g, kFriendly, 0, HeOf(g, target) == "she" ? TextLine{"She's in the ", PlaceName(g, g.charHome[Chr(target)]), "."} : TextLine{"He's in the ", PlaceName(g, g.charHome[Chr(target)]), "."});
+      if (p3) Line(g, kFriendly, 0, {HeOf(g, target) == "she" ? "She's in the " : "He's in the ", PlaceName(g, g.charHome[Chr(target)]), "."});
       break;
     }
     case kMissionPlaceWeapon:
-      if (p2) Line(g, kFriendly, -12, {"Take this ", StockWeaponName(g, g.missionProp), " to ", Destination(g, target), "."},
+      if (p2) Line(g, kFriendly, -12, {"Take this ", StockWeaponName(g, g.missionProp), " to ", Destination(g, target, cell), "."},
                    {"Have it there by ", Hour(g.missionDeadline), "."});
       break;
     case kMissionMoveItem:
-      if (p2) Line(g, kFriendly, -12, {"Move this ", StockItemName(g, g.missionProp), " to ", Destination(g, target), "."},
+      if (p2) Line(g, kFriendly, -12, {"Move this ", StockItemName(g, g.missionProp), " to ", Destination(g, target, cell), "."},
                    {"Have it there by ", Hour(g.missionDeadline), "."});
       break;
     case kMissionFetchWeaponType:
@@ -257,7 +262,7 @@ void Briefing(Game& g) {
       if (p2) Line(g, kFriendly, -12, "Dig me a tunnel in the", {PlaceName(g, target), ". By tomorrow."});
       break;
     case kMissionKnockDown:
-      if (p2) Line(g, kHostile, 0, {"Put ", Described(g, target), " on the floor."}, Whereabouts(g, target));
+      if (p2) Line(g, kHostile, 0, {"Put ", Described(g, target, held), " on the floor."}, Whereabouts(g, target, cell));
       if (p3) {
         if (g.missionContext == kCtxLawyer) {
           Line(g, kHostile, -5, "Do it by tomorrow.", "It'll help the case. Somehow.");
@@ -419,26 +424,30 @@ void Fetched(Game& g) {
 
 // ---------------------------------------------------------------- the reminder
 
-std::string ReminderTask(Game& g) {
+// The job still to do and its hour, as the reminder's second line: "Kill Ray by 22:00.".
+void ReminderTask(Game& g) {
   const int t = g.missionTarget;
+  const std::string by = Hour(g.missionDeadline);
+  std::string cell;
+  const auto task = [&](const TextLine& what) { WriteLine(g.promoLineB, {what, " by ", by, "."}); };
   switch (g.gamMission) {
-    case kMissionRaiseReputation: return "Reputation to " + Percent(t);
-    case kMissionRaiseStrength: return "Strength to " + Percent(t);
-    case kMissionRaiseIntelligence: return "Intelligence to " + Percent(t);
-    case kMissionRaiseAgility: return "Agility to " + Percent(t);
-    case kMissionLowerReputation: return "Reputation down to " + Percent(t);
-    case kMissionKill: return "Kill " + GetPromoName(g, 0, Chr(t));
-    case kMissionFind: return "Find " + GetPromoName(g, 0, Chr(t));
-    case kMissionKnockDown: return "Beat up " + GetPromoName(g, 0, Chr(t));
-    case kMissionFight: return "Beat " + GetPromoName(g, 0, Chr(t));
-    case kMissionDeliverWeapon: return "That " + StockWeaponName(g, g.missionProp) + " to " + GetPromoName(g, 0, Chr(t));
-    case kMissionDeliverWeaponType: return "A " + WeaponName(g, g.missionProp) + " to " + GetPromoName(g, 0, Chr(t));
-    case kMissionPlaceWeapon: return "That " + StockWeaponName(g, g.missionProp) + " to " + Destination(g, t);
-    case kMissionMoveItem: return "That " + StockItemName(g, g.missionProp) + " to " + Destination(g, t);
-    case kMissionFetchWeaponType: return "Bring me a " + WeaponName(g, g.missionProp);
-    case kMissionMoney: return g.gamBank < 0 || t == 0 ? std::string("Get out of debt") : "Savings up to " + Money(t);
-    case kMissionTunnel: return "A tunnel in the " + PlaceName(g, t);
-    default: return "The job";
+    case kMissionRaiseReputation: task({"Reputation to ", Percent(t)}); break;
+    case kMissionRaiseStrength: task({"Strength to ", Percent(t)}); break;
+    case kMissionRaiseIntelligence: task({"Intelligence to ", Percent(t)}); break;
+    case kMissionRaiseAgility: task({"Agility to ", Percent(t)}); break;
+    case kMissionLowerReputation: task({"Reputation down to ", Percent(t)}); break;
+    case kMissionKill: task({"Kill ", GetPromoName(g, 0, Chr(t))}); break;
+    case kMissionFind: task({"Find ", GetPromoName(g, 0, Chr(t))}); break;
+    case kMissionKnockDown: task({"Beat up ", GetPromoName(g, 0, Chr(t))}); break;
+    case kMissionFight: task({"Beat ", GetPromoName(g, 0, Chr(t))}); break;
+    case kMissionDeliverWeapon: task({"That ", StockWeaponName(g, g.missionProp), " to ", GetPromoName(g, 0, Chr(t))}); break;
+    case kMissionDeliverWeaponType: task({"A ", WeaponName(g, g.missionProp), " to ", GetPromoName(g, 0, Chr(t))}); break;
+    case kMissionPlaceWeapon: task({"That ", StockWeaponName(g, g.missionProp), " to ", Destination(g, t, cell)}); break;
+    case kMissionMoveItem: task({"That ", StockItemName(g, g.missionProp), " to ", Destination(g, t, cell)}); break;
+    case kMissionFetchWeaponType: task({"Bring me a ", WeaponName(g, g.missionProp)}); break;
+    case kMissionMoney: task(g.gamBank < 0 || t == 0 ? TextLine("Get out of debt") : TextLine("Savings up to ", Money(t))); break;
+    case kMissionTunnel: task({"A tunnel in the ", PlaceName(g, t)}); break;
+    default: task("The job"); break;
   }
 }
 
@@ -449,7 +458,8 @@ void Reminder(Game& g) {
     DisplayPhoto(g, Chr(g.missionTarget));
   }
   if (OnPage(g, 0, 1)) {
-    Line(g, kNeutral, 0, {"Don't forget, ", g.promoName[1], "."}, {ReminderTask(g), " by ", Hour(g.missionDeadline), "."});
+    Line(g, kNeutral, 0, {"Don't forget, ", g.promoName[1], "."});
+    ReminderTask(g);
   }
   if (PastPage(g, 0, 1)) End(g);
 }

@@ -197,7 +197,7 @@ void HandsOff(Game& g) {
   const int third = RosterChar(ThirdChar(g));
   std::string he = g.He[third > 0 && g.charGender[third] == 1 ? 1 : 0];
   for (char& ch : he) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  const std::string who = g.promoName[3].empty() ? std::string("them") : g.promoName[3];
+  const std::string_view who = g.promoName[3].empty() ? std::string_view("them") : g.promoName[3];
   if (AtFifty(g, 0, 1)) {
     Reputation(g, -1);
     Mind(g, -250);
