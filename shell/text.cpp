@@ -193,7 +193,7 @@ void WriteLine(std::string& out, const TextLine& line) {
   // A piece read from `out` itself would be overwritten while it is copied: join those apart.
   const char* const room = out.data();
   for (std::string_view piece : line) {
-    if (!piece.empty() && piece.data() >= room && piece.data() <= room + out.size()) {
+    if (!piece.empty() && piece.data() >= room && piece.data() < room + out.capacity()) {
       std::string joined;
       for (std::string_view p : line) joined += p;
       out = joined;
