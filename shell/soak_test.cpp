@@ -205,7 +205,7 @@ TEST_F(SoakTest, ANewCareerWalkedFromPlaceToPlace) {
   CountFirstHeads();
   const int days = SoakDays();
   const int lastDay = g.gamDay + days;
-  int changes = 0, stuck = 0, frames = 0, door = 0, walked = 0;
+  int changes = 0, stuck = 0, frames = 0, door = 0, walked = 0, answers = 0;
   int place = g.gamLocation;
   std::array<int, kMaxLocations + 1> visits{};
   int day = g.gamDay;
@@ -222,7 +222,14 @@ TEST_F(SoakTest, ANewCareerWalkedFromPlaceToPlace) {
                                                       << firstDayBytes << " to " << bytes << " bytes";
     }
     ASSERT_NE(g.screen, kScreenTitles) << "the career ended on day " << g.gamDay;
-    if (g.screen == kScreenGame && g.no_doors > 0) {
+    if (g.matchPromo > 0 && g.negStage == 1 && g.negVerdict == 0 && g.promoTim > 20) {
+      // A choice waits for the user's answer as long as it takes: the walker gives one, as a
+      // player would, Escape saying no.
+      Hold({});
+      Tap(kKeyEscape);
+      frames += 12;
+      ++answers;
+    } else if (g.screen == kScreenGame && g.no_doors > 0) {
       if (door < 1 || door > g.no_doors) door = 1 + changes % g.no_doors;
       SteerToward(door);
     } else {
@@ -263,8 +270,9 @@ TEST_F(SoakTest, ANewCareerWalkedFromPlaceToPlace) {
     }
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  std::printf("soak: %d days, %d frames, %d changes of scene, %d exits reached by setting the user in them, %.1f s\n", days, frames, changes,
-              stuck, seconds);
+  std::printf("soak: %d days, %d frames, %d changes of scene, %d exits reached by setting the user in them, "
+              "%d choices answered, %.1f s\n",
+              days, frames, changes, stuck, answers, seconds);
   std::string places;
   for (int l = 1; l <= kMaxLocations; ++l) {
     if (visits[l] > 0) places += " " + std::to_string(l) + "x" + std::to_string(visits[l]);
