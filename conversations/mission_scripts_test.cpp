@@ -242,7 +242,9 @@ TEST_F(MissionTalkTest, ALessonPageGoesOnWithItsSentenceOnTheSecondLine) {
     for (int f = 0; f < 3000 && g.matchPromo != 0 && !shown; ++f) {
       ManagePromos(g);
       shown = g.promoLineA == c.a;
-      if (shown) EXPECT_EQ(g.promoLineB, c.b);
+      if (shown) {
+        EXPECT_EQ(g.promoLineB, c.b);
+      }
     }
     EXPECT_TRUE(shown) << c.a;
     g.matchPromo = 0;

@@ -140,9 +140,9 @@ TEST_F(TunnelTest, TheUserEntersAFinishedHoleFacingItOrPushingIntoTheWall) {
       {474, 405, 1, 0, 10, 0},      // too far across
       {480, 411, 1, 0, 10, 0},      // too far in front
       {1480, 400, 1, 0, 10, 0},     // an unfinished hole
-      {925, g.arenaHorizon, 1, 11, 112, 104},  // pushing against the wall at the wall hole
-      {925, g.arenaHorizon, 1, 10, 10, 0},     // not pushing hard enough
-      {931, g.arenaHorizon, -1, 11, 10, 0},    // too far along the wall
+      {925, static_cast<double>(g.arenaHorizon), 1, 11, 112, 104},  // pushing against the wall at the wall hole
+      {925, static_cast<double>(g.arenaHorizon), 1, 10, 10, 0},     // not pushing hard enough
+      {931, static_cast<double>(g.arenaHorizon), -1, 11, 10, 0},    // too far along the wall
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
