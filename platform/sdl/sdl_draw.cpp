@@ -166,10 +166,14 @@ void SdlPlatform::Present(const DisplayList& d, const AssetCatalogue& cat) {
   DestroyRetired();
   if (frameVertices_.capacity() == 0) {
     frameVertices_.reserve(kBatchQuads * 4);
+    frameQuads_.reserve(kBatchQuads);
+    frameKeeps_.reserve(kBatchQuads / 8);
     frameIndices_.reserve(kBatchQuads * 6);
     runs_.reserve(kBatchQuads / 8);
   }
   frameVertices_.clear();
+  frameQuads_.clear();
+  frameKeeps_.clear();
   frameIndices_.clear();
   runs_.clear();
   runVertex0_ = runIndex0_ = 0;
@@ -506,14 +510,20 @@ void SdlPlatform::DrawQuad(const Picture& pic, BlendMode blend, double x0, doubl
 // Adds a quad to the run, first sending the run when the quad needs another texture or blend.
 void SdlPlatform::Queue(SDL_Texture* tex, int blend, const SDL_Vertex* quad, bool alone, bool fill,
                         const SoftPixels& source, const std::shared_ptr<const std::vector<uint32_t>>& keep) {
-  if (tex != batchTexture_ || blend != batchBlend_ || fill != batchFill_ || alone) Flush();
+  // A run SDL draws is one texture in one blend; a run of our own fills lays each quad on from
+  // its own texels in its own blend, so only a quad SDL must draw breaks it.
+  const bool sameRun = fill ? batchFill_ && batchTexture_ != nullptr
+                            : tex == batchTexture_ && blend == batchBlend_ && !batchFill_;
+  if (!sameRun || alone) Flush();
   batchTexture_ = tex;
   batchBlend_ = blend;
   batchFill_ = fill;
   batchSource_ = source;
   if (batchKeep_ != keep) batchKeep_ = keep;
+  if (fill && keep && (frameKeeps_.empty() || frameKeeps_.back() != keep)) frameKeeps_.push_back(keep);
   const int base = static_cast<int>(frameVertices_.size()) - runVertex0_;
   frameVertices_.insert(frameVertices_.end(), quad, quad + 4);
+  frameQuads_.push_back(SoftQuad{source, blend});
   for (int i : kQuadIndices) frameIndices_.push_back(base + i);
   if (alone) {
     // A triangle a call.
@@ -547,7 +557,8 @@ void SdlPlatform::SendRun(SDL_Texture* tex, int blend, bool fill, int firstVerte
   if (clearPending_) {
     // A first picture laid on unblended needs only what lies round it cleared.
     SDL_Rect covered{0, 0, 0, 0};
-    if (blend == SDL_BLENDMODE_NONE && indices >= 6 && CoveredRect(frameVertices_.data() + firstVertex, covered)) {
+    const int firstBlend = fill ? frameQuads_[firstVertex / 4].blend : blend;
+    if (firstBlend == SDL_BLENDMODE_NONE && indices >= 6 && CoveredRect(frameVertices_.data() + firstVertex, covered)) {
       ClearAround(covered);
     } else {
       ClearFrame();
@@ -580,10 +591,11 @@ namespace {
 
 // A run of whole quads our own code fills into the frame picture, a stripe of rows at a time.
 struct StripeFill {
-  SoftPixels into, source;
+  SoftPixels into;
   SoftClip clip;
   const SDL_Vertex* quads = nullptr;
-  int count = 0, blend = 0;
+  const SoftQuad* from = nullptr;  // each quad's texels and blend
+  int count = 0;
   bool smooth = false;
 };
 
@@ -604,10 +616,11 @@ void FillRows(void* fill, int y0, int y1) {
     }
     // Corners are cut to whole pixels: a margin of two rows keeps every row they can reach.
     if (bottom < rows.y0 - 2 || top > rows.y1 + 2) continue;
+    const SoftQuad& from = f.from[k];
     if (AxisAligned(quad) && !SoftQuadMirrored(quad)) {
-      FillUprightQuad(f.into, f.source, quad, f.blend, f.smooth, rows.y0, rows.y1);
+      FillUprightQuad(f.into, from.source, quad, from.blend, f.smooth, rows.y0, rows.y1);
     } else {
-      FillTexturedTriangles(f.into, rows, f.source, quad, kQuadIndices, 6, f.blend);
+      FillTexturedTriangles(f.into, rows, from.source, quad, kQuadIndices, 6, from.blend);
     }
   }
 }
@@ -654,7 +667,7 @@ void SdlPlatform::ClearAround(const SDL_Rect& keep) {
 
 void SdlPlatform::DrawRunNow(const DrawRun& run) {
   if (run.fill) {
-    if (!run.source.pixels || !frame_) return;
+    if (!frame_) return;
     // What SDL has been asked to draw so far lies underneath.
     SDL_RenderFlush(renderer_);
     const SoftPixels into{static_cast<uint32_t*>(frame_->pixels), frame_->w, frame_->h, frame_->pitch / 4};
@@ -666,8 +679,8 @@ void SdlPlatform::DrawRunNow(const DrawRun& run) {
     }
     // A run filled by us is whole quads, four corners and six indices each. A large one is
     // shared out among threads by stripes of rows.
-    StripeFill fill{into, run.source, clip, frameVertices_.data() + run.firstVertex, run.indices / 6, run.blend,
-                    renderQuality_ >= 0};
+    StripeFill fill{into, clip, frameVertices_.data() + run.firstVertex, frameQuads_.data() + run.firstVertex / 4,
+                    run.indices / 6, renderQuality_ >= 0};
     if (!(BoundsArea(fill.quads, fill.count) >= kSharedFillPixels)) {
       FillRows(&fill, 0, into.height);
       return;

@@ -330,6 +330,11 @@ class SdlPlatform : public Platform {
   // The frame's quads and its draw calls, kept until the next frame so it can be drawn again
   // to be read back; the run under way starts at runVertex0_ and runIndex0_.
   std::vector<SDL_Vertex> frameVertices_;
+  // Where each of the frame's quads takes its texels from and its blend, by quad: a run our own
+  // code fills may cross textures and blends, since it lays each quad on by itself.
+  std::vector<SoftQuad> frameQuads_;
+  // Hold the pixels of the large pictures the frame's quads draw from until the next frame.
+  std::vector<std::shared_ptr<const std::vector<uint32_t>>> frameKeeps_;
   std::vector<int> frameIndices_;
   std::vector<DrawRun> runs_;
   int runVertex0_ = 0, runIndex0_ = 0;

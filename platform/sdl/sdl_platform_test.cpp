@@ -351,6 +351,9 @@ TEST_F(SdlPlatformTest, RunsOfQuadsShareADrawCallAndBreakWhereTheTextureOrBlendC
   EXPECT_EQ(At(15, 15) & 0xFFFFFF, 0xC08080u);
 
   // Red, the band over it, green over the band: the band's own texture splits the run in two.
+  // The software renderer lays each quad of its own fills on by itself, so their run goes on
+  // across textures and blends, in depth order still.
+  const bool ownFills = platform_->RendererName() == "software";
   InitDisplayList(display_, 64);
   const int under = DisplayAdd(display_, cat_, red);
   display_.x[under] = display_.y[under] = 10;
@@ -361,7 +364,7 @@ TEST_F(SdlPlatformTest, RunsOfQuadsShareADrawCallAndBreakWhereTheTextureOrBlendC
   display_.x[over] = 30;
   display_.y[over] = 15;
   Draw();
-  EXPECT_EQ(platform_->DrawCalls(), 3);
+  EXPECT_EQ(platform_->DrawCalls(), ownFills ? 1 : 3);
   EXPECT_EQ(At(15, 12) & 0xFFFFFF, 0xFF0000u);
   EXPECT_EQ(At(15, 25) & 0xFFFFFF, 0x0000FFu) << "the band lies over the first";
   EXPECT_EQ(At(35, 25) & 0xFFFFFF, 0x00FF00u) << "and under the last";
@@ -371,7 +374,9 @@ TEST_F(SdlPlatformTest, RunsOfQuadsShareADrawCallAndBreakWhereTheTextureOrBlendC
   display_.blend[under] = BlendMode::Multiply;
   DisplayRemove(display_, across);
   Draw();
-  EXPECT_EQ(platform_->DrawCalls(), 2);
+  EXPECT_EQ(platform_->DrawCalls(), ownFills ? 1 : 2);
+  EXPECT_EQ(At(15, 12) & 0xFFFFFF, 0u) << "red multiplied over black leaves black";
+  EXPECT_EQ(At(35, 25) & 0xFFFFFF, 0x00FF00u);
 }
 
 TEST_F(SdlPlatformTest, ALargePictureShowsTheRightPartWhereverItStandsAndComesBackAfterAnAbsence) {

@@ -12,6 +12,12 @@ struct SoftPixels {
   int width = 0, height = 0, pitch = 0;
 };
 
+// Where a quad takes its texels from, and the blend it is laid on in.
+struct SoftQuad {
+  SoftPixels source;
+  int blend = 0;
+};
+
 // The part of a picture that may change: x0 <= x < x1, y0 <= y < y1.
 struct SoftClip {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
