@@ -518,8 +518,6 @@ void SdlPlatform::Queue(SDL_Texture* tex, int blend, const SDL_Vertex* quad, boo
   batchTexture_ = tex;
   batchBlend_ = blend;
   batchFill_ = fill;
-  batchSource_ = source;
-  if (batchKeep_ != keep) batchKeep_ = keep;
   if (fill && keep && (frameKeeps_.empty() || frameKeeps_.back() != keep)) frameKeeps_.push_back(keep);
   const int base = static_cast<int>(frameVertices_.size()) - runVertex0_;
   frameVertices_.insert(frameVertices_.end(), quad, quad + 4);
@@ -527,12 +525,11 @@ void SdlPlatform::Queue(SDL_Texture* tex, int blend, const SDL_Vertex* quad, boo
   for (int i : kQuadIndices) frameIndices_.push_back(base + i);
   if (alone) {
     // A triangle a call.
-    SendRun(tex, blend, false, runVertex0_, 4, runIndex0_, 3, source);
-    SendRun(tex, blend, false, runVertex0_, 4, runIndex0_ + 3, 3, source);
+    SendRun(tex, blend, false, runVertex0_, 4, runIndex0_, 3);
+    SendRun(tex, blend, false, runVertex0_, 4, runIndex0_ + 3, 3);
     runVertex0_ = static_cast<int>(frameVertices_.size());
     runIndex0_ = static_cast<int>(frameIndices_.size());
     batchTexture_ = nullptr;
-    batchKeep_ = nullptr;
   }
 }
 
@@ -541,19 +538,18 @@ void SdlPlatform::Flush() {
   const int indices = static_cast<int>(frameIndices_.size()) - runIndex0_;
   if (indices > 0) {
     SendRun(batchTexture_, batchBlend_, batchFill_, runVertex0_,
-            static_cast<int>(frameVertices_.size()) - runVertex0_, runIndex0_, indices, batchSource_);
+            static_cast<int>(frameVertices_.size()) - runVertex0_, runIndex0_, indices);
   }
   runVertex0_ = static_cast<int>(frameVertices_.size());
   runIndex0_ = static_cast<int>(frameIndices_.size());
   batchTexture_ = nullptr;
-  batchKeep_ = nullptr;
 }
 
 // Draws a stretch of the frame's vertices and indices as one call, and keeps it so the frame
 // can be drawn again to be read back.
 void SdlPlatform::SendRun(SDL_Texture* tex, int blend, bool fill, int firstVertex, int vertices, int firstIndex,
-                          int indices, const SoftPixels& source) {
-  const DrawRun run{tex, blend, fill, firstVertex, vertices, firstIndex, indices, source, batchKeep_};
+                          int indices) {
+  const DrawRun run{tex, blend, fill, firstVertex, vertices, firstIndex, indices};
   if (clearPending_) {
     // A first picture laid on unblended needs only what lies round it cleared.
     SDL_Rect covered{0, 0, 0, 0};

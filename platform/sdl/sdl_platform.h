@@ -222,8 +222,7 @@ class SdlPlatform : public Platform {
   void Queue(SDL_Texture* tex, int blend, const SDL_Vertex* quad, bool alone, bool fill, const SoftPixels& source,
              const std::shared_ptr<const std::vector<uint32_t>>& keep);
   void Flush();
-  void SendRun(SDL_Texture* tex, int blend, bool fill, int firstVertex, int vertices, int firstIndex, int indices,
-               const SoftPixels& source);
+  void SendRun(SDL_Texture* tex, int blend, bool fill, int firstVertex, int vertices, int firstIndex, int indices);
   void DrawRunNow(const DrawRun& run);
   bool CoveredRect(const SDL_Vertex* quad, SDL_Rect& covered) const;
   void ClearFrame();
@@ -323,9 +322,6 @@ class SdlPlatform : public Platform {
     int blend = 0;
     bool fill = false;  // filled into the frame picture by our own code rather than SDL's
     int firstVertex = 0, vertices = 0, firstIndex = 0, indices = 0;
-    SoftPixels source;  // the texture's pixels, which a fill takes its texels from
-    // Holds those pixels while the run may be drawn, should their picture be painted again.
-    std::shared_ptr<const std::vector<uint32_t>> keep;
   };
   // The frame's quads and its draw calls, kept until the next frame so it can be drawn again
   // to be read back; the run under way starts at runVertex0_ and runIndex0_.
@@ -341,8 +337,6 @@ class SdlPlatform : public Platform {
   SDL_Texture* batchTexture_ = nullptr;
   int batchBlend_ = 0;
   bool batchFill_ = false;
-  SoftPixels batchSource_;
-  std::shared_ptr<const std::vector<uint32_t>> batchKeep_;
   bool clearPending_ = false;  // the frame picture is still to be cleared before the first draw
   std::unique_ptr<SoftWorkers> softWorkers_;  // share the large fills, made with the first
   std::vector<SDL_Texture*> retired_;  // replaced while a frame was drawn; freed with the next
