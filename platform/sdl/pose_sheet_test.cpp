@@ -15,6 +15,7 @@
 
 #include "characters/costume.h"
 #include "characters/depth_sort.h"
+#include "characters/dressing.h"
 #include "characters/figure_renderer.h"
 #include "characters/art/limb_art.h"
 #include "characters/limb_table.h"
@@ -192,6 +193,7 @@ void NeutralFace(Game& g, int v) {
 struct Cell {
   int pose = 0, dir = 1;
   bool live = false;  // drawn as the animation step left its slot, eased limbs and all
+  int upper = 0, lower = 0;  // the poses of the upper and the lower body's layers, 0 none
   int pieces = 0, top = -1, bottom = -1, left = -1, right = -1, area = 0, edge = 0;
 };
 
@@ -279,6 +281,8 @@ class PoseSheetTest : public ::testing::Test {
         // Every pose is drawn breathed out, however many sheets its slot drew before.
         g.pBreathe[v] = 0;
         g.pBreatheTim[v] = 0;
+        g.pUpperFrame[v] = used ? cells[i].upper : 0;
+        g.pLowerFrame[v] = used ? cells[i].lower : 0;
       }
       RenderFrame(g, v);
       NeutralFace(g, v);
@@ -976,6 +980,264 @@ TEST_F(PairSheetTest, RollUpWaistLockLeapfrogAndStrengthPairsMeetWhereTheirMoves
              {10, 878, 40, false, 0, true, false, false}, {10, 879, 50, false, 0, true, false, false}, {880, 880, 40, false, 0, false},
              {881, 882, 40, false, 0, false}},
             "spinebuster_and_strength_pairs.png", dir);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The groggy crouch (pose 10): a player knocked down gets up by way of it and may stay in it
+// for seconds, and the crouched strikes, shots, pick-ups and the perch on the cage draw its legs.
+
+constexpr int kCrouch = 10;
+constexpr int kHeavy = 2, kSlight = 3;  // characters beside the plain inmate 1
+constexpr int kBuildColumns = 4;       // a row of each build: crouched and standing, facing both ways
+constexpr const char* kCrouchShots = "/work/wt/shots/crouch";
+
+// A heavy build (tall, every limb wide) and a slight one (short and thin), in the same jumpsuit.
+void DressBuilds(Game& g) {
+  for (int chr : {kHeavy, kSlight}) DressInmate(g, chr);
+  g.charScale[kHeavy].fill(150);
+  g.charScale[kHeavy][0] = 122;
+  g.charScale[kSlight].fill(70);
+  g.charScale[kSlight][0] = 74;
+  for (int chr : {kHeavy, kSlight}) g.charScale[chr][kHead] = 100;
+}
+
+// Player v wears character chr's build.
+void Wear(Game& g, int v, int chr) {
+  g.pChar[v] = chr;
+  for (int limb = 1; limb <= kNoLimbs; ++limb) ApplyCostume(g, v, limb, chr, 1);
+}
+
+// One step of a strip played pose by pose, as an animation's rules set them: the main pose, the
+// layers, the easing, and for how many frames.
+struct Shown {
+  int pose, upper, lower, transition, frames;
+};
+
+// The crouch as the player is seen in it for seconds: the weight over the feet, the hips low and
+// the knees up in front, the torso leaning over the thighs. In a heavy and a slight build as in
+// the plain one, facing either way, the feet rest where the same build's standing feet rest.
+TEST_F(PoseSheetTest, TheGroggyCrouchSquatsOverItsFeetInEveryBuildFacingBothWays) {
+  Game& g = *game_;
+  DressBuilds(g);
+  const int builds[] = {1, kHeavy, kSlight};
+  std::vector<Cell> cells;
+  std::vector<std::string> texts;
+  for (int chr : builds) {
+    for (int pose : {kCrouch, 1}) {
+      for (int dir : {1, -1}) {
+        cells.push_back({pose, dir});
+        texts.push_back(chr == 1 ? "plain" : chr == kHeavy ? "heavy" : "slight");
+      }
+    }
+  }
+  for (size_t i = 0; i < cells.size(); ++i) Wear(g, static_cast<int>(i) + 1, builds[i / kBuildColumns]);
+  Draw(cells, texts, "/tmp/poses/crouch_builds.png", kBuildColumns);
+  std::vector<uint32_t> px;
+  int w = 0, h = 0;
+  ASSERT_TRUE(platform_->ReadStagePixels(px, w, h));
+  const int cellW = kStageW / kBuildColumns;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const Cell& c = cells[i];
+    if (c.pose != kCrouch) continue;
+    const int v = static_cast<int>(i) + 1;
+    SCOPED_TRACE(testing::Message() << texts[i] << " facing " << c.dir);
+    EXPECT_EQ(c.pieces, 1) << "one figure, every limb joined on";
+    EXPECT_NEAR(c.bottom, cells[i + 2].bottom, 3) << "the feet rest on the floor line the standing feet rest on";
+    const double scale = g.pScale[v], floor = cells[i + 2].bottom;
+    const auto x = [&](int limb) { return g.display.x[g.pLimb[v][limb]]; };
+    const auto y = [&](int limb) { return g.display.y[g.pLimb[v][limb]]; };
+    // Heights above the floor and distances ahead of the hips along the facing, in figure sizes.
+    const auto high = [&](int limb) { return (floor - y(limb)) / scale; };
+    const auto ahead = [&](double at) { return (at - x(kHips)) * c.dir / scale; };
+    // Where the figure touches the floor: its lowest few rows, from the back of the feet to the front.
+    double back = 1e9, front = -1e9;
+    const int x0 = cellW * (static_cast<int>(i) % kBuildColumns);
+    for (int row = c.bottom - 4; row <= c.bottom; ++row) {
+      for (int col = x0; col < x0 + cellW; ++col) {
+        if (!Figure(px[static_cast<size_t>(row) * w + col])) continue;
+        back = std::min(back, ahead(col));
+        front = std::max(front, ahead(col));
+      }
+    }
+    EXPECT_LT(high(kHips), 0.52) << "the hips are down low";
+    EXPECT_TRUE(back <= 0.08 && front >= 0) << "the hips are over the feet, not sat back behind them";
+    for (int thigh : {kRightThigh, kLeftThigh}) {
+      // A thigh's sprite stands at the hip joint and the shin's below it at the knee.
+      const int knee = thigh + 1;
+      EXPECT_GT(high(knee), high(thigh)) << "the knee is bent up above the hip, not level with it as on a seat";
+      EXPECT_GT(ahead(x(knee)), 0.1) << "the knee is forward over the feet";
+    }
+    EXPECT_GT(ahead(x(kHead)), 0.2) << "the torso leans forward over the thighs";
+    const double shoulders = high(kHead);
+    for (int hand : {kRightHand, kLeftHand}) {
+      EXPECT_LT(high(hand), shoulders - 0.3) << "the hands hang down to the knees or the floor";
+      EXPECT_GT(ahead(x(hand)), 0) << "the hands are out in front for balance";
+    }
+  }
+}
+
+// Plays `steps` on player v, drawing each frame as the renderer eases it, and leaves frame `upto`
+// (counting from 0) set for Draw to show: one cell of a strip of the motion.
+void PlaySteps(Game& g, int v, int dir, const std::vector<Shown>& steps, int upto) {
+  g.pDir[v] = dir;
+  StartFrom(g, v, steps.front().pose, true);
+  int f = 0;
+  for (const Shown& s : steps) {
+    for (int k = 0; k < s.frames; ++k, ++f) {
+      g.pAnimFrame[v] = s.pose;
+      g.pUpperFrame[v] = s.upper;
+      g.pLowerFrame[v] = s.lower;
+      g.pTransition[v] = s.transition;
+      if (f == upto) return;
+      RenderFrame(g, v);
+    }
+  }
+}
+
+int Frames(const std::vector<Shown>& steps) {
+  int n = 0;
+  for (const Shown& s : steps) n += s.frames;
+  return n;
+}
+
+// Player v put into animation `code` from `pose` and played `frames` frames by the animation
+// step, computer-driven with a little down time left, so a groggy crouch it reaches holds.
+void PlayCode(Game& g, int v, int code, int pose, int frames) {
+  Fresh(g, v);
+  g.pX[v] = g.pStagger[v] = g.pTX[v] = 500;
+  g.pY[v] = g.pGround[v] = 600;
+  g.pTY[v] = g.pY[v] - g.optOffsetY;
+  g.pDir[v] = 1;
+  g.pHealth[v] = 5000;
+  g.pControl[v] = 0;
+  g.pDT[v] = 20;
+  ChangeAnim(g, v, code);
+  g.pSellA[v] = 20;
+  StartFrom(g, v, pose, true);
+  for (int f = 0; f < frames; ++f) {
+    ManageAnimations(g, v);
+    if (f + 1 < frames) RenderFrame(g, v);
+  }
+}
+
+// Every animation that shows the crouch, as strips frame by frame with the frames around it, so
+// each motion reads in order into the crouch and out of it; and every pose the crouch's legs are
+// drawn under, facing both ways. Each figure is whole and on the floor.
+TEST_F(PoseSheetTest, EveryMotionThroughTheCrouchReadsFrameByFrame) {
+  Game& g = *game_;
+  LoadStances(g);
+  g.charStance[1] = 1;
+  // The road up from the floor: on hands and knees (93), rising (95), the groggy crouch (96),
+  // straightening (97) and standing.
+  int seed = 0;
+  for (int s = 1; s < 200 && seed == 0; ++s) {
+    g.rng.Seed(s);
+    if (KnockDown(g, 1, 8, false).back() == 71) seed = s;
+  }
+  ASSERT_GT(seed, 0);
+  g.rng.Seed(seed);
+  const std::vector<int> codes = KnockDown(g, 1, 400, false);
+  const auto first = [&](int code) {
+    return static_cast<int>(std::find(codes.begin(), codes.end(), code) - codes.begin());
+  };
+  const int rise = first(95), straighten = first(97);
+  ASSERT_LT(straighten, static_cast<int>(codes.size()));
+  // From the hands and knees into the crouch, then from the crouch's end up to standing.
+  std::vector<int> frames;
+  for (int f = rise - 2; f < rise + 10; ++f) frames.push_back(f);
+  for (int f = std::max(rise + 10, straighten - 3); f < straighten + 5; ++f) frames.push_back(f);
+  std::vector<Cell> cells;
+  std::vector<std::string> texts;
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const int v = static_cast<int>(i) + 1;
+    g.rng.Seed(seed);
+    KnockDown(g, v, frames[i] + 1, true);
+    cells.push_back({g.pAnimFrame[v], g.pDir[v], true});
+    texts.push_back(std::to_string(g.pAnim[v]) + " @" + std::to_string(frames[i]));
+  }
+  Draw(cells, texts, "/tmp/poses/crouch_rise.png", kGroundColumns);
+  for (size_t i = 0; i < cells.size(); ++i) CheckWhole(cells[i], static_cast<int>(i) / kGroundColumns);
+
+  // The stumble (70) and the climb out of a tunnel (113), each into the groggy crouch, played
+  // by the step: a row each.
+  cells.clear();
+  texts.clear();
+  const struct {
+    int code, pose;
+  } into[] = {{70, 1}, {113, 78}};
+  for (size_t r = 0; r < std::size(into); ++r) {
+    for (int i = 0; i < kColumns; ++i) {
+      const int v = static_cast<int>(r) * kColumns + i + 1;
+      g.rng.Seed(seed);
+      PlayCode(g, v, into[r].code, into[r].pose, i + 1);
+      cells.push_back({g.pAnimFrame[v], g.pDir[v], true});
+      texts.push_back(std::to_string(g.pAnim[v]) + " @" + std::to_string(i));
+    }
+  }
+  Draw(cells, texts, "/tmp/poses/crouch_into.png");
+  for (size_t i = 0; i < cells.size(); ++i) CheckWhole(cells[i], static_cast<int>(i) / kColumns);
+  EXPECT_EQ(texts[kColumns - 1].substr(0, 3), "96 ") << "the stumble ends in the groggy crouch";
+  EXPECT_EQ(texts[2 * kColumns - 1].substr(0, 3), "96 ") << "the climb out of the tunnel ends in the groggy crouch";
+
+  // The motions whose poses their rules set frame by frame: the end of a prayer, the climb onto
+  // an item to perch, a pick-up, a punch, a gun shot and a reload from the crouch.
+  const std::vector<std::pair<const char*, std::vector<Shown>>> strips = {
+      {"prayer", {{78, 0, 0, 4, 4}, {kCrouch, 0, 0, 3, 5}, {1, 0, 0, 4, 5}}},
+      {"perch", {{128, 0, 0, 3, 4}, {129, 0, 0, 3, 3}, {kCrouch, 0, 0, 3, 5}}},
+      {"pick-up", {{kCrouch, 0, 0, 4, 1}, {7, 0, 0, 3, 3}, {8, 0, 0, 2, 3}, {9, 0, 0, 2, 2}, {kCrouch, 0, 0, 3, 3}}},
+      {"punch", {{kCrouch, 0, 0, 4, 1}, {24, 0, kCrouch, 3, 3}, {25, 0, kCrouch, 2, 2}, {26, 0, kCrouch, 2, 2},
+                 {27, 0, kCrouch, 2, 2}, {kCrouch, 0, 0, 4, 2}}},
+      {"shot", {{kCrouch, 0, 0, 4, 1}, {1006, 0, kCrouch, 2, 3}, {1007, 0, kCrouch, 2, 2}, {1006, 0, kCrouch, 2, 2},
+                {kCrouch, 0, 0, 4, 4}}},
+      {"reload", {{kCrouch, 0, 0, 4, 1}, {1189, 0, kCrouch, 4, 4}, {1190, 0, kCrouch, 4, 4}, {kCrouch, 0, 0, 4, 3}}},
+  };
+  cells.clear();
+  texts.clear();
+  int sheet = 1;
+  for (size_t k = 0; k < strips.size(); ++k) {
+    const std::vector<Shown>& steps = strips[k].second;
+    const int n = Frames(steps);
+    ASSERT_LE(n, kColumns * kRows / 2);
+    const int first = static_cast<int>(cells.size());
+    for (int f = 0; f < n && f < kColumns * 2; ++f) {
+      const int v = first + f + 1;
+      PlaySteps(g, v, 1, steps, f);
+      cells.push_back({g.pAnimFrame[v], 1, true});
+      texts.push_back(std::string(strips[k].first) + " " + std::to_string(g.pAnimFrame[v]));
+    }
+    // Each strip starts on a row of its own; two strips fill a picture.
+    while (cells.size() % kColumns != 0) {
+      cells.push_back({});
+      texts.emplace_back();
+    }
+    if (cells.size() > kColumns * kRows / 2 || k + 1 == strips.size()) {
+      Draw(cells, texts, "/tmp/poses/crouch_strips" + std::to_string(sheet++) + ".png");
+      for (size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i].pose > 0) CheckWhole(cells[i], static_cast<int>(i) / kColumns);
+      }
+      cells.clear();
+      texts.clear();
+    }
+  }
+
+  // The crouch's legs under the upper body of every pose that draws them so: the crouched
+  // punches, kicks and elbows wound up and thrown, the guns aimed, fired and reloaded, the stumble,
+  // a body dragged up by the feet and the hold crouched by the head.
+  const int layered[] = {24, 25, 26, 27, 309, 302, 313, 312, 317, 664, 1006, 1007, 1035, 1230, 1231, 1189, 1190, 29,
+                         36, 116};
+  cells.clear();
+  texts.clear();
+  for (int pose : layered) {
+    for (int dir : {1, -1}) {
+      cells.push_back({pose, dir, false, 0, kCrouch});
+      texts.push_back(std::to_string(pose) + " / " + std::to_string(kCrouch));
+    }
+  }
+  Draw(cells, texts, "/tmp/poses/crouch_layered.png");
+  for (size_t i = 0; i < cells.size(); ++i) CheckWhole(cells[i], static_cast<int>(i) / kColumns);
 }
 
 }  // namespace
