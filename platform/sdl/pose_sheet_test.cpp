@@ -992,7 +992,6 @@ namespace {
 constexpr int kCrouch = 10;
 constexpr int kHeavy = 2, kSlight = 3;  // characters beside the plain inmate 1
 constexpr int kBuildColumns = 4;       // a row of each build: crouched and standing, facing both ways
-constexpr const char* kCrouchShots = "/work/wt/shots/crouch";
 
 // A heavy build (tall, every limb wide) and a slight one (short and thin), in the same jumpsuit.
 void DressBuilds(Game& g) {
