@@ -384,6 +384,8 @@ class PoseSheetTest : public ::testing::Test {
     return s;
   }
 
+  void DrawKnockDown(int seed, const std::vector<int>& frames, const std::string& png);
+
   std::string root_;
   std::unique_ptr<SdlPlatform> platform_;
   std::unique_ptr<Game> game_;
@@ -522,22 +524,50 @@ void KipUp(Game& g, int v, int frames, bool render) {
   }
 }
 
-TEST_F(PoseSheetTest, AKnockedDownFigureFallsLiesCrawlsAndRisesOnTheFloorLine) {
-  Game& g = *game_;
+// With the stances loaded, the first random draw in which the knock-down's push from in front
+// throws the figure backward (71), 0 when none of the first draws does; `codes` gets that
+// knock-down's codes, frame by frame, from the hurt to standing again.
+int BackwardKnockDown(Game& g, std::vector<int>& codes) {
   LoadStances(g);
   g.charStance[1] = 1;
-  // A draw in which the push from in front throws the figure backward (71).
-  int seed = 0;
-  for (int s = 1; s < 200 && seed == 0; ++s) {
+  for (int s = 1; s < 200; ++s) {
     g.rng.Seed(s);
-    if (KnockDown(g, 1, 8, false).back() == 71) seed = s;
+    if (KnockDown(g, 1, 8, false).back() != 71) continue;
+    g.rng.Seed(s);
+    codes = KnockDown(g, 1, 400, false);
+    return s;
   }
+  return 0;
+}
+
+// The first frame at which a played run of codes shows `code`; the run's length when it never does.
+int FirstFrameOf(const std::vector<int>& codes, int code) {
+  return static_cast<int>(std::find(codes.begin(), codes.end(), code) - codes.begin());
+}
+
+// The knock-down of draw `seed` after each count of `frames` played, a cell each labelled with
+// its code, drawn into `png`: every figure whole and on the floor line.
+void PoseSheetTest::DrawKnockDown(int seed, const std::vector<int>& frames, const std::string& png) {
+  Game& g = *game_;
+  std::vector<Cell> cells;
+  std::vector<std::string> texts;
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const int v = static_cast<int>(i) + 1;
+    g.rng.Seed(seed);
+    KnockDown(g, v, frames[i], true);
+    cells.push_back({g.pAnimFrame[v], g.pDir[v], true});
+    texts.push_back(std::to_string(g.pAnim[v]) + " @" + std::to_string(frames[i]));
+  }
+  Draw(cells, texts, png, kGroundColumns);
+  for (size_t i = 0; i < cells.size(); ++i) CheckWhole(cells[i], static_cast<int>(i) / kGroundColumns);
+}
+
+TEST_F(PoseSheetTest, AKnockedDownFigureFallsLiesCrawlsAndRisesOnTheFloorLine) {
+  Game& g = *game_;
+  std::vector<int> codes;
+  const int seed = BackwardKnockDown(g, codes);
   ASSERT_GT(seed, 0);
-  g.rng.Seed(seed);
-  const std::vector<int> codes = KnockDown(g, 1, 400, false);
-  const auto first = [&](int code) {
-    return static_cast<int>(std::find(codes.begin(), codes.end(), code) - codes.begin());
-  };
+  const auto first = [&](int code) { return FirstFrameOf(codes, code); };
   // The whole road, in order: hurt, the fall, lying, the knees, crawling, rising, standing.
   const int road[] = {60, 71, 90, 92, 93, 94, 95, 96, 97, 0};
   for (size_t k = 1; k < std::size(road); ++k) {
@@ -551,22 +581,12 @@ TEST_F(PoseSheetTest, AKnockedDownFigureFallsLiesCrawlsAndRisesOnTheFloorLine) {
     for (int j = 0; j < 2; ++j) frames.push_back(from + 1 + (to - from) * j / 2);
   }
   frames.push_back(first(0) + 1);
-  std::vector<Cell> cells;
-  std::vector<std::string> texts;
-  for (size_t i = 0; i < frames.size(); ++i) {
-    const int v = static_cast<int>(i) + 1;
-    g.rng.Seed(seed);
-    KnockDown(g, v, frames[i], true);
-    cells.push_back({g.pAnimFrame[v], g.pDir[v], true});
-    texts.push_back(std::to_string(g.pAnim[v]) + " @" + std::to_string(frames[i]));
-  }
-  Draw(cells, texts, "/tmp/poses/knock_down.png", kGroundColumns);
-  for (size_t i = 0; i < cells.size(); ++i) CheckWhole(cells[i], static_cast<int>(i) / kGroundColumns);
+  DrawKnockDown(seed, frames, "/tmp/poses/knock_down.png");
 
   // A kip-up from the back onto the feet, frame by frame: a whole figure throughout, on the
   // floor but for the frames in which the snap of the legs throws it up.
-  cells.clear();
-  texts.clear();
+  std::vector<Cell> cells;
+  std::vector<std::string> texts;
   std::vector<bool> springing;
   for (int i = 0; i < 20; ++i) {
     const int v = i + 1;
@@ -1004,7 +1024,7 @@ void DressBuilds(Game& g) {
 }
 
 // Player v wears character chr's build.
-void Wear(Game& g, int v, int chr) {
+void WearBuild(Game& g, int v, int chr) {
   g.pChar[v] = chr;
   for (int limb = 1; limb <= kNoLimbs; ++limb) ApplyCostume(g, v, limb, chr, 1);
 }
@@ -1032,7 +1052,7 @@ TEST_F(PoseSheetTest, TheGroggyCrouchSquatsOverItsFeetInEveryBuildFacingBothWays
       }
     }
   }
-  for (size_t i = 0; i < cells.size(); ++i) Wear(g, static_cast<int>(i) + 1, builds[i / kBuildColumns]);
+  for (size_t i = 0; i < cells.size(); ++i) WearBuild(g, static_cast<int>(i) + 1, builds[i / kBuildColumns]);
   Draw(cells, texts, "/tmp/poses/crouch_builds.png", kBuildColumns);
   std::vector<uint32_t> px;
   int w = 0, h = 0;
@@ -1127,43 +1147,23 @@ void PlayCode(Game& g, int v, int code, int pose, int frames) {
 // drawn under, facing both ways. Each figure is whole and on the floor.
 TEST_F(PoseSheetTest, EveryMotionThroughTheCrouchReadsFrameByFrame) {
   Game& g = *game_;
-  LoadStances(g);
-  g.charStance[1] = 1;
   // The road up from the floor: on hands and knees (93), rising (95), the groggy crouch (96),
   // straightening (97) and standing.
-  int seed = 0;
-  for (int s = 1; s < 200 && seed == 0; ++s) {
-    g.rng.Seed(s);
-    if (KnockDown(g, 1, 8, false).back() == 71) seed = s;
-  }
+  std::vector<int> codes;
+  const int seed = BackwardKnockDown(g, codes);
   ASSERT_GT(seed, 0);
-  g.rng.Seed(seed);
-  const std::vector<int> codes = KnockDown(g, 1, 400, false);
-  const auto first = [&](int code) {
-    return static_cast<int>(std::find(codes.begin(), codes.end(), code) - codes.begin());
-  };
-  const int rise = first(95), straighten = first(97);
+  const int rise = FirstFrameOf(codes, 95), straighten = FirstFrameOf(codes, 97);
   ASSERT_LT(straighten, static_cast<int>(codes.size()));
   // From the hands and knees into the crouch, then from the crouch's end up to standing.
   std::vector<int> frames;
-  for (int f = rise - 2; f < rise + 10; ++f) frames.push_back(f);
-  for (int f = std::max(rise + 10, straighten - 3); f < straighten + 5; ++f) frames.push_back(f);
-  std::vector<Cell> cells;
-  std::vector<std::string> texts;
-  for (size_t i = 0; i < frames.size(); ++i) {
-    const int v = static_cast<int>(i) + 1;
-    g.rng.Seed(seed);
-    KnockDown(g, v, frames[i] + 1, true);
-    cells.push_back({g.pAnimFrame[v], g.pDir[v], true});
-    texts.push_back(std::to_string(g.pAnim[v]) + " @" + std::to_string(frames[i]));
-  }
-  Draw(cells, texts, "/tmp/poses/crouch_rise.png", kGroundColumns);
-  for (size_t i = 0; i < cells.size(); ++i) CheckWhole(cells[i], static_cast<int>(i) / kGroundColumns);
+  for (int f = rise - 1; f < rise + 11; ++f) frames.push_back(f);
+  for (int f = std::max(rise + 11, straighten - 2); f < straighten + 6; ++f) frames.push_back(f);
+  DrawKnockDown(seed, frames, "/tmp/poses/crouch_rise.png");
 
   // The stumble (70) and the climb out of a tunnel (113), each into the groggy crouch, played
   // by the step: a row each.
-  cells.clear();
-  texts.clear();
+  std::vector<Cell> cells;
+  std::vector<std::string> texts;
   const struct {
     int code, pose;
   } into[] = {{70, 1}, {113, 78}};
