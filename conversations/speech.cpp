@@ -28,6 +28,7 @@ constexpr int kMouthW = 34, kMouthH = 22;
 constexpr double kMouthTop = -kBubbleH / 2.0 + 5;
 constexpr int kTanoyW = 44, kTanoyH = 44;
 constexpr int kFrameW = 124, kFrameH = 150;
+constexpr double kFrameRim = 3;  // the width of the card's dark rim
 constexpr int kPointerLimit = 245;
 constexpr int kLineSize = 20, kLineBudget = 50, kAnnouncementBudget = 45;
 constexpr uint32_t kPaper = 0xFFFDF4, kInk = 0x1A1A1A;
@@ -63,7 +64,7 @@ void DrawTanoy(PixelCanvas& c, const AssetEntry&, int) {
 void DrawPortraitFrame(PixelCanvas& c, const AssetEntry&, int) {
   FillRoundRect(c, 1, 1, kFrameW - 2, kFrameH - 2, 4, Rgb(0xC9CDD3));
   for (int y = 18; y < kFrameH - 6; y += 18) StrokeLine(c, 5, y, kFrameW - 5, y, 1.5, Rgb(0x8D939C));
-  StrokeRoundRect(c, 1.5, 1.5, kFrameW - 3, kFrameH - 3, 5, 3, Rgb(kInk));
+  StrokeRoundRect(c, 1.5, 1.5, kFrameW - 3, kFrameH - 3, 5, kFrameRim, Rgb(kInk));
 }
 
 bool Announcing(const Game& g) { return g.screen == kScreenGame && g.matchPromo >= 1 && g.matchPromo <= 99; }
@@ -202,6 +203,11 @@ void LoadPortrait(Game& g, int chr, int coz, double displayX, double displayY, d
   RenderAccessory(g, ChildPart(g, g.gPortrait, "Hair"), kSlotHair, chr, coz, kHead, 1, 0);
   RenderAccessory(g, ChildPart(g, g.gPortrait, "Hat"), kSlotHeadwear, chr, coz, kHead, 1, 0);
   RenderAccessory(g, ChildPart(g, g.gPortrait, "Beard"), kSlotBeard, chr, coz, kHead, 1, 0);
+  // Tall or long hair and tall hats would stand out of the card: the head is cut to the card's
+  // inside, within its rim.
+  const double cardX = displayX, cardY = displayY - 34 * g.resY;
+  const double insideX = (kFrameW / 2.0 - kFrameRim) * g.resX, insideY = (kFrameH / 2.0 - kFrameRim) * g.resY;
+  DisplaySetClip(g.display, g.gPortrait, cardX - insideX, cardY - insideY, cardX + insideX, cardY + insideY);
 }
 
 void LoadSpeechBubble(Game& g) {

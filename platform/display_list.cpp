@@ -26,6 +26,11 @@ void Grow(DisplayList& d) {
   d.blend.push_back(BlendMode::Normal);
   d.visible.push_back(1);
   d.frame.push_back(1);
+  d.clipped.push_back(0);
+  d.clipX0.push_back(0);
+  d.clipY0.push_back(0);
+  d.clipX1.push_back(0);
+  d.clipY1.push_back(0);
   d.text.emplace_back();
   d.font.push_back(0);
   d.textSize.push_back(12);
@@ -55,6 +60,7 @@ int Allocate(DisplayList& d, DisplayKind kind, int asset, int parent) {
   d.blend[h] = BlendMode::Normal;
   d.visible[h] = 1;
   d.frame[h] = 1;
+  d.clipped[h] = 0;
   d.text[h].clear();
   d.font[h] = 0;
   d.textSize[h] = 12;
@@ -131,6 +137,15 @@ void DisplaySetText(DisplayList& d, int h, const std::string& text) {
   if (!ValidHandle(d, h) || d.text[h] == text) return;
   d.text[h] = text;
   d.version[h] = ++d.serial;
+}
+
+void DisplaySetClip(DisplayList& d, int h, double x0, double y0, double x1, double y1) {
+  if (!ValidHandle(d, h)) return;
+  d.clipped[h] = 1;
+  d.clipX0[h] = std::min(x0, x1);
+  d.clipY0[h] = std::min(y0, y1);
+  d.clipX1[h] = std::max(x0, x1);
+  d.clipY1[h] = std::max(y0, y1);
 }
 
 int DisplayChild(const DisplayList& d, const AssetCatalogue& cat, int h, const std::string& part) {

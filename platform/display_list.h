@@ -27,6 +27,9 @@ struct DisplayList {
   std::vector<BlendMode> blend;
   std::vector<uint8_t> visible;
   std::vector<int> frame;          // frame of a clip, 1-based
+  // A stage rectangle the object and its child parts are cut to, when `clipped` is set.
+  std::vector<uint8_t> clipped;
+  std::vector<double> clipX0, clipY0, clipX1, clipY1;
   // Text fields.
   std::vector<std::string> text;
   std::vector<int> font;           // 0 = comic, 1 = digital
@@ -57,6 +60,8 @@ int DisplayAddText(DisplayList& d);
 // Removes an object and its child parts.
 void DisplayRemove(DisplayList& d, int h);
 void DisplaySetText(DisplayList& d, int h, const std::string& text);
+// Cuts the object and its child parts to the stage rectangle (x0, y0)..(x1, y1), in stage pixels.
+void DisplaySetClip(DisplayList& d, int h, double x0, double y0, double x1, double y1);
 // The child part of `h` named `part`, 0 when it has none.
 int DisplayChild(const DisplayList& d, const AssetCatalogue& cat, int h, const std::string& part);
 

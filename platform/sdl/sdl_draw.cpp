@@ -227,15 +227,66 @@ void SdlPlatform::Present(const DisplayList& d, const AssetCatalogue& cat) {
   SDL_RenderPresent(renderer_);
 }
 
-// Draws one object, then its child parts on top of it in their order.
+// Draws one object, then its child parts on top of it in their order, all inside the object's
+// clip when it has one.
 void SdlPlatform::DrawObject(const DisplayList& d, const AssetCatalogue& cat, int h) {
   if (!ValidHandle(d, h) || !d.visible[h] || d.alpha[h] <= 0) return;
+  ClipState outer;
+  if (d.clipped[h]) {
+    outer = CurrentClip();
+    if (!NarrowClip(d, h)) return;
+  }
   if (d.kind[h] == DisplayKind::Text) {
     DrawText(d, h);
   } else if (d.asset[h] >= 0 && d.asset[h] < static_cast<int>(cat.entries.size())) {
     DrawImage(d, cat, h);
   }
   for (int child : d.children[h]) DrawObject(d, cat, child);
+  if (d.clipped[h]) RestoreClip(outer);
+}
+
+SdlPlatform::ClipState SdlPlatform::CurrentClip() const {
+  ClipState c;
+  c.on = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  if (c.on) {
+    SDL_Rect r;
+    SDL_RenderGetClipRect(renderer_, &r);
+    c.rectX = r.x, c.rectY = r.y, c.rectW = r.w, c.rectH = r.h;
+  }
+  c.x0 = clipX0_;
+  c.y0 = clipY0_;
+  c.x1 = clipX1_;
+  c.y1 = clipY1_;
+  return c;
+}
+
+// Cuts what is drawn next to object h's clip, in whole target pixels, within the clip already in
+// force; false when nothing of it is left to show. The quads gathered so far go out first, under
+// the clip they were gathered in.
+bool SdlPlatform::NarrowClip(const DisplayList& d, int h) {
+  const double x0 = std::max(clipX0_, std::round(d.clipX0[h] * view_.sx + view_.x));
+  const double y0 = std::max(clipY0_, std::round(d.clipY0[h] * view_.sy + view_.y));
+  const double x1 = std::min(clipX1_, std::round(d.clipX1[h] * view_.sx + view_.x));
+  const double y1 = std::min(clipY1_, std::round(d.clipY1[h] * view_.sy + view_.y));
+  if (x1 <= x0 || y1 <= y0) return false;
+  Flush();
+  clipX0_ = x0;
+  clipY0_ = y0;
+  clipX1_ = x1;
+  clipY1_ = y1;
+  const SDL_Rect r{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+  SDL_RenderSetClipRect(renderer_, &r);
+  return true;
+}
+
+void SdlPlatform::RestoreClip(const ClipState& outer) {
+  Flush();
+  const SDL_Rect r{outer.rectX, outer.rectY, outer.rectW, outer.rectH};
+  SDL_RenderSetClipRect(renderer_, outer.on ? &r : nullptr);
+  clipX0_ = outer.x0;
+  clipY0_ = outer.y0;
+  clipX1_ = outer.x1;
+  clipY1_ = outer.y1;
 }
 
 // Draws a picture object's frame through its transform.
@@ -549,7 +600,13 @@ void SdlPlatform::Flush() {
 // can be drawn again to be read back.
 void SdlPlatform::SendRun(SDL_Texture* tex, int blend, bool fill, int firstVertex, int vertices, int firstIndex,
                           int indices) {
-  const DrawRun run{tex, blend, fill, firstVertex, vertices, firstIndex, indices};
+  DrawRun run{tex, blend, fill, firstVertex, vertices, firstIndex, indices};
+  run.clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  if (run.clipped) {
+    SDL_Rect r;
+    SDL_RenderGetClipRect(renderer_, &r);
+    run.clipX = r.x, run.clipY = r.y, run.clipW = r.w, run.clipH = r.h;
+  }
   if (clearPending_) {
     // A first picture laid on unblended needs only what lies round it cleared.
     SDL_Rect covered{0, 0, 0, 0};
@@ -754,7 +811,12 @@ bool SdlPlatform::RedrawLastFrame() {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  for (const DrawRun& run : runs_) DrawRunNow(run);
+  for (const DrawRun& run : runs_) {
+    const SDL_Rect clip{run.clipX, run.clipY, run.clipW, run.clipH};
+    SDL_RenderSetClipRect(renderer_, run.clipped ? &clip : nullptr);
+    DrawRunNow(run);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
   return true;
 }
 

@@ -210,6 +210,15 @@ class SdlPlatform : public Platform {
 
   // Drawing (sdl_draw.cpp).
   void DrawObject(const DisplayList& d, const AssetCatalogue& cat, int h);
+  // The SDL clip now in force, so that one object's narrower clip can be undone after it.
+  struct ClipState {
+    bool on = false;
+    int rectX = 0, rectY = 0, rectW = 0, rectH = 0;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
+  ClipState CurrentClip() const;
+  bool NarrowClip(const DisplayList& d, int h);
+  void RestoreClip(const ClipState& outer);
   void DrawImage(const DisplayList& d, const AssetCatalogue& cat, int h);
   void DrawText(const DisplayList& d, int h);
   void DrawQuad(const Picture& pic, BlendMode blend, double x0, double y0, double w, double h,
@@ -322,6 +331,8 @@ class SdlPlatform : public Platform {
     int blend = 0;
     bool fill = false;  // filled into the frame picture by our own code rather than SDL's
     int firstVertex = 0, vertices = 0, firstIndex = 0, indices = 0;
+    bool clipped = false;  // drawn inside the clip rectangle, in target pixels
+    int clipX = 0, clipY = 0, clipW = 0, clipH = 0;
   };
   // The frame's quads and its draw calls, kept until the next frame so it can be drawn again
   // to be read back; the run under way starts at runVertex0_ and runIndex0_.

@@ -411,6 +411,52 @@ TEST_F(SdlPlatformTest, ALargePictureShowsTheRightPartWhereverItStandsAndComesBa
   EXPECT_EQ(At(199, 60) & 0xFFFFFF, 0x00FF00u);
 }
 
+TEST_F(SdlPlatformTest, AClippedObjectAndItsPartsDrawOnlyInsideTheClip) {
+  AddSolid(cat_, "Cap", 20, 20, 0xFF0000);
+  AssetEntry base = Entry("Base", AssetKind::Bitmap, 60, 60, PaintSolid);
+  base.param = {0x00FF00, 255};
+  base.parts.push_back(AssetPart{"Cap", "Cap", 50, 50});  // hangs past the base's corner
+  const int baseIndex = RegisterAsset(cat_, base);
+  const int halves = RegisterAsset(cat_, Entry("Halves", AssetKind::Bitmap, 1000, 100, PaintHalves));
+  const int bar = AddSolid(cat_, "Bar", 200, 10, 0x0000FF);
+
+  const int b = DisplayAdd(display_, cat_, baseIndex);
+  DisplaySetClip(display_, b, 75, 75, 30, 30);  // corners either way round
+  // A large picture, cut by its own clip; then a bar with none, which draws wherever it lies.
+  const int big = DisplayAdd(display_, cat_, halves);
+  display_.x[big] = -450;
+  display_.y[big] = 100;
+  DisplaySetClip(display_, big, 0, 120, 100, 160);
+  const int after = DisplayAdd(display_, cat_, bar);
+  display_.y[after] = 190;
+  struct Case {
+    double x, rotation;
+    int capX;  // a column and row where the cap shows inside the clip
+  } cases[] = {{20, 0, 72}, {90, 180, 35}};  // upright, and turned over (filled as triangles)
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "rotation " << c.rotation);
+    display_.x[b] = display_.y[b] = c.x;
+    display_.rotation[b] = c.rotation;
+    Draw();
+    EXPECT_EQ(At(50, 50) & 0xFFFFFF, 0x00FF00u) << "the base inside the clip";
+    EXPECT_EQ(At(c.capX, c.capX) & 0xFFFFFF, 0xFF0000u) << "its part inside the clip";
+    for (int at : {25, 80, 85}) EXPECT_EQ(At(at, at) & 0xFFFFFF, 0u) << "outside the clip at " << at;
+    EXPECT_EQ(At(40, 130) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(At(60, 130) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_EQ(At(150, 130) & 0xFFFFFF, 0u) << "the large picture beyond its clip";
+    EXPECT_EQ(At(40, 110) & 0xFFFFFF, 0u);
+    EXPECT_EQ(At(150, 195) & 0xFFFFFF, 0x0000FFu) << "the clips end with their objects";
+  }
+
+  // A handle given out again comes without the clip of the object it was.
+  DisplayRemove(display_, b);
+  const int again = DisplayAdd(display_, cat_, baseIndex);
+  display_.x[again] = display_.y[again] = 20;
+  Draw();
+  EXPECT_EQ(At(25, 25) & 0xFFFFFF, 0x00FF00u);
+  EXPECT_EQ(At(85, 85) & 0xFFFFFF, 0xFF0000u);
+}
+
 TEST_F(SdlPlatformTest, WhatAFramesFirstSolidPictureLeavesUncoveredIsClearedToBlack) {
   const int wall = DisplayAdd(display_, cat_, AddSolid(cat_, "Wall", 1000, 1000, 0xFF0000));
   struct Case {
