@@ -30,14 +30,17 @@ struct CharacterTables {
   int editSelectShown = 0;  // the character the edit-select portraits and name box show
   // The character editor (screen 60): the slot the sliders colour and the one the accessory fade
   // last saw, the limb list's pages, the costume the preview last wore, the pending "Control"
-  // press, the attribute points left, the name field and its outline, the native input's state
-  // and text, the three colour sliders and their held flags, and the kept texts of its labels.
+  // press, the attribute points left, the name field, its outline and its typing cursor (where
+  // the name ends, in stage pixels, and the frames it has blinked), the native input's state and
+  // text, the three colour sliders and their held flags, and the kept texts of its labels.
   int limbFoc = 3, limbOldFoc = 3;
   std::array<int, 9> limbMap{0, 3, 2, 8, 9, 10, 1, 4, 5};
   int oldCostume = 0;
   int confirmer = 0;
   int editPoints = 0;
-  int NameBox = 0, NameOutline = 0;
+  int NameBox = 0, NameOutline = 0, NameCursor = 0;
+  double nameCursorX = 0;
+  int nameCursorTim = 0;
   int textInputField = 0;  // 1 while the native text input exists
   int nameTyping = 0;      // 1 while typed text goes into the name field
   std::string textInput;

@@ -23,6 +23,7 @@ constexpr int kCareerBudget = 265, kCastBudget = 999;
 constexpr int kYellow = 0xFFEE00, kRed = 0xFF0000;
 constexpr double kNameX = 502, kNameY = 65;  // centre of the name box's value half
 constexpr int kNameSize = 16;
+constexpr double kCursorGap = 2;  // design units between the name's end and the cursor
 
 // Gives a box's value text a name from a table, or the bare number when the table has none.
 template <size_t N>
@@ -115,14 +116,38 @@ void AttributesPage(Game& g) {
 
 namespace {
 
-// Sizes both name fields so the whole name fits the value half of the name box.
+// Sizes both name fields so the whole name fits the value half of the name box, and finds where
+// the name ends for the typing cursor.
 void FitNameField(Game& g) {
   if (!ValidHandle(g.display, g.NameBox)) return;
+  const std::string& name = g.display.text[g.NameBox];
   const double room = MenuTextRoom(kMenuOption, kEditorOptionNarrow * g.resX);
-  const int size = FitSize(g, g.display.text[g.NameBox], fontComic, kNameSize, 1, room);
-  for (int h : {g.NameOutline, g.NameBox}) {
+  const int size = FitSize(g, name, fontComic, kNameSize, 1, room);
+  for (int h : {g.NameOutline, g.NameBox, g.NameCursor}) {
     if (ValidHandle(g.display, h)) g.display.textSize[h] = Round(size * g.resX);
   }
+  const double width = name.empty() ? 0 : TextWidthAt(g, name, fontComic, size, 1);
+  g.nameCursorX = kNameX * g.resX + width / 2 + kCursorGap * g.resX;
+}
+
+// While typed text goes into the name field, a cursor blinks where the name ends; each key shows
+// it at once.
+void NameCursorUpkeep(Game& g, bool typedNow) {
+  DisplayList& d = g.display;
+  if (!ValidHandle(d, g.NameCursor)) return;
+  if (g.nameTyping <= 0 || g.screenPage != kEditorProfile) {
+    g.nameCursorTim = 0;
+    SetVisible(g, g.NameCursor, false);
+    return;
+  }
+  if (typedNow) g.nameCursorTim = 0;
+  const int half = std::max(1, g.optFrameRate / 2);
+  const bool on = (g.nameCursorTim / half) % 2 == 0;
+  g.nameCursorTim = (g.nameCursorTim + 1) % (2 * half);
+  d.colour[g.NameCursor] = d.colour[g.NameBox];
+  SetPosition(g, g.NameCursor, g.nameCursorX, kNameY * g.resY);
+  SetVisible(g, g.NameCursor, on);
+  DisplayToFront(d, g.NameCursor);
 }
 
 }  // namespace
@@ -130,7 +155,16 @@ void FitNameField(Game& g) {
 void SetUpNameField(Game& g) {
   g.NameOutline = AddTextField(g);
   g.NameBox = AddTextField(g);
+  g.NameCursor = AddTextField(g);
   g.nameTyping = 0;
+  g.nameCursorTim = 0;
+  if (ValidHandle(g.display, g.NameCursor)) {
+    g.display.font[g.NameCursor] = fontComic;
+    g.display.bold[g.NameCursor] = 1;
+    g.display.centred[g.NameCursor] = 1;
+    DisplaySetText(g.display, g.NameCursor, "|");
+    SetVisible(g, g.NameCursor, false);
+  }
   for (int h : {g.NameOutline, g.NameBox}) {
     if (!ValidHandle(g.display, h)) continue;
     g.display.font[h] = fontComic;
@@ -153,6 +187,7 @@ void NameFieldUpkeep(Game& g) {
   DisplayList& d = g.display;
   if (g.screenPage != kEditorProfile) {
     g.nameTyping = 0;
+    NameCursorUpkeep(g, false);
     SetVisible(g, box, false);
     SetVisible(g, outline, false);
     if (d.text[box].empty()) DisplaySetText(d, box, g.charName[g.editChar]);
@@ -172,12 +207,14 @@ void NameFieldUpkeep(Game& g) {
       g.menuClicked[kName] = 0;
     }
   }
+  bool typedNow = false;
   if (g.nameTyping > 0) {
     for (const PlatformEvent& e : g.events) {
       if (e.kind != EventKind::TextInput) continue;
       const std::string typed = CleanName(e.text);
       if (g.textInputField > 0) g.textInput = typed;
       DisplaySetText(d, box, typed);
+      typedNow = true;
       if (e.ok) g.nameTyping = 0;
     }
   }
@@ -193,12 +230,14 @@ void NameFieldUpkeep(Game& g) {
     if (g.optOutline > 0) DisplayToFront(d, outline);
   }
   DisplayToFront(d, box);
+  NameCursorUpkeep(g, typedNow);
 }
 
 void RemoveNameField(Game& g) {
   RemoveSprite(g, g.NameBox);
   RemoveSprite(g, g.NameOutline);
-  g.NameBox = g.NameOutline = 0;
+  RemoveSprite(g, g.NameCursor);
+  g.NameBox = g.NameOutline = g.NameCursor = 0;
   g.textInputField = 0;
   g.nameTyping = 0;
 }

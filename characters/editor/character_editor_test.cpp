@@ -371,6 +371,59 @@ TEST_F(EditorTest, AnEmptiedNameComesBackWhenThePageIsLeft) {
   EXPECT_EQ(g.display.text[g.NameBox], g.charName[8]);
 }
 
+TEST_F(EditorTest, ACursorBlinksAtTheNameEndWhileTheFieldTakesKeys) {
+  Open(8, 1);
+  OpenPage(kEditorProfile);
+  const DisplayList& d = g.display;
+  const int cursor = g.NameCursor;
+  ASSERT_TRUE(ValidHandle(d, cursor));
+  // Visible frames among the next two seconds.
+  const auto shownFrames = [&] {
+    int shown = 0;
+    for (int i = 0; i < 2 * g.optFrameRate; ++i) {
+      Frame();
+      shown += d.visible[cursor] ? 1 : 0;
+    }
+    return shown;
+  };
+  EXPECT_EQ(shownFrames(), 0) << "no cursor before the field is pressed";
+  Press(1, 1);
+  const int blinks = shownFrames();
+  EXPECT_GT(blinks, 0);
+  EXPECT_LT(blinks, 2 * g.optFrameRate) << "it blinks";
+  const double emptyX = d.x[cursor];
+
+  // Each key moves it to the new end of the name and shows it at once.
+  for (const char* name : {"Jo", "Joseph Bartholomew"}) {
+    PlatformEvent key;
+    key.kind = EventKind::TextInput;
+    key.text = name;
+    g.events.push_back(key);
+    Frame();
+    g.events.clear();
+    EXPECT_TRUE(d.visible[cursor]) << name;
+    const double end = d.x[g.NameBox] + platform.TextWidth(fontComic, d.textSize[g.NameBox], true, name) / 2;
+    EXPECT_GT(d.x[cursor], end) << name;
+    EXPECT_LT(d.x[cursor], end + 6 * g.resX) << name;
+    EXPECT_EQ(d.textSize[cursor], d.textSize[g.NameBox]) << "as large as the name it follows";
+    EXPECT_GT(d.x[cursor], emptyX);
+  }
+
+  // Enter ends the typing, and the cursor with it; so does leaving the page while typing.
+  PlatformEvent enter;
+  enter.kind = EventKind::TextInput;
+  enter.text = "Joseph";
+  enter.ok = true;
+  g.events.push_back(enter);
+  Frame();
+  g.events.clear();
+  EXPECT_EQ(shownFrames(), 0) << "after Enter";
+  Press(1, 1);
+  ASSERT_GT(shownFrames(), 0);
+  ChangePage(g, kEditorAttributes, true);
+  EXPECT_EQ(shownFrames(), 0) << "on another page";
+}
+
 TEST_F(EditorTest, GraphicBrowsingLandsOnlyOnAllowedGraphicsAndDressesTheTwin) {
   Open(9, 1);
   OpenPage(kEditorCostumes);

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "shell/frame.h"
 #include "shell/game.h"
 #include "shell/screens.h"
+#include "shell/text.h"
 
 namespace {
 
@@ -111,6 +113,68 @@ TEST_F(EditorScreenTest, PagesDrawnForLooking) {
   ChangePage(g, kEditorSpecialMoves, true);
   Run(20);
   Shot("special_moves");
+}
+
+// A new career's name typed into the profile page's name box, as a player types it: while the
+// box takes keys a cursor shows where the next letter goes, and Enter puts it away. Pictures go
+// to the shots folder's "uipolish" strip for looking at.
+struct NameEntryShotsTest : RealGameTest {
+  NameEntryShotsTest() : RealGameTest(900, 600) {}
+  void Shot(const std::string& name) { RealGameTest::Shot(ShotsFolder("uipolish"), name); }
+  void Type(const char* text) {
+    SDL_Event e;
+    SDL_zero(e);
+    e.type = SDL_TEXTINPUT;
+    std::strncpy(e.text.text, text, sizeof e.text.text - 1);
+    SDL_PushEvent(&e);
+    Run(1);
+  }
+  // Of the next `frames` frames, how many draw the name's colour just past the name's end, where
+  // nothing but the cursor goes.
+  int CursorFrames(int frames) {
+    Game& g = *game_;
+    const int box = g.NameBox;
+    const double end = g.display.x[box] +
+                       platform_->TextWidth(fontComic, g.display.textSize[box], true, g.display.text[box]) / 2;
+    const uint32_t ink = g.display.colour[box] & 0xFFFFFF;
+    int shown = 0;
+    for (int i = 0; i < frames; ++i) {
+      Run(1);
+      std::vector<uint32_t> px;
+      int w = 0, h = 0;
+      if (!platform_->ReadStagePixels(px, w, h)) return -1;
+      int inked = 0;
+      for (int y = static_cast<int>(g.display.y[box] - 8 * g.resY); y < g.display.y[box] + 8 * g.resY; ++y) {
+        for (int x = static_cast<int>(end + 1); x < end + 6 * g.resX; ++x) {
+          inked += (px[static_cast<size_t>(y) * w + x] & 0xFFFFFF) == ink ? 1 : 0;
+        }
+      }
+      shown += inked >= 4 ? 1 : 0;
+    }
+    return shown;
+  }
+};
+
+TEST_F(NameEntryShotsTest, TheNameBoxShowsACursorWhileItTakesKeys) {
+  Game& g = *game_;
+  OpenTitle(2027);
+  OpenNewCareer();
+  ChangePage(g, kEditorProfile, true);
+  Run(15);
+  const int second = std::max(2, g.optFrameRate);
+  EXPECT_EQ(CursorFrames(second), 0) << "none before the box is pressed";
+  Click(g.menuX[1] + 40 * g.resX, g.menuY[1]);
+  ASSERT_EQ(g.nameTyping, 1);
+  Type("Newt Coo");
+  Shot("name_typing");
+  const int typing = CursorFrames(2 * second);
+  EXPECT_GT(typing, 0);
+  EXPECT_LT(typing, 2 * second) << "it blinks";
+  Tap(SDLK_RETURN);
+  Run(2);
+  EXPECT_EQ(g.nameTyping, 0);
+  EXPECT_EQ(CursorFrames(second), 0) << "gone once Enter ends the typing";
+  Shot("name_done");
 }
 
 }  // namespace
