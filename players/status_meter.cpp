@@ -103,6 +103,7 @@ void LoadHealthMeter(Game& g, int p, int displayX, int displayY) {
   StyleNumber(g, Part(g, kCash), kCashTextSize, kCashRest);
   SetVisible(g, Part(g, kToiletIcon), false);
   SetVisible(g, Part(g, kToiletBar), false);
+  SetFrame(g, g.meterClip, 1);
   g.meterUrgeShown = 0;
   UpdateHealthMeter(g, g.meterFoc);
 }
@@ -140,12 +141,14 @@ void UpdateHealthMeter(Game& g, int p) {
     if (g.meterUrgeShown != 0) {
       SetVisible(g, Part(g, kToiletIcon), false);
       SetVisible(g, Part(g, kToiletBar), false);
+      SetFrame(g, g.meterClip, 1);
       g.meterUrgeShown = 0;
     }
   } else {
     if (g.meterUrgeShown == 0) {
       SetVisible(g, Part(g, kToiletIcon), true);
       SetVisible(g, Part(g, kToiletBar), true);
+      SetFrame(g, g.meterClip, 2);  // the panel grows round the urge row
       if (urge > 0) ChangeColour(g, Part(g, kToiletBar), 1.1, 1.2, 0.5);
       else ChangeColour(g, Part(g, kToiletBar), 0.8, 0.6, 0.3);
       g.meterUrgeShown = 1;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "players/art/status_art.h"
 #include "players/status.h"
 #include "players/status_test_fixture.h"
@@ -89,9 +91,38 @@ TEST_F(MeterTest, InjuryBreakAndUrgeShowOnTheMeter) {
     EXPECT_TRUE(g.display.visible[toilet]);
     EXPECT_DOUBLE_EQ(g.display.red[toilet], c.red) << "each urge takes its own tint";
     EXPECT_DOUBLE_EQ(g.display.scaleX[toilet], std::abs(c.urge) / 1000.0);
+    EXPECT_EQ(g.display.frame[g.meterClip], 2) << "the panel grows round the urge row";
     g.pToiletTim[1] = 0;
     UpdateHealthMeter(g, 1);
     EXPECT_FALSE(g.display.visible[toilet]) << "gone in the frame the urge ends";
+    EXPECT_EQ(g.display.frame[g.meterClip], 1);
+  }
+}
+
+// The urge icon and bar sit on the panel's second frame, not over the scene below a short panel;
+// the first frame ends above them.
+TEST_F(MeterTest, TheUrgeRowLiesOnThePanelOnlyWhileItShows) {
+  const AssetEntry& panel = g.assets.entries[FindAsset(g.assets, "MeterClip")];
+  ASSERT_EQ(panel.frames, 2);
+  for (const char* name : {"ToiletIcon", "ToiletMeter"}) {
+    const auto part = std::find_if(panel.parts.begin(), panel.parts.end(),
+                                   [&](const AssetPart& a) { return a.name == name; });
+    ASSERT_NE(part, panel.parts.end());
+    const AssetEntry& look = g.assets.entries[FindAsset(g.assets, part->asset)];
+    const int x = static_cast<int>(part->x + look.width / 2.0), y = static_cast<int>(part->y + look.height / 2.0);
+    const int bottom = static_cast<int>(part->y + look.height) + 1;
+    PixelCanvas c;
+    for (int frame : {1, 2}) {
+      PaintAsset(c, panel, frame, 1);
+      ASSERT_LT(bottom, c.height) << name;
+      const auto alpha = [&](int py) { return static_cast<int>(c.pixels[py * c.width + x] >> 24); };
+      if (frame == 1) {
+        EXPECT_EQ(alpha(y), 0) << name << ": the short panel ends above the urge row";
+      } else {
+        EXPECT_GT(alpha(y), 200) << name << ": the grown panel lies under it";
+        EXPECT_GT(alpha(bottom), 200) << name << ": and reaches below it";
+      }
+    }
   }
 }
 

@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr int kPanelW = 150, kPanelH = 64;
+// The panel is drawn short, and taller on its second frame to hold the urge row while an urge runs.
+constexpr int kPanelW = 150, kPanelH = 64, kPanelUrgeH = 86;
 constexpr int kBarW = 100, kBarH = 9;
 constexpr int kIconW = 12, kIconH = 14;
 constexpr int kPromptW = 40, kPromptH = 40;
@@ -15,9 +16,10 @@ constexpr uint32_t kKeyTop = 0xF4F6F8, kKeySide = 0x9AA3AF, kKeyInk = 0x1C2430, 
 
 // The meter's panel: a dark rounded plate with a heart and a head before the bars and the
 // letters of the four stats before their numbers.
-void DrawPanel(PixelCanvas& c, const AssetEntry&, int) {
-  FillRoundRect(c, 0, 0, kPanelW, kPanelH, 7, Rgb(kPanel, 230));
-  StrokeRoundRect(c, 0.75, 0.75, kPanelW - 1.5, kPanelH - 1.5, 6.5, 1.5, Rgb(kPanelEdge));
+void DrawPanel(PixelCanvas& c, const AssetEntry&, int frame) {
+  const double h = frame == 2 ? kPanelUrgeH : kPanelH;
+  FillRoundRect(c, 0, 0, kPanelW, h, 7, Rgb(kPanel, 230));
+  StrokeRoundRect(c, 0.75, 0.75, kPanelW - 1.5, h - 1.5, 6.5, 1.5, Rgb(kPanelEdge));
   // A heart before the health bar.
   FillEllipse(c, 8.2, 9.5, 3, 3, Rgb(0xE0403A));
   FillEllipse(c, 12.8, 9.5, 3, 3, Rgb(0xE0403A));
@@ -151,7 +153,7 @@ void DrawPadPrompt(PixelCanvas& c, const AssetEntry&, int frame) {
 void RegisterStatusArt(AssetCatalogue& cat) {
   RegisterAsset(cat, PictureAsset("MeterBar", AssetKind::Bitmap, 1, kBarW, kBarH, 0, 0, DrawBar));
   RegisterAsset(cat, PictureAsset("ToiletIcon", AssetKind::Bitmap, 1, kIconW, kIconH, 0, 0, DrawToilet));
-  AssetEntry meter = PictureAsset("MeterClip", AssetKind::Clip, 1, kPanelW, kPanelH, 0, 0, DrawPanel);
+  AssetEntry meter = PictureAsset("MeterClip", AssetKind::Clip, 2, kPanelW, kPanelUrgeH, 0, 0, DrawPanel);
   meter.parts = {{"HealthBase", "MeterBar", 20, 5}, {"HealthMeter", "MeterBar", 20, 5},
                  {"MindBase", "MeterBar", 20, 20}, {"MindMeter", "MeterBar", 20, 20}};
   for (int s = 1; s <= 4; ++s) {
