@@ -189,7 +189,8 @@ void LoadPortrait(Game& g, int chr, int coz, double displayX, double displayY, d
   const double mirror = scale < 0 ? -1 : 1;
   g.gPortraitBG = AddSprite(g, "PortraitBG");
   SetScale(g, g.gPortraitBG, g.resX * mirror, g.resY);
-  SetPosition(g, g.gPortraitBG, displayX, displayY - 34 * g.resY);
+  const double cardY = displayY - 34 * g.resY;  // the card's centre; the head stands lower on it
+  SetPosition(g, g.gPortraitBG, displayX, cardY);
   g.gPortrait = AddSprite(g, LimbClip(g, kHead, g.charLimb[chr][coz][kHead]));
   SetFrame(g, g.gPortrait, 2);
   SetFrame(g, ChildPart(g, g.gPortrait, "Eyebrows"), 3);
@@ -205,7 +206,7 @@ void LoadPortrait(Game& g, int chr, int coz, double displayX, double displayY, d
   RenderAccessory(g, ChildPart(g, g.gPortrait, "Beard"), kSlotBeard, chr, coz, kHead, 1, 0);
   // Tall or long hair and tall hats would stand out of the card: the head is cut to the card's
   // inside, within its rim.
-  const double cardX = displayX, cardY = displayY - 34 * g.resY;
+  const double cardX = displayX;
   const double insideX = (kFrameW / 2.0 - kFrameRim) * g.resX, insideY = (kFrameH / 2.0 - kFrameRim) * g.resY;
   DisplaySetClip(g.display, g.gPortrait, cardX - insideX, cardY - insideY, cardX + insideX, cardY + insideY);
 }

@@ -177,6 +177,7 @@ void SdlPlatform::Present(const DisplayList& d, const AssetCatalogue& cat) {
   frameIndices_.clear();
   runs_.clear();
   runVertex0_ = runIndex0_ = 0;
+  clipOn_ = false;
   clipX0_ = 0;
   clipY0_ = 0;
   clipX1_ = stageW_;
@@ -195,19 +196,18 @@ void SdlPlatform::Present(const DisplayList& d, const AssetCatalogue& cat) {
     const int y0 = std::max(0, static_cast<int>(std::floor(fit.y)));
     const int x1 = std::min(outW, static_cast<int>(std::ceil(fit.x + stageW_ * fit.sx)));
     const int y1 = std::min(outH, static_cast<int>(std::ceil(fit.y + stageH_ * fit.sy)));
-    const SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    SDL_RenderSetClipRect(renderer_, &clip);
-    clipX0_ = x0;
-    clipY0_ = y0;
-    clipX1_ = x1;
-    clipY1_ = y1;
+    SetClip(ClipState{true, static_cast<double>(x0), static_cast<double>(y0), static_cast<double>(x1),
+                      static_cast<double>(y1)});
   }
   drawCalls_ = 0;
   if (++presents_ % kSweepFrames == 0) ReleaseUnusedPictures(kUnusedFrames);
   for (int h : d.order) DrawObject(d, cat, h);
   Flush();
   if (clearPending_) ClearFrame();
-  if (highRes) SDL_RenderSetClipRect(renderer_, nullptr);
+  if (highRes) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipOn_ = false;
+  }
   lastTarget_ = target;
   if (direct) {
     ShowFrame();
@@ -245,19 +245,22 @@ void SdlPlatform::DrawObject(const DisplayList& d, const AssetCatalogue& cat, in
   if (d.clipped[h]) RestoreClip(outer);
 }
 
-SdlPlatform::ClipState SdlPlatform::CurrentClip() const {
-  ClipState c;
-  c.on = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-  if (c.on) {
-    SDL_Rect r;
-    SDL_RenderGetClipRect(renderer_, &r);
-    c.rectX = r.x, c.rectY = r.y, c.rectW = r.w, c.rectH = r.h;
-  }
-  c.x0 = clipX0_;
-  c.y0 = clipY0_;
-  c.x1 = clipX1_;
-  c.y1 = clipY1_;
-  return c;
+SdlPlatform::ClipState SdlPlatform::CurrentClip() const { return ClipState{clipOn_, clipX0_, clipY0_, clipX1_, clipY1_}; }
+
+// Puts `c` in force, for our own fills and SDL's alike.
+void SdlPlatform::SetClip(const ClipState& c) {
+  clipOn_ = c.on;
+  clipX0_ = c.x0;
+  clipY0_ = c.y0;
+  clipX1_ = c.x1;
+  clipY1_ = c.y1;
+  const SDL_Rect r = ClipRect();
+  SDL_RenderSetClipRect(renderer_, clipOn_ ? &r : nullptr);
+}
+
+SDL_Rect SdlPlatform::ClipRect() const {
+  return SDL_Rect{static_cast<int>(clipX0_), static_cast<int>(clipY0_), std::max(0, static_cast<int>(clipX1_ - clipX0_)),
+                  std::max(0, static_cast<int>(clipY1_ - clipY0_))};
 }
 
 // Cuts what is drawn next to object h's clip, in whole target pixels, within the clip already in
@@ -270,23 +273,13 @@ bool SdlPlatform::NarrowClip(const DisplayList& d, int h) {
   const double y1 = std::min(clipY1_, std::round(d.clipY1[h] * view_.sy + view_.y));
   if (x1 <= x0 || y1 <= y0) return false;
   Flush();
-  clipX0_ = x0;
-  clipY0_ = y0;
-  clipX1_ = x1;
-  clipY1_ = y1;
-  const SDL_Rect r{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
-  SDL_RenderSetClipRect(renderer_, &r);
+  SetClip(ClipState{true, x0, y0, x1, y1});
   return true;
 }
 
 void SdlPlatform::RestoreClip(const ClipState& outer) {
   Flush();
-  const SDL_Rect r{outer.rectX, outer.rectY, outer.rectW, outer.rectH};
-  SDL_RenderSetClipRect(renderer_, outer.on ? &r : nullptr);
-  clipX0_ = outer.x0;
-  clipY0_ = outer.y0;
-  clipX1_ = outer.x1;
-  clipY1_ = outer.y1;
+  SetClip(outer);
 }
 
 // Draws a picture object's frame through its transform.
@@ -600,13 +593,8 @@ void SdlPlatform::Flush() {
 // can be drawn again to be read back.
 void SdlPlatform::SendRun(SDL_Texture* tex, int blend, bool fill, int firstVertex, int vertices, int firstIndex,
                           int indices) {
-  DrawRun run{tex, blend, fill, firstVertex, vertices, firstIndex, indices};
-  run.clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-  if (run.clipped) {
-    SDL_Rect r;
-    SDL_RenderGetClipRect(renderer_, &r);
-    run.clipX = r.x, run.clipY = r.y, run.clipW = r.w, run.clipH = r.h;
-  }
+  const SDL_Rect clip = ClipRect();
+  const DrawRun run{tex, blend, fill, firstVertex, vertices, firstIndex, indices, clipOn_, clip.x, clip.y, clip.w, clip.h};
   if (clearPending_) {
     // A first picture laid on unblended needs only what lies round it cleared.
     SDL_Rect covered{0, 0, 0, 0};

@@ -210,13 +210,15 @@ class SdlPlatform : public Platform {
 
   // Drawing (sdl_draw.cpp).
   void DrawObject(const DisplayList& d, const AssetCatalogue& cat, int h);
-  // The SDL clip now in force, so that one object's narrower clip can be undone after it.
+  // The clip now in force, so that one object's narrower clip can be undone after it: the shown
+  // part of the target, and whether SDL cuts its own drawing to it.
   struct ClipState {
     bool on = false;
-    int rectX = 0, rectY = 0, rectW = 0, rectH = 0;
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   };
   ClipState CurrentClip() const;
+  void SetClip(const ClipState& c);
+  SDL_Rect ClipRect() const;
   bool NarrowClip(const DisplayList& d, int h);
   void RestoreClip(const ClipState& outer);
   void DrawImage(const DisplayList& d, const AssetCatalogue& cat, int h);
@@ -352,6 +354,7 @@ class SdlPlatform : public Platform {
   std::unique_ptr<SoftWorkers> softWorkers_;  // share the large fills, made with the first
   std::vector<SDL_Texture*> retired_;  // replaced while a frame was drawn; freed with the next
   double clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // the shown part of the target
+  bool clipOn_ = false;  // SDL's own drawing is cut to it
   std::vector<TextTexture> textTextures_;
   TextMetrics textMetrics_;  // the faces texts are drawn and measured in
   PixelCanvas canvas_;
