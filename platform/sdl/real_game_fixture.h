@@ -18,6 +18,7 @@
 #include "shell/frame.h"
 #include "shell/game.h"
 #include "shell/screens.h"
+#include "tools/testing/test_files.h"
 
 struct RealGameTest : ::testing::Test {
   RealGameTest(int stageW, int stageH) : stageW_(stageW), stageH_(stageH) {}
@@ -26,9 +27,8 @@ struct RealGameTest : ::testing::Test {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    char pattern[] = "/tmp/cellblock_gameXXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
+    root_ = MakeScratchFolder("game");
+    ASSERT_FALSE(root_.empty());
     platform_ = std::make_unique<SdlPlatform>(ScratchSettings(root_, stageW_, stageH_));
     ASSERT_TRUE(platform_->Ok());
     game_ = std::make_unique<Game>(*platform_);
@@ -282,11 +282,6 @@ struct RealGameTest : ::testing::Test {
       if (v == a || v == b || v == c) continue;
       g.pX[v] = g.pTX[v] = v % 2 ? 40 : g.arenaWidth - 40;
     }
-  }
-  // The folder a strip's pictures go to: under /work/wt/shots when that exists, else /tmp.
-  static std::string ShotsFolder(const std::string& strip) {
-    std::error_code ec;
-    return std::filesystem::is_directory("/work/wt/shots", ec) ? "/work/wt/shots/" + strip : "/tmp/cellblock_" + strip;
   }
 
   int stageW_, stageH_;
