@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "animation/ground_move_tables.h"
+#include "grapple/ground_move_tables.h"
 #include "platform/headless/game_fixture.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "animation/animation_step.h"
-#include "animation/move_execution.h"
 #include "characters/roster.h"
 #include "grapple/move_catalogue.h"
+#include "grapple/move_execution.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_weapons.h"
 #include "shell/game.h"

@@ -1,11 +1,11 @@
 #include "grapple/back_suplexes_and_ddts.h"
 
+#include "animation/animation_codes.h"
 #include "animation/animation_step.h"
 #include "characters/figure_renderer.h"
+#include "grapple/move_rolls.h"
 #include "grapple/move_rows.h"
 #include "shell/game.h"
-#include "animation/animation_codes.h"
-#include "animation/move_rolls.h"
 #include "shell/helpers.h"
 #include "shell/screens.h"
 

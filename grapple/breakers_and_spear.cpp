@@ -1,8 +1,8 @@
 #include "grapple/breakers_and_spear.h"
 
-#include "animation/holds.h"
-#include "animation/move_rolls.h"
 #include "characters/figure_renderer.h"
+#include "grapple/holds.h"
+#include "grapple/move_rolls.h"
 #include "grapple/move_rows.h"
 #include "objects/body_collisions.h"
 #include "shell/game.h"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "animation/animation_test_fixture.h"
-#include "animation/move_execution.h"
 #include "grapple/move_catalogue.h"
+#include "grapple/move_execution.h"
 
 struct GrappleTest : AnimTest {
   void SetUp() override {

@@ -1,8 +1,8 @@
 #include "grapple/inverted_lifts.h"
 
 #include "animation/animation_step.h"
-#include "animation/move_execution.h"
-#include "animation/move_rolls.h"
+#include "grapple/move_execution.h"
+#include "grapple/move_rolls.h"
 #include "grapple/move_rows.h"
 #include "shell/game.h"
 #include "shell/helpers.h"

@@ -2,8 +2,8 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
-#include "animation/holds.h"
 #include "characters/figure_renderer.h"
+#include "grapple/holds.h"
 #include "grapple/move_rows.h"
 #include "grapple/move_steps.h"
 #include "shell/game.h"

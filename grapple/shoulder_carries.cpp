@@ -2,8 +2,8 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
-#include "animation/move_execution.h"
 #include "characters/figure_renderer.h"
+#include "grapple/move_execution.h"
 #include "grapple/move_rows.h"
 #include "shell/game.h"
 #include "shell/helpers.h"

@@ -2,11 +2,11 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
-#include "animation/move_execution.h"
 #include "characters/character_tables.h"
 #include "characters/relationships.h"
 #include "conversations/conversations.h"
 #include "grapple/move_catalogue.h"
+#include "grapple/move_execution.h"
 #include "grapple/move_steps.h"
 #include "players/input/commands.h"
 #include "players/player_cycle.h"

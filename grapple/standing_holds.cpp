@@ -4,15 +4,15 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
-#include "animation/holds.h"
-#include "animation/move_rolls.h"
+#include "grapple/holds.h"
+#include "grapple/move_rolls.h"
 #include "grapple/move_rows.h"
 #include "grapple/move_steps.h"
+#include "players/status_draws.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screens.h"
 #include "shell/sound.h"
-#include "players/status_draws.h"
 
 namespace {
 

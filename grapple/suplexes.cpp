@@ -1,8 +1,8 @@
 #include "grapple/suplexes.h"
 
 #include "animation/animation_step.h"
-#include "animation/move_execution.h"
 #include "characters/figure_renderer.h"
+#include "grapple/move_execution.h"
 #include "grapple/move_rows.h"
 #include "players/player_cycle.h"
 #include "shell/game.h"

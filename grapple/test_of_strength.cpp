@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "animation/animation_codes.h"
-#include "animation/holds.h"
-#include "animation/move_rolls.h"
+#include "grapple/holds.h"
+#include "grapple/move_rolls.h"
 #include "grapple/move_rows.h"
 #include "grapple/move_steps.h"
 #include "shell/game.h"

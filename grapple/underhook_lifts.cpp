@@ -1,7 +1,7 @@
 #include "grapple/underhook_lifts.h"
 
 #include "animation/animation_step.h"
-#include "animation/move_execution.h"
+#include "grapple/move_execution.h"
 #include "grapple/move_rows.h"
 #include "shell/game.h"
 

@@ -1,8 +1,8 @@
 #include "grapple/waist_locks.h"
 
-#include "animation/holds.h"
-#include "animation/move_execution.h"
-#include "animation/move_rolls.h"
+#include "grapple/holds.h"
+#include "grapple/move_execution.h"
+#include "grapple/move_rolls.h"
 #include "grapple/move_rows.h"
 #include "grapple/move_steps.h"
 #include "shell/game.h"

@@ -8,15 +8,15 @@
 #include <memory>
 #include <vector>
 
-#include "animation/ground_move_tables.h"
 #include "animation/stance_tables.h"
+#include "characters/art/limb_art.h"
 #include "characters/character_generation.h"
 #include "characters/depth_sort.h"
 #include "characters/figure_renderer.h"
-#include "characters/art/limb_art.h"
 #include "characters/limb_table.h"
 #include "characters/pose_library.h"
 #include "characters/roster.h"
+#include "grapple/ground_move_tables.h"
 #include "grapple/move_catalogue.h"
 #include "platform/canvas.h"
 #include "platform/sdl/sdl_platform.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "animation/animation_step.h"
-#include "animation/move_rolls.h"
 #include "grapple/move_catalogue.h"
+#include "grapple/move_rolls.h"
 #include "platform/sdl/real_game_fixture.h"
 #include "shell/game.h"
 #include "shell/screens.h"

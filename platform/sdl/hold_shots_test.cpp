@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "animation/animation_step.h"
-#include "animation/move_execution.h"
+#include "grapple/move_execution.h"
 #include "platform/sdl/real_game_fixture.h"
 #include "shell/game.h"
 #include "shell/screens.h"

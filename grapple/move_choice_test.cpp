@@ -1,11 +1,11 @@
-#include "animation/move_choice.h"
+#include "grapple/move_choice.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "animation/move_rolls.h"
 #include "grapple/grapple_test_fixture.h"
+#include "grapple/move_rolls.h"
 #include "strikes/attack_tables.h"
 
 namespace {

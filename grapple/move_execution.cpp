@@ -1,4 +1,4 @@
-#include "animation/move_execution.h"
+#include "grapple/move_execution.h"
 
 #include <algorithm>
 #include <string>

@@ -1,12 +1,12 @@
-#include "animation/ground/ground_moves.h"
+#include "grapple/ground/ground_moves.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 
-#include "animation/ground_move_tables.h"
 #include "grapple/grapple_test_fixture.h"
+#include "grapple/ground_move_tables.h"
 
 namespace {
 

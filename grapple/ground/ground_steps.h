@@ -5,8 +5,8 @@
 
 #include <initializer_list>
 
-#include "animation/move_rolls.h"
 #include "characters/figure_renderer.h"
+#include "grapple/move_rolls.h"
 #include "grapple/move_steps.h"
 #include "shell/game.h"
 #include "shell/helpers.h"

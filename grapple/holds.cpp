@@ -1,4 +1,4 @@
-#include "animation/holds.h"
+#include "grapple/holds.h"
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"

@@ -1,4 +1,4 @@
-#include "animation/ground_move_tables.h"
+#include "grapple/ground_move_tables.h"
 
 #include "animation/stance_tables.h"
 #include "shell/game.h"

@@ -1,4 +1,4 @@
-#include "animation/holds.h"
+#include "grapple/holds.h"
 
 #include <gtest/gtest.h>
 

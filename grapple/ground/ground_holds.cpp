@@ -6,9 +6,9 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
-#include "animation/ground/ground_moves.h"
-#include "animation/ground/ground_steps.h"
-#include "animation/holds.h"
+#include "grapple/ground/ground_moves.h"
+#include "grapple/ground/ground_steps.h"
+#include "grapple/holds.h"
 #include "players/status_draws.h"
 #include "shell/game.h"
 #include "shell/helpers.h"

@@ -1,12 +1,12 @@
-#include "animation/move_rolls.h"
+#include "grapple/move_rolls.h"
 
 #include <algorithm>
 #include <string>
 
 #include "animation/animation_step.h"
-#include "animation/move_execution.h"
 #include "characters/character_tables.h"
 #include "grapple/move_catalogue.h"
+#include "grapple/move_execution.h"
 #include "players/status.h"
 #include "players/status_draws.h"
 #include "shell/game.h"

@@ -1,4 +1,4 @@
-#include "animation/move_rolls.h"
+#include "grapple/move_rolls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "animation/move_choice.h"
+#include "grapple/move_choice.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "animation/animation_step.h"
-#include "animation/move_rolls.h"
 #include "animation/posture.h"
 #include "grapple/move_catalogue.h"
+#include "grapple/move_rolls.h"
 #include "objects/body_collisions.h"
 #include "players/input/commands.h"
 #include "players/input/targets.h"
@@ -14,10 +14,10 @@
 #include "players/player_cycle.h"
 #include "players/status_draws.h"
 #include "shell/game.h"
-#include "strikes/attack_tables.h"
 #include "shell/helpers.h"
 #include "shell/screens.h"
 #include "shell/sound.h"
+#include "strikes/attack_tables.h"
 #include "strikes/impacts.h"
 
 namespace {
