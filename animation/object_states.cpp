@@ -6,9 +6,9 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
+#include "animation/grapple_calls.h"
 #include "animation/posture.h"
 #include "conversations/conversations.h"
-#include "grapple/move_execution.h"
 #include "objects/held_objects.h"
 #include "objects/item_use.h"
 #include "objects/scene_objects.h"

@@ -2,11 +2,10 @@
 // of a throw, being thrown off an item, and turning the pair.
 #pragma once
 
+#include "animation/grapple_calls.h"  // ExecuteMove, which the floors below call
+
 struct Game;
 
-// Pairs grappler p with victim v and starts move `code` at state timer startTim; v is held.
-// Whatever either of them held or was held by before is let go first.
-void ExecuteMove(Game& g, int p, int v, int code, int startTim);
 // The landing of a throw or slam on the grappler's victim: sounds, pain by the grappler's
 // Strength and the level (8 at most), down time, mind, head and weapon blows, a second victim
 // hit too, the grappler's own balance, the item underfoot, and the witnesses. Style 0 a blow

@@ -4,14 +4,14 @@
 // effects of a won exchange.
 #pragma once
 
+#include "animation/grapple_calls.h"  // CounterStatEffects, which the strikes call
+
 struct Game;
 
 // The size of a against b: each player's scale times half its body width.
 double SizeDifference(const Game& g, int a, int b);
 // Whether `code` is a standing hold.
 bool StandingHold(int code);
-// The loser of an exchange loses mind and may lose standing, the winner gains.
-void CounterStatEffects(Game& g, int loser, int winner);
 
 // The rolls read the victim from the grappler's pairing; the victim argument is not used.
 void RiskCounter(Game& g, int grappler, int victim, int risk, int newAnim, int newTim);

@@ -6,9 +6,8 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
+#include "animation/grapple_calls.h"
 #include "animation/posture.h"
-#include "grapple/move_execution.h"
-#include "grapple/move_rolls.h"
 #include "objects/body_collisions.h"
 #include "objects/weapon_handling.h"
 #include "players/player_cycle.h"

@@ -2,10 +2,10 @@
 // head or its legs, and everything done from there (drag-ups, holds, the mount, ground strikes).
 #pragma once
 
+#include "animation/grapple_calls.h"  // GroundMoves, which the animation step calls
+
 struct Game;
 
-// One frame of the grappler's ground code (400-499), driving both bodies of the pair.
-void GroundMoves(Game& g, int grappler);
 // The grappler's choice in a ground position at the head (side 1) or the legs (side 2): a move of
 // its ground slots, letting go, or the victim breaking free or countering.
 void TriggerGroundMoves(Game& g, int grappler, int victim, int side);
