@@ -1,8 +1,8 @@
 #include "shell/startup.h"
 
 #include "career/court_screen.h"
-#include "characters/editor/character_editor.h"
-#include "characters/pose_editor.h"
+#include "editor/character_editor.h"
+#include "editor/pose_editor.h"
 #include "shell/game_scene.h"
 
 #include <algorithm>

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "characters/cast_file.h"
-#include "characters/editor/character_editor.h"
-#include "characters/editor/character_editor_pages.h"
 #include "characters/started_cast_fixture.h"
+#include "editor/character_editor.h"
+#include "editor/character_editor_pages.h"
 #include "players/input/gamepads.h"
 #include "shell/art/menu_art.h"
 #include "shell/display_objects.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "characters/editor/character_editor.h"
-#include "characters/editor/character_editor_pages.h"
+#include "editor/character_editor.h"
+#include "editor/character_editor_pages.h"
 #include "platform/sdl/real_game_fixture.h"
 #include "shell/frame.h"
 #include "shell/game.h"

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "characters/editor/edit_select.h"
-#include "characters/pose_editor.h"
-#include "characters/pose_library.h"
 #include "characters/limb_table.h"
+#include "characters/pose_library.h"
+#include "editor/edit_select.h"
+#include "editor/pose_editor.h"
 #include "platform/file_io.h"
 #include "platform/sdl/real_game_fixture.h"
 #include "shell/display_objects.h"

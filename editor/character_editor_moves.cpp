@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "characters/editor/character_editor.h"
-#include "characters/editor/character_editor_pages.h"
 #include "characters/figure_renderer.h"
+#include "editor/character_editor.h"
+#include "editor/character_editor_pages.h"
 #include "shell/frontend/menu.h"
 #include "shell/game.h"
 #include "shell/sound.h"

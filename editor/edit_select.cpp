@@ -1,4 +1,4 @@
-#include "characters/editor/edit_select.h"
+#include "editor/edit_select.h"
 
 #include <algorithm>
 #include <array>

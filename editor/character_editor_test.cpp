@@ -1,4 +1,4 @@
-#include "characters/editor/character_editor.h"
+#include "editor/character_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 #include "characters/compatibility.h"
 #include "characters/costume.h"
-#include "characters/editor/character_editor_pages.h"
 #include "characters/started_cast_fixture.h"
+#include "editor/character_editor_pages.h"
 #include "grapple/grapple_tables.h"
 #include "shell/display_objects.h"
 #include "shell/frontend/menu.h"

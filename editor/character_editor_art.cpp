@@ -2,7 +2,7 @@
 // channel's full colour, with a notch where the graphic's own colour (100%) lies.
 #include <cstdint>
 
-#include "characters/editor/character_editor.h"
+#include "editor/character_editor.h"
 #include "platform/assets.h"
 #include "platform/canvas.h"
 

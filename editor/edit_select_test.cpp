@@ -1,4 +1,4 @@
-#include "characters/editor/edit_select.h"
+#include "editor/edit_select.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 
 #include "characters/limb_table.h"
-#include "characters/pose_editor.h"
 #include "characters/portraits.h"
 #include "characters/started_cast_fixture.h"
+#include "editor/pose_editor.h"
 #include "shell/art/menu_art.h"
 #include "shell/game.h"
 

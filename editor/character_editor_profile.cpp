@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "characters/editor/character_editor.h"
-#include "characters/editor/character_editor_pages.h"
 #include "characters/roster.h"
+#include "editor/character_editor.h"
+#include "editor/character_editor_pages.h"
 #include "shell/display_objects.h"
 #include "shell/frontend/menu.h"
 #include "shell/game.h"

@@ -1,4 +1,4 @@
-#include "characters/pose_editor.h"
+#include "editor/pose_editor.h"
 
 #include <gtest/gtest.h>
 

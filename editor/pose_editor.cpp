@@ -1,4 +1,4 @@
-#include "characters/pose_editor.h"
+#include "editor/pose_editor.h"
 
 #include <algorithm>
 #include <array>
@@ -7,10 +7,10 @@
 
 #include "characters/depth_sort.h"
 #include "characters/dressing.h"
-#include "characters/editor/edit_select.h"
 #include "characters/figure_renderer.h"
 #include "characters/limb_table.h"
 #include "characters/pose_library.h"
+#include "editor/edit_select.h"
 #include "platform/canvas.h"
 #include "players/player_load.h"
 #include "players/status.h"

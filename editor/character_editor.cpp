@@ -1,4 +1,4 @@
-#include "characters/editor/character_editor.h"
+#include "editor/character_editor.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,10 +7,10 @@
 #include "animation/animation_step.h"
 #include "characters/depth_sort.h"
 #include "characters/dressing.h"
-#include "characters/editor/character_editor_pages.h"
 #include "characters/figure_renderer.h"
 #include "characters/roster.h"
 #include "characters/roster_store.h"
+#include "editor/character_editor_pages.h"
 #include "objects/scene_weapons.h"
 #include "players/player_load.h"
 #include "players/status.h"
