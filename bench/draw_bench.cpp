@@ -38,6 +38,7 @@
 #include "platform/sdl/sdl_platform.h"
 #include "shell/frame.h"
 #include "shell/game.h"
+#include "tools/testing/test_files.h"
 
 extern char** environ;
 
@@ -75,13 +76,17 @@ double ThreadMillis() {
 // Plays the busiest scene on one renderer and prints its figures on one line.
 int RunOne(const Options& o) {
   setenv("SDL_RENDER_DRIVER", o.renderer.c_str(), 1);
-  const std::string root = std::filesystem::temp_directory_path() / ("cellblock_bench_" + std::to_string(getpid()));
+  // The backend's user folder, of this run alone, goes when the run ends.
+  const ScratchFolder scratch("bench");
+  if (scratch.path.empty()) {
+    std::printf("%-10s no scratch folder\n", o.renderer.c_str());
+    return 1;
+  }
   int status = 0;
   {
-    SdlPlatform platform(ScratchSettings(root, kStageW, kStageH));
+    SdlPlatform platform(ScratchSettings(scratch.path, kStageW, kStageH));
     if (!platform.Ok() || platform.RendererName() != o.renderer) {
       std::printf("%-10s unavailable\n", o.renderer.c_str());
-      std::filesystem::remove_all(root);
       return 0;
     }
     if (o.empty) {
@@ -97,7 +102,6 @@ int RunOne(const Options& o) {
       }
       std::printf("%-10s empty frames  draw ms median %.3f p99 %.3f\n", o.renderer.c_str(), Percentile(draw, 0.5),
                   Percentile(draw, 0.99));
-      std::filesystem::remove_all(root);
       return 0;
     }
     auto game = std::make_unique<Game>(platform);
@@ -160,7 +164,6 @@ int RunOne(const Options& o) {
                   static_cast<double>(calls) / o.frames, mostCalls, allocs, use.ru_maxrss / 1024.0);
     }
   }
-  std::filesystem::remove_all(root);
   return status;
 }
 

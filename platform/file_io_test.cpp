@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/store.h"
+#include "tools/testing/test_files.h"
 
 namespace {
 
@@ -20,9 +21,11 @@ StoreData Filled(char fill) {
 
 // A process killed in the middle of a flush leaves the store whole: old or new, never a mix.
 TEST(AtomicWriteTest, KilledWriterLeavesOldOrNewContents) {
-  char folder[] = "/tmp/cellblock-kill-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string path = std::string(folder) + "/Progress.store";
+  // The folder goes afterwards with everything in it, temporaries left by the killed writers
+  // included.
+  const ScratchFolder folder("kill");
+  ASSERT_FALSE(folder.path.empty());
+  const std::string path = folder.File("Progress.store");
   const StoreData a = Filled('a'), b = Filled('b');
   const std::string textA = SerialiseStore(a), textB = SerialiseStore(b);
   ASSERT_TRUE(WriteFileAtomic(path, textA));
@@ -46,9 +49,6 @@ TEST(AtomicWriteTest, KilledWriterLeavesOldOrNewContents) {
     sawB += back == b;
   }
   EXPECT_EQ(sawA + sawB, 12);
-  // Clean the folder, temporaries left by the killed writers included.
-  const std::string cmd = std::string("rm -rf ") + folder;
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
 }
 
 }  // namespace

@@ -12,18 +12,15 @@
 #include <vector>
 
 #include "platform/file_io.h"
+#include "tools/testing/test_files.h"
 
 namespace {
 
 // A fresh folder for one test's stores, removed with everything in it afterwards.
 struct StoreFolderTest : ::testing::Test {
-  std::string folder;
-  void SetUp() override {
-    char name[] = "/tmp/cellblock-stores-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    folder = std::string(name) + "/";
-  }
-  void TearDown() override { ASSERT_EQ(std::system(("rm -rf " + folder).c_str()), 0); }
+  ScratchFolder scratch{"stores"};
+  std::string folder = scratch.path + "/";
+  void SetUp() override { ASSERT_FALSE(scratch.path.empty()); }
 
   std::vector<std::string> Files() const {
     std::vector<std::string> names;

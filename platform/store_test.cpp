@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/file_io.h"
+#include "tools/testing/test_files.h"
 
 namespace {
 
@@ -88,9 +89,9 @@ TEST(StoreTest, TypedGettersRefuseWhatDoesNotParse) {
 }
 
 TEST(StoreTest, AtomicFileWriteReplacesTheWholeFile) {
-  char folder[] = "/tmp/cellblock-store-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string path = std::string(folder) + "/Options.store";
+  const ScratchFolder folder("store");
+  ASSERT_FALSE(folder.path.empty());
+  const std::string path = folder.File("Options.store");
   ASSERT_TRUE(WriteFileAtomic(path, SerialiseStore(Sample())));
   StoreData next = Sample();
   StorePutInt(next, "gamBank", 1);
@@ -98,9 +99,7 @@ TEST(StoreTest, AtomicFileWriteReplacesTheWholeFile) {
   std::string text;
   ASSERT_TRUE(ReadWholeFile(path, text));
   EXPECT_EQ(ParseStore(text), next);
-  EXPECT_FALSE(WriteFileAtomic(std::string(folder) + "/no/such/folder/x", "x"));
-  std::remove(path.c_str());
-  rmdir(folder);
+  EXPECT_FALSE(WriteFileAtomic(folder.File("no/such/folder/x"), "x"));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // what the crowd did (walking, striking, falling, rising, picking things up) over at least 2,000
 // frames, going on (up to 8,000) until each has been seen, and checks that nobody stood in one
 // state the whole time.
-// A strip of pictures goes under /work/wt/shots/ai/ for looking at.
+// A strip of pictures goes to the shots folder's ai/ strip for looking at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -21,7 +21,8 @@
 
 namespace {
 
-const char* const kShotDir = "/work/wt/shots/ai";
+// The strip this file's pictures go to.
+const char* const kStrip = "ai";
 constexpr int kMinFrames = 2000;
 constexpr int kMaxFrames = 8000;
 
@@ -59,7 +60,7 @@ TEST_F(AiYardShotsTest, AComputerDrivenCrowdFillsTheYardWithLife) {
   const int n = g.no_plays;
   ASSERT_GE(n, 15) << "the yard is full";
   for (int p = 1; p <= n; ++p) g.pControl[p] = 0;
-  Shot(kShotDir, "yard0_start");
+  Shot(ShotsFolder(kStrip), "yard0_start");
 
   std::array<int, kMaxPlayers + 1> first{}, changes{}, last{}, held{};
   for (int p = 1; p <= n; ++p) {
@@ -91,7 +92,7 @@ TEST_F(AiYardShotsTest, AComputerDrivenCrowdFillsTheYardWithLife) {
       last[p] = a;
       held[p] = inHand;
     }
-    if (f % 250 == 0 && f <= kMinFrames) Shot(kShotDir, "yard" + std::to_string(f / 250) + "_frame" + std::to_string(f));
+    if (f % 250 == 0 && f <= kMinFrames) Shot(ShotsFolder(kStrip), "yard" + std::to_string(f / 250) + "_frame" + std::to_string(f));
   }
   ASSERT_EQ(g.screen, kScreenGame) << "the scene ran to the end";
   for (int p = 1; p <= n; ++p) EXPECT_GT(changes[p], 0) << "player " << p << " stayed in state " << first[p];

@@ -1,6 +1,6 @@
 // Big blows on the real SDL backend, played with the keyboard: a running flying kick, a swing of
 // a baseball bat, a pistol shot across the floor with its flash, and a stomp on an inmate lying
-// on the floor. Each picture goes under /work/wt/shots/bigatk/ for looking at.
+// on the floor. Each picture goes to the shots folder's bigatk/ strip for looking at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -16,11 +16,12 @@
 
 namespace {
 
-const char* const kShotDir = "/work/wt/shots/bigatk";
+// The strip this file's pictures go to.
+const char* const kStrip = "bigatk";
 
 struct BigAttackShotsTest : RealGameTest {
   BigAttackShotsTest() : RealGameTest(900, 600) {}
-  void Shot(const std::string& name) { RealGameTest::Shot(kShotDir, name); }
+  void Shot(const std::string& name) { RealGameTest::Shot(ShotsFolder(kStrip), name); }
 
   // Into the first scene with the user and one computer inmate squared up in the open, the
   // inmate `gap` ahead and everybody else sent off to the far ends.

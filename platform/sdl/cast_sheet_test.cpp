@@ -1,5 +1,6 @@
 // A contact sheet of generated characters drawn by the real SDL backend: thirty of the cast in
-// their three costumes, to a picture for looking at (/tmp/cast_sheet.png), with the checks every
+// their three costumes, to a picture for looking at (cast_sheet.png in the shots folder's cast/
+// strip), with the checks every
 // generated figure must pass: one joined shape standing on its feet.
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -27,6 +28,7 @@
 #include "shell/names.h"
 #include "shell/screens.h"
 #include "strikes/attack_tables.h"
+#include "tools/testing/test_files.h"
 
 namespace {
 
@@ -43,9 +45,9 @@ TEST(CastSheetTest, ThirtyGeneratedCharactersInTheirThreeCostumes) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_RENDER_DRIVER", "software", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  char pattern[] = "/tmp/cellblock_cast_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string root = pattern;
+  const ScratchFolder scratch("cast");
+  ASSERT_FALSE(scratch.path.empty());
+  const std::string& root = scratch.path;
   SdlSettings s;
   s.stageWidth = kStageW;
   s.stageHeight = kStageH;
@@ -121,7 +123,7 @@ TEST(CastSheetTest, ThirtyGeneratedCharactersInTheirThreeCostumes) {
   }
   DepthSorting(g);
   platform->Present(g.display, g.assets);
-  ASSERT_TRUE(platform->SaveScreenshot("/tmp/cast_sheet.png"));
+  ASSERT_TRUE(platform->SaveScreenshot(ShotPath("cast", "cast_sheet.png")));
 
   std::vector<uint32_t> px;
   int w = 0, h = 0;
@@ -146,7 +148,6 @@ TEST(CastSheetTest, ThirtyGeneratedCharactersInTheirThreeCostumes) {
   }
   game.reset();
   platform.reset();
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace

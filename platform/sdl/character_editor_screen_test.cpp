@@ -1,6 +1,6 @@
 // The character editor drawn by the real SDL backend, page by page, to pictures for looking at
-// (/tmp/editor/*.png): its texts must fit its boxes, its figure stand, and a colour slider's
-// change show on the figure at once.
+// (the shots folder's editor/ strip): its texts must fit its boxes, its figure stand, and a
+// colour slider's change show on the figure at once.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -23,7 +23,7 @@ namespace {
 
 struct EditorScreenTest : RealGameTest {
   EditorScreenTest() : RealGameTest(1200, 800) {}
-  void Shot(const std::string& name) { RealGameTest::Shot("/tmp/editor", name); }
+  void Shot(const std::string& name) { RealGameTest::Shot(ShotsFolder("editor"), name); }
   // Starts the figure's breath afresh, so two measurements find it in the same place and differ
   // only by what was changed between them.
   void Breath() {

@@ -1,6 +1,6 @@
 // A conversation on the real SDL backend: an inmate walks up to the user with a word about a
 // third character, whose mugshot shows, then asks a yes/no question that the user answers with
-// the mouse. Pictures go to /work/wt/shots/talk/ (or /tmp/cellblock_talk/) for looking at.
+// the mouse. Pictures go to the shots folder's talk/ strip for looking at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 

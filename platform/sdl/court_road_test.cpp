@@ -3,7 +3,7 @@
 // the warrant goes up, the warden comes for the user and grabs him, the arrest is read out, the
 // transit map takes him to court, the judge hears the case and rules, and the user is back in
 // the prison with the day counter showing day and sentence. Pictures go to
-// /work/wt/shots/warden/ (or /tmp/cellblock_warden/) for looking at.
+// the shots folder's warden/ strip for looking at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The real game on the real SDL backend as a new player meets it: figures at every depth of a
 // cell block's two rows and its corridor by day and night, every place with the user before each
 // of its ways out, and arrivals through doors into the Chapel, the Main Hall and the Bathroom with
-// the transit map between. Pictures go to /tmp/cellblock_shots/exits/ for looking at.
+// the transit map between. Pictures go to the shots folder's exits/ strip for looking at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -17,7 +17,8 @@
 
 namespace {
 
-const char* const kShotDir = "/tmp/cellblock_shots/exits";
+// The strip this file's pictures go to.
+const char* const kStrip = "exits";
 
 struct ExitArtShotsTest : RealGameTest {
   ExitArtShotsTest() : RealGameTest(900, 600) {}
@@ -67,7 +68,7 @@ TEST_F(ExitArtShotsTest, FiguresAtEveryDepthOfACellBlock) {
       ++k;
     }
     Run(2);
-    RealGameTest::Shot(kShotDir, p.name);
+    RealGameTest::Shot(ShotsFolder(kStrip), p.name);
     ExitToTitle();
   }
 }
@@ -84,14 +85,14 @@ TEST_F(ExitArtShotsTest, ArrivalsThroughDoorsWithTheMapBetween) {
     Key(a.key, true);
     ASSERT_TRUE(RunUntil(400, [&] { return g.gamLocation != a.from; }));
     ASSERT_TRUE(RunUntil(100, [&] { return g.screen == kScreenMap && g.gotim > 8; }));
-    RealGameTest::Shot(kShotDir, std::string(a.name) + "_map");
+    RealGameTest::Shot(ShotsFolder(kStrip), std::string(a.name) + "_map");
     Key(a.key, false);
     ASSERT_TRUE(RunUntil(400, [&] { return g.screen == kScreenGame && g.gotim > 3; }));
-    RealGameTest::Shot(kShotDir, std::string(a.name) + "_0");
+    RealGameTest::Shot(ShotsFolder(kStrip), std::string(a.name) + "_0");
     ASSERT_GT(g.matchPlayer, 0);
     EXPECT_NEAR(g.pX[g.matchPlayer] + g.camX, g.screenWidth / 2.0, g.screenWidth / 2.0) << "arrived in view";
     Run(30);
-    RealGameTest::Shot(kShotDir, std::string(a.name) + "_1");
+    RealGameTest::Shot(ShotsFolder(kStrip), std::string(a.name) + "_1");
     ExitToTitle();
   }
 }
@@ -125,7 +126,7 @@ TEST_F(ExitArtShotsTest, EveryPlaceShowsEachOfItsWaysOut) {
       Run(45);
       char name[48];
       std::snprintf(name, sizeof name, "ways_place%02d_zone%d", place, v);
-      RealGameTest::Shot(kShotDir, name);
+      RealGameTest::Shot(ShotsFolder(kStrip), name);
     }
     ExitToTitle();
   }

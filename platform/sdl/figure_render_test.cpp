@@ -1,7 +1,8 @@
 // Figures drawn by the real SDL backend: three outfits in the neutral pose and in a few made-up
-// poses, facing both ways and from behind, to a picture for looking at (/tmp/figures.png), with the checks a
-// picture of whole people must pass: every figure one unbroken shape standing on its feet, and a
-// figure facing left the mirror image of the same figure facing right.
+// poses, facing both ways and from behind, to a picture for looking at (figures.png in the shots
+// folder's figures/ strip), with the checks a picture of whole people must pass: every figure one
+// unbroken shape standing on its feet, and a figure facing left the mirror image of the same
+// figure facing right.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -25,6 +26,7 @@
 #include "shell/display_objects.h"
 #include "shell/game.h"
 #include "shell/screens.h"
+#include "tools/testing/test_files.h"
 
 namespace {
 
@@ -188,9 +190,8 @@ class FigureRenderTest : public ::testing::Test {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    char pattern[] = "/tmp/cellblock_figures_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
+    root_ = MakeScratchFolder("figures");
+    ASSERT_FALSE(root_.empty());
     SdlSettings s;
     s.stageWidth = kStageW;
     s.stageHeight = kStageH;
@@ -276,7 +277,7 @@ TEST_F(FigureRenderTest, ThreeOutfitsInSixPosesFacingBothWays) {
   }
   DepthSorting(g);
   platform_->Present(g.display, g.assets);
-  ASSERT_TRUE(platform_->SaveScreenshot("/tmp/figures.png"));
+  ASSERT_TRUE(platform_->SaveScreenshot(ShotPath("figures", "figures.png")));
 
   std::vector<uint32_t> px;
   int w = 0, h = 0;

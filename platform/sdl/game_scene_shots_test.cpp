@@ -1,7 +1,7 @@
 // The real game on the real SDL backend, played into its game scene: a new career started from
 // the title with the mouse, every place of the world entered in turn by day and one cell block by
 // night, and the user's character walked with the arrow keys, also into the yard cage and off it
-// again. Each scene is written to a picture under /tmp/cellblock_shots/ for looking at, and
+// again. Each scene is written to a picture in the shots folder's game/ strip for looking at, and
 // checked for what a player must see: the place drawn edge to edge, the people standing in it,
 // the clock running.
 #include <SDL.h>
@@ -21,7 +21,8 @@
 
 namespace {
 
-const char* const kShotDir = "/tmp/cellblock_shots";
+// The strip this file's pictures go to.
+const char* const kStrip = "game";
 
 struct GameSceneShotsTest : RealGameTest {
   GameSceneShotsTest() : RealGameTest(900, 600) {}
@@ -36,7 +37,7 @@ struct GameSceneShotsTest : RealGameTest {
     for (uint32_t p : px) differ += p != px[0] ? 1 : 0;
     return static_cast<double>(differ) / px.size();
   }
-  void Shot(const std::string& name) { RealGameTest::Shot(kShotDir, name); }
+  void Shot(const std::string& name) { RealGameTest::Shot(ShotsFolder(kStrip), name); }
 };
 
 TEST_F(GameSceneShotsTest, ANewCareerReachesAGameSceneAndEveryPlaceShowsItsPeople) {
@@ -44,7 +45,7 @@ TEST_F(GameSceneShotsTest, ANewCareerReachesAGameSceneAndEveryPlaceShowsItsPeopl
   OpenTitle(2028);
   Shot("title");
 
-  StartNewCareer(kShotDir);
+  StartNewCareer(ShotsFolder(kStrip));
   ASSERT_GT(g.matchPlayer, 0);
   EXPECT_EQ(g.pChar[g.matchPlayer], g.gamChar);
   const int clock = g.gamHours * 60 + g.gamMins;

@@ -1,6 +1,6 @@
-// The real game on the real SDL backend: the user's character grabs an inmate with the grapple
-// key, lunging into a tie-up; the inmate reverses the user's move and ties the user up in turn,
-// and the user breaks free. Each step is pictured under /work/wt/shots/grapple/ for looking at.
+// The real game on the real SDL backend: the user's character grabs an inmate with the grapple key,
+// lunging into a tie-up; the inmate reverses the user's move and ties the user up in turn, and the
+// user breaks free. Each step is pictured to the shots folder's grapple/ strip for looking at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -16,11 +16,12 @@
 
 namespace {
 
-const char* const kShotDir = "/work/wt/shots/grapple";
+// The strip this file's pictures go to.
+const char* const kStrip = "grapple";
 
 struct GrappleShotsTest : RealGameTest {
   GrappleShotsTest() : RealGameTest(900, 600) {}
-  void Shot(const std::string& name) { RealGameTest::Shot(kShotDir, name); }
+  void Shot(const std::string& name) { RealGameTest::Shot(ShotsFolder(kStrip), name); }
   // Runs frames until `done` holds, then pictures the stage.
   template <typename Done>
   void ShotWhen(const std::string& name, int limit, Done done) {

@@ -1,7 +1,7 @@
 // The real game on the real SDL backend: the user reaches down to an inmate lying on the floor,
 // kneels at its feet and locks it in a figure four; puts it in a camel clutch until it taps out;
-// and mounts it and rains punches down. Each step is pictured under /work/wt/shots/ground/ for
-// looking at.
+// and mounts it and rains punches down. Each step is pictured to the shots folder's ground/ strip
+// for looking at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -17,12 +17,13 @@
 
 namespace {
 
-const char* const kShotDir = "/work/wt/shots/ground";
+// The strip this file's pictures go to.
+const char* const kStrip = "ground";
 constexpr int kFigureFour = 3;  // the legs side's list index of the figure four leglock
 
 struct GroundShotsTest : RealGameTest {
   GroundShotsTest() : RealGameTest(900, 600) {}
-  void Shot(const std::string& name) { RealGameTest::Shot(kShotDir, name); }
+  void Shot(const std::string& name) { RealGameTest::Shot(ShotsFolder(kStrip), name); }
   // Runs frames until the user's code is `code` past `tick` (or has left it), then pictures it.
   void ShotAt(const std::string& name, int code, int tick) {
     Game& g = *game_;

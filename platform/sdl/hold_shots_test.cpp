@@ -1,6 +1,6 @@
 // The real game on the real SDL backend: the user whips an inmate off across the floor, body
 // slams it, puts it in a sleeper hold until it taps out, and shakes hands with a friend. Each
-// step is pictured under /work/wt/shots/holds/ for looking at.
+// step is pictured to the shots folder's holds/ strip for looking at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -15,11 +15,12 @@
 
 namespace {
 
-const char* const kShotDir = "/work/wt/shots/holds";
+// The strip this file's pictures go to.
+const char* const kStrip = "holds";
 
 struct HoldShotsTest : RealGameTest {
   HoldShotsTest() : RealGameTest(900, 600) {}
-  void Shot(const std::string& name) { RealGameTest::Shot(kShotDir, name); }
+  void Shot(const std::string& name) { RealGameTest::Shot(ShotsFolder(kStrip), name); }
   // Runs frames until the user's move reaches `tick`, then pictures the stage.
   void ShotAt(const std::string& name, int code, int tick) {
     Game& g = *game_;

@@ -1,11 +1,10 @@
 // Inmates' conversations in a real window: a rival gang's pitch, a protection racket, another
 // block's claim and an expulsion with the recruit's mugshot, each page and choice pictured into
-// /work/wt/shots/inmates/ (or /tmp/cellblock_inmates/) for looking at.
+// the shots folder's inmates/ strip for looking at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
-#include <sys/stat.h>
 
 #include "conversations/conversations.h"
 #include "platform/sdl/real_game_fixture.h"
@@ -14,10 +13,7 @@
 
 namespace {
 
-std::string ShotDir() {
-  struct stat st {};
-  return stat("/work/wt/shots", &st) == 0 ? "/work/wt/shots/inmates" : "/tmp/cellblock_inmates";
-}
+std::string ShotDir() { return ShotsFolder("inmates"); }
 
 struct InmateShotsTest : RealGameTest {
   InmateShotsTest() : RealGameTest(900, 600) {}

@@ -1,6 +1,7 @@
 // Leaps on the real SDL backend, played with the keyboard in the exercise yard: a dropkick off a
 // crate onto a standing inmate, an axe-handle off it with a bat, a front dropkick off the top of
-// the cage's front fence, and a dropkick that the inmate catches. Each picture goes under /work/wt/shots/leaps/ for looking at.
+// the cage's front fence, and a dropkick that the inmate catches. Each picture goes to the shots
+// folder's leaps/ strip for looking at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -17,11 +18,12 @@
 
 namespace {
 
-const char* const kShotDir = "/work/wt/shots/leaps";
+// The strip this file's pictures go to.
+const char* const kStrip = "leaps";
 
 struct LeapShotsTest : RealGameTest {
   LeapShotsTest() : RealGameTest(900, 600) {}
-  void Shot(const std::string& name) { RealGameTest::Shot(kShotDir, name); }
+  void Shot(const std::string& name) { RealGameTest::Shot(ShotsFolder(kStrip), name); }
 
   // Into the yard at noon with a crate at (crateX, y_) when `crate`, the user and one computer
   // inmate in it and everybody else sent off to the far ends.

@@ -1,7 +1,7 @@
 // The real game on the real SDL backend: the user's character digs at the floor of its cell with
 // a shovel until a tunnel opens, and when the cells lock for the night lies down through the
 // pause menu and sleeps to morning, the clock sped through the night. Each step is written to a
-// picture under /work/wt/shots/tunnels/ for looking at.
+// picture in the shots folder's tunnels/ strip for looking at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -16,11 +16,12 @@
 
 namespace {
 
-const char* const kShotDir = "/work/wt/shots/tunnels";
+// The strip this file's pictures go to.
+const char* const kStrip = "tunnels";
 
 struct LifeShotsTest : RealGameTest {
   LifeShotsTest() : RealGameTest(900, 600) {}
-  void Shot(const std::string& name) { RealGameTest::Shot(kShotDir, name); }
+  void Shot(const std::string& name) { RealGameTest::Shot(ShotsFolder(kStrip), name); }
 };
 
 TEST_F(LifeShotsTest, TheUserDigsInItsCellThenSleepsThroughTheNight) {

@@ -1,7 +1,7 @@
 // The real game on the real SDL backend: the user throws an inmate with one move of each lifting
 // family (the shoulder carry, the suplexes, the powerbomb, the press lift, the powerslam and the
 // facebuster, the back suplex, the DDT and the bulldog, the leaps and the rolling suplexes), each
-// pictured step by step under /work/wt/shots/moves1/ for looking at.
+// pictured step by step to the shots folder's moves1/ strip for looking at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -17,7 +17,8 @@
 
 namespace {
 
-const char* const kShotDir = "/work/wt/shots/moves1";
+// The strip this file's pictures go to.
+const char* const kStrip = "moves1";
 
 // One move pictured: its code, how far ahead the inmate stands, and the ticks to picture.
 struct Strip {
@@ -25,7 +26,7 @@ struct Strip {
   int code;
   double gap;
   std::vector<int> ticks;
-  const char* dir = kShotDir;
+  const char* strip = kStrip;  // the pictures' strip
 };
 
 struct LiftShotsTest : RealGameTest {
@@ -63,12 +64,12 @@ struct LiftShotsTest : RealGameTest {
         const int tick = s.ticks[k];
         RunUntil(60, [&] { return g.pAnim[me_] != s.code || g.pAnimTim[me_] > tick || g.pReverse[inmate_] > 0; });
         whole = g.pAnim[me_] == s.code && g.pReverse[inmate_] == 0;
-        RealGameTest::Shot(s.dir, std::string(s.name) + std::to_string(k + 1) + "_t" + std::to_string(tick));
+        RealGameTest::Shot(ShotsFolder(s.strip), std::string(s.name) + std::to_string(k + 1) + "_t" + std::to_string(tick));
       }
       RunUntil(120, [&] { return g.pAnim[me_] >= 0 && g.pAnim[me_] < 200; });
       if (whole) {
         Run(8);
-        RealGameTest::Shot(s.dir, std::string(s.name) + "_after");
+        RealGameTest::Shot(ShotsFolder(s.strip), std::string(s.name) + "_after");
         return true;
       }
     }
@@ -119,27 +120,27 @@ TEST_F(LiftShotsTest, TheUserThrowsAnInmateWithAMoveOfEachLiftingFamily) {
 
 }  // namespace
 
-// The standing moves taken up after the lifting families: one move of each, pictured under
-// /work/wt/shots/moves2/.
+// The standing moves taken up after the lifting families: one move of each, pictured in the
+// moves2 strip.
 TEST_F(LiftShotsTest, TheUserThrowsAnInmateWithAMoveOfEachLaterFamily) {
   SetUpPair();
-  const char* const dir = "/work/wt/shots/moves2";
+  const char* const strip = "moves2";
   const Strip strips[] = {
-      {"collar_bone_slam", 294, 50, {1, 5, 10, 14, 16, 18, 22, 24}, dir},
-      {"choke_slam", 295, 50, {2, 6, 10, 12, 15, 18, 20}, dir},
-      {"tombstone", 324, 40, {2, 6, 11, 16, 20, 24, 27, 31}, dir},
-      {"tiger_suplex", 310, 35, {2, 5, 9, 13, 17, 19}, dir},
-      {"skull_crusher", 309, 30, {2, 5, 10, 14, 17, 19, 23}, dir},
-      {"snapmare", 319, -40, {3, 7, 11, 14, 16}, dir},
-      {"underhook_suplex", 311, 50, {2, 5, 9, 13, 101, 104, 107}, dir},
-      {"backbreaker", 332, 40, {8, 14, 97, 101, 104, 107, 110}, dir},
-      {"code_breaker", 337, 50, {2, 5, 9, 12, 14, 16}, dir},
-      {"spear", 338, 60, {2, 5, 7, 10, 12}, dir},
-      {"dragon_screw", 340, 50, {2, 5, 8, 10, 12, 15}, dir},
-      {"headlock_takedown", 341, -45, {1, 3, 5, 8, 10, 12}, dir},
-      {"back_body_drop", 342, 50, {3, 7, 11, 14, 17}, dir},
-      {"plancha", 343, 50, {6, 12, 15, 18, 21}, dir},
-      {"leaping_body_press", 344, 30, {2, 6, 9, 12}, dir},
+      {"collar_bone_slam", 294, 50, {1, 5, 10, 14, 16, 18, 22, 24}, strip},
+      {"choke_slam", 295, 50, {2, 6, 10, 12, 15, 18, 20}, strip},
+      {"tombstone", 324, 40, {2, 6, 11, 16, 20, 24, 27, 31}, strip},
+      {"tiger_suplex", 310, 35, {2, 5, 9, 13, 17, 19}, strip},
+      {"skull_crusher", 309, 30, {2, 5, 10, 14, 17, 19, 23}, strip},
+      {"snapmare", 319, -40, {3, 7, 11, 14, 16}, strip},
+      {"underhook_suplex", 311, 50, {2, 5, 9, 13, 101, 104, 107}, strip},
+      {"backbreaker", 332, 40, {8, 14, 97, 101, 104, 107, 110}, strip},
+      {"code_breaker", 337, 50, {2, 5, 9, 12, 14, 16}, strip},
+      {"spear", 338, 60, {2, 5, 7, 10, 12}, strip},
+      {"dragon_screw", 340, 50, {2, 5, 8, 10, 12, 15}, strip},
+      {"headlock_takedown", 341, -45, {1, 3, 5, 8, 10, 12}, strip},
+      {"back_body_drop", 342, 50, {3, 7, 11, 14, 17}, strip},
+      {"plancha", 343, 50, {6, 12, 15, 18, 21}, strip},
+      {"leaping_body_press", 344, 30, {2, 6, 9, 12}, strip},
   };
   for (const Strip& s : strips) {
     SCOPED_TRACE(s.name);
@@ -148,18 +149,18 @@ TEST_F(LiftShotsTest, TheUserThrowsAnInmateWithAMoveOfEachLaterFamily) {
 }
 
 // The roll-ups, the waist locks and side slams, the leapfrogs and spinebusters and the test of
-// strength: one move of each, pictured under /work/wt/shots/moves3a/.
+// strength: one move of each, pictured in the moves3a strip.
 TEST_F(LiftShotsTest, TheUserRollsUpSlamsAndLocksHandsWithAnInmate) {
   SetUpPair();
-  const char* const dir = "/work/wt/shots/moves3a";
+  const char* const strip = "moves3a";
   const Strip strips[] = {
-      {"sunset_flip", 345, 50, {2, 6, 9, 12, 16, 20, 22}, dir},
-      {"schoolboy", 347, 40, {2, 5, 8, 11, 12}, dir},
-      {"reverse_suplex", 351, 30, {2, 6, 11, 15, 20, 24, 28}, dir},
-      {"side_slam", 354, -35, {2, 6, 10, 14, 17}, dir},
-      {"victory_roll", 357, 35, {2, 6, 10, 15, 19, 23, 26}, dir},
-      {"spinebuster", 359, 50, {3, 7, 12, 16, 20}, dir},
-      {"test_of_strength", 361, 40, {2, 5, 111, 115, 120}, dir},
+      {"sunset_flip", 345, 50, {2, 6, 9, 12, 16, 20, 22}, strip},
+      {"schoolboy", 347, 40, {2, 5, 8, 11, 12}, strip},
+      {"reverse_suplex", 351, 30, {2, 6, 11, 15, 20, 24, 28}, strip},
+      {"side_slam", 354, -35, {2, 6, 10, 14, 17}, strip},
+      {"victory_roll", 357, 35, {2, 6, 10, 15, 19, 23, 26}, strip},
+      {"spinebuster", 359, 50, {3, 7, 12, 16, 20}, strip},
+      {"test_of_strength", 361, 40, {2, 5, 111, 115, 120}, strip},
   };
   for (const Strip& s : strips) {
     SCOPED_TRACE(s.name);
@@ -168,18 +169,18 @@ TEST_F(LiftShotsTest, TheUserRollsUpSlamsAndLocksHandsWithAnInmate) {
 }
 
 // The last standing moves: a move of the front lifts, of the backslide and neckbreakers and of
-// the single throws, pictured under /work/wt/shots/moves3b/.
+// the single throws, pictured in the moves3b strip.
 TEST_F(LiftShotsTest, TheUserThrowsAnInmateWithAMoveOfEachLastFamily) {
   SetUpPair();
-  const char* const dir = "/work/wt/shots/moves3b";
+  const char* const strip = "moves3b";
   const Strip strips[] = {
-      {"gutwrench_suplex", 363, 30, {3, 7, 11, 14, 16, 18}, dir},
-      {"crucifix_powerbomb", 366, 30, {3, 8, 12, 22, 30, 37, 41, 43}, dir},
-      {"backslide", 367, 40, {2, 5, 9, 13, 17, 19}, dir},
-      {"falling_neckbreaker", 369, 40, {3, 6, 9, 12, 15}, dir},
-      {"burning_hammer", 362, 55, {2, 8, 15, 21, 25, 27, 31}, dir},
-      {"monkey_flip", 380, 50, {3, 6, 10, 14, 17, 19}, dir},
-      {"russian_legsweep", 381, 30, {3, 8, 12, 15, 18, 20}, dir},
+      {"gutwrench_suplex", 363, 30, {3, 7, 11, 14, 16, 18}, strip},
+      {"crucifix_powerbomb", 366, 30, {3, 8, 12, 22, 30, 37, 41, 43}, strip},
+      {"backslide", 367, 40, {2, 5, 9, 13, 17, 19}, strip},
+      {"falling_neckbreaker", 369, 40, {3, 6, 9, 12, 15}, strip},
+      {"burning_hammer", 362, 55, {2, 8, 15, 21, 25, 27, 31}, strip},
+      {"monkey_flip", 380, 50, {3, 6, 10, 14, 17, 19}, strip},
+      {"russian_legsweep", 381, 30, {3, 8, 12, 15, 18, 20}, strip},
   };
   for (const Strip& s : strips) {
     SCOPED_TRACE(s.name);

@@ -1,7 +1,7 @@
-// Lock-down on the real SDL backend: an inmate loiters on his block's landing at 21:59; at
-// 22:00 the tannoy slides in and calls every inmate to his cell, slides out again, and a warden
-// walks up and orders the user back to his cell. Pictures go to /work/wt/shots/orders/ (or
-// /tmp/cellblock_orders/) for looking at.
+// Lock-down on the real SDL backend: an inmate loiters on his block's landing at 21:59; at 22:00
+// the tannoy slides in and calls every inmate to his cell, slides out again, and a warden walks up
+// and orders the user back to his cell. Pictures go to the shots folder's orders/ strip for looking
+// at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A mission on the real SDL backend: a fellow gang member offers the user, who is in debt, the
 // job of getting out of it; the user earns the money, the banner rises, and the client comes back
-// to pay the cut. Pictures go to /work/wt/shots/missions/ (or /tmp/cellblock_missions/).
+// to pay the cut. Pictures go to the shots folder's missions/ strip.
 #include <SDL.h>
 #include <gtest/gtest.h>
 

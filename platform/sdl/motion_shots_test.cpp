@@ -1,6 +1,6 @@
 // The real game on the real SDL backend with objects in motion: the user takes a steel chair,
 // carries it and throws it at an inmate, who goes down; a blast with its fireball and smoke; a
-// puddle swept away. Each picture goes under /work/wt/shots/motion/ for looking at.
+// puddle swept away. Each picture goes to the shots folder's motion/ strip for looking at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -18,11 +18,12 @@
 
 namespace {
 
-const char* const kShotDir = "/work/wt/shots/motion";
+// The strip this file's pictures go to.
+const char* const kStrip = "motion";
 
 struct MotionShotsTest : RealGameTest {
   MotionShotsTest() : RealGameTest(900, 600) {}
-  void Shot(const std::string& name) { RealGameTest::Shot(kShotDir, name); }
+  void Shot(const std::string& name) { RealGameTest::Shot(ShotsFolder(kStrip), name); }
 };
 
 TEST_F(MotionShotsTest, TheUserThrowsAChairAtAnInmateThenABlastAndASweptPuddle) {

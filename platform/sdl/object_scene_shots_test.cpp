@@ -1,8 +1,8 @@
-// The real game on the real SDL backend with the world's furniture and hand-held objects in
-// place: every location entered at noon (the wide ones at both ends), and a strip of a table
-// wobbling and then breaking beside the user. Each picture goes under /tmp/cellblock_object_shots/
-// for looking at, checked for what a player must see: every item of the place loaded from the
-// stock, drawn, and sorted among the figures.
+// The real game on the real SDL backend with the world's furniture and hand-held objects in place:
+// every location entered at noon (the wide ones at both ends), and a strip of a table wobbling and
+// then breaking beside the user. Each picture goes to the shots folder's objects/ strip for looking
+// at, checked for what a player must see: every item of the place loaded from the stock, drawn, and
+// sorted among the figures.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -17,11 +17,12 @@
 
 namespace {
 
-const char* const kShotDir = "/tmp/cellblock_object_shots";
+// The strip this file's pictures go to.
+const char* const kStrip = "objects";
 
 struct ObjectSceneShotsTest : RealGameTest {
   ObjectSceneShotsTest() : RealGameTest(900, 600) {}
-  void Shot(const std::string& name) { RealGameTest::Shot(kShotDir, name); }
+  void Shot(const std::string& name) { RealGameTest::Shot(ShotsFolder(kStrip), name); }
 
   // Enters place `where` at noon with the user standing at x.
   void Enter(int where, double x) {

@@ -1,7 +1,7 @@
 // Contact sheets of the object pictures drawn by the real SDL backend: every item in each of its
 // frames, facing both ways, and every hand-held object lying loose and in the hand, facing both
-// ways. Each sheet goes to a picture for looking at (under /tmp/cellblock_object_sheets/), and
-// every picture must paint something, its wrecked frames something else than its whole one.
+// ways. Each sheet goes to a picture for looking at (in the shots folder's object_sheets/ strip),
+// and every picture must paint something, its wrecked frames something else than its whole one.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -15,6 +15,7 @@
 #include "platform/sdl/sdl_platform.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"
+#include "tools/testing/test_files.h"
 
 namespace {
 
@@ -30,10 +31,8 @@ struct ObjectSheetTest : ::testing::Test {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    char pattern[] = "/tmp/cellblock_objects_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
-    std::filesystem::create_directories(kOut);
+    root_ = MakeScratchFolder("objects");
+    ASSERT_FALSE(root_.empty());
   }
   void TearDown() override { std::filesystem::remove_all(root_); }
 
@@ -62,7 +61,7 @@ struct ObjectSheetTest : ::testing::Test {
   // Shows the sheet and reads it back.
   void Present(const std::string& name) {
     platform_->Present(game_->display, game_->assets);
-    ASSERT_TRUE(platform_->SaveScreenshot(std::string(kOut) + "/" + name + ".png"));
+    ASSERT_TRUE(platform_->SaveScreenshot(ShotPath("object_sheets", name + ".png")));
     ASSERT_TRUE(platform_->ReadStagePixels(px_, w_, h_));
   }
 
@@ -81,7 +80,6 @@ struct ObjectSheetTest : ::testing::Test {
     return n;
   }
 
-  static constexpr const char* kOut = "/tmp/cellblock_object_sheets";
   std::string root_;
   std::unique_ptr<SdlPlatform> platform_;
   std::unique_ptr<Game> game_;

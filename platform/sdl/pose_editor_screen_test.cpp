@@ -1,8 +1,9 @@
 // The pose editor and the edit-select screen of the real game on the real SDL backend, drawn to
-// pictures for looking at (/tmp/pose_editor.png, /tmp/edit_select.png), with the checks a
-// developer's screen must pass: every text inside the stage, the value lines clear of one
-// another, the figures standing on their feet, and "SAVE" writing the user's Frames.txt, which
-// start-up reads in place of the shipped one and which reads back as the same library.
+// pictures for looking at (pose_editor.png and edit_select.png in the shots folder's pose_editor/
+// strip), with the checks a developer's screen must pass: every text inside the stage, the value
+// lines clear of one another, the figures standing on their feet, and "SAVE" writing the user's
+// Frames.txt, which start-up reads in place of the shipped one and which reads back as the same
+// library.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -22,6 +23,7 @@
 #include "shell/frame.h"
 #include "shell/game.h"
 #include "shell/screens.h"
+#include "tools/testing/test_files.h"
 
 namespace {
 
@@ -104,7 +106,7 @@ TEST_F(PoseEditorScreenTest, PoseEditorAndEditSelectDrawWhole) {
 
   SetVisible(g, g.gGrid, true);
   Run(1);
-  ASSERT_TRUE(platform_->SaveScreenshot("/tmp/pose_editor.png"));
+  ASSERT_TRUE(platform_->SaveScreenshot(ShotPath("pose_editor", "pose_editor.png")));
   ExpectTextsInside();
   // The value lines down the left edge keep clear of one another.
   std::vector<Box> lines;
@@ -153,7 +155,7 @@ TEST_F(PoseEditorScreenTest, PoseEditorAndEditSelectDrawWhole) {
   g.menuClicked[2] = 1;  // the title's "Editor"
   ASSERT_TRUE(RunUntil(3, [&] { return g.screen == kScreenEditSelect; }));
   Run(20);
-  ASSERT_TRUE(platform_->SaveScreenshot("/tmp/edit_select.png"));
+  ASSERT_TRUE(platform_->SaveScreenshot(ShotPath("pose_editor", "edit_select.png")));
   ExpectTextsInside();
   // The census lines stand clear of the portraits' and the boxes' texts on their right.
   for (const Box& b : ShownTexts()) {

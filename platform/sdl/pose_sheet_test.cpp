@@ -1,7 +1,8 @@
 // Every pose that data/src/poses.txt authors, drawn by the real SDL backend: contact sheets of
-// each pose facing right and left with its number under it (/tmp/poses/sheet*.png), and a strip
-// of each walk and run cycle (/tmp/poses/cycles.png), for looking at. Every figure must stay one
-// joined shape with its feet on the floor line, and facing left must draw the same figure.
+// each pose facing right and left with its number under it (sheet*.png in the shots folder's
+// poses/ strip), and a strip of each walk and run cycle (cycles.png), for looking at. Every figure
+// must stay one joined shape with its feet on the floor line, and facing left must draw the same
+// figure.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -35,6 +36,7 @@
 #include "shell/display_objects.h"
 #include "shell/game.h"
 #include "shell/screens.h"
+#include "tools/testing/test_files.h"
 
 namespace {
 
@@ -203,9 +205,8 @@ class PoseSheetTest : public ::testing::Test {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    char pattern[] = "/tmp/cellblock_poses_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
+    root_ = MakeScratchFolder("poses");
+    ASSERT_FALSE(root_.empty());
     SdlSettings s;
     s.stageWidth = kStageW;
     s.stageHeight = kStageH;
@@ -250,7 +251,6 @@ class PoseSheetTest : public ::testing::Test {
       g.display.centred[labels_[v]] = 1;
       g.display.colour[labels_[v]] = 0x202020;
     }
-    std::filesystem::create_directories("/tmp/poses");
   }
   void TearDown() override {
     game_.reset();
@@ -396,7 +396,7 @@ class PoseSheetTest : public ::testing::Test {
 TEST_F(PoseSheetTest, EveryAuthoredPoseIsAWholeFigureOnTheFloorFacingBothWays) {
   ASSERT_GT(poses_.size(), 50u);
   // Sheets of an earlier, longer library would otherwise linger beside the new ones.
-  for (const auto& entry : std::filesystem::directory_iterator("/tmp/poses")) {
+  for (const auto& entry : std::filesystem::directory_iterator(ShotsFolder("poses"))) {
     if (entry.path().filename().string().rfind("sheet", 0) == 0) std::filesystem::remove(entry.path());
   }
   // Standing poses on sheets of narrow cells, then the ground poses on sheets of wide ones.
@@ -416,7 +416,7 @@ TEST_F(PoseSheetTest, EveryAuthoredPoseIsAWholeFigureOnTheFloorFacingBothWays) {
           texts.push_back(std::to_string(list[k]));
         }
       }
-      Draw(cells, texts, "/tmp/poses/sheet" + std::to_string(sheet) + ".png", columns);
+      Draw(cells, texts, ShotPath("poses", "sheet" + std::to_string(sheet) + ".png"), columns);
       for (size_t i = 0; i < cells.size(); ++i) CheckWhole(cells[i], static_cast<int>(i) / columns);
       for (size_t i = 0; i + 1 < cells.size(); i += 2) {
         EXPECT_NEAR(cells[i + 1].area, cells[i].area, cells[i].area * 0.03)
@@ -437,7 +437,7 @@ TEST_F(PoseSheetTest, WalkAndRunCyclesPlantTheirFeetInEveryPose) {
       texts.push_back(std::to_string(n));
     }
   }
-  Draw(cells, texts, "/tmp/poses/cycles.png");
+  Draw(cells, texts, ShotPath("poses", "cycles.png"));
   for (size_t i = 0; i < cells.size(); ++i) {
     if (cells[i].pose > 0) CheckWhole(cells[i], static_cast<int>(i) / kColumns);
   }
@@ -581,7 +581,7 @@ TEST_F(PoseSheetTest, AKnockedDownFigureFallsLiesCrawlsAndRisesOnTheFloorLine) {
     for (int j = 0; j < 2; ++j) frames.push_back(from + 1 + (to - from) * j / 2);
   }
   frames.push_back(first(0) + 1);
-  DrawKnockDown(seed, frames, "/tmp/poses/knock_down.png");
+  DrawKnockDown(seed, frames, ShotPath("poses", "knock_down.png"));
 
   // A kip-up from the back onto the feet, frame by frame: a whole figure throughout, on the
   // floor but for the frames in which the snap of the legs throws it up.
@@ -598,7 +598,7 @@ TEST_F(PoseSheetTest, AKnockedDownFigureFallsLiesCrawlsAndRisesOnTheFloorLine) {
     springing.push_back(g.pAnim[v] == 99 && tick >= 9 && tick <= 11);
   }
   EXPECT_EQ(g.pAnim[20], 0) << "the kip-up lands standing";
-  Draw(cells, texts, "/tmp/poses/kip_up.png", kGroundColumns);
+  Draw(cells, texts, ShotPath("poses", "kip_up.png"), kGroundColumns);
   for (size_t i = 0; i < cells.size(); ++i) CheckWhole(cells[i], static_cast<int>(i) / kGroundColumns, springing[i]);
 }
 
@@ -609,7 +609,7 @@ TEST_F(PoseSheetTest, TheKipUpTuckPlantsBothHandsOnTheFloorByTheHead) {
   Game& g = *game_;
   constexpr int kLyingOnTheBack = 54, kTuck = 1019;
   std::vector<Cell> cells = {{kLyingOnTheBack, 1}, {kLyingOnTheBack, -1}, {kTuck, 1}, {kTuck, -1}};
-  Draw(cells, std::vector<std::string>(cells.size()), "/tmp/poses/kip_tuck.png", kGroundColumns);
+  Draw(cells, std::vector<std::string>(cells.size()), ShotPath("poses", "kip_tuck.png"), kGroundColumns);
   std::vector<uint32_t> px;
   int w = 0, h = 0;
   ASSERT_TRUE(platform_->ReadStagePixels(px, w, h));
@@ -657,13 +657,13 @@ struct PairShot {
 };
 
 struct PairSheetTest : PoseSheetTest {
-  // Draws each pair facing right and then left, six to a row, saves the picture under both names
-  // and checks that each pair is one joined shape standing on its floor line.
-  void DrawPairs(const std::vector<PairShot>& pairs, const std::string& name, const std::string& shotDir,
+  // Draws each pair facing right and then left, six to a row, saves the picture in the poses strip
+  // and in `strip`, and checks that each pair is one joined shape standing on its floor line.
+  void DrawPairs(const std::vector<PairShot>& pairs, const std::string& name, const std::string& strip,
                  int columns = 6);
 };
 
-void PairSheetTest::DrawPairs(const std::vector<PairShot>& pairs, const std::string& name, const std::string& shotDir,
+void PairSheetTest::DrawPairs(const std::vector<PairShot>& pairs, const std::string& name, const std::string& strip,
                               int columns) {
   Game& g = *game_;
   SdlPlatform& platform = *platform_;
@@ -712,9 +712,8 @@ void PairSheetTest::DrawPairs(const std::vector<PairShot>& pairs, const std::str
   }
   DepthSorting(g);
   platform.Present(g.display, g.assets);
-  std::filesystem::create_directories(shotDir);
-  ASSERT_TRUE(platform.SaveScreenshot("/tmp/poses/" + name));
-  ASSERT_TRUE(platform.SaveScreenshot(shotDir + "/" + name));
+  ASSERT_TRUE(platform.SaveScreenshot(ShotPath("poses", name)));
+  ASSERT_TRUE(platform.SaveScreenshot(ShotPath(strip, name)));
   std::vector<uint32_t> px;
   int w = 0, h = 0;
   ASSERT_TRUE(platform.ReadStagePixels(px, w, h));
@@ -736,7 +735,7 @@ void PairSheetTest::DrawPairs(const std::vector<PairShot>& pairs, const std::str
 TEST_F(PairSheetTest, TieUpPairsLockTogetherFacingBothWays) {
   const std::vector<PairShot> pairs = {{31, 1, 70}, {33, 37, 50}, {36, 37, 50},
                                        {35, 34, 50}, {37, 36, 50}, {34, 35, 50}};
-  DrawPairs(pairs, "tie_up_pairs.png", "/work/wt/shots/grapple");
+  DrawPairs(pairs, "tie_up_pairs.png", "grapple");
 }
 
 TEST_F(PairSheetTest, HoldAndContactPairsMeetWhereTheirMovesPlaceThem) {
@@ -746,11 +745,11 @@ TEST_F(PairSheetTest, HoldAndContactPairsMeetWhereTheirMovesPlaceThem) {
       {1041, 1042, 80}, {1043, 1042, 80}, {1042, 1041, 80}, {1044, 1043, 80}, {1045, 1045, 45},
       {1085, 1086, 45}, {1045, 1048, 45}, {1088, 1048, 45}, {1046, 1046, 35},
   };
-  DrawPairs(contacts, "contact_pairs.png", "/work/wt/shots/holds");
+  DrawPairs(contacts, "contact_pairs.png", "holds");
   const std::vector<PairShot> whip = {
       {1087, 1088, 35}, {1046, 1047, 35}, {1053, 1053, 70}, {46, 47, 40}, {48, 18, 60, true, 0, true, false, false},
   };
-  DrawPairs(whip, "whip_pairs.png", "/work/wt/shots/holds");
+  DrawPairs(whip, "whip_pairs.png", "holds");
   // The slam's steps lie long: three to a row.
   const std::vector<PairShot> slam = {
       {49, 29, 40, false, 0, false},
@@ -758,59 +757,59 @@ TEST_F(PairSheetTest, HoldAndContactPairsMeetWhereTheirMovesPlaceThem) {
       {52, 53, 75, true, 15, true, true},
       {27, 54, 100, true, 0, true, false, false},
   };
-  DrawPairs(slam, "slam_pairs.png", "/work/wt/shots/holds", 3);
+  DrawPairs(slam, "slam_pairs.png", "holds", 3);
   // The holds: the set-up and both halves of each hold's rocking.
   const std::vector<PairShot> holds = {
       {137, 234, 30, true}, {291, 292, 25, true}, {293, 294, 25, true},
       {461, 462, -45, true, 0, false}, {463, 464, -45, true, 0, false}, {470, 471, 10, true, 0, false},
       {472, 473, 10, true, 0, false}, {476, 477, 20, false, 0, false}, {474, 475, 20, false, 0, false},
   };
-  DrawPairs(holds, "hold_pairs.png", "/work/wt/shots/holds");
+  DrawPairs(holds, "hold_pairs.png", "holds");
   const std::vector<PairShot> rearHolds = {
       {609, 610, 20, true}, {611, 612, 20, true}, {621, 622, 20, true},
       {623, 624, 20, true}, {644, 645, 35, true}, {647, 646, 35, true},
       {648, 649, 25, true}, {651, 650, 25, true},
   };
-  DrawPairs(rearHolds, "rear_hold_pairs.png", "/work/wt/shots/holds");
+  DrawPairs(rearHolds, "rear_hold_pairs.png", "holds");
 }
 
 TEST_F(PairSheetTest, GroundPairsMeetOnTheFloorWhereTheirHoldsPlaceThem) {
   // The reach and the two kneeling positions, then each hold's set-up and both halves of its
   // rocking, as far apart as the hold stands the two (the victim behind the grappler for a
   // negative gap). Three to a row: the pairs lie long.
-  const std::string dir = "/work/wt/shots/ground";
+  const std::string strip = "ground";
   DrawPairs({{7, 54, 40}, {9, 54, 40}, {8, 54, 50}, {103, 105, 50, true}, {106, 107, 50}, {180, 54, 50, true}},
-            "ground_positions.png", dir, 3);
+            "ground_positions.png", strip, 3);
   DrawPairs({{109, 108, 25, false, 0, false}, {111, 110, 0}, {112, 113, 0}, {116, 114, -70}, {117, 115, -70},
              {295, 298, 25, true}},
-            "ground_holds1.png", dir, 3);
+            "ground_holds1.png", strip, 3);
   DrawPairs({{297, 296, 25, true}, {328, 329, 25}, {330, 331, 25}, {364, 332, 50, false, 0, true, false, false},
              {332, 333, 50}, {334, 335, 50}},
-            "ground_holds2.png", dir, 3);
+            "ground_holds2.png", strip, 3);
   DrawPairs({{180, 58, 50, true}, {338, 337, -50, true}, {336, 339, -50, true}, {340, 341, -15, true, 0, false},
              {342, 343, -15, true, 0, false}, {367, 368, 40}},
-            "ground_holds3.png", dir, 3);
+            "ground_holds3.png", strip, 3);
   DrawPairs({{365, 366, 40}, {564, 565, 50, true}, {566, 567, 50, true}, {570, 571, 35, true}, {568, 569, 35, true},
              {572, 573, 25}},
-            "ground_holds4.png", dir, 3);
+            "ground_holds4.png", strip, 3);
   DrawPairs({{572, 574, 25}, {575, 576, 20}, {577, 578, 20}, {588, 590, 60, true}, {589, 591, 60, true},
              {597, 596, 60, true}},
-            "ground_holds5.png", dir, 3);
+            "ground_holds5.png", strip, 3);
   DrawPairs({{594, 595, 60, true}, {593, 592, 60, true}, {251, 723, 15}, {722, 723, 15}, {724, 725, 15},
              {778, 779, -70}},
-            "ground_holds6.png", dir, 3);
+            "ground_holds6.png", strip, 3);
   DrawPairs({{780, 781, -70}, {815, 816, 30, true}, {817, 818, 30, true}, {819, 820, 55, true}, {821, 822, 55, true},
              {8, 822, 50, true}},
-            "ground_holds7.png", dir, 3);
+            "ground_holds7.png", strip, 3);
   DrawPairs({{823, 824, 50, true}, {825, 826, 50, true}, {180, 54, 0, false, 0, false, false, false}, {584, 585, 0, false, 0, false},
              {586, 587, 0, false, 0, false}, {579, 580, 0, false, 0, false}},
-            "ground_mount.png", dir, 3);
+            "ground_mount.png", strip, 3);
   DrawPairs({{581, 580, 0, false, 0, false}, {582, 583, 0, false, 0, false}, {1269, 1270, 20, false, 0, false},
              {1271, 1272, -20, false, 0, false}, {856, 857, 30}, {858, 859, -10}},
-            "ground_strikes1.png", dir, 3);
+            "ground_strikes1.png", strip, 3);
   DrawPairs({{860, 108, 25}, {861, 862, 25}, {865, 108, 25}, {866, 862, 25}, {997, 298, 35, true},
              {999, 1000, -115, true, 0, true, false, false}},
-            "ground_strikes2.png", dir, 3);
+            "ground_strikes2.png", strip, 3);
 }
 
 // The poses of handling objects, each with what it handles in the hand as the weapon cycle
@@ -835,7 +834,6 @@ TEST_F(PoseSheetTest, ObjectHandlingPosesHoldTheirObjectsFacingBothWays) {
       {979, "WaterBottle", 0}, {979, "BeerBottle", 0}, {979, "CokeCan", 0}};
   const size_t perSheet = kColumns * kRows / 2;
   std::vector<int> objects;
-  std::filesystem::create_directories("/work/wt/shots/motion");
   for (size_t first = 0, sheet = 1; first < rows.size(); first += perSheet, ++sheet) {
     // The last sheet's objects stay in the depth list, out of sight.
     for (int s : objects) SetVisible(g, s, false);
@@ -850,7 +848,7 @@ TEST_F(PoseSheetTest, ObjectHandlingPosesHoldTheirObjectsFacingBothWays) {
       }
     }
     const std::string name = "object_handling" + std::to_string(sheet) + ".png";
-    Draw(cells, texts, "/tmp/poses/" + name);
+    Draw(cells, texts, ShotPath("poses", name));
     for (size_t i = 0; i < cells.size(); ++i) CheckWhole(cells[i], static_cast<int>(i) / kColumns);
     // The same figures again with their objects, drawn where the weapon cycle puts them.
     for (size_t i = 0; i < cells.size(); ++i) {
@@ -859,7 +857,7 @@ TEST_F(PoseSheetTest, ObjectHandlingPosesHoldTheirObjectsFacingBothWays) {
     }
     DepthSorting(g);
     platform_->Present(g.display, g.assets);
-    ASSERT_TRUE(platform_->SaveScreenshot("/work/wt/shots/motion/poses_" + name));
+    ASSERT_TRUE(platform_->SaveScreenshot(ShotPath("motion", "poses_" + name)));
   }
 }
 
@@ -880,7 +878,7 @@ TEST_F(PoseSheetTest, TheDrinkShowsAtTheMouthInFrontOfTheFace) {
       texts.push_back(drink);
     }
   }
-  Draw(cells, texts, "/tmp/poses/drinking.png");
+  Draw(cells, texts, ShotPath("poses", "drinking.png"));
   std::vector<uint32_t> bare, held;
   int w = 0, h = 0;
   ASSERT_TRUE(platform_->ReadStagePixels(bare, w, h));
@@ -897,7 +895,7 @@ TEST_F(PoseSheetTest, TheDrinkShowsAtTheMouthInFrontOfTheFace) {
   }
   DepthSorting(g);
   platform_->Present(g.display, g.assets);
-  ASSERT_TRUE(platform_->SaveScreenshot("/tmp/poses/drinking_held.png"));
+  ASSERT_TRUE(platform_->SaveScreenshot(ShotPath("poses", "drinking_held.png")));
   ASSERT_TRUE(platform_->ReadStagePixels(held, w, h));
   const int cellW = kStageW / kColumns;
   // The pixels the drink changed in a cell-sized box, and where they lie on average.
@@ -934,37 +932,37 @@ TEST_F(PoseSheetTest, TheDrinkShowsAtTheMouthInFrontOfTheFace) {
 // The front lifts, the backslide and neckbreakers, the Burning Hammer and the single throws, each
 // phase as its move places the pair: the gap, the facing and the lift of its rows.
 TEST_F(PairSheetTest, TheLastStandingMovesPairsMeetWhereTheirMovesPlaceThem) {
-  const std::string dir = "/work/wt/shots/moves3b";
+  const std::string strip = "moves3b";
   DrawPairs({{889, 890, 30}, {891, 892, 5, false, 55, true, true}, {893, 894, 35, true, 50, true, true},
              {895, 896, 65, true}, {897, 898, -10, false, 55, true, true}, {899, 900, 25, false, 15, true, true},
              {901, 902, 65, false, 0, true, false, false}},
-            "front_lift_pairs1.png", dir, 4);
+            "front_lift_pairs1.png", strip, 4);
   DrawPairs({{903, 904, 30, false, 35, true, true}, {905, 224, 70}, {906, 907, -30, false, 35, true, true},
              {908, 909, 0, false, 75, true, true}, {910, 911, 55, false, 35, true, true}, {912, 913, 60}},
-            "front_lift_pairs2.png", dir, 4);
+            "front_lift_pairs2.png", strip, 4);
   // Back to back: the victim behind the grappler facing away from it.
   DrawPairs({{29, 29, -40}, {914, 914, -25}, {915, 916, -10, false, 0, true, true}, {917, 918, 15, false, 0, true, true},
              {919, 920, 40}, {416, 234, -50, false, 0, false}, {418, 922, -35, false, 0, false},
              {421, 923, -35, false, 0, false, false, false}},
-            "neckbreaker_pairs1.png", dir, 4);
+            "neckbreaker_pairs1.png", strip, 4);
   DrawPairs({{424, 922, -80, false, 0, false, true}, {422, 924, -104, false, 0, false, false, false},
              {925, 926, 25, false, 0, true, true}, {927, 928, -10, false, 0, true, true}, {929, 930, -30}},
-            "neckbreaker_pairs2.png", dir, 4);
+            "neckbreaker_pairs2.png", strip, 4);
   DrawPairs({{163, 234, 55, true, 0, false}, {164, 884, 5, true, 60, false, true}, {167, 884, 10, true, 35, false, true},
              {886, 885, -50, true, 50, false, true}, {887, 888, -50, true, 0, false}, {285, 943, 90, false, 0, false},
              {944, 945, 50, false, 0, false, true}, {946, 947, 86, false, 0, false, true}},
-            "hammer_and_facebuster_pairs.png", dir, 4);
+            "hammer_and_facebuster_pairs.png", strip, 4);
   DrawPairs({{963, 235, 45, false, 0, false}, {964, 965, -20, true, 40, false, true}, {966, 967, 75, true, 20, false, true},
              {80, 968, 120, true, 0, false, false, false}, {948, 949, 90, false, 0, false}, {975, 976, 25, false, 0, true, true},
              {178, 412, -10}, {177, 176, -10}},
-            "arm_drag_and_crossbody_pairs.png", dir, 4);
+            "arm_drag_and_crossbody_pairs.png", strip, 4);
   DrawPairs({{285, 286, 25, true, 0, false, true}, {984, 985, 0, true, 25, false, true}, {986, 987, -20, true, 0, false},
              {988, 989, 15, true, 0, false}, {990, 991, 15, true, 0, false}, {718, 719, 50, false, 0, false, true},
              {992, 993, 15, false, 0, false}, {994, 995, -35, false, 70, false, true}},
-            "roll_up_and_monkey_flip_pairs.png", dir, 4);
+            "roll_up_and_monkey_flip_pairs.png", strip, 4);
   DrawPairs({{991, 534, -70, false, 50, false, true}, {985, 84, -130, false, 0, false, false, false},
              {1008, 1009, -30, true}, {1010, 1011, -30, true}, {1012, 1013, -10, true}, {1014, 1015, 10, true}},
-            "monkey_flip_and_legsweep_pairs.png", dir, 4);
+            "monkey_flip_and_legsweep_pairs.png", strip, 4);
 }
 
 }  // namespace
@@ -975,31 +973,31 @@ namespace {
 // strength, each pair where its move places it. A partner sprung up onto the other is drawn by
 // lowering the other instead, so the two meet as they do in the move.
 TEST_F(PairSheetTest, RollUpWaistLockLeapfrogAndStrengthPairsMeetWhereTheirMovesPlaceThem) {
-  const std::string dir = "/work/wt/shots/moves3a";
+  const std::string strip = "moves3a";
   DrawPairs({{513, 514, 50, false, 0, false}, {794, 790, -40, false, -45, false, true},
              {795, 787, -15, false, 0, true}, {393, 394, 25}, {796, 235, 40, true, 0, false},
              {810, 790, -15, false, 0, false}, {798, 787, 30, false, 0, false}, {797, 443, 20}},
-            "roll_up_pairs1.png", dir);
+            "roll_up_pairs1.png", strip);
   DrawPairs({{800, 801, 50, false, 0, false}, {808, 809, 30, false, 0, false}, {802, 803, -15, false, 0, false},
              {804, 805, -40, false, 0, false}, {806, 807, -40, false, 0, false}},
-            "roll_up_pairs2.png", dir);
+            "roll_up_pairs2.png", strip);
   DrawPairs({{29, 830, 30, true}, {827, 828, 15, true}, {829, 830, 15, true}, {831, 832, 10, true, 60, true, true},
              {833, 834, -25, true, 95, true, true}, {835, 832, -80, true, 40, true, true, false},
              {836, 56, -100, true, 0, true, false, false}},
-            "waist_lock_pairs1.png", dir, 4);
+            "waist_lock_pairs1.png", strip, 4);
   DrawPairs({{837, 838, 20, true}, {839, 235, -35, true},
              {840, 841, -15, true, 25, true, true}, {842, 843, -15, true, 40, true, true}, {844, 845, -15, true}},
-            "waist_lock_pairs2.png", dir);
+            "waist_lock_pairs2.png", strip);
   DrawPairs({{513, 514, 35, true, 0, false}, {846, 847, 10, true, -75, false, true},
              {517, 848, 40, true, -45, false, true}, {519, 849, -20, true, 50, true, true},
              {521, 850, -50, true, 0, true, false, false}, {851, 852, -45, true, -45, false, true},
              {853, 853, -15, true, 80, false, true}, {854, 855, 60, true}},
-            "leapfrog_pairs.png", dir);
+            "leapfrog_pairs.png", strip);
   DrawPairs({{869, 525, 50}, {867, 868, 10, false, 15, true, true},
              {872, 873, 30}, {870, 871, 15}, {78, 874, 15}, {876, 877, 25, false, 0, true, true},
              {10, 878, 40, false, 0, true, false, false}, {10, 879, 50, false, 0, true, false, false}, {880, 880, 40, false, 0, false},
              {881, 882, 40, false, 0, false}},
-            "spinebuster_and_strength_pairs.png", dir);
+            "spinebuster_and_strength_pairs.png", strip);
 }
 
 }  // namespace
@@ -1053,7 +1051,7 @@ TEST_F(PoseSheetTest, TheGroggyCrouchSquatsOverItsFeetInEveryBuildFacingBothWays
     }
   }
   for (size_t i = 0; i < cells.size(); ++i) WearBuild(g, static_cast<int>(i) + 1, builds[i / kBuildColumns]);
-  Draw(cells, texts, "/tmp/poses/crouch_builds.png", kBuildColumns);
+  Draw(cells, texts, ShotPath("poses", "crouch_builds.png"), kBuildColumns);
   std::vector<uint32_t> px;
   int w = 0, h = 0;
   ASSERT_TRUE(platform_->ReadStagePixels(px, w, h));
@@ -1158,7 +1156,7 @@ TEST_F(PoseSheetTest, EveryMotionThroughTheCrouchReadsFrameByFrame) {
   std::vector<int> frames;
   for (int f = rise - 1; f < rise + 11; ++f) frames.push_back(f);
   for (int f = std::max(rise + 11, straighten - 2); f < straighten + 6; ++f) frames.push_back(f);
-  DrawKnockDown(seed, frames, "/tmp/poses/crouch_rise.png");
+  DrawKnockDown(seed, frames, ShotPath("poses", "crouch_rise.png"));
 
   // The stumble (70) and the climb out of a tunnel (113), each into the groggy crouch, played
   // by the step: a row each.
@@ -1176,7 +1174,7 @@ TEST_F(PoseSheetTest, EveryMotionThroughTheCrouchReadsFrameByFrame) {
       texts.push_back(std::to_string(g.pAnim[v]) + " @" + std::to_string(i));
     }
   }
-  Draw(cells, texts, "/tmp/poses/crouch_into.png");
+  Draw(cells, texts, ShotPath("poses", "crouch_into.png"));
   for (size_t i = 0; i < cells.size(); ++i) CheckWhole(cells[i], static_cast<int>(i) / kColumns);
   EXPECT_EQ(texts[kColumns - 1].substr(0, 3), "96 ") << "the stumble ends in the groggy crouch";
   EXPECT_EQ(texts[2 * kColumns - 1].substr(0, 3), "96 ") << "the climb out of the tunnel ends in the groggy crouch";
@@ -1213,7 +1211,7 @@ TEST_F(PoseSheetTest, EveryMotionThroughTheCrouchReadsFrameByFrame) {
       texts.emplace_back();
     }
     if (cells.size() > kColumns * kRows / 2 || k + 1 == strips.size()) {
-      Draw(cells, texts, "/tmp/poses/crouch_strips" + std::to_string(sheet++) + ".png");
+      Draw(cells, texts, ShotPath("poses", "crouch_strips" + std::to_string(sheet++) + ".png"));
       for (size_t i = 0; i < cells.size(); ++i) {
         if (cells[i].pose > 0) CheckWhole(cells[i], static_cast<int>(i) / kColumns);
       }
@@ -1235,7 +1233,7 @@ TEST_F(PoseSheetTest, EveryMotionThroughTheCrouchReadsFrameByFrame) {
       texts.push_back(std::to_string(pose) + " / " + std::to_string(kCrouch));
     }
   }
-  Draw(cells, texts, "/tmp/poses/crouch_layered.png");
+  Draw(cells, texts, ShotPath("poses", "crouch_layered.png"));
   for (size_t i = 0; i < cells.size(); ++i) CheckWhole(cells[i], static_cast<int>(i) / kColumns);
 }
 

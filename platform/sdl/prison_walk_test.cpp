@@ -1,9 +1,9 @@
 // The real game on the real SDL backend, walked on foot: the user's character goes from a cell
-// block through the Main Hall to the Exercise Yard and back with the arrow keys, then takes one
-// leg again on a virtual game controller's d-pad. Each exit is picked from the current place's
-// exit zones and steered into frame by frame from where the player stands; each arrival is
-// checked against the zone's destination and arrival point, and the camera must follow the
-// walker across places wider than the stage. Pictures go to /tmp/prison_walk/ for looking at.
+// block through the Main Hall to the Exercise Yard and back with the arrow keys, then takes one leg
+// again on a virtual game controller's d-pad. Each exit is picked from the current place's exit
+// zones and steered into frame by frame from where the player stands; each arrival is checked
+// against the zone's destination and arrival point, and the camera must follow the walker across
+// places wider than the stage. Pictures go to the shots folder's prison_walk/ strip for looking at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -28,7 +28,8 @@
 namespace {
 
 constexpr int kStageW = 600, kStageH = 400;
-const char* const kShotDir = "/tmp/prison_walk";
+// The strip this file's pictures go to.
+const char* const kStrip = "prison_walk";
 
 // Which arrows are held.
 struct Arrows {
@@ -68,8 +69,8 @@ struct PrisonWalkTest : RealGameTest {
   void Shot(const std::string& name) {
     char num[16];
     std::snprintf(num, sizeof num, "%02d_", ++shots_);
-    RealGameTest::Shot(kShotDir, num + name);
-    shotPaths_.push_back(std::string(kShotDir) + "/" + num + name + ".png");
+    RealGameTest::Shot(ShotsFolder(kStrip), num + name);
+    shotPaths_.push_back(ShotPath(kStrip, num + name + ".png"));
   }
   std::string PlaceName(int place) const {
     std::string name = game_->mapName[static_cast<size_t>(place)];
@@ -223,8 +224,9 @@ struct PrisonWalkTest : RealGameTest {
 
 TEST_F(PrisonWalkTest, TheUserWalksFromACellBlockToTheYardAndBackByKeysAndThenByPad) {
   Game& g = *game_;
-  std::filesystem::remove_all(kShotDir);
-  std::filesystem::create_directories(kShotDir);
+  // The strip holds this walk's pictures only, not those of an earlier one.
+  std::filesystem::remove_all(ShotsFolder(kStrip));
+  ShotsFolder(kStrip);
   OpenTitle(2031);
   // A new career gives the user a character; then back to the title to put it in a cell block.
   ClickBox(1);

@@ -1,6 +1,6 @@
 // The real game on the real SDL backend: the user eats a sandwich, drinks a soda, smokes and
 // sweeps a puddle with a broom, each by the gesture command with the object in hand. Each picture
-// goes under /work/wt/shots/props/ for looking at.
+// goes to the shots folder's props/ strip for looking at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -17,7 +17,8 @@
 
 namespace {
 
-const char* const kShotDir = "/work/wt/shots/props";
+// The strip this file's pictures go to.
+const char* const kStrip = "props";
 
 struct PropShotsTest : RealGameTest {
   PropShotsTest() : RealGameTest(900, 600) {}
@@ -64,9 +65,9 @@ TEST_F(PropShotsTest, TheUserEatsDrinksSmokesAndSweeps) {
       TriggerTaunt(g, me);
       ASSERT_GT(g.pTaunt[me], 0) << u.name;
       Run(8);
-      if (k == 0) Shot(kShotDir, "props" + std::to_string(++shot) + "_" + u.name);
+      if (k == 0) Shot(ShotsFolder(kStrip), "props" + std::to_string(++shot) + "_" + u.name);
       Run(14);
-      if (k == 0) Shot(kShotDir, "props" + std::to_string(++shot) + "_" + u.name + "_later");
+      if (k == 0) Shot(ShotsFolder(kStrip), "props" + std::to_string(++shot) + "_" + u.name + "_later");
       RunUntil(20, [&] { return g.pTaunt[me] <= 0; });
     }
     EXPECT_GT(g.pMind[me], mind) << u.name << " lifts the user's morale";
@@ -81,16 +82,16 @@ TEST_F(PropShotsTest, TheUserEatsDrinksSmokesAndSweeps) {
   CreatePool(g, 4, 0.8, g.pX[me] + 60 * g.pDir[me], g.pGround[me]);
   const int pool = g.poolRotor;
   Run(2);
-  Shot(kShotDir, "props" + std::to_string(++shot) + "_puddle");
+  Shot(ShotsFolder(kStrip), "props" + std::to_string(++shot) + "_puddle");
   for (int k = 0; k < 20 && g.poolState[pool] == 1; ++k) {
     ASSERT_TRUE(RunUntil(40, [&] { return g.pTaunt[me] <= 0; }));
     TriggerTaunt(g, me);
     Run(15);
-    if (k == 1) Shot(kShotDir, "props" + std::to_string(++shot) + "_sweeping");
+    if (k == 1) Shot(ShotsFolder(kStrip), "props" + std::to_string(++shot) + "_sweeping");
   }
   EXPECT_EQ(g.poolState[pool], 0) << "the broom swept the puddle away";
   Run(5);
-  Shot(kShotDir, "props" + std::to_string(++shot) + "_swept");
+  Shot(ShotsFolder(kStrip), "props" + std::to_string(++shot) + "_swept");
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 // Reactions, gossip and calls in a real window: an older friend's warning with the friend's
 // mugshot, a matchmaker, gossip about the strongest inmate, and each page pictured into
-// /work/wt/shots/react/ (or /tmp/cellblock_react/) for looking at.
+// the shots folder's react/ strip for looking at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
-#include <sys/stat.h>
 
 #include "animation/animation_step.h"
 #include "conversations/conversations.h"
@@ -17,10 +16,7 @@
 
 namespace {
 
-std::string ShotDir() {
-  struct stat st {};
-  return stat("/work/wt/shots", &st) == 0 ? "/work/wt/shots/react" : "/tmp/cellblock_react";
-}
+std::string ShotDir() { return ShotsFolder("react"); }
 
 struct ReactShotsTest : RealGameTest {
   ReactShotsTest() : RealGameTest(900, 600) {}

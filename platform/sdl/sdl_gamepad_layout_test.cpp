@@ -11,6 +11,7 @@
 #include "players/input/gamepads.h"
 #include "shell/frame.h"
 #include "shell/game.h"
+#include "tools/testing/test_files.h"
 
 namespace {
 
@@ -19,9 +20,8 @@ struct SdlGamepadLayoutTest : ::testing::Test {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    char pattern[] = "/tmp/cellblock_padXXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
+    root_ = MakeScratchFolder("pad");
+    ASSERT_FALSE(root_.empty());
     settings_.stageWidth = 64;
     settings_.stageHeight = 64;
     settings_.prefPath = root_ + "/pref";

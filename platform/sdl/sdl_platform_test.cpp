@@ -20,6 +20,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/keys.h"
 #include "platform/web/local_http_server.h"
+#include "tools/testing/test_files.h"
 
 namespace {
 
@@ -106,9 +107,8 @@ class SdlPlatformTest : public ::testing::Test {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    char pattern[] = "/tmp/cellblock_sdl_test_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
+    root_ = MakeScratchFolder("sdl_test");
+    ASSERT_FALSE(root_.empty());
     std::filesystem::create_directories(root_ + "/data");
     settings_.stageWidth = 200;
     settings_.stageHeight = 200;
@@ -1223,9 +1223,8 @@ void ExpectTextDrawsWholeOffThePixelGrid(const char* videoDriver, const char* re
   setenv("SDL_VIDEODRIVER", videoDriver, 1);
   setenv("SDL_RENDER_DRIVER", renderDriver, 1);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  char pattern[] = "/tmp/cellblock_sdl_text_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string root = scratch.root = pattern;
+  const std::string root = scratch.root = MakeScratchFolder("sdl_text");
+  ASSERT_FALSE(root.empty());
   std::filesystem::create_directories(root + "/data");
   SdlSettings settings;
   settings.stageWidth = 200;

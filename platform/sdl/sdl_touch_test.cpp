@@ -11,6 +11,7 @@
 #include "players/input/input_state.h"
 #include "shell/frame.h"
 #include "shell/game.h"
+#include "tools/testing/test_files.h"
 
 namespace {
 
@@ -21,9 +22,8 @@ class SdlTouchTest : public ::testing::Test {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    char pattern[] = "/tmp/cellblock_sdl_touch_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = pattern;
+    root_ = MakeScratchFolder("sdl_touch");
+    ASSERT_FALSE(root_.empty());
     settings_.stageWidth = 200;
     settings_.stageHeight = 200;
     settings_.prefPath = root_ + "/pref";

@@ -1,6 +1,6 @@
 // The user's status on the real SDL backend: the meter over a scene with its bars, a money
 // message rising, the user's face blinking and frowning, and the key prompts lit by the keys.
-// Pictures go to /tmp/cellblock_status/ for looking at.
+// Pictures go to the shots folder's status/ strip for looking at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -14,11 +14,12 @@
 
 namespace {
 
-const char* const kShotDir = "/tmp/cellblock_status";
+// The strip this file's pictures go to.
+const char* const kStrip = "status";
 
 struct StatusShotsTest : RealGameTest {
   StatusShotsTest() : RealGameTest(900, 600) {}
-  void Shot(const std::string& name) { RealGameTest::Shot(kShotDir, name); }
+  void Shot(const std::string& name) { RealGameTest::Shot(ShotsFolder(kStrip), name); }
 };
 
 TEST_F(StatusShotsTest, TheMeterMoneyFaceAndPromptsOverAScene) {

@@ -1,6 +1,6 @@
 // A fight on the real SDL backend: the user's character punches a computer inmate in front of a
 // warden with the keyboard, the inmate staggers, goes down and gets up again, and the warden who
-// saw it raises the warrant. Pictures go to /tmp/cellblock_strikes/ for looking at.
+// saw it raises the warrant. Pictures go to the shots folder's strikes/ strip for looking at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -12,12 +12,13 @@
 
 namespace {
 
-const char* const kShotDir = "/tmp/cellblock_strikes";
+// The strip this file's pictures go to.
+const char* const kStrip = "strikes";
 constexpr int kCrimeAssault = 9, kCrimeWounding = 11;
 
 struct StrikeShotsTest : RealGameTest {
   StrikeShotsTest() : RealGameTest(900, 600) {}
-  void Shot(const std::string& name) { RealGameTest::Shot(kShotDir, name); }
+  void Shot(const std::string& name) { RealGameTest::Shot(ShotsFolder(kStrip), name); }
   // Runs until the user stands or walks again. A sharp inmate may catch a punch and take the
   // user into a move or a hold, and lets go by its grapple button as a player at its pad would;
   // the warden may step in and hold the user until it breaks free. A user left down on the floor

@@ -11,6 +11,7 @@
 #include "platform/display_list.h"
 #include "platform/headless/game_fixture.h"
 #include "shell/location_table.h"
+#include "tools/testing/test_files.h"
 
 namespace {
 
@@ -219,9 +220,9 @@ void Night(PixelCanvas& c) {
   }
 }
 
-// A look at the pictures: run with --gtest_also_run_disabled_tests to write them to /tmp/placeart.
+// A look at the pictures: run with --gtest_also_run_disabled_tests to write them to the shots
+// folder's placeart/ strip.
 TEST_F(LocationArtTest, DISABLED_WritePictures) {
-  std::filesystem::create_directories("/tmp/placeart");
   PixelCanvas c;
   const AssetEntry& bg = Entry("BGClip");
   // Each place cropped to its width, with its fixtures laid over it where it has any.
@@ -247,7 +248,7 @@ TEST_F(LocationArtTest, DISABLED_WritePictures) {
     for (int y = 0; y < crop.height; ++y)
       for (int x = 0; x < crop.width; ++x)
         crop.pixels[static_cast<size_t>(y) * crop.width + x] = c.pixels[static_cast<size_t>(y) * c.width + x];
-    WritePng("/tmp/placeart/bg" + std::to_string(place) + ".png", crop);
+    WritePng(ShotPath("placeart", "bg" + std::to_string(place) + ".png"), crop);
   }
   // A block as the scene stacks it: background, upper row with its doors, lower row with its doors
   // (cells 1-3 shut, 4-6 open), by day and by night.
@@ -285,7 +286,7 @@ TEST_F(LocationArtTest, DISABLED_WritePictures) {
       }
     }
     if (night) Night(c);
-    WritePng(std::string("/tmp/placeart/scene_block") + (night ? "_night" : "") + ".png", c);
+    WritePng(ShotPath("placeart", std::string("scene_block") + (night ? "_night" : "") + ".png"), c);
   }
   for (const char* name : {"UpperCells", "LowerCells", "CellDoorUpper", "CellDoorLower", "CellEndWallWest",
                            "CellEndWallEast", "ShowerWater", "CageSide", "CageFront", "BasketballNet"}) {
@@ -293,7 +294,7 @@ TEST_F(LocationArtTest, DISABLED_WritePictures) {
     if (i < 0) continue;
     for (int f = 1; f <= cat.entries[i].frames; ++f) {
       PaintAsset(c, cat.entries[i], f, 0.5);
-      WritePng("/tmp/placeart/" + std::string(name) + std::to_string(f) + ".png", c);
+      WritePng(ShotPath("placeart", std::string(name) + std::to_string(f) + ".png"), c);
     }
   }
 }
