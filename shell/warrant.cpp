@@ -3,11 +3,6 @@
 #include "shell/game.h"
 #include "shell/helpers.h"
 
-namespace {
-
-
-}  // namespace
-
 // How grave a crime is when a new one is weighed against the open warrant.
 int RankCrime(Game& g, int crime) {
   switch (crime) {
@@ -23,8 +18,12 @@ int RankCrime(Game& g, int crime) {
 }
 
 // A crime seen or known: by chance it becomes the open warrant when it outranks it.
+// A murder while wanted for the murder of someone else is serial murder; the same body seen again,
+// by this witness or another, is still the one killing.
 void RiskArrest(Game& g, int crime, int variable, int chance) {
-  if (crime == kCrimeMurder && g.gamWarrant == kCrimeMurder) crime = kCrimeSerialMurder;
+  if (crime == kCrimeMurder && g.gamWarrant == kCrimeMurder && variable != g.gamWarrantVariable) {
+    crime = kCrimeSerialMurder;
+  }
   if (Rnd(g, 0, chance) != 0) return;
   const int rank = RankCrime(g, crime);
   if (rank > RankCrime(g, g.gamWarrant)) {

@@ -51,6 +51,20 @@ TEST_F(WarrantTest, OnlyAGraverCrimeReplacesTheOpenWarrant) {
   }
 }
 
+// Every witness of a body raises murder on every frame it lies there: only another victim makes
+// the killing a series.
+TEST_F(WarrantTest, OnlyASecondVictimMakesMurderSerial) {
+  Wanted(0);
+  for (int sighting = 0; sighting < 5; ++sighting) RiskArrest(g, 13, 5, 0);
+  EXPECT_EQ(g.gamWarrant, 13) << "one killing seen again stays murder";
+  EXPECT_EQ(g.gamWarrantVariable, 5);
+  RiskArrest(g, 13, 6, 0);
+  EXPECT_EQ(g.gamWarrant, 14);
+  EXPECT_EQ(g.gamWarrantVariable, 6);
+  RiskArrest(g, 13, 5, 0);
+  EXPECT_EQ(g.gamWarrant, 14) << "serial murder stands";
+}
+
 TEST_F(WarrantTest, RanksFollowTheTable) {
   struct Case { int crime, rank; } cases[] = {{0, 0}, {1, 1}, {9, 9}, {14, 14}, {15, 11}, {16, 5}, {17, 3}, {19, 3}};
   for (const Case& c : cases) EXPECT_EQ(RankCrime(g, c.crime), c.rank) << c.crime;
