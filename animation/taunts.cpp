@@ -53,16 +53,17 @@ void TriggerTaunt(Game& g, int p) {
   if (a == 0 || a == 10 || (a == 96 && g.pDT[p] <= 0)) {
     const int vend = VendingVicinity(g, p);
     const int prayer = PrayerViable(g, p);
+    // Every rule that applies starts its code in turn, so the last of them stands: at a vending
+    // machine the money in hand is pocketed, the shovel digs and the gang's own prayer wins.
     if (vend > 0) {
       FaceTarget(g, p, g.iX[vend]);
       ChangeAnim(g, p, 139);
-    } else if ((type == kWeapBagOfCoins || type == kWeapCash) && (g.pControl[p] > 0 || Rnd(g, 0, 10) == 0)) {
-      ChangeAnim(g, p, 133);
-    } else if (g.pControl[p] == 1 && type == kWeapShovel) {
-      ChangeAnim(g, p, 110);
-    } else if ((held == 0 || g.weapTaunt[type] == 0) && prayer > 0) {
-      ChangeAnim(g, p, 105 + prayer);
     }
+    if ((type == kWeapBagOfCoins || type == kWeapCash) && (g.pControl[p] > 0 || Rnd(g, 0, 10) == 0)) {
+      ChangeAnim(g, p, kAnimCountMoney);
+    }
+    if (g.pControl[p] == 1 && type == kWeapShovel) ChangeAnim(g, p, kAnimDig);
+    if ((held == 0 || g.weapTaunt[type] == 0) && prayer > 0) ChangeAnim(g, p, 105 + prayer);
   }
   if (TauntViable(g, p) > 0 && g.pTaunt[p] <= 2) {
     g.pTaunt[p] = 30;

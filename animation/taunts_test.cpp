@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "animation/animation_test_fixture.h"
+#include "objects/object_tables.h"
 #include "shell/location_tables.h"
 
 namespace {
@@ -70,6 +71,36 @@ TEST_F(TauntTest, TheGestureCommandDependsOnPlaceAndHand) {
     if (c.pose == -1) { EXPECT_TRUE(PoolPose(g.pTauntFrame[1])) << g.pTauntFrame[1]; }
     if (c.pose >= 0) { EXPECT_EQ(g.pTauntFrame[1], c.pose); }
     if (c.kind == kWeapGuitar) { EXPECT_EQ(g.weapWear[1], 1); }
+  }
+}
+
+// At a vending machine every rule that applies starts its code in turn and the last one stands.
+TEST_F(TauntTest, AtAVendingMachineTheLastRuleThatAppliesStands) {
+  struct Case {
+    const char* what;
+    int control, gang, kind, anim_after;
+  };
+  const Case cases[] = {
+      {"empty-handed: buys", 1, 0, 0, 139},
+      {"a gang-1 player with empty hands prays", 1, 1, 0, 108},
+      {"a human holding cash pockets it", 1, 0, kWeapCash, 133},
+      {"a button player with a shovel digs", 1, 0, kWeapShovel, 110},
+      {"a computer player with a shovel buys", 0, 0, kWeapShovel, 139},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    PlaceItem(1, kItemVendingMachine, 440, 300, 0);
+    g.pControl[1] = c.control;
+    g.charGang[g.pChar[1]] = c.gang;
+    g.pDir[1] = -1;
+    g.pAnim[1] = 0;
+    g.pTaunt[1] = 0;
+    if (c.kind > 0) Hold(1, c.kind);
+    TriggerTaunt(g, 1);
+    EXPECT_EQ(g.pAnim[1], c.anim_after);
+    EXPECT_EQ(g.pDir[1], 1) << "faces the machine";
+    EXPECT_EQ(g.pTaunt[1], 0) << "no taunt pose follows";
   }
 }
 
