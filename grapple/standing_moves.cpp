@@ -73,13 +73,18 @@ void GrappleAttempt(Game& g, int G) {
       FindImpacts(g, G, 1, 85, LimbHeight(g, G, kRightForearm) + 20, 0, 0);
     }
     const int v = ScenePlayer(g, g.pGrappling[G]);
-    if (g.pAnim[G] == kAttempt && v > 0 && (tick > 105 || g.pRunUp[v] > 0)) {
+    // Two lunges meeting start a test of strength, but a victim running in is tied up instead,
+    // in this same frame, as any grab of a running victim is.
+    const bool collided = g.pAnim[G] == kTestOfStrength;
+    const bool locks = g.pAnim[G] == kAttempt ? tick > 105 || (v > 0 && g.pRunUp[v] > 0) : collided && v > 0 && g.pRunUp[v] > 0;
+    if (locks && v > 0) {
       int code = kTieUp;
       const bool stranger = g.pAcknowledge[G][v] < 2 && g.pAnger[G] != v;
       if (g.charRelationship[CharOf(g, G)][CharOf(g, v)] > 0 && stranger) code = Rnd(g, 203, 204);
       if (g.pMental[G] > 0 && Rnd(g, 0, 1) == 0) code = Rnd(g, 203, 204);
       ChangeAnim(g, G, code);
-      ChangeAnim(g, v, kAnimHeld);
+      if (collided) g.pOldAnim[G] = kAttempt;  // the test never started: the lock follows the grab
+      if (g.pAnim[v] != kAnimHeld) ChangeAnim(g, v, kAnimHeld);
     }
     if (g.pAnim[G] == kAttempt && tick >= 107) Pose(g, G, 1, 3);
     if (g.pAnim[G] == kAttempt && tick == 111) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "grapple/grapple_test_fixture.h"
@@ -67,6 +68,37 @@ TEST_F(StandingMovesTest, AFriendsFirstGrabIsAHugAndAVictimRunningAtTheGrapplerL
   EXPECT_TRUE(g.pAnim[1] == 203 || g.pAnim[1] == 204) << g.pAnim[1];
   EXPECT_EQ(g.pGrappling[1], 2);
   EXPECT_EQ(g.pGrappler[2], 1);
+}
+
+// Two lunges meeting lock hands in a test of strength, unless the one reached is running in:
+// then the pair is tied up in the same frame.
+TEST_F(StandingMovesTest, LungesMeetingTestStrengthUnlessTheVictimRunsIn) {
+  for (const int runUp : {0, 2}) {
+    SCOPED_TRACE(runUp);
+    std::destroy_at(game.get());
+    std::construct_at(game.get(), platform);
+    SetUp();
+    g.pAnger[1] = 2;
+    g.pDir[2] = -1;
+    ChangeAnim(g, 1, 200);
+    g.pAnimTim[1] = 101;
+    g.pSting[1] = 1;
+    ChangeAnim(g, 2, 200);
+    g.pAnimTim[2] = 101;
+    g.pAnimFrame[2] = 32;
+    g.pRunUp[2] = runUp;
+    ManageAnimations(g, 1);
+    EXPECT_EQ(g.pGrappling[1], 2);
+    EXPECT_EQ(g.pAnim[2], -1);
+    if (runUp == 0) {
+      EXPECT_EQ(g.pAnim[1], 361);
+      EXPECT_EQ(g.pOldAnim[1], 200);
+    } else {
+      // The tie-up ran its first frame at once and took the running victim into a move.
+      EXPECT_NE(g.pAnim[1], 361);
+      EXPECT_EQ(g.pOldAnim[1], 201);
+    }
+  }
 }
 
 TEST_F(StandingMovesTest, TheTieUpWalksThroughItsFourStepsByTheWalkTimer) {
