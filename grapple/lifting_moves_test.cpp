@@ -928,6 +928,25 @@ TEST_F(SingleThrowsTest, TheRollUpAndTheCrossbodyTellBothPartnersHowTheyComeOutO
   }
 }
 
+// A victim running into the hammer is hurled at once: the frame keeps its own tick's pose and
+// takes nothing else of that tick, neither its bends nor its swing.
+TEST_F(SingleThrowsTest, TheBurningHammerHurlsARunningVictimWithoutReplayingItsTick) {
+  for (int tick : {10, 19}) {
+    SCOPED_TRACE(tick);
+    Reset();
+    Pair(362, tick);
+    g.pRunUp[2] = 1;
+    for (int p = 1; p <= 2; ++p) g.pLimbOffsetA[p].fill(0);
+    const int swings = platform.soundsPlayed(g.sSwing);
+    Frame();
+    EXPECT_EQ(g.pAnimTim[1], 21);
+    EXPECT_EQ(g.pAnimFrame[1], 164);
+    EXPECT_EQ(platform.soundsPlayed(g.sSwing), swings);
+    EXPECT_DOUBLE_EQ(g.pLimbOffsetA[1][9], 0) << "the held phase's bend of the forearm";
+    EXPECT_DOUBLE_EQ(g.pLimbOffsetA[1][11], 0);
+  }
+}
+
 TEST_F(SingleThrowsTest, TheBurningHammerLetsGoAt29AndTheGrapplerLiesBackUntil33) {
   Pair(362, 24);
   for (int tick = 24; tick < 29; ++tick) Frame();

@@ -68,6 +68,10 @@ constexpr Event kHammerEvents[] = {
     {kAnyCode, 30, 30, kBounce, 5, 0},
 };
 constexpr MoveRows kHammerRows{kHammerPhases, kHammerLayers, kHammerBends, kHammerMotions, kHammerEvents};
+// A victim running in is hurled at once: the frame's pose, placement and lift are those of its
+// tick, the rest that of the hurl.
+constexpr MoveRows kHammerRunInPoses{kHammerPhases, {}, {}, kHammerMotions, {}};
+constexpr MoveRows kHammerRunInRest{{}, kHammerLayers, kHammerBends, {}, kHammerEvents};
 
 // The jump: both spring up together and come down with the victim's face on the grappler's.
 constexpr Phase kFacebusterPhases[] = {
@@ -239,10 +243,12 @@ void BurningHammer(Game& g, int G, int V) {
   if (g.pAnim[G] != kBurningHammer) return;
   HoldFeet(g, G, V, true);
   const int tick = g.pAnimTim[G];
-  if (!PlayRows(g, G, V, kBurningHammer, kHammerRows)) return;
   if (tick >= 7 && tick < kHurled && RunningIn(g, V)) {
+    if (!PlayRows(g, G, V, kBurningHammer, kHammerRunInPoses)) return;
     g.pAnimTim[G] = kHurled;
-    if (!PlayRows(g, G, V, kBurningHammer, kHammerRows)) return;
+    if (!PlayRows(g, G, V, kBurningHammer, kHammerRunInRest)) return;
+  } else if (!PlayRows(g, G, V, kBurningHammer, kHammerRows)) {
+    return;
   }
   // Hurled back over the grappler's head, the victim falls on behind it.
   if (tick == 29) ReleaseVictim(g, G, V, {1, -1, kAlongGFacing, -50, kFallingOnBack, 5});
