@@ -24,6 +24,7 @@ namespace {
 constexpr int kLeadIn = -10;       // the page timer at the start of every page
 constexpr int kPageEnd = 100;      // the last frame a page's lines show
 constexpr int kSkip = 50;          // frames one skip adds
+constexpr int kHalfPage = 50;      // the mark some once-only effects of a page wait for
 constexpr int kClickGuard = 25;    // frames the first line cannot be clicked away
 constexpr int kChoiceOpens = 10;   // frames of text before a choice takes answers
 constexpr int kChoiceHold = 15;    // frames a chosen option stays up
@@ -227,32 +228,46 @@ int ClickSkips(Game& g) {
   return n;
 }
 
-// Skipping: each input adds half a page. Only one page may turn in a frame, so the page's
-// once-only effects always get their frame.
+// Skipping: each input adds half a page. A page turns by a skip only once its script has run on
+// a frame past the half-page mark, so however many inputs come in its first frames, the page's
+// once-only effects (those that wait for the mark too) always get their frame.
 void Skip(Game& g) {
   if (g.promoTim <= 0 || g.keytim != 0) return;
   int n = (g.cExit > 0 || g.cAccess > 0) ? 1 : 0;
   n += ClickSkips(g);
   if (n == 0) return;
-  g.promoTim = std::min(g.promoTim + kSkip * n, kPageEnd + 1);
+  const int limit = g.promoTim > kHalfPage ? kPageEnd + 1 : kPageEnd;
+  g.promoTim = std::min(g.promoTim + kSkip * n, limit);
   g.keytim = 5;
 }
 
-void Answer(Game& g, int verdict, const Sound& sound, bool restart) {
-  g.negVerdict = verdict;
-  ProduceSound(g, sound, 0, 0, 1);
-  if (restart) g.promoTim = 1;
-}
+// The answer a frame's inputs give: a later input overrides an earlier one, and the answer is
+// given once, with the sound of the input that stands.
+struct PendingAnswer {
+  int verdict = 0;
+  const Sound* sound = nullptr;
+  bool restart = false;
+  void Take(int v, const Sound& s, bool restartTimer) {
+    verdict = v;
+    sound = &s;
+    restart = restart || restartTimer;
+  }
+};
 
-// Reads the answer of a choice: mouse, pad, a mental break, then Exit, a later one winning.
+// Reads the answer of a choice: mouse, pad, a mental break, then Exit, a later one winning. On a
+// pad B is "back" here as everywhere: it says no, as Exit does; the confirming buttons take the
+// highlighted line.
 void TakeAnswer(Game& g) {
+  PendingAnswer answer;
   const double centreX = g.screenWidth / 2.0;
   if (g.cClick > 0 && std::abs(g.cPointerX - centreX) <= 200 * g.resX) {
     const double upper = g.promoY - 16 * g.resY, lower = g.promoY + 16 * g.resY;
-    if (std::abs(g.cPointerY - upper) <= 23 * g.resY) Answer(g, 1, g.sBrowse, true);
-    if (std::abs(g.cPointerY - lower) <= 23 * g.resY) Answer(g, -1, g.sBrowse, true);
+    // Where the two lines' bands overlap the lower line answers.
+    if (std::abs(g.cPointerY - lower) <= 23 * g.resY) answer.Take(-1, g.sBrowse, true);
+    else if (std::abs(g.cPointerY - upper) <= 23 * g.resY) answer.Take(1, g.sBrowse, true);
   }
   const int answering = ScenePlayer(g, g.promoFoc);
+  bool padBack = false;
   if (GamepadInUse(g)) {
     const int port = answering > 0 && g.pGamepad[answering] > 0 ? g.pGamepad[answering] : 1;
     const int safePort = std::clamp(port, 0, 4);
@@ -264,13 +279,18 @@ void TakeAnswer(Game& g) {
       g.foc = 2;
       ProduceSound(g, g.sClick, 0, 0, 1);
     }
-    if (ButtonPressed(g, 1)) Answer(g, g.foc == 2 ? -1 : 1, g.sBrowse, false);
+    padBack = g.padButtonX[1] > 0;
+    if (!padBack && ButtonPressed(g, 1)) answer.Take(g.foc == 2 ? -1 : 1, g.sBrowse, false);
   }
   if (answering > 0 && g.pMental[answering] > 0) {
     g.foc = 2;
-    Answer(g, -1, g.sBrowse, false);
+    answer.Take(-1, g.sBrowse, false);
   }
-  if (g.cExit > 0) Answer(g, -1, g.sBack, true);
+  if (g.cExit > 0 || padBack) answer.Take(-1, g.sBack, true);
+  if (answer.verdict == 0) return;
+  g.negVerdict = answer.verdict;
+  ProduceSound(g, *answer.sound, 0, 0, 1);
+  if (answer.restart) g.promoTim = 1;
 }
 
 // Shows the two options, greying the one not chosen, and moves on once an answer has stood.

@@ -87,7 +87,10 @@ TEST_F(ConversationTest, SkipsAddHalfAPageButNeverTurnMoreThanOne) {
       {"a click counts once the line has been up", 1, 30, 0, -1, 0, 0, 80, 1},
       {"on a later page a click counts at once", 2, 1, 0, -1, 0, 0, 51, 2},
       {"the debounce holds a skip back", 1, 30, 3, 0, 1, 0, 30, 1},
-      {"three inputs turn one page only", 1, 30, 0, -1, 1, 1, -10, 2},
+      {"three inputs turn one page only", 1, 60, 0, -1, 1, 1, -10, 2},
+      {"two inputs on a first text frame leave the page up", 2, 1, 0, -1, 1, 0, 100, 2},
+      {"three inputs before the half-page mark leave it up", 1, 50, 0, -1, 1, 1, 100, 1},
+      {"past the mark two inputs turn it", 1, 51, 0, -1, 1, 0, -10, 2},
   };
   for (const Case& c : cases) {
     TriggerPromo(g, 2, 1, kBadCompany);
@@ -104,24 +107,32 @@ TEST_F(ConversationTest, SkipsAddHalfAPageButNeverTurnMoreThanOne) {
   }
 }
 
+// Each frame's inputs give one answer, the last that applies, with one sound.
 TEST_F(ConversationTest, TheChoiceTakesItsAnswerFromEachInput) {
   struct Case {
     const char* what;
     int pointerY;  // design units of the bubble, 0 no click
-    int exit, mental, pad, padDown;
+    int exit, mental, pad, padDown, padB;
     int expect;
+    const char* sound;
   };
   const Case cases[] = {
-      {"a click on the upper line says yes", 355 - 16, 0, 0, 0, 0, 1},
-      {"a click on the lower line says no", 355 + 16, 0, 0, 0, 0, -1},
-      {"where the lines' bands overlap the lower wins", 355 + 5, 0, 0, 0, 0, -1},
-      {"exit says no", 0, 1, 0, 0, 0, -1},
-      {"a mental break says no", 0, 0, 1, 0, 0, -1},
-      {"the pad's cursor on the lower line says no", 0, 0, 0, 1, 1, -1},
-      {"the pad confirms the upper line by default", 0, 0, 0, 1, 0, 1},
+      {"a click on the upper line says yes", 355 - 16, 0, 0, 0, 0, 0, 1, "BrowseSound"},
+      {"a click on the lower line says no", 355 + 16, 0, 0, 0, 0, 0, -1, "BrowseSound"},
+      {"where the lines' bands overlap the lower wins, once", 355 + 5, 0, 0, 0, 0, 0, -1, "BrowseSound"},
+      {"the overlap's upper edge answers once too", 355 - 6, 0, 0, 0, 0, 0, -1, "BrowseSound"},
+      {"exit says no", 0, 1, 0, 0, 0, 0, -1, "BackSound"},
+      {"a mental break says no", 0, 0, 1, 0, 0, 0, -1, "BrowseSound"},
+      {"the pad's cursor on the lower line says no", 0, 0, 0, 1, 1, 0, -1, "BrowseSound"},
+      {"the pad confirms the upper line by default", 0, 0, 0, 1, 0, 0, 1, "BrowseSound"},
+      {"the pad's B says no on the upper line", 0, 0, 0, 0, 0, 1, -1, "BackSound"},
+      {"the pad's B overrides its A", 0, 0, 0, 1, 0, 1, -1, "BackSound"},
+      {"a click then exit: exit stands", 355 - 16, 1, 0, 0, 0, 0, -1, "BackSound"},
   };
+  g.sBack = "BackSound";
   for (const Case& c : cases) {
-    g.optGamepad = c.pad ? 1 : -1;
+    SCOPED_TRACE(c.what);
+    g.optGamepad = c.pad || c.padB ? 1 : -1;
     ReachChoice();
     g.pMental[1] = c.mental;
     g.cExit = c.exit;
@@ -132,10 +143,14 @@ TEST_F(ConversationTest, TheChoiceTakesItsAnswerFromEachInput) {
     }
     g.padDown[1] = c.padDown;
     g.padButtonA[1] = c.pad;
+    g.padButtonX[1] = c.padB;
+    const int before = platform.soundsPlayed("BrowseSound") + platform.soundsPlayed("BackSound");
     ManagePromos(g);
-    EXPECT_EQ(g.negVerdict, c.expect) << c.what;
+    EXPECT_EQ(g.negVerdict, c.expect);
+    EXPECT_EQ(platform.soundsPlayed("BrowseSound") + platform.soundsPlayed("BackSound"), before + 1);
+    EXPECT_EQ(platform.sounds.back().first, c.sound);
     g.cExit = g.cClick = g.pMental[1] = 0;
-    g.padDown[1] = g.padButtonA[1] = 0;
+    g.padDown[1] = g.padButtonA[1] = g.padButtonX[1] = 0;
     g.matchPromo = 0;
   }
 }

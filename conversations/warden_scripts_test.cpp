@@ -118,6 +118,25 @@ TEST_F(WardenTalkTest, EachConversationEndsWithItsOutcome) {
   }
 }
 
+// Exit and a click together on the reply's first text frame: the bribe is still paid and the
+// charge still cleared before the conversation moves on.
+TEST_F(WardenTalkTest, AnAcceptedBribeIsPaidHoweverFastItIsSkipped) {
+  g.gamWarrant = 9;
+  TriggerPromo(g, 2, 1, kBribe);
+  for (int f = 0; f < 3000 && g.matchPromo != 0; ++f) {
+    if (g.negStage == 1 && g.negVerdict == 0 && g.promoTim > 10) g.negVerdict = 1;
+    const bool firstText = g.negStage == 2 && g.promoTim == 0;
+    g.cExit = firstText ? 1 : 0;
+    g.cClick = firstText ? -1 : 0;
+    g.keytim = 0;
+    ManagePromos(g);
+  }
+  ASSERT_EQ(g.matchPromo, 0);
+  EXPECT_EQ(g.gamWarrant, 0);
+  EXPECT_GT(g.negPayOff, 0);
+  EXPECT_EQ(g.gamBank, 500 - g.negPayOff);
+}
+
 TEST_F(WardenTalkTest, LettingOffCalmsTheWardensAndKeepsTheWarrantsObject) {
   for (int promo : {kBribe, kWarning}) {
     SCOPED_TRACE(promo);
