@@ -95,9 +95,13 @@ TEST_F(ConversationFrames, APageStandingStillAllocatesNothing) {
   g.missionTarget = inmate;
   g.missionDeadline = 22;
   g.missionContext = 1;
+  g.gamMission = kMissionKill;
+  g.missionClient = warden;
+  g.missionProp = kWeapMobilePhone;
   // A phone in the user's hand, for the call.
-  CreateWeapon(g, kWeapMobilePhone, 0, g.pX[user], g.pY[user], g.pGround[user], 1);
-  SnatchWeapon(g, user, 0, g.no_weaps);
+  const int phone = CreateWeapon(g, kWeapMobilePhone, 0, g.pX[user], g.pY[user], g.pGround[user], 1);
+  ASSERT_GT(phone, 0);
+  SnatchWeapon(g, user, 0, phone);
   const Kind kinds[] = {
       {"a warden's bribe", 331, Voice::Warden, {{0, 1}, {0, 2}, {1, 1}, {2, 1}}},
       {"an inmate selling painkillers", 141, Voice::Inmate, {{0, 1}, {0, 2}, {1, 1}, {2, 1}}},
@@ -105,6 +109,9 @@ TEST_F(ConversationFrames, APageStandingStillAllocatesNothing) {
       {"a wanted notice", 1, Voice::None, {{0, 1}}},
       {"a lesson", 601, Voice::Inmate, {{0, 1}, {0, 2}}},
       {"a briefing to kill", 500 + kMissionKill, Voice::Inmate, {{0, 1}, {0, 2}, {0, 3}}},
+      {"a reminder naming the target", kMissionReminderPromo, Voice::Inmate, {{0, 1}}},
+      {"a message from the client", kFoundPromo, Voice::Inmate, {{0, 1}, {0, 2}}},
+      {"a briefing to deliver", 500 + kMissionDeliverWeaponType, Voice::Inmate, {{0, 2}}},
   };
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.name);

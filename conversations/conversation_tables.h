@@ -24,6 +24,8 @@ struct ConversationTables {
   std::array<int, 4> promoActor{};  // [1] addressee, [2] speaker, [3] third party's slot; 0 absent
   std::array<int, 4> promoChar{};   // the roster characters of the three roles
   std::array<std::string, 4> promoName{};  // how each party is named in the lines
+  // A mission conversation's client and target as its lines name them, drawn once as it starts.
+  std::string promoClientName, promoTargetName;
   int promoGesture = 0;   // the conversation's current random gesture, 0 none
   int promoVariable = 0;  // a value the conversation chose for itself
   int promoDelay = 0;     // frames of quiet after a conversation starts in a scene

@@ -6,6 +6,7 @@
 
 #include "career/missions.h"
 #include "characters/relationships.h"
+#include "conversations/mission_scripts.h"
 #include "conversations/speech.h"
 #include "objects/held_objects.h"
 #include "players/input/commands.h"
@@ -398,6 +399,7 @@ void TriggerPromo(Game& g, int slot, int other, int promo) {
   if (promo == kMissionOfferPromo) AssignMission(g, slot);
   if (promo == kMissionOfferPromo && g.gamMission > 0) g.matchPromo = kMissionOfferPromo + g.gamMission;
   FillActors(g, slot, other, g.matchPromo);
+  NameMissionParties(g);
   ChoosePhoneTopic(g);
   if (promo >= 1 && promo <= kLastAnnouncement) HaltForAnnouncement(g);
 }

@@ -65,13 +65,11 @@ std::string_view GangName(const Game& g, int c) {
   const int gang = g.charGang[Chr(c)];
   return gang >= 1 && gang <= kMaxGang ? std::string_view(g.textGang[gang]) : "the gang";
 }
-// A target as a briefing describes it: the plain name in quotes, a warden's by office, which
-// `held` keeps for as long as the line is needed.
-TextLine Described(Game& g, int c, std::string& held) {
-  c = Chr(c);
+// The target as a briefing describes it: the plain name in quotes, a warden's by office.
+TextLine Described(const Game& g) {
+  const int c = Chr(g.missionTarget);
   if (g.charRole[c] != kRoleWarden) return TextLine("'", g.charName[c], "'");
-  held = GetPromoName(g, 0, c);
-  return held;
+  return g.promoTargetName;
 }
 // Where the target is to be found; `cell` keeps the cell number for as long as the line is needed.
 TextLine Whereabouts(const Game& g, int c, std::string& cell) {
@@ -169,13 +167,14 @@ void Briefing(Game& g) {
   const int kind = g.matchPromo - 500;
   const int target = g.missionTarget;
   const int lastPage = (kind >= kMissionPlaceWeapon && kind <= kMissionFetchWeaponType) || kind == kMissionTunnel ? 2 : 3;
-  std::string held, cell;  // what a warden's title or a cell number in this frame's lines is read from
+  std::string cell;  // what a cell number in this frame's lines is read from
   LeadIn(g);
   if (OnPage(g, 0, 1)) OfferOpening(g);
   const bool p2 = OnPage(g, 0, 2), p3 = OnPage(g, 0, 3);
   if ((kind == kMissionKill || kind == kMissionFind || kind == kMissionKnockDown || kind == kMissionDeliverWeapon ||
        kind == kMissionDeliverWeaponType) &&
-      g.negStage == 0 && g.promoPage == 2 && g.promoTim == 1) {
+      g.negStage == 0 && g.promoPage == 2 && g.promoTim == 0) {
+    // On the lead-in's last frame, which no skip passes over: the target's face always shows.
     DisplayPhoto(g, Chr(target));
   }
   switch (kind) {
@@ -210,7 +209,7 @@ void Briefing(Game& g) {
       if (p3) Line(g, kHostile, -4, {"Calm it to ", Percent(target), " by tomorrow."}, "Consider yourself warned.");
       break;
     case kMissionKill:
-      if (p2) Line(g, kHostile, -5, {"I want ", Described(g, target, held), " dead."}, Whereabouts(g, target, cell));
+      if (p2) Line(g, kHostile, -5, {"I want ", Described(g), " dead."}, Whereabouts(g, target, cell));
       if (p3) {
         if (g.missionContext == kCtxLawyer || g.missionContext == kCtxWarden) {
           Line(g, kHostile, -8, "Do it by tomorrow", "and your sentence gets shorter.");
@@ -220,14 +219,14 @@ void Briefing(Game& g) {
       }
       break;
     case kMissionFind:
-      if (p2) Line(g, kFriendly, 0, {"Find ", Described(g, target, held), " for me."}, Whereabouts(g, target, cell));
+      if (p2) Line(g, kFriendly, 0, {"Find ", Described(g), " for me."}, Whereabouts(g, target, cell));
       if (p3) TargetDeadline(g, kFriendly, -8, "I'll make it worth your while.");
       break;
     case kMissionDeliverWeapon:
     case kMissionDeliverWeaponType: {
       const std::string name = kind == kMissionDeliverWeapon ? StockWeaponName(g, g.missionProp) : WeaponName(g, g.missionProp);
       const TextLine what = kind == kMissionDeliverWeapon ? TextLine("this ", name) : TextLine("a ", name);
-      if (p2) Line(g, kFriendly, -12, {"Get ", what, " to"}, {GetPromoName(g, 0, Chr(target)), " by tomorrow."});
+      if (p2) Line(g, kFriendly, -12, {"Get ", what, " to"}, {g.promoTargetName, " by tomorrow."});
       if (p3) Line(g, kFriendly, 0, {HeOf(g, target) == "she" ? "She's in the " : "He's in the ", PlaceName(g, g.charHome[Chr(target)]), "."});
       break;
     }
@@ -262,7 +261,7 @@ void Briefing(Game& g) {
       if (p2) Line(g, kFriendly, -12, "Dig me a tunnel in the", {PlaceName(g, target), ". By tomorrow."});
       break;
     case kMissionKnockDown:
-      if (p2) Line(g, kHostile, 0, {"Put ", Described(g, target, held), " on the floor."}, Whereabouts(g, target, cell));
+      if (p2) Line(g, kHostile, 0, {"Put ", Described(g), " on the floor."}, Whereabouts(g, target, cell));
       if (p3) {
         if (g.missionContext == kCtxLawyer) {
           Line(g, kHostile, -5, "Do it by tomorrow.", "It'll help the case. Somehow.");
@@ -330,8 +329,8 @@ void FightChallenge(Game& g) {
 // ---------------------------------------------------------------- hand-overs
 
 // Who sent the user, as the user tells the target.
-std::string Sender(Game& g) {
-  return g.missionClient > 0 ? GetPromoName(g, g.promoChar[2], Chr(g.missionClient)) : std::string("a friend");
+TextLine Sender(const Game& g) {
+  return g.missionClient > 0 ? TextLine(g.promoClientName) : TextLine("a friend");
 }
 
 void Found(Game& g) {
@@ -378,7 +377,7 @@ void Delivered(Game& g) {
   }
   if (OnPage(g, 0, 2)) {
     Say(g, target, user, kFriendly, 0, {"Cheers, ", g.promoName[1], "."},
-        g.missionClient > 0 ? TextLine{"Thank ", GetPromoName(g, g.promoChar[2], Chr(g.missionClient)), " for me."} : TextLine("Just what I needed."));
+        g.missionClient > 0 ? TextLine{"Thank ", g.promoClientName, " for me."} : TextLine("Just what I needed."));
     if (AtFifty(g) && Once(g)) ChangeRelationship(g, g.promoChar[2], g.gamChar, kFriend);
     const int slot = byType ? g.promoVariable : FindWeapon(g, g.missionProp);
     Receive(g, target, byType ? g.missionProp : 0, slot);
@@ -436,12 +435,12 @@ void ReminderTask(Game& g) {
     case kMissionRaiseIntelligence: task({"Intelligence to ", Percent(t)}); break;
     case kMissionRaiseAgility: task({"Agility to ", Percent(t)}); break;
     case kMissionLowerReputation: task({"Reputation down to ", Percent(t)}); break;
-    case kMissionKill: task({"Kill ", GetPromoName(g, 0, Chr(t))}); break;
-    case kMissionFind: task({"Find ", GetPromoName(g, 0, Chr(t))}); break;
-    case kMissionKnockDown: task({"Beat up ", GetPromoName(g, 0, Chr(t))}); break;
-    case kMissionFight: task({"Beat ", GetPromoName(g, 0, Chr(t))}); break;
-    case kMissionDeliverWeapon: task({"That ", StockWeaponName(g, g.missionProp), " to ", GetPromoName(g, 0, Chr(t))}); break;
-    case kMissionDeliverWeaponType: task({"A ", WeaponName(g, g.missionProp), " to ", GetPromoName(g, 0, Chr(t))}); break;
+    case kMissionKill: task({"Kill ", g.promoTargetName}); break;
+    case kMissionFind: task({"Find ", g.promoTargetName}); break;
+    case kMissionKnockDown: task({"Beat up ", g.promoTargetName}); break;
+    case kMissionFight: task({"Beat ", g.promoTargetName}); break;
+    case kMissionDeliverWeapon: task({"That ", StockWeaponName(g, g.missionProp), " to ", g.promoTargetName}); break;
+    case kMissionDeliverWeaponType: task({"A ", WeaponName(g, g.missionProp), " to ", g.promoTargetName}); break;
     case kMissionPlaceWeapon: task({"That ", StockWeaponName(g, g.missionProp), " to ", Destination(g, t, cell)}); break;
     case kMissionMoveItem: task({"That ", StockItemName(g, g.missionProp), " to ", Destination(g, t, cell)}); break;
     case kMissionFetchWeaponType: task({"Bring me a ", WeaponName(g, g.missionProp)}); break;
@@ -675,6 +674,21 @@ void Result(Game& g) {
 }
 
 }  // namespace
+
+void NameMissionParties(Game& g) {
+  g.promoClientName.clear();
+  g.promoTargetName.clear();
+  const int promo = g.matchPromo;
+  // The hand-overs tell the target who sent the user, as the target names the client.
+  if (promo >= kFoundPromo && promo <= kDeliveredTypePromo && g.missionClient > 0) {
+    g.promoClientName = GetPromoName(g, g.promoChar[2], Chr(g.missionClient));
+  }
+  // Briefings and the reminder of a job on a character name it by its full name or office.
+  const int kind = promo == kMissionReminderPromo ? g.gamMission : promo > 500 && promo < kFightChallengePromo ? promo - 500 : 0;
+  const bool onSomeone = (kind >= kMissionKill && kind <= kMissionDeliverWeaponType) || kind == kMissionKnockDown ||
+                         kind == kMissionFight;
+  if (onSomeone && g.missionTarget > 0) g.promoTargetName = GetPromoName(g, 0, Chr(g.missionTarget));
+}
 
 PromoScript MissionScriptFor(int promo) {
   if (promo > 500 && promo < kFightChallengePromo) return Briefing;

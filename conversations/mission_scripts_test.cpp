@@ -171,6 +171,35 @@ TEST_F(MissionTalkTest, EveryBriefingNamesItsJob) {
   EXPECT_EQ(reminder, "Savings up to $600 by 9:00.");
 }
 
+// The target names the client who sent the user one way for the whole conversation: its lines
+// stand still while a page is up.
+TEST_F(MissionTalkTest, AHandOverNamesTheClientOnceForTheWholeConversation) {
+  g.charName[5] = "Dee Stroud";
+  for (int promo : {kFoundPromo, kDeliveredPromo, kDeliveredTypePromo}) {
+    for (int seed = 1; seed <= 6; ++seed) {
+      SCOPED_TRACE(std::to_string(promo) + " seed " + std::to_string(seed));
+      g.rng.Seed(seed);
+      g.gamMission = promo == kFoundPromo ? kMissionFind : promo == kDeliveredPromo ? kMissionDeliverWeapon : kMissionDeliverWeaponType;
+      g.missionClient = 5;
+      g.missionTarget = 2;
+      TriggerPromo(g, 2, 1, promo);
+      std::string first[3];
+      bool named = false;
+      for (int f = 0; f < 400 && g.matchPromo != 0; ++f) {
+        ManagePromos(g);
+        if (g.promoLineA.empty() || g.promoPage > 2) continue;
+        const std::string lines = g.promoLineA + "|" + g.promoLineB;
+        std::string& page = first[g.promoPage];
+        if (page.empty()) page = lines;
+        EXPECT_EQ(lines, page);
+        named = named || lines.find("Dee") != std::string::npos || lines.find("Stroud") != std::string::npos;
+      }
+      EXPECT_EQ(g.matchPromo, 0);
+      EXPECT_TRUE(named) << first[1];
+    }
+  }
+}
+
 TEST_F(MissionTalkTest, LessonViabilityFollowsGroundworkAndScheme) {
   struct Scheme { const char* name; int control, gamepad, device; bool touch; } schemes[] = {
       {"keyboard", 1, -1, 0, false}, {"buttons", 1, -1, 2, false}, {"gamepad", 2, 1, 0, false}, {"touch", 2, -1, 3, true}};
