@@ -75,8 +75,7 @@ void Calm(Game& g) {
 int Balance(const Game& g) { return std::max(g.gamBank, 0); }
 
 void Pay(Game& g, int price) {
-  const int paid = std::clamp(price, 0, Balance(g));
-  if (paid > 0) EarnMoney(g, -paid);
+  if (price > 0) EarnMoney(g, -price);
 }
 
 void Mended(Game& g) {

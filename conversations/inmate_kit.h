@@ -48,7 +48,7 @@ void Calm(Game& g);
 
 // What the user can pay: its money, never below 0.
 int Balance(const Game& g);
-// The user pays `price`, capped to what it has.
+// The user pays `price` in full, even into debt; a price of 0 or less pays nothing either way.
 void Pay(Game& g, int price);
 // The user's health and injury are mended for a price.
 void Mended(Game& g);

@@ -158,19 +158,23 @@ TEST_F(InmateTalkTest, EachAnswerMovesStandingMoraleFriendshipAndAnger) {
   }
 }
 
-TEST_F(InmateTalkTest, PaymentsNeverExceedTheMoneyAndAllOfADebtIsNothing) {
+TEST_F(InmateTalkTest, PricesMayLeaveADebtButNothingEverPaysTheUser) {
   struct Row {
     int promo, bank, low, high;  // the user's money after paying yes lies in [low, high]
     int step;                    // the price paid is a multiple of this
   };
   const Row rows[] = {
-      {141, 120, 0, 100, 10},     // a price drawn above $120 is cut to $120
-      {142, 60, 0, 0, 1},         // the $100 floor is still only what the user has
-      {135, 5, 0, 0, 1},          // the $10 floor likewise
-      {136, 1000, 500, 900, 5},   // a tenth to a half, in fives
+      {141, 120, 0, 100, 10},      // a price drawn above $120 is cut to $120
+      {142, 60, -40, -40, 1},      // the $100 floor holds and leaves a debt
+      {142, -30, -130, -130, 1},
+      {135, 5, -5, -5, 1},         // the $10 floor likewise
+      {136, 5, -5, -5, 1},
+      {135, 0, -10, -10, 1},
+      {136, 1000, 500, 900, 5},    // a tenth to a half, in fives
       {135, 1000, 500, 900, 5},
-      {140, 500, 300, 480, 10},   // $20 to $200 in tens
-      {134, -50, -50, -50, 1},    // all of nothing is nothing
+      {140, 500, 300, 480, 10},    // $20 to $200 in tens
+      {140, 0, 0, 0, 1},           // a price of nothing pays nothing
+      {134, -50, -50, -50, 1},     // all of nothing is nothing
       {149, -50, -50, -50, 1},
       {134, 700, 0, 0, 1},
   };
@@ -188,20 +192,27 @@ TEST_F(InmateTalkTest, PaymentsNeverExceedTheMoneyAndAllOfADebtIsNothing) {
   }
 }
 
+// The sum named in the yes label is the sum paid, a demand made of a user with nothing included.
 TEST_F(InmateTalkTest, TheShownPriceIsThePricePaid) {
-  g.gamBank = 1000;
-  g.charPromoVariable[2] = 0;
-  TriggerPromo(g, 2, 1, 136);
-  std::string label;
-  for (int f = 0; f < 3000 && g.matchPromo != 0; ++f) {
-    if (g.negStage == 1 && g.negVerdict == 0) {
-      label = g.optionA;
-      g.negVerdict = 1;
-      g.promoTim = 1;
+  struct Case { int promo, bank; const char* before; } cases[] = {
+      {136, 1000, "Here's $"}, {135, 0, "Pay $"}, {142, 60, "Fix me for $"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.promo);
+    Fresh();
+    g.gamBank = c.bank;
+    g.charPromoVariable[2] = 0;
+    TriggerPromo(g, 2, 1, c.promo);
+    std::string label;
+    for (int f = 0; f < 3000 && g.matchPromo != 0; ++f) {
+      if (g.negStage == 1 && g.negVerdict == 0) {
+        label = g.optionA;
+        g.negVerdict = 1;
+        g.promoTim = 1;
+      }
+      ManagePromos(g);
     }
-    ManagePromos(g);
+    EXPECT_EQ(label, c.before + std::to_string(c.bank - g.gamBank) + ".");
   }
-  EXPECT_EQ(label, "Here's $" + std::to_string(1000 - g.gamBank) + ".");
 }
 
 TEST_F(InmateTalkTest, GangsAnswerAsOne) {

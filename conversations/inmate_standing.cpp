@@ -28,13 +28,12 @@ int SpeakerGang(const Game& g) { return g.charGang[SpeakerChar(g)]; }
 int UserGang(const Game& g) { return g.charGang[UserChar(g)]; }
 std::string Dollars(int n) { return "$" + DisplayFigure(n); }
 
-// A protection or loan sum: a tenth to a half of the user's money in fives, at least $10, and
-// never more than the user has.
+// A protection or loan sum: a tenth to a half of the user's money in fives, at least $10. It is
+// asked whatever the user has, so paying it may leave the user in debt.
 void DrawShare(Game& g) {
   if (g.negStage != 0 || g.promoPage != 1 || g.promoTim != 0) return;
-  int p = static_cast<int>(RoundOff(TruncInt(g.gamBank * RandomDecimal(g, 0.1, 0.5)), 5));
-  if (p < 10) p = 10;
-  g.negPayOff = std::min(p, Balance(g));
+  const int p = static_cast<int>(RoundOff(TruncInt(g.gamBank * RandomDecimal(g, 0.1, 0.5)), 5));
+  g.negPayOff = std::max(p, 10);
 }
 
 // How every roster member of `gang` regards the user, one way.

@@ -52,8 +52,8 @@ void Painkillers(Game& g) {
 void Surgery(Game& g) {
   LeadIn(g);
   if (PriceFrame(g)) {
-    const int p = std::max(TruncInt(g.gamBank * RandomDecimal(g, 0.1, 0.5)), 100);
-    g.negPayOff = std::min(p, Balance(g));
+    // At least a hundred, whatever the user has: the treatment may leave the user in debt.
+    g.negPayOff = std::max(TruncInt(g.gamBank * RandomDecimal(g, 0.1, 0.5)), 100);
   }
   const std::string sum = Dollars(g.negPayOff);
   if (OnPage(g, 0, 1)) Speak(g, kFriendly, 481, {"I was a doctor once, ", g.promoName[1], "."}, "Let me fix that for you.");
