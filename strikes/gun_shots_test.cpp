@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "animation/animation_codes.h"
+#include "objects/scene_objects.h"
 #include "strikes/strike_test_fixture.h"
 #include "strikes/strikes.h"
 
@@ -81,6 +83,38 @@ TEST_F(GunShots, TheBulletCrossesTheScreenAndPushesTheVictimBack) {
   g.pSting[1] = 1;
   Step(1);
   EXPECT_EQ(g.pAnim[2], 0);
+}
+
+// A shot's blood spurts at the height the bullet went in, at any angle.
+TEST_F(GunShots, AShotsBloodSpurtsWhereItHitsAtAnyAngle) {
+  g.no_spurts = 4;
+  LoadSpurts(g);
+  struct Case { double hand, expectY; } cases[] = {{230, 230}, {170, 170}};
+  bool wide = false, narrow = false;
+  for (const Case& c : cases) {
+    for (int shot = 0; shot < 20; ++shot) {
+      SCOPED_TRACE(c.hand);
+      Aim(kPistol, 0, 300);
+      PlaceLimb(1, 10, c.hand);  // the right hand
+      PlaceLimb(2, kLimbHead, 150);
+      g.pAnimTim[1] = 102;
+      g.pSting[1] = 1;
+      g.spurtRotor = 0;
+      Step(1);
+      ASSERT_EQ(g.pAnim[2], 60);
+      const int s = g.spurtRotor;
+      ASSERT_GT(s, 0);
+      EXPECT_EQ(g.spurtType[s], 5);
+      EXPECT_DOUBLE_EQ(g.spurtX[s], g.pX[2]);
+      EXPECT_DOUBLE_EQ(g.spurtY[s], c.expectY);
+      EXPECT_DOUBLE_EQ(g.spurtZ[s], g.pGround[2] + 1);
+      EXPECT_GE(g.spurtAngle[s], 1);
+      EXPECT_LE(g.spurtAngle[s], 360);
+      wide = wide || g.spurtAngle[s] > 270;
+      narrow = narrow || g.spurtAngle[s] < 90;
+    }
+  }
+  EXPECT_TRUE(wide && narrow);
 }
 
 TEST_F(GunShots, AComputersMachineGunFiresBurstsEveryThirdFrame) {

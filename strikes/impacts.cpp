@@ -145,8 +145,10 @@ void StrikeHit(Game& g, int p, int v, int attackDir, int contact, double reach, 
   if (!GunShot(code)) DoubleImpact(g, p, v);
   if (weapon > 0) WeaponImpact(g, p, v, contact, weapon);
   if (GunShot(code)) {
-    (void)impactY;
-    SpurtFromLimb(g, v, kLimbBody, 0, kBloodStyle, 0.1 + RandomDecimal(g, 0, 0.5));
+    // The blood spurts where the shot went in, in any direction.
+    const double size = 0.1 + RandomDecimal(g, 0, 0.5);
+    const int angle = Rnd(g, 1, 360);
+    CreateSpurt(g, kBloodStyle, size, 0, angle, g.pX[v], impactY, g.pGround[v] + 1);
     RiskInjury(g, v, 0, 1);
     if (Rnd(g, 0, 10) == 0) ChangeStat(g, CharOf(g, p), kStatReputation, 1);
   }
