@@ -2,6 +2,8 @@
 // and the effect pools.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "animation/animation_step.h"
 #include "animation/object_states.h"
 #include "objects/body_collisions.h"
@@ -234,6 +236,39 @@ TEST_F(ObjectMotionTest, ADroppedObjectFallsBouncesLowerAndComesToRest) {
   EXPECT_GT(bounces, 1);
   EXPECT_EQ(g.weapGravity[1], 0);
   EXPECT_EQ(g.weapY[1], g.weapGround[1]);
+}
+
+// Every kind of object, dropped from the hand or thrown, lands and falls silent: within a few
+// seconds it lies on its floor line and makes no more landing sounds or landing traces.
+TEST_F(ObjectMotionTest, EveryDroppedOrThrownObjectComesToRestAndFallsSilent) {
+  struct Start { double height, gravity, flight; } starts[] = {
+      {60, 0, 0}, {61, 0, 0}, {35, 1, 0}, {120, -8, 6}, {90, -3, -11}, {2, 0, 0}};
+  for (int type = 1; type <= kWeaponTypes; ++type) {
+    for (const Start& st : starts) {
+      for (int seed = 1; seed <= 3; ++seed) {
+        std::destroy_at(game.get());
+        std::construct_at(game.get(), platform);
+        SetUp();
+        SCOPED_TRACE(testing::Message() << g.weapName[type] << " from " << st.height << " seed " << seed);
+        g.rng.Seed(seed);
+        Loose(type, 800, 300);
+        Scene();
+        g.no_explosions = 0;
+        g.weapY[1] = 300 - st.height;
+        g.weapGravity[1] = st.gravity;
+        g.weapFlight[1] = st.flight;
+        for (int f = 0; f < 400; ++f) WeaponCycle(g);
+        const size_t traces = platform.traces.size(), sounds = platform.sounds.size();
+        for (int f = 0; f < 100; ++f) WeaponCycle(g);
+        EXPECT_EQ(platform.traces.size(), traces) << (platform.traces.empty() ? "" : platform.traces.back());
+        EXPECT_EQ(platform.sounds.size(), sounds);
+        EXPECT_EQ(g.weapGravity[1], 0);
+        // At rest on its floor line, or within half its weight above it, where gravity leaves it.
+        EXPECT_GE(g.weapY[1], g.weapGround[1] - g.weapWeight[type] / 2.0);
+        EXPECT_LE(g.weapY[1], g.weapGround[1]);
+      }
+    }
+  }
 }
 
 TEST_F(ObjectMotionTest, AFlyingObjectIsCaughtByASharpPlayerAndHitsADullOne) {
