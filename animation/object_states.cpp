@@ -459,8 +459,10 @@ void Vending(Game& g, int p) {
       const int m = VendingVicinity(g, p);
       Trace(g, "Vending machine = " + std::to_string(m));
       if (m > 0) {
-        if (p == g.matchPlayer) EarnMoney(g, -5);
-        CreateWeapon(g, Rnd(g, 41, 48), 0, g.iX[m], g.iY[m] - 75, g.iGround[m] + Rnd(g, 5, 30), TruncInt(RndOr(g, -1, 1)));
+        // The user pays only for what the machine gives out.
+        const int made = CreateWeapon(g, Rnd(g, 41, 48), 0, g.iX[m], g.iY[m] - 75, g.iGround[m] + Rnd(g, 5, 30),
+                                      TruncInt(RndOr(g, -1, 1)));
+        if (made > 0 && p == g.matchPlayer) EarnMoney(g, -5);
       }
     }
   }

@@ -140,7 +140,7 @@ void LoadWeapon(Game& g, int w, int id, int replace) {
   if (cleared) RemoveWeapon(g, w);
 }
 
-void CreateWeapon(Game& g, int specificType, int replace, double spawnX, double spawnY, double spawnZ, int dir) {
+int CreateWeapon(Game& g, int specificType, int replace, double spawnX, double spawnY, double spawnZ, int dir) {
   spawnZ = std::max(spawnZ, static_cast<double>(g.arenaHorizon));
   // A full scene takes the new object into the slot of one already out of play, once that one
   // is written back.
@@ -150,7 +150,10 @@ void CreateWeapon(Game& g, int specificType, int replace, double spawnX, double 
     for (int n = 1; n <= kMaxWeapons && w == 0; ++n) {
       if (g.weapY[n] <= kParked && g.weapHolder[n] == 0) w = n;
     }
-    if (w == 0) return;
+    if (w == 0) {
+      Trace(g, "No weapon created: every scene slot is in play");
+      return 0;
+    }
     PreserveWeapon(g, w);
     RemoveSprite(g, g.weapSprite[w]);
     g.weapSprite[w] = 0;
@@ -158,8 +161,12 @@ void CreateWeapon(Game& g, int specificType, int replace, double spawnX, double 
     const int logged = g.weapLogID[w];
     if (logged > 0 && logged < static_cast<int>(g.unsortedEntities.size())) g.unsortedEntities[logged].sprite = 0;
   }
+  // Writing the parked object back may have freed the stock slot the new one takes.
   const int id = NewWeaponSlot(g);
-  if (id == 0) return;
+  if (id == 0) {
+    Trace(g, "No weapon created: the weapon stock is full");
+    return 0;
+  }
   Trace(g, "Creating weapon at stock " + std::to_string(id));
   if (w > g.no_weaps) g.no_weaps = w;
   g.weapStockID[w] = id;
@@ -177,6 +184,7 @@ void CreateWeapon(Game& g, int specificType, int replace, double spawnX, double 
   Trace(g, "weapType=" + std::to_string(g.weapType[w]) + " weapX=" + std::to_string(TruncInt(g.weapX[w])) +
                " weapY=" + std::to_string(TruncInt(g.weapY[w])) +
                " weapGround=" + std::to_string(TruncInt(g.weapGround[w])));
+  return w;
 }
 
 void RemoveWeapon(Game& g, int w) {

@@ -8,8 +8,9 @@ struct Game;
 // Makes scene weapon slot `slot` from stock slot `id`.
 void LoadWeapon(Game& g, int slot, int id, int replace);
 // Adds a new object of `specificType` (0 draws one) to the scene and the stock, tossed up from
-// height `spawnY` at x `spawnX` onto floor line `spawnZ`, facing `dir`.
-void CreateWeapon(Game& g, int specificType, int replace, double spawnX, double spawnY, double spawnZ, int dir);
+// height `spawnY` at x `spawnX` onto floor line `spawnZ`, facing `dir`. Its scene slot, or 0 when
+// none is made (the stock or the scene is full; the trace says which).
+int CreateWeapon(Game& g, int specificType, int replace, double spawnX, double spawnY, double spawnZ, int dir);
 // Takes scene weapon w out of play: it is let go and parked out of view, and its stock slot
 // becomes free when the scene ends.
 void RemoveWeapon(Game& g, int w);

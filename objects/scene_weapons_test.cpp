@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "animation/object_states.h"
 #include "objects/object_scene_fixture.h"
 #include "shell/display_objects.h"
 
@@ -119,6 +122,46 @@ TEST_F(SceneWeaponsTest, AFullSceneTakesTheSlotOfAnObjectOutOfPlay) {
   EXPECT_EQ(g.weapType[w], kWeapSoda);
   EXPECT_EQ(g.weapStockID[w], 5) << "the object out of play was written back and its free slot reused";
   EXPECT_EQ(g.stock_weapHolder[5], 0);
+}
+
+// With every stock slot taken nothing is made, the trace says so and the caller is told.
+TEST_F(SceneWeaponsTest, AFullStockMakesNoObjectAndSaysSo) {
+  for (int n = 1; n <= kMaxStockWeapons; ++n) StockWeapon(kWeapBook, 300, 330, kLibrary);
+  Load();
+  ASSERT_EQ(g.no_weaps, 0);
+  const size_t traces = platform.traces.size();
+  EXPECT_EQ(CreateWeapon(g, kWeapSoda, 0, 400, 250, 330, 1), 0);
+  EXPECT_EQ(g.no_weaps, 0);
+  EXPECT_EQ(g.weapStock, kMaxStockWeapons);
+  bool said = false;
+  for (size_t i = traces; i < platform.traces.size(); ++i) said = said || platform.traces[i].find("stock is full") != std::string::npos;
+  EXPECT_TRUE(said);
+  g.weapStock = 0;
+  EXPECT_EQ(CreateWeapon(g, kWeapSoda, 0, 400, 250, 330, 1), 1) << "with room it names the slot made";
+}
+
+// A vending machine that can make nothing takes no money for it.
+TEST_F(SceneWeaponsTest, AVendingMachineChargesOnlyForWhatItGivesOut) {
+  struct Case { bool full; int bank, objects; } cases[] = {{true, 20, 0}, {false, 15, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.full);
+    std::destroy_at(game.get());
+    std::construct_at(game.get(), platform);
+    SetUp();
+    StockItem(kItemVendingMachine, 400, 330);
+    if (c.full) {
+      for (int n = 1; n <= kMaxStockWeapons; ++n) StockWeapon(kWeapBook, 300, 330, kLibrary);
+    }
+    Player(1, 410, 335);
+    Load();
+    g.matchPlayer = 1;
+    g.gamBank = 20;
+    g.pAnim[1] = 139;
+    g.pAnimTim[1] = 9;
+    ObjectGestures(g, 1);
+    EXPECT_EQ(g.gamBank, c.bank);
+    EXPECT_EQ(g.no_weaps, c.objects);
+  }
 }
 
 TEST_F(SceneWeaponsTest, APortraitPropStaysHiddenBesideItsFigure) {
