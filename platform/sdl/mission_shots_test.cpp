@@ -69,3 +69,30 @@ TEST_F(MissionShotsTest, AMissionIsOfferedDoneAndPaidWithItsBanner) {
 }
 
 }  // namespace
+
+// The user tells a found target who sent it; the client's name stands for the whole page.
+TEST_F(MissionShotsTest, AFoundTargetHearsWhoSentTheUser) {
+  Game& g = *game_;
+  StartQuietCareer(2033);
+  const int me = g.matchPlayer;
+  int target = 0;
+  for (int p = 1; p <= g.no_plays && target == 0; ++p) {
+    if (p != me && g.pControl[p] == 0 && g.pRole[p] == kRoleInmate && g.pDead[p] == 0) target = p;
+  }
+  ASSERT_GT(target, 0);
+  int client = 0;
+  for (int c = 1; c <= g.no_chars && client == 0; ++c) {
+    if (c != g.pChar[me] && c != g.pChar[target] && g.charRole[c] == kRoleInmate) client = c;
+  }
+  ASSERT_GT(client, 0);
+  g.gamMission = kMissionFind;
+  g.missionClient = client;
+  g.missionTarget = g.pChar[target];
+  g.pX[target] = g.pX[me] + 120;
+  TriggerPromo(g, target, me, kFoundPromo);
+  ASSERT_TRUE(RunUntil(60, [&] { return g.promoTim > 1; }));
+  const std::string first = g.promoLineA;
+  ASSERT_TRUE(RunUntil(60, [&] { return g.promoTim > 40; }));
+  EXPECT_EQ(g.promoLineA, first);
+  Shot("mission6_found");
+}
