@@ -82,9 +82,9 @@ void ReadRealCell(std::string_view cell, double lo, double hi, double& field) {
 }
 
 // A whole number as the store keeps it.
-void AppendWhole(std::string& out, long long v) { out += std::to_string(v); }
+void AppendWhole(std::string& out, long long v) { AppendStoreWhole(out, v); }
 // A real as the shortest text that reads back to the same value.
-void AppendReal(std::string& out, double v) { out += FormatReal(std::isfinite(v) ? v : 0); }
+void AppendReal(std::string& out, double v) { AppendStoreReal(out, std::isfinite(v) ? v : 0); }
 
 // ----- One handler pair per key -----
 
@@ -355,8 +355,24 @@ static_assert(std::size(kKeys) == 45);
 // Writes the entries of characters first..last under every key, keeping the others' entries.
 void WriteEntries(Game& g, StoreData& s, int first, int last) {
   std::vector<std::string> entries;
+  std::string written;
   for (const StoreKey& k : kKeys) {
     std::string& text = s[k.key];
+    if (first == 1 && last >= 1) {
+      // The whole roster: written into one buffer, the entries past it kept as they are.
+      written.clear();
+      for (int c = 1; c <= last; ++c) {
+        if (c > 1) written += ',';
+        k.write(g, c, written);
+      }
+      const size_t end = EntryEnd(text, static_cast<size_t>(last), true);
+      if (end == std::string::npos || end >= text.size()) {
+        text.swap(written);
+      } else {
+        text.replace(0, end, written);
+      }
+      continue;
+    }
     entries.clear();
     for (std::string_view e : SlotEntries(text)) entries.emplace_back(e);
     if (entries.size() < static_cast<size_t>(last)) entries.resize(static_cast<size_t>(last));

@@ -304,18 +304,13 @@ std::vector<std::optional<double>> ReadStockEntries(const StoreData& s, const st
   return out;
 }
 
-void WriteStockEntries(StoreData& s, const std::string& key, const std::vector<std::string>& entries) {
-  std::vector<std::string> kept;
-  std::string text;
-  if (StoreGetText(s, key, text) && !text.empty()) {
-    for (std::string_view entry : SplitFields(text, ',')) kept.emplace_back(entry);
+void WriteStockEntries(StoreData& s, const std::string& key, const std::string& entries, int count) {
+  std::string& text = s[key];
+  if (count <= 0) return;
+  const size_t end = EntryEnd(text, static_cast<size_t>(count), false);
+  if (end == std::string::npos || end >= text.size()) {
+    text = entries;
+  } else {
+    text.replace(0, end, entries);
   }
-  if (kept.size() < entries.size()) kept.resize(entries.size());
-  std::copy(entries.begin(), entries.end(), kept.begin());
-  std::string out;
-  for (size_t i = 0; i < kept.size(); ++i) {
-    if (i) out += ',';
-    out += kept[i];
-  }
-  StorePutText(s, key, out);
 }

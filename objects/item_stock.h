@@ -46,8 +46,9 @@ struct StockColumn {
 
 // Entry n of a stored array is element n - 1; an entry that does not read as a number is empty.
 std::vector<std::optional<double>> ReadStockEntries(const StoreData& s, const std::string& key);
-// Replaces the first entries of a stored array, keeping those past them.
-void WriteStockEntries(StoreData& s, const std::string& key, const std::vector<std::string>& entries);
+// Replaces the first `count` entries of a stored array with `entries` (that many, joined by
+// commas), keeping those past them.
+void WriteStockEntries(StoreData& s, const std::string& key, const std::string& entries, int count);
 
 // Lays each column's stored entries 1..count over the stock. An entry that is missing, does not
 // read or lies out of its range leaves the field alone; whole-number fields cut a real toward
@@ -73,11 +74,14 @@ void ReadStockColumns(StoreData& s, ObjectTables& t, std::span<const Column> col
 // Writes entries 1..count of every column into its stored array.
 template <class Column>
 void WriteStockColumns(StoreData& s, const ObjectTables& t, std::span<const Column> columns, int count) {
-  std::vector<std::string> entries;
+  std::string entries;
   for (const Column& col : columns) {
     entries.clear();
-    for (int id = 1; id <= count; ++id)
-      entries.push_back(col.ints ? std::to_string((t.*col.ints)[id]) : FormatReal((t.*col.reals)[id]));
-    WriteStockEntries(s, col.key, entries);
+    for (int id = 1; id <= count; ++id) {
+      if (id > 1) entries += ',';
+      if (col.ints) AppendStoreWhole(entries, (t.*col.ints)[id]);
+      else AppendStoreReal(entries, (t.*col.reals)[id]);
+    }
+    WriteStockEntries(s, col.key, entries, count);
   }
 }

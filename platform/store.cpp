@@ -1,11 +1,14 @@
 #include "platform/store.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -13,28 +16,75 @@ const char kHeader[] = "CELLBLOCK STORE 1";
 
 // Each line carries a checksum of its own text, so a garbled line is recognised and dropped
 // instead of being read as a wrong value.
-uint32_t LineSum(const std::string& text, size_t begin, size_t end) {
-  uint32_t h = 2166136261u;
-  for (size_t i = begin; i < end; ++i) {
-    h ^= static_cast<unsigned char>(text[i]);
-    h *= 16777619u;
+constexpr uint32_t kSumStart = 2166136261u, kSumPrime = 16777619u;
+
+uint32_t LineSum(const char* p, size_t n, uint32_t h = kSumStart) {
+  for (size_t i = 0; i < n; ++i) {
+    h ^= static_cast<unsigned char>(p[i]);
+    h *= kSumPrime;
   }
   return h;
 }
 
-void Escape(std::string& out, const std::string& s) {
-  for (char ch : s) {
-    switch (ch) {
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out += ch;
+// A stretch of a store's text whose checksum is wanted.
+struct Span {
+  size_t begin = 0, end = 0;
+};
+
+// The checksums of many lines at once: each is a chain of multiplications that cannot be hurried,
+// so four lines of like length are summed side by side, their chains overlapping in the processor.
+void LineSums(const std::string& text, const std::vector<Span>& spans, std::vector<uint32_t>& sums) {
+  sums.assign(spans.size(), kSumStart);
+  std::vector<size_t> order(spans.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const auto length = [&](size_t i) { return spans[i].end - spans[i].begin; };
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return length(a) < length(b); });
+  const char* base = text.data();
+  size_t k = 0;
+  for (; k + 4 <= order.size(); k += 4) {
+    const size_t* at = &order[k];
+    const char* p[4];
+    uint32_t h[4];
+    for (int j = 0; j < 4; ++j) {
+      p[j] = base + spans[at[j]].begin;
+      h[j] = kSumStart;
     }
+    const size_t common = length(at[0]);  // the shortest of the four
+    for (size_t i = 0; i < common; ++i) {
+      for (int j = 0; j < 4; ++j) h[j] = (h[j] ^ static_cast<unsigned char>(p[j][i])) * kSumPrime;
+    }
+    for (int j = 0; j < 4; ++j) sums[at[j]] = LineSum(p[j] + common, length(at[j]) - common, h[j]);
   }
+  for (; k < order.size(); ++k) sums[order[k]] = LineSum(base + spans[order[k]].begin, length(order[k]));
+}
+
+// Appends `s` with its backslashes, tabs and line ends escaped, a stretch at a time.
+void Escape(std::string& out, const std::string& s) {
+  size_t from = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    // Most characters need nothing: one test for all four that do.
+    if (static_cast<unsigned char>(s[i]) > '\\' || (s[i] != '\\' && s[i] > '\r')) continue;
+    const char* with = nullptr;
+    switch (s[i]) {
+      case '\\': with = "\\\\"; break;
+      case '\t': with = "\\t"; break;
+      case '\n': with = "\\n"; break;
+      case '\r': with = "\\r"; break;
+      default: continue;
+    }
+    out.append(s, from, i - from).append(with, 2);
+    from = i + 1;
+  }
+  out.append(s, from, std::string::npos);
 }
 
 bool Unescape(const std::string& text, size_t begin, size_t end, std::string& out) {
+  // Most text has nothing escaped: taken whole.
+  const void* slash = std::memchr(text.data() + begin, '\\', end - begin);
+  if (!slash) {
+    out.assign(text, begin, end - begin);
+    return true;
+  }
   out.clear();
   for (size_t i = begin; i < end; ++i) {
     char ch = text[i];
@@ -57,27 +107,62 @@ bool Unescape(const std::string& text, size_t begin, size_t end, std::string& ou
 }  // namespace
 
 std::string SerialiseStore(const StoreData& data) {
-  std::string out = kHeader;
+  // One buffer for the whole store, made large enough at once; each line's checksum is written
+  // into the room left for it once every line is in.
+  size_t room = sizeof kHeader + 1;
+  for (const auto& [key, value] : data) room += key.size() + value.size() + 16;
+  std::string out;
+  out.reserve(room + room / 32);
+  out += kHeader;
   out += '\n';
-  std::string line;
+  std::vector<Span> lines;
+  lines.reserve(data.size());
   for (const auto& [key, value] : data) {
-    line.clear();
-    Escape(line, key);
-    line += '\t';
-    Escape(line, value);
-    char sum[16];
-    std::snprintf(sum, sizeof sum, "\t%08x\n", LineSum(line, 0, line.size()));
-    out += line;
-    out += sum;
+    Span line;
+    line.begin = out.size();
+    Escape(out, key);
+    out += '\t';
+    Escape(out, value);
+    line.end = out.size();
+    lines.push_back(line);
+    out.append("\t00000000\n", 10);
+  }
+  std::vector<uint32_t> sums;
+  LineSums(out, lines, sums);
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (size_t l = 0; l < lines.size(); ++l) {
+    char* at = out.data() + lines[l].end + 1;
+    for (int i = 0; i < 8; ++i) at[i] = kHex[(sums[l] >> (28 - 4 * i)) & 15];
   }
   return out;
 }
 
-StoreData ParseStore(const std::string& text, int* damaged) {
-  StoreData data;
+namespace {
+
+// Whether every backslash in text[begin, end) starts an escape the writer makes.
+bool EscapesValid(const std::string& text, size_t begin, size_t end) {
+  for (size_t i = begin; i < end; ++i) {
+    if (text[i] != '\\') continue;
+    if (++i >= end) return false;
+    const char ch = text[i];
+    if (ch != '\\' && ch != 't' && ch != 'n' && ch != 'r') return false;
+  }
+  return true;
+}
+
+// Goes through a store file's lines, handing each line that passes its checksum to
+// `take(begin, tab1, tab2)` (key from begin to tab1, value to tab2), which says whether it reads;
+// returns the count of lines that failed (a missing header included).
+template <typename Take>
+int ScanStore(const std::string& text, Take take) {
+  struct Line {
+    size_t begin, tab1, tab2;
+    uint32_t sum;
+  };
+  std::vector<Line> lines;
+  std::vector<Span> spans;
   int bad = 0;
   size_t pos = 0;
-  std::string key, value;
   bool first = true;
   while (pos < text.size()) {
     const size_t nl = text.find('\n', pos);
@@ -94,28 +179,52 @@ StoreData ParseStore(const std::string& text, int* damaged) {
       ++bad;  // a file without its header line is not one this game wrote whole
     }
     ++bad;  // taken back below once the line has passed every check
-    const size_t tab1 = text.find('\t', begin);
-    if (tab1 == std::string::npos || tab1 >= nl) continue;
-    const size_t tab2 = text.find('\t', tab1 + 1);
-    if (tab2 == std::string::npos || tab2 >= nl) continue;
-    if (text.find('\t', tab2 + 1) < nl) continue;
-    if (nl - tab2 - 1 != 8) continue;
+    const char* line = text.data() + begin;
+    const auto* t1 = static_cast<const char*>(std::memchr(line, '\t', nl - begin));
+    if (!t1) continue;
+    const size_t tab1 = static_cast<size_t>(t1 - text.data());
+    const auto* t2 = static_cast<const char*>(std::memchr(t1 + 1, '\t', nl - tab1 - 1));
+    if (!t2) continue;
+    const size_t tab2 = static_cast<size_t>(t2 - text.data());
+    if (nl - tab2 - 1 != 8) continue;  // a third tab would fall in the checksum's eight places
     unsigned long sum = 0;
     auto [p, ec] = std::from_chars(text.data() + tab2 + 1, text.data() + nl, sum, 16);
-    if (ec != std::errc() || p != text.data() + nl || sum != LineSum(text, begin, tab2)) continue;
-    if (!Unescape(text, begin, tab1, key) || !Unescape(text, tab1 + 1, tab2, value)) continue;
-    --bad;
-    data[key] = value;
+    if (ec != std::errc() || p != text.data() + nl) continue;
+    lines.push_back({begin, tab1, tab2, static_cast<uint32_t>(sum)});
+    spans.push_back({begin, tab2});
   }
   if (first) ++bad;  // not even a header: an empty file
+  std::vector<uint32_t> sums;
+  LineSums(text, spans, sums);
+  for (size_t l = 0; l < lines.size(); ++l) {
+    if (sums[l] == lines[l].sum && take(lines[l].begin, lines[l].tab1, lines[l].tab2)) --bad;
+  }
+  return bad;
+}
+
+}  // namespace
+
+StoreData ParseStore(const std::string& text, int* damaged) {
+  StoreData data;
+  std::string key, value;
+  const int bad = ScanStore(text, [&](size_t begin, size_t tab1, size_t tab2) {
+    if (!Unescape(text, begin, tab1, key) || !Unescape(text, tab1 + 1, tab2, value)) return false;
+    // A store is written in the order of its keys, so each line's key goes at the end.
+    if (data.empty() || data.rbegin()->first < key) {
+      data.emplace_hint(data.end(), std::move(key), std::move(value));
+    } else {
+      data[key] = std::move(value);
+    }
+    return true;
+  });
   if (damaged) *damaged = bad;
   return data;
 }
 
 bool StoreWhole(const std::string& text) {
-  int damaged = 0;
-  ParseStore(text, &damaged);
-  return damaged == 0;
+  return ScanStore(text, [&](size_t begin, size_t tab1, size_t tab2) {
+           return EscapesValid(text, begin, tab1) && EscapesValid(text, tab1 + 1, tab2);
+         }) == 0;
 }
 
 bool ReadStoreOrCopy(const std::string& name, const std::string& text,
@@ -136,25 +245,68 @@ bool ReadStoreOrCopy(const std::string& name, const std::string& text,
 }
 
 std::string FormatReal(double value) {
-  char buf[64];
-  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, value);
-  if (ec != std::errc()) return "0";
-  return std::string(buf, p);
+  std::string out;
+  AppendStoreReal(out, value);
+  return out;
 }
 
-void StorePutInt(StoreData& s, const std::string& key, long long value) { s[key] = std::to_string(value); }
+void AppendStoreReal(std::string& out, double value) {
+  char buf[64];
+  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  if (ec != std::errc()) {
+    out += '0';
+  } else {
+    out.append(buf, p);
+  }
+}
 
-void StorePutReal(StoreData& s, const std::string& key, double value) { s[key] = FormatReal(value); }
+void AppendStoreWhole(std::string& out, long long value) {
+  char buf[24];
+  auto [p, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, ec == std::errc() ? p : buf);
+}
+
+size_t EntryEnd(std::string_view text, size_t n, bool escaped) {
+  if (n == 0) return 0;
+  size_t seen = 0;
+  if (!escaped || text.find('\\') == std::string_view::npos) {
+    // Nothing escaped: from comma to comma.
+    for (size_t at = text.find(','); at != std::string_view::npos; at = text.find(',', at + 1)) {
+      if (++seen == n) return at;
+    }
+    return !text.empty() && seen + 1 == n ? text.size() : std::string_view::npos;
+  }
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (escaped && text[i] == '\\') {
+      ++i;
+    } else if (text[i] == ',' && ++seen == n) {
+      return i;
+    }
+  }
+  return !text.empty() && seen + 1 == n ? text.size() : std::string_view::npos;
+}
+
+void StorePutInt(StoreData& s, const std::string& key, long long value) {
+  std::string& out = s[key];
+  out.clear();
+  AppendStoreWhole(out, value);
+}
+
+void StorePutReal(StoreData& s, const std::string& key, double value) {
+  std::string& out = s[key];
+  out.clear();
+  AppendStoreReal(out, value);
+}
 
 void StorePutText(StoreData& s, const std::string& key, const std::string& value) { s[key] = value; }
 
 void StorePutInts(StoreData& s, const std::string& key, const std::vector<int>& values) {
-  std::string out;
+  std::string& out = s[key];
+  out.clear();
   for (size_t i = 0; i < values.size(); ++i) {
     if (i) out += ',';
-    out += std::to_string(values[i]);
+    AppendStoreWhole(out, values[i]);
   }
-  s[key] = out;
 }
 
 bool StoreGetInt(const StoreData& s, const std::string& key, int& out) {

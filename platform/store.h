@@ -44,3 +44,11 @@ bool StoreGetInts(const StoreData& s, const std::string& key, std::vector<int>& 
 
 // A real as the shortest text that reads back to the same value.
 std::string FormatReal(double value);
+// The same appended to `out`, and a whole number likewise: writers build a store's values in
+// place, without a string for each.
+void AppendStoreReal(std::string& out, double value);
+void AppendStoreWhole(std::string& out, long long value);
+// In a comma-separated array, where entry `n` (from 1) ends: the comma after it or the text's
+// end; 0 for n = 0; npos when the array has fewer entries. With `escaped`, a backslash keeps
+// the character after it from ending an entry.
+size_t EntryEnd(std::string_view text, size_t n, bool escaped);

@@ -21,9 +21,13 @@ bool ReadStoreFile(const std::string& folder, const std::string& name, StoreData
 
 bool WriteStoreFile(const std::string& folder, const std::string& name, const StoreData& data) {
   const std::string path = StorePath(folder, name);
+  const std::string text = SerialiseStore(data);
   std::string old;
+  const bool found = ReadWholeFile(path, old);
+  // A store that has not changed is left as it is, and so is its copy.
+  if (found && old == text) return true;
   // The copy is written before the store is replaced, so that at every moment each of the two
   // files is whole; a copy that cannot be written does not stop the save itself.
-  if (ReadWholeFile(path, old) && StoreWhole(old)) WriteFileAtomic(CopyPath(folder, name), old);
-  return WriteFileAtomic(path, SerialiseStore(data));
+  if (found && StoreWhole(old)) WriteFileAtomic(CopyPath(folder, name), old);
+  return WriteFileAtomic(path, text);
 }

@@ -74,6 +74,25 @@ TEST_F(StoreFolderTest, EachSaveKeepsTheStoreItReplacesAsTheLastGoodCopy) {
   EXPECT_EQ(note, "");
 }
 
+TEST_F(StoreFolderTest, AStoreThatHasNotChangedIsNotWrittenAgainNorItsCopy) {
+  ASSERT_TRUE(WriteStoreFile(folder, "Progress", Career(3)));
+  ASSERT_TRUE(WriteStoreFile(folder, "Progress", Career(4)));
+  const std::string copy = Text("Progress.store.bak");
+  ASSERT_EQ(ParseStore(copy), Career(3));
+  // The same store again: the copy still holds day 3, not a second copy of day 4.
+  ASSERT_TRUE(WriteStoreFile(folder, "Progress", Career(4)));
+  EXPECT_EQ(Text("Progress.store.bak"), copy);
+  EXPECT_EQ(ParseStore(Text("Progress.store")), Career(4));
+  // A changed one moves the copy on as before.
+  ASSERT_TRUE(WriteStoreFile(folder, "Progress", Career(5)));
+  EXPECT_EQ(ParseStore(Text("Progress.store.bak")), Career(4));
+  // A damaged file holding other text is replaced, and not kept as the copy.
+  Put("Progress.store", Damaged(Text("Progress.store"), "gamDay"));
+  ASSERT_TRUE(WriteStoreFile(folder, "Progress", Career(5)));
+  EXPECT_EQ(ParseStore(Text("Progress.store")), Career(5));
+  EXPECT_EQ(ParseStore(Text("Progress.store.bak")), Career(4));
+}
+
 TEST_F(StoreFolderTest, BothCopiesDamagedReadsWhatTheStoreStillHolds) {
   ASSERT_TRUE(WriteStoreFile(folder, "Progress", Career(3)));
   ASSERT_TRUE(WriteStoreFile(folder, "Progress", Career(4)));

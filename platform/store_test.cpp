@@ -39,6 +39,52 @@ TEST(StoreTest, RoundTripKeepsEveryValueExactly) {
   EXPECT_EQ(name, "Tab\there, line\nbreak, back\\slash");
 }
 
+// Six lines of unlike lengths, escapes among them, as the file form has always had them: a store
+// saved by an earlier build reads back, and one saved now reads in an earlier build.
+StoreData SixLines() {
+  return {{"a", "1"}, {"tab\there", "x\\y\nz\r"}, {"long", std::string(40, 'q') + ",7"}, {"empty", ""},
+          {"gamDay", "12"}, {"colours", "0.25;1;0.5:3,,2"}};
+}
+const char kSixLinesFile[] =
+      "CELLBLOCK STORE 1\n"
+      "a\t1\tf3e2350a\n"
+      "colours\t0.25;1;0.5:3,,2\tc222c477\n"
+      "empty\t\tb71185a5\n"
+      "gamDay\t12\tbf20bef6\n"
+      "long\tqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqq,7\t529f5fcb\n"
+      "tab\\there\tx\\\\y\\nz\\r\tb6e26ea4\n;
+
+TEST(StoreTest, TheFileFormStaysByteForByte) {
+  EXPECT_EQ(SerialiseStore(SixLines()), kSixLinesFile);
+  EXPECT_EQ(ParseStore(kSixLinesFile), SixLines());
+  EXPECT_TRUE(StoreWhole(kSixLinesFile));
+  // A byte changed in any one line loses that line alone, whichever line it is.
+  const std::string text = kSixLinesFile;
+  for (size_t line = text.find('\n') + 1; line < text.size(); line = text.find('\n', line) + 1) {
+    std::string damaged = text;
+    damaged[line] ^= 0x04;
+    int bad = 0;
+    EXPECT_EQ(ParseStore(damaged, &bad).size(), SixLines().size() - 1) << "line at " << line;
+    EXPECT_EQ(bad, 1);
+    EXPECT_FALSE(StoreWhole(damaged));
+  }
+}
+
+TEST(StoreTest, EntryEndFindsWhereAnArrayEntryEnds) {
+  struct Case {
+    const char* text;
+    size_t n;
+    bool escaped;
+    size_t end;
+  } cases[] = {
+      {"", 1, false, std::string::npos}, {"7", 0, false, 0},       {"7", 1, false, 1},
+      {"7,8,9", 2, false, 3},            {"7,8,9", 3, false, 5},   {"7,8,9", 4, false, std::string::npos},
+      {"7,,", 3, false, 3},              {"a\\,b,c", 1, true, 4}, {"a\\,b,c", 1, false, 2},
+      {"a\\\\,b", 1, true, 3},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EntryEnd(c.text, c.n, c.escaped), c.end) << c.text << " " << c.n;
+}
+
 TEST(StoreTest, FileCutShortKeepsTheCompleteLines) {
   const std::string text = SerialiseStore(Sample());
   for (size_t cut = 0; cut < text.size(); ++cut) {

@@ -91,9 +91,12 @@ bool HeadlessPlatform::ReadStore(const std::string& name, StoreData& out) {
 }
 
 bool HeadlessPlatform::FlushStore(const std::string& name, const StoreData& data) {
+  std::string text = SerialiseStore(data);
   auto it = storeFiles.find(name);
+  // A store that has not changed is left as it is, and so is its copy.
+  if (it != storeFiles.end() && it->second == text) return true;
   if (it != storeFiles.end() && StoreWhole(it->second)) storeCopies[name] = it->second;
-  storeFiles[name] = SerialiseStore(data);
+  storeFiles[name] = std::move(text);
   return true;
 }
 
