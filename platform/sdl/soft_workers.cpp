@@ -11,8 +11,8 @@ namespace {
 constexpr int kLeastStripeRows = 8;
 // Stripes a thread's share is cut into, so that a thread done early takes another's.
 constexpr int kStripesAThread = 4;
-// How long a thread done with a fill looks for the next before it sleeps: a frame sends its
-// fills close together, and waking a sleeping thread costs far more than this.
+// How long the caller, done with its own stripes, looks for the others' before it sleeps: they
+// are being laid at that moment, and a sleep and a wake cost more than this.
 constexpr int kSpins = 4000;
 
 inline void Pause() {
@@ -89,8 +89,7 @@ void SoftWorkers::TakeStripes() {
 void SoftWorkers::Work() {
   unsigned seen = 0;
   for (;;) {
-    // Looks for the next fill a while, then sleeps until it comes.
-    for (int spin = 0; generation_.load() == seen && spin < kSpins; ++spin) Pause();
+    // Sleeps until the next fill comes: between fills and between frames a worker costs nothing.
     {
       std::unique_lock<std::mutex> lock(mutex_);
       wake_.wait(lock, [&] { return generation_.load() != seen; });

@@ -1,6 +1,7 @@
 // A few threads that share the rows of the software renderer's frame picture: a fill that covers
 // much of the frame is laid on a stripe of rows at a time, each stripe by whichever thread takes
 // it. Every pixel comes out as one thread would make it, since no two threads touch one row.
+// The threads sleep on a condition variable while no fill waits.
 #pragma once
 
 #include <atomic>
