@@ -1,5 +1,5 @@
-// Sound through SDL_mixer: catalogue sounds synthesised (or loaded) on first use, channel
-// handles that go stale once their mixer channel plays something else.
+// Sound through SDL_mixer: catalogue sounds made (or loaded) ahead of their use by the sound
+// maker's thread, channel handles that go stale once their mixer channel plays something else.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -18,18 +18,8 @@ constexpr int kMixChannels = 32;
 // Handles are generation * kChannelSlots + channel + 1.
 constexpr int kChannelSlots = 64;
 constexpr int kMaxGeneration = INT_MAX / kChannelSlots - 1;
-// A sound longer than this (a theme) is freed once nothing plays it and made again when next
-// played, so a long piece heard on one screen does not stay in memory on the others.
-constexpr int kKeptSoundSeconds = 10;
-constexpr size_t kKeptBufferBytes = 1 << 20;  // synthesis buffers larger than this are let go
 constexpr int kStreamPiece = 1024;   // samples of a long sound converted at a time as it plays
 constexpr int kSilenceFrames = 1024;  // the length of the silence a long sound plays over
-
-// A sample as 16-bit PCM; what is not a number is silence.
-int16_t Pcm(float x) {
-  const float clamped = std::isfinite(x) ? std::clamp(x, -1.0f, 1.0f) : 0.0f;
-  return static_cast<int16_t>(std::lround(clamped * 32767));
-}
 
 // A volume of 0..1 as the mixer's 0..128.
 int MixVolume(double volume) {
@@ -99,7 +89,10 @@ void SdlPlatform::OpenAudio() {
     Trace(std::string("No sound: ") + SDL_GetError());
     return;
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // Every sound is made at 22050 samples a second in one channel and none is placed left or right,
+  // so the mixer works in that form: each sound made ahead of its use takes a quarter of the room
+  // it would at CD quality. 512 samples keep the delay where 1024 at twice the rate had it.
+  if (Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 1, 512) != 0) {
     Trace(std::string("No sound: ") + Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
@@ -112,6 +105,14 @@ void SdlPlatform::OpenAudio() {
     mixFormat_ = format;
     mixFrameBytes_ = SDL_AUDIO_BITSIZE(format) / 8 * mixChannels_;
   }
+  MixFormat mix;
+  mix.rate = mixRate_;
+  mix.channels = mixChannels_;
+  mix.frameBytes = mixFrameBytes_;
+  mix.format = mixFormat_;
+  soundMaker_ = std::make_unique<SoundMaker>(mix, settings_.assetDirs);
+  queuedEntries_ = 0;
+  if (catalogue_) UseCatalogue(*catalogue_);
 }
 
 // Stops every sound, frees every chunk and closes the mixer.
@@ -123,6 +124,7 @@ void SdlPlatform::CloseAudio() {
     mc.part = nullptr;
   }
   ForgetStreams(-1);
+  soundMaker_.reset();
   for (auto& [name, chunk] : chunks_) {
     if (chunk) Mix_FreeChunk(chunk);
   }
@@ -136,108 +138,38 @@ void SdlPlatform::CloseAudio() {
   audioOpen_ = false;
 }
 
-// The mixer's copy of a named sound: a file under sounds/ when there is one, else synthesised.
+// The mixer's copy of a named sound, once the sound maker has made it; nullptr for a long sound,
+// a sound not made yet (skipped: no frame waits for one) or a name the catalogue does not hold.
 Mix_Chunk* SdlPlatform::SoundChunk(const std::string& name) {
   auto it = chunks_.find(name);
   if (it != chunks_.end()) return it->second;
-  Mix_Chunk* chunk = nullptr;
-  const bool plainName = !name.empty() && name.find('/') == std::string::npos &&
-                         name.find("..") == std::string::npos;
-  for (size_t i = 0; plainName && !chunk && i < settings_.assetDirs.size(); ++i) {
-    const std::string& dir = settings_.assetDirs[i];
-    const std::string path = dir + (dir.empty() || dir.back() == '/' ? "" : "/") + "sounds/" + name + ".wav";
-    if (!FileExists(path)) continue;
-    chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) Trace("Sound " + path + " could not be loaded: " + Mix_GetError());
-  }
-  if (!chunk && catalogue_) {
-    const int index = FindAsset(*catalogue_, name);
-    if (index >= 0 && catalogue_->entries[index].kind == AssetKind::Sound) {
-      chunk = SynthesisedChunk(catalogue_->entries[index]);
-    }
-  }
+  if (!soundMaker_) return nullptr;
+  MadeSound made;
+  const SoundMaker::State state = soundMaker_->Take(name, made);
+  if (state == SoundMaker::State::Waiting) return nullptr;
   // A miss is final only once the catalogue is known; before that the name may still appear.
-  // A long sound has no chunk either: it is found among the long sounds.
-  if (chunk || catalogue_) chunks_.emplace(name, chunk);
-  return chunk;
+  if (state == SoundMaker::State::Unknown && !catalogue_) return nullptr;
+  if (!made.note.empty()) Trace(made.note);
+  if (made.longSound) longSounds_[name] = std::move(made.longSound);
+  chunks_.emplace(name, made.chunk);
+  return made.chunk;
 }
 
-// Synthesises an entry and converts it to the mixer's format a piece at a time, into a buffer
-// of the chunk's own size: the mixer's converter would hold several times the sound at once,
-// which for a long piece (a theme) is tens of megabytes.
-Mix_Chunk* SdlPlatform::SynthesisedChunk(const AssetEntry& entry) {
-  SynthesiseAsset(synthBuffer_, entry);
-  const std::vector<float>& s = synthBuffer_.samples;
-  const int rate = std::max(1, synthBuffer_.rate);
-  if (s.size() > static_cast<size_t>(kKeptSoundSeconds) * static_cast<size_t>(rate)) {
-    // A long piece stays in its own 16-bit form and is converted as it plays.
-    auto sound = std::make_unique<LongSound>();
-    sound->rate = rate;
-    sound->samples.resize(s.size());
-    std::transform(s.begin(), s.end(), sound->samples.begin(), Pcm);
-    longSounds_[entry.name] = std::move(sound);
-    synthBuffer_.samples = std::vector<float>{};
-    return nullptr;
-  }
-  SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, 1, rate, mixFormat_, static_cast<Uint8>(mixChannels_), mixRate_);
-  Uint8* out = nullptr;
-  size_t used = 0, room = 0;
-  bool failed = stream == nullptr;
-  // Takes what the stream has converted so far, growing the buffer when it must.
-  const auto drain = [&] {
-    for (int ready = stream ? SDL_AudioStreamAvailable(stream) : 0; !failed && ready > 0;
-         ready = SDL_AudioStreamAvailable(stream)) {
-      if (used + static_cast<size_t>(ready) > room) {
-        const size_t grown = std::max(used + static_cast<size_t>(ready), room + room / 4);
-        auto* bigger = static_cast<Uint8*>(SDL_realloc(out, grown));
-        if (!bigger) {
-          failed = true;
-          break;
-        }
-        out = bigger;
-        room = grown;
-      }
-      const int got = SDL_AudioStreamGet(stream, out + used, ready);
-      if (got <= 0) break;
-      used += static_cast<size_t>(got);
-    }
-  };
-  if (!failed) {
-    // The converted length, near enough, so the buffer is made once.
-    room = (s.size() * static_cast<size_t>(mixRate_) / static_cast<size_t>(rate) + 64) * static_cast<size_t>(mixFrameBytes_);
-    out = static_cast<Uint8*>(SDL_malloc(room));
-    failed = out == nullptr;
-  }
-  std::array<int16_t, 4096> piece;
-  for (size_t at = 0; !failed && at < s.size(); at += piece.size()) {
-    const size_t n = std::min(piece.size(), s.size() - at);
-    for (size_t i = 0; i < n; ++i) piece[i] = Pcm(s[at + i]);
-    failed = SDL_AudioStreamPut(stream, piece.data(), static_cast<int>(n * sizeof(int16_t))) != 0;
-    drain();
-  }
-  if (!failed) {
-    failed = SDL_AudioStreamFlush(stream) != 0;
-    drain();
-  }
-  if (stream) SDL_FreeAudioStream(stream);
-  Mix_Chunk* chunk = nullptr;
-  if (!failed && used > 0) {
-    if (used < room) {
-      if (auto* fitted = static_cast<Uint8*>(SDL_realloc(out, used))) out = fitted;
-    }
-    chunk = Mix_QuickLoad_RAW(out, static_cast<Uint32>(used));
-  }
-  if (chunk) {
-    chunk->allocated = 1;  // the mixer frees the samples with the chunk
-  } else {
-    SDL_free(out);
-    Trace("Sound " + entry.name + " could not be made: " + (failed ? SDL_GetError() : "no samples"));
-  }
-  if (s.size() * sizeof(float) > kKeptBufferBytes) {
-    // The samples of a long piece would stay as large as it.
-    synthBuffer_.samples = std::vector<float>{};
-  }
-  return chunk;
+// Hands the catalogue's sounds to the sound maker, which makes them on its own thread.
+void SdlPlatform::UseCatalogue(const AssetCatalogue& assets) {
+  catalogue_ = &assets;
+  if (soundMaker_) soundMaker_->Queue(assets);
+  queuedEntries_ = assets.entries.size();
+}
+
+bool SdlPlatform::SoundsMade(int& made, int& queued) const {
+  made = queued = 0;
+  if (soundMaker_) soundMaker_->Progress(made, queued);
+  return made >= queued;
+}
+
+void SdlPlatform::AwaitSounds() {
+  if (soundMaker_) soundMaker_->AwaitAll();
 }
 
 // Starts a chunk (or a part of one, then owned by the channel) on a free channel; 0 when none is.
@@ -379,40 +311,6 @@ void SdlPlatform::StopChannel(int channel) {
   ForgetStreams(ch);
   if (mixerChannels_[ch].part) Mix_FreeChunk(mixerChannels_[ch].part);
   mixerChannels_[ch].part = nullptr;
-  ReleaseLongSounds();
-}
-
-// Frees the long sounds that no channel plays, neither whole nor from a point inside them.
-void SdlPlatform::ReleaseLongSounds() {
-  const Uint32 longest = static_cast<Uint32>(kKeptSoundSeconds * mixRate_ * mixFrameBytes_);
-  for (auto it = chunks_.begin(); it != chunks_.end();) {
-    Mix_Chunk* chunk = it->second;
-    bool playing = false;
-    for (size_t ch = 0; chunk && chunk->alen > longest && !playing && ch < mixerChannels_.size(); ++ch) {
-      const int c = static_cast<int>(ch);
-      if (!Mix_Playing(c)) continue;
-      const Mix_Chunk* now = Mix_GetChunk(c);
-      playing = now == chunk || (now && now->abuf >= chunk->abuf && now->abuf < chunk->abuf + chunk->alen);
-    }
-    if (chunk && chunk->alen > longest && !playing) {
-      Mix_FreeChunk(chunk);
-      it = chunks_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto it = longSounds_.begin(); it != longSounds_.end();) {
-    bool playing = false;
-    for (size_t ch = 0; !playing && ch < mixerChannels_.size(); ++ch) {
-      playing = mixerChannels_[ch].longSound == it->second.get() && Mix_Playing(static_cast<int>(ch));
-    }
-    if (playing) {
-      ++it;
-    } else {
-      chunks_.erase(it->first);  // synthesised again when next played
-      it = longSounds_.erase(it);
-    }
-  }
 }
 
 // Stops every sound.
@@ -424,5 +322,4 @@ void SdlPlatform::StopAllSounds() {
     if (mc.part) Mix_FreeChunk(mc.part);
     mc.part = nullptr;
   }
-  ReleaseLongSounds();
 }

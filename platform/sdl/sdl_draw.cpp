@@ -112,7 +112,7 @@ void OpaqueBand(const uint32_t* argb, int w, int h, int pitchPixels, float& x0, 
 
 // Draws the display list into the stage and shows the stage in the window.
 void SdlPlatform::Present(const DisplayList& d, const AssetCatalogue& cat) {
-  catalogue_ = &cat;
+  if (catalogue_ != &cat || cat.entries.size() != queuedEntries_) UseCatalogue(cat);
   if (!ok_) return;
   bool highRes = HighResActive();
   if (frame_) {
@@ -1083,24 +1083,28 @@ SDL_Texture* SdlPlatform::FileTexture(AssetTextures& at, bool mul) {
 // A static texture of 0xAARRGGBB pixels; premultiplied ones serve multiply drawing.
 SDL_Texture* SdlPlatform::MakeTexture(const uint32_t* argb, int w, int h, int pitchPixels, bool premultiply) {
   if (w <= 0 || h <= 0) return nullptr;
-  const uint32_t* src = argb;
-  int pitch = pitchPixels;
-  if (premultiply) {
-    scratch_.resize(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) {
-        scratch_[static_cast<size_t>(y) * w + x] = Premultiplied(argb[static_cast<size_t>(y) * pitchPixels + x]);
-      }
-    }
-    src = scratch_.data();
-    pitch = w;
-  }
   SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!tex) {
     Trace(std::string("Texture creation failed: ") + SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(tex, nullptr, src, pitch * 4);
+  if (!premultiply) {
+    SDL_UpdateTexture(tex, nullptr, argb, pitchPixels * 4);
+  } else {
+    // A band of rows at a time, so a large picture never has a premultiplied copy of its own.
+    constexpr int kBandRows = 32;
+    scratch_.resize(static_cast<size_t>(w) * std::min(h, kBandRows));
+    for (int y0 = 0; y0 < h; y0 += kBandRows) {
+      const int rows = std::min(kBandRows, h - y0);
+      for (int y = 0; y < rows; ++y) {
+        const uint32_t* row = argb + static_cast<size_t>(y0 + y) * pitchPixels;
+        uint32_t* out = scratch_.data() + static_cast<size_t>(y) * w;
+        for (int x = 0; x < w; ++x) out[x] = Premultiplied(row[x]);
+      }
+      const SDL_Rect band{0, y0, w, rows};
+      SDL_UpdateTexture(tex, &band, scratch_.data(), w * 4);
+    }
+  }
   SDL_SetTextureScaleMode(tex, renderQuality_ < 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   return tex;
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/file_io.h"
@@ -65,6 +66,29 @@ std::vector<std::string> DefaultSdlFolders(const char* leaf) {
   return dirs;
 }
 
+std::string RasteriserIn(const std::string& glRenderer) {
+  for (const char* name : {"llvmpipe", "softpipe", "swrast"}) {
+    if (glRenderer.find(name) != std::string::npos) return name;
+  }
+  return "";
+}
+
+namespace {
+
+// The name of the software rasteriser an OpenGL renderer runs on ("llvmpipe", "softpipe",
+// "swrast"), empty for a graphics card or another kind of renderer.
+std::string SoftwareRasteriser(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return "";
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return RasteriserIn(name ? reinterpret_cast<const char*>(name) : "");
+}
+
+}  // namespace
+
 SdlSettings ScratchSettings(const std::string& root, int stageW, int stageH) {
   SdlSettings s;
   s.stageWidth = stageW;
@@ -77,6 +101,7 @@ SdlSettings ScratchSettings(const std::string& root, int stageW, int stageH) {
 
 // Starts SDL and its libraries, opens the window, the stage and the mixer.
 SdlPlatform::SdlPlatform(const SdlSettings& settings) : settings_(settings), textMetrics_(settings.fonts) {
+  traceLog_ = std::make_unique<TraceLog>(settings.trace ? stderr : nullptr);
 #if defined(__GLIBC__)
   // A large picture is painted in a buffer of several megabytes that lives a moment. Left to
   // itself, the C library raises the size it maps such buffers from the system at each time one is
@@ -162,9 +187,24 @@ bool SdlPlatform::OpenWindow(const SdlSettings& settings) {
   // The game never draws behind SDL's back, so SDL may gather draw calls even when a driver is
   // named in the environment (naming one turns the gathering off otherwise).
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  // The graphics card's renderer first; SDL's software renderer where there is none.
+  // The graphics card's renderer first; SDL's software renderer where there is none, and where
+  // the card's is itself drawn by the processor, since our own fills are faster there.
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool chosen = asked && *asked;
+  std::string why = chosen ? "asked for" : "the graphics driver's";
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ && !chosen) {
+    const std::string rasteriser = SoftwareRasteriser(renderer_);
+    if (!rasteriser.empty()) {
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+      why = "OpenGL runs on " + rasteriser + ", a software rasteriser, where our own fills are faster";
+    }
+  }
+  if (!renderer_) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    why = "no other renderer came up";
+  }
   if (!renderer_) {
     Trace(std::string("No renderer: ") + SDL_GetError());
     return false;
@@ -188,6 +228,7 @@ bool SdlPlatform::OpenWindow(const SdlSettings& settings) {
   atlasW_ = maxTextureW_ > 0 ? std::min(kAtlasW, maxTextureW_) : kAtlasW;
   atlasH_ = maxTextureH_ > 0 ? std::min(kAtlasH, maxTextureH_) : kAtlasH;
   Trace("Renderer: " + rendererName_);
+  Trace("Renderer chosen: " + rendererName_ + " (" + why + ")");
   if (settings.stageWidth > 0 && settings.stageHeight > 0) {
     stageW_ = settings.stageWidth;
     stageH_ = settings.stageHeight;
@@ -359,7 +400,9 @@ void SdlPlatform::OpenLink(const std::string& url) {
 }
 
 // One line of the log, on standard error.
-void SdlPlatform::Trace(const std::string& line) { std::fprintf(stderr, "[cellblock] %s\n", line.c_str()); }
+void SdlPlatform::Trace(const std::string& line) {
+  if (traceLog_) traceLog_->Add(line);
+}
 
 // Sleeps until the next frame is due, so the average rate stays exact.
 void SdlPlatform::WaitForNextFrame() {

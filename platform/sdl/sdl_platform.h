@@ -14,6 +14,8 @@
 #include "platform/platform.h"
 #include "platform/sdl/soft_triangles.h"
 #include "platform/sdl/soft_workers.h"
+#include "platform/sdl/sound_maker.h"
+#include "platform/sdl/trace_log.h"
 #include "platform/text_metrics.h"
 
 struct SDL_Window;
@@ -32,6 +34,10 @@ class WebFetcher;
 // The folders searched by default: SDL's base path joined with `leaf`, then the source tree's.
 std::vector<std::string> DefaultSdlFolders(const char* leaf);
 
+// The software rasteriser an OpenGL renderer string names ("llvmpipe", "softpipe", "swrast"),
+// empty when it names none: then the driver is a graphics card's.
+std::string RasteriserIn(const std::string& glRenderer);
+
 struct SdlSettings {
   FontFiles fonts;
   std::string title = "Cellblock";
@@ -43,6 +49,9 @@ struct SdlSettings {
   std::vector<std::string> assetDirs = DefaultSdlFolders("assets");
   // Searched in order for the shipped data files, after the user's own copies.
   std::vector<std::string> dataDirs = DefaultSdlFolders("data");
+  // Whether trace lines go to the error stream (CELLBLOCK_TRACE in the environment, or the
+  // game's --trace flag); quiet otherwise.
+  bool trace = TraceAsked();
 };
 
 // Settings for a run of the real game that touches nothing of the user's: a fixed stage, the
@@ -64,8 +73,13 @@ class SdlPlatform : public Platform {
   // The last drawn stage (the output-sized picture in high-resolution full screen), 0xAARRGGBB.
   bool ReadStagePixels(std::vector<uint32_t>& argb, int& w, int& h);
   bool SaveScreenshot(const std::string& pngPath);
-  // The catalogue sound names are looked up in; Present also takes it from its argument.
-  void UseCatalogue(const AssetCatalogue& assets) { catalogue_ = &assets; }
+  // The catalogue sound names are looked up in; Present also takes it from its argument. Its
+  // sounds are made from then on, on a thread of their own.
+  void UseCatalogue(const AssetCatalogue& assets);
+  // Whether every sound of the catalogue is made, with how many are and how many there are.
+  bool SoundsMade(int& made, int& queued) const;
+  // Blocks until every sound of the catalogue is made: for tests and tools, never in a frame.
+  void AwaitSounds();
   // The renderer SDL gave the window ("opengl", "software", ...).
   const std::string& RendererName() const { return rendererName_; }
   // The draw calls the last Present made into the stage.
@@ -176,12 +190,6 @@ class SdlPlatform : public Platform {
     SDL_Joystick* joystick = nullptr;
     std::vector<PadControl> controls;  // every control id the pad's changes arrive under
   };
-  // A long synthesised sound (a theme), kept as its own samples and turned into the mixer's
-  // format only as it plays: held whole in that format it would take several times the room.
-  struct LongSound {
-    int rate = 22050;
-    std::vector<int16_t> samples;
-  };
   struct SoundStream;  // one channel's playing of a long sound (sdl_audio.cpp)
   struct MixerChannel {
     int generation = 0;
@@ -260,7 +268,6 @@ class SdlPlatform : public Platform {
   void OpenAudio();
   void CloseAudio();
   Mix_Chunk* SoundChunk(const std::string& name);
-  Mix_Chunk* SynthesisedChunk(const AssetEntry& entry);
   int StartOnFreeChannel(Mix_Chunk* chunk, Mix_Chunk* part, int loops, double volume,
                          SoundStream* stream = nullptr);
   static void FillStream(int channel, void* out, int len, void* stream);
@@ -269,7 +276,6 @@ class SdlPlatform : public Platform {
   void ForgetStreams(int channel);
   void EndFinishedStreams();
   int ChannelOf(int handle) const;
-  void ReleaseLongSounds();
 
   // Input (sdl_input.cpp).
   void HandleEvent(const SDL_Event& e, std::vector<PlatformEvent>& out);
@@ -284,6 +290,7 @@ class SdlPlatform : public Platform {
   void SetActive(bool active, std::vector<PlatformEvent>& out);
   void ClosePads();
 
+  std::unique_ptr<TraceLog> traceLog_;  // first made, last gone
   bool ok_ = false;
   bool sdlStarted_ = false, imgStarted_ = false;
   bool quitRequested_ = false;
@@ -363,13 +370,14 @@ class SdlPlatform : public Platform {
   // Sound state.
   const AssetCatalogue* catalogue_ = nullptr;
   bool audioOpen_ = false;
-  int mixRate_ = 44100, mixChannels_ = 2, mixFrameBytes_ = 4;
+  int mixRate_ = 22050, mixChannels_ = 1, mixFrameBytes_ = 2;
   uint16_t mixFormat_ = 0x8010;  // AUDIO_S16LSB until the mixer says otherwise
   std::unordered_map<std::string, Mix_Chunk*> chunks_;  // nullptr for a long sound or a miss
   std::unordered_map<std::string, std::unique_ptr<LongSound>> longSounds_;
   Mix_Chunk* silence_ = nullptr;  // what a channel playing a long sound plays underneath it
   std::vector<MixerChannel> mixerChannels_;
-  SoundBuffer synthBuffer_;
+  std::unique_ptr<SoundMaker> soundMaker_;  // with the mixer
+  size_t queuedEntries_ = 0;  // the catalogue's size when its sounds were last queued
 
   // Input state.
   bool gamepadsSupported_ = false;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -1038,6 +1039,7 @@ TEST_F(SdlPlatformTest, ChannelHandlesNeverReachALaterSound) {
   tone.synth = SynthTone;
   RegisterAsset(cat_, tone);
   platform_->UseCatalogue(cat_);
+  platform_->AwaitSounds();
 
   const int first = platform_->PlayChannel("Tone", 0, 999, 0.5);
   ASSERT_GT(first, 0);
@@ -1053,7 +1055,7 @@ TEST_F(SdlPlatformTest, ChannelHandlesNeverReachALaterSound) {
   platform_->StopChannel(0);
   EXPECT_EQ(Mix_Playing(-1), 1) << "a stale handle leaves the new sound alone";
 
-  // A sound file needs no catalogue entry.
+  // A sound file replaces the catalogue entry of its name, which has no recipe of its own.
   std::filesystem::create_directories(root_ + "/assets/sounds");
   {
     std::ofstream wav(root_ + "/assets/sounds/Door.wav", std::ios::binary);
@@ -1074,6 +1076,9 @@ TEST_F(SdlPlatformTest, ChannelHandlesNeverReachALaterSound) {
     u32(samples * 2);
     for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i % 50) * 300));
   }
+  RegisterAsset(cat_, Entry("Door", AssetKind::Sound, 1, 1, nullptr));
+  platform_->UseCatalogue(cat_);
+  platform_->AwaitSounds();
   const int door = platform_->PlayChannel("Door", 0, 1, 1);
   EXPECT_GT(door, 0);
   platform_->StopChannel(door);
@@ -1097,11 +1102,13 @@ void HearOutput(void*, Uint8* stream, int len) {
   loudestOut = std::max(loudestOut.load(), loudest);
 }
 
-TEST_F(SdlPlatformTest, ALongSoundPlaysAsItIsConvertedAndGoesWhenItStops) {
+TEST_F(SdlPlatformTest, ALongSoundPlaysAsItIsConvertedAndStopsWhenAsked) {
   AssetEntry theme = Entry("Theme", AssetKind::Sound, 1, 1, nullptr);
   theme.synth = SynthLongTone;
+  longSyntheses = 0;
   RegisterAsset(cat_, theme);
   platform_->UseCatalogue(cat_);
+  platform_->AwaitSounds();
   int rate = 0, channels = 0;
   Uint16 format = 0;
   ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
@@ -1113,7 +1120,6 @@ TEST_F(SdlPlatformTest, ALongSoundPlaysAsItIsConvertedAndGoesWhenItStops) {
     return loudestOut.load();
   };
 
-  longSyntheses = 0;
   const int first = platform_->PlayChannel("Theme", 0, 999, 1.0);
   ASSERT_GT(first, 0);
   EXPECT_EQ(Mix_Playing(-1), 1);
@@ -1127,9 +1133,10 @@ TEST_F(SdlPlatformTest, ALongSoundPlaysAsItIsConvertedAndGoesWhenItStops) {
   listen(100);
   EXPECT_EQ(listen(100), 0);
 
-  // Stopped, it was let go: the next play makes it again. From a point past its end it never starts.
+  // Stopped, it stays made: it is never made again in a frame. From a point past its end it
+  // never starts.
   EXPECT_EQ(platform_->PlayChannel("Theme", 20000, 1, 1), 0);
-  EXPECT_EQ(longSyntheses, 2);
+  EXPECT_EQ(longSyntheses, 1);
   // Played once from a moment before its end, it stops by itself.
   const int tail = platform_->PlayChannel("Theme", 11900, 1, 1);
   ASSERT_GT(tail, 0);
@@ -1145,6 +1152,41 @@ TEST_F(SdlPlatformTest, ALongSoundPlaysAsItIsConvertedAndGoesWhenItStops) {
   platform_->StopAllSounds();
   EXPECT_EQ(Mix_Playing(-1), 0);
   Mix_SetPostMix(nullptr, nullptr);
+}
+
+// A recipe that takes its time, until the test lets it finish.
+std::atomic<bool> slowMayFinish{false};
+void SynthSlowTone(SoundBuffer& s, const AssetEntry& e) {
+  while (!slowMayFinish) SDL_Delay(1);
+  SynthTone(s, e);
+}
+
+TEST_F(SdlPlatformTest, ASoundNotMadeYetIsSkippedNeverWaitedFor) {
+  slowMayFinish = false;
+  AssetEntry slow = Entry("Slow", AssetKind::Sound, 1, 1, nullptr);
+  slow.synth = SynthSlowTone;
+  RegisterAsset(cat_, slow);
+  AssetEntry tone = Entry("Tone", AssetKind::Sound, 1, 1, nullptr);
+  tone.synth = SynthTone;
+  RegisterAsset(cat_, tone);
+  platform_->UseCatalogue(cat_);
+  int made = 0, queued = 0;
+  EXPECT_FALSE(platform_->SoundsMade(made, queued));
+  EXPECT_EQ(queued, 2);
+  // The sound under way holds nothing up: both are asked for and skipped at once.
+  const auto t0 = std::chrono::steady_clock::now();
+  platform_->PlaySound("Slow", 1);
+  EXPECT_EQ(platform_->PlayChannel("Tone", 0, 1, 1), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(50));
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  slowMayFinish = true;
+  platform_->AwaitSounds();
+  EXPECT_TRUE(platform_->SoundsMade(made, queued));
+  EXPECT_EQ(made, 2);
+  EXPECT_GT(platform_->PlayChannel("Slow", 0, 1, 1), 0);
+  EXPECT_GT(platform_->PlayChannel("Tone", 0, 1, 1), 0);
+  EXPECT_EQ(platform_->PlayChannel("Unheard", 0, 1, 1), 0) << "a name the catalogue lacks";
+  platform_->StopAllSounds();
 }
 
 TEST_F(SdlPlatformTest, RunsSilentWithoutAnAudioDevice) {
@@ -1310,6 +1352,68 @@ TEST(SdlTextPlacement, TextDrawsWholeOffThePixelGridInSoftware) {
 TEST(SdlTextPlacement, TextDrawsWholeOffThePixelGridInOpenGl) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no display for an OpenGL window";
   ExpectTextDrawsWholeOffThePixelGrid("x11", "opengl");
+}
+
+TEST(SdlRendererChoice, TheRendererStringNamesTheSoftwareRasterisers) {
+  struct Case {
+    const char* renderer;
+    const char* rasteriser;
+  } cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", "llvmpipe"}, {"softpipe", "softpipe"}, {"Software Rasterizer swrast", "swrast"},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", ""},  {"AMD Radeon RX 6600 (radeonsi, navi23)", ""}, {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RasteriserIn(c.renderer), c.rasteriser) << c.renderer;
+}
+
+// What OpenGL runs on here, by a window of its own: empty when it cannot be told.
+std::string OpenGlRenderer() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return "";
+  std::string name;
+  if (SDL_Window* w = SDL_CreateWindow("probe", 0, 0, 8, 8, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)) {
+    if (SDL_GLContext gl = SDL_GL_CreateContext(w)) {
+      using GetString = const unsigned char* (*)(unsigned);
+      const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+      const unsigned char* text = getString ? getString(0x1F01) : nullptr;
+      if (text) name = reinterpret_cast<const char*>(text);
+      SDL_GL_DeleteContext(gl);
+    }
+    SDL_DestroyWindow(w);
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return name;
+}
+
+// Needs a display (xvfb-run -a, or a desktop); skipped without one. With no renderer asked for,
+// an OpenGL that the processor draws gives way to SDL's software renderer and our own fills; a
+// graphics card's is kept.
+TEST(SdlRendererChoice, NoRendererAskedForTakesTheFasterOne) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no display for an OpenGL window";
+  struct Restore {
+    const char* names[2] = {"SDL_VIDEODRIVER", "SDL_RENDER_DRIVER"};
+    std::string before[2];
+    bool wasSet[2] = {};
+    ~Restore() {
+      for (int i = 0; i < 2; ++i) wasSet[i] ? setenv(names[i], before[i].c_str(), 1) : unsetenv(names[i]);
+    }
+  } restore;
+  for (int i = 0; i < 2; ++i) {
+    const char* v = getenv(restore.names[i]);
+    restore.wasSet[i] = v != nullptr;
+    restore.before[i] = v ? v : "";
+  }
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  unsetenv("SDL_RENDER_DRIVER");
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  const std::string gl = OpenGlRenderer();
+  if (gl.empty()) GTEST_SKIP() << "no OpenGL here";
+  const ScratchFolder scratch("renderer_choice");
+  SdlPlatform platform(ScratchSettings(scratch.path, 200, 200));
+  ASSERT_TRUE(platform.Ok());
+  if (RasteriserIn(gl).empty()) {
+    EXPECT_NE(platform.RendererName(), "software") << gl;
+  } else {
+    EXPECT_EQ(platform.RendererName(), "software") << gl;
+  }
 }
 
 }  // namespace
