@@ -1,10 +1,13 @@
-// Frame costs of the busiest scene, stirred (scene_stir.h), on the real SDL backend, for each
-// renderer this machine has:
-// the game's logic and the drawing a frame (median and 99th percentile), the draw calls a frame,
-// the allocations a frame and the peak memory. Each renderer runs in a process of its own, so
-// its peak memory is its own.
+// Frame costs of the busiest scene on the real SDL backend, for each renderer this machine has,
+// in two forms: stirred (scene_stir.h), held still to compare renderers, and living
+// (living_scene.h), as a player meets it. For each: the game's logic a frame (median, 99th
+// percentile and worst), the drawing a frame, the whole frame by the wall clock and by the
+// processor time of every thread of the process, the draw calls a frame (median and most), the
+// allocations a frame and the peak memory. Each renderer and scene runs in a process of its own,
+// so its peak memory is its own.
 //
-//   cellblock_draw_bench [--frames N] [--shots DIR]     every renderer, one line each
+//   cellblock_draw_bench [--frames N] [--shots DIR]     every renderer and scene, one line each
+//   cellblock_draw_bench --scene living|stirred [...]   one scene
 //   cellblock_draw_bench --renderer NAME [...]          one renderer
 //   cellblock_draw_bench --effects 0 [...]              the same without the splashes, spurts,
 //                                                       puffs and puddles kept on screen
@@ -32,6 +35,7 @@
 
 #include "bench/allocation_count.h"
 #include "bench/busiest_scene.h"
+#include "bench/living_scene.h"
 #include "bench/scene_stir.h"
 #include "platform/assets.h"
 #include "platform/display_list.h"
@@ -53,6 +57,7 @@ struct Options {
   std::string shots;     // folder for a picture of the scene, per renderer
   bool effects = true;   // keep every effect pool busy in view
   bool empty = false;    // time empty frames instead of the scene
+  std::string scene;     // "stirred" or "living"; empty: both, each in a child process
 };
 
 double Percentile(std::vector<double> v, double p) {
@@ -66,10 +71,10 @@ double Millis(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
-// The processor time this thread has used, in milliseconds.
-double ThreadMillis() {
+// The processor time this thread, or every thread of the process, has used, in milliseconds.
+double CpuMillis(clockid_t clock) {
   timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  clock_gettime(clock, &t);
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
@@ -107,61 +112,80 @@ int RunOne(const Options& o) {
     auto game = std::make_unique<Game>(platform);
     Game& g = *game;
     platform.UseCatalogue(g.assets);
+    const bool living = o.scene == "living";
     SceneStir stir;
+    LivingScene life;
+    const auto liven = [&] { living ? Live(g, life) : Stir(g, stir); };
     const auto frame = [&] {
-      Stir(g, stir);
+      liven();
       StepFrame(g);
       platform.Present(g.display, g.assets);
     };
+    const char* name = living ? "living" : "stirred";
     if (!EnterBusiestScene(g, frame)) {
-      std::printf("%-10s the busiest scene did not open (screen %d)\n", o.renderer.c_str(), g.screen);
+      std::printf("%-10s %-7s the busiest scene did not open (screen %d)\n", o.renderer.c_str(), name, g.screen);
       status = 1;
     } else {
-      StartStir(g, stir);
+      living ? StartLiving(g, life) : StartStir(g, stir);
+      const bool effects = o.effects && !living;
       for (int i = 0; i < kSettleFrames; ++i) {
-        if (o.effects) KeepEffectsGoing(g, i, kStageW);
+        if (effects) KeepEffectsGoing(g, i, kStageW);
         frame();
       }
       if (!o.shots.empty()) {
         std::filesystem::create_directories(o.shots);
-        platform.SaveScreenshot(o.shots + "/busiest_" + o.renderer + (o.effects ? "_effects" : "") + ".png");
+        platform.SaveScreenshot(o.shots + "/busiest_" + o.renderer + "_" + name + (effects ? "_effects" : "") + ".png");
       }
       // Logic and draw by the wall clock, and the draw by the processor time of this thread too,
-      // which other programs on a shared machine disturb less.
-      std::vector<double> logic, draw, drawCpu;
-      logic.reserve(o.frames);
-      draw.reserve(o.frames);
-      drawCpu.reserve(o.frames);
-      long long calls = 0;
-      int mostCalls = 0;
+      // which other programs on a shared machine disturb less; the whole frame by the processor
+      // time of every thread, the renderer's and the mixer's included.
+      std::vector<double> logic, draw, drawCpu, wall, cpu, calls;
+      for (auto* v : {&logic, &draw, &drawCpu, &wall, &cpu, &calls}) v->reserve(o.frames);
+      int mostCalls = 0, away = 0;
       const long long before = AllocationCount();
-      const long long grapplingBefore = stir.grappling;
+      const long long grapplingBefore = stir.grappling, conversingBefore = life.conversing, burningBefore = life.burning,
+                      thrownBefore = life.thrown;
       for (int i = 0; i < o.frames; ++i) {
+        const double p0 = CpuMillis(CLOCK_PROCESS_CPUTIME_ID);
         const auto t0 = std::chrono::steady_clock::now();
-        if (o.effects) KeepEffectsGoing(g, kSettleFrames + i, kStageW);
+        if (effects) KeepEffectsGoing(g, kSettleFrames + i, kStageW);
         StepFrame(g);
         const auto t1 = std::chrono::steady_clock::now();
-        const double c1 = ThreadMillis();
+        const double c1 = CpuMillis(CLOCK_THREAD_CPUTIME_ID);
         platform.Present(g.display, g.assets);
-        const double c2 = ThreadMillis();
+        const double c2 = CpuMillis(CLOCK_THREAD_CPUTIME_ID);
         const auto t2 = std::chrono::steady_clock::now();
+        const double p2 = CpuMillis(CLOCK_PROCESS_CPUTIME_ID);
         drawCpu.push_back(c2 - c1);
         logic.push_back(Millis(t1 - t0));
         draw.push_back(Millis(t2 - t1));
-        calls += platform.DrawCalls();
+        wall.push_back(Millis(t2 - t0));
+        cpu.push_back(p2 - p0);
+        calls.push_back(platform.DrawCalls());
         mostCalls = std::max(mostCalls, platform.DrawCalls());
-        Stir(g, stir);  // for the next frame, outside its timing
+        away += g.screen != kScreenGame || g.gamLocation != kBusiestLocation ? 1 : 0;
+        liven();  // for the next frame, outside its timing
       }
       const double allocs = static_cast<double>(AllocationCount() - before) / o.frames;
       rusage use{};
       getrusage(RUSAGE_SELF, &use);
-      std::printf("%-10s players %d  objects %d  grappling %.0f%%  logic ms median %.3f p99 %.3f  draw ms median %.3f p99 %.3f  "
-                  "(cpu %.3f)  draw calls a frame %.1f (most %d)  allocations a frame %.1f  peak memory %.1f MB\n",
-                  o.renderer.c_str(), g.no_plays, g.no_weaps,
-                  100.0 * static_cast<double>(stir.grappling - grapplingBefore) / o.frames, Percentile(logic, 0.5),
-                  Percentile(logic, 0.99),
-                  Percentile(draw, 0.5), Percentile(draw, 0.99), Percentile(drawCpu, 0.5),
-                  static_cast<double>(calls) / o.frames, mostCalls, allocs, use.ru_maxrss / 1024.0);
+      const double share = 100.0 / o.frames;
+      char what[96];
+      if (living) {
+        std::snprintf(what, sizeof what, "talking %.0f%% burning %.0f%% throws %lld",
+                      share * static_cast<double>(life.conversing - conversingBefore),
+                      share * static_cast<double>(life.burning - burningBefore), life.thrown - thrownBefore);
+      } else {
+        std::snprintf(what, sizeof what, "grappling %.0f%%", share * static_cast<double>(stir.grappling - grapplingBefore));
+      }
+      std::printf("%-10s %-7s players %d objects %d %s%s | logic ms median %.3f p99 %.3f worst %.3f | draw ms median %.3f "
+                  "p99 %.3f (this thread's cpu %.3f) | frame ms median %.3f, cpu of all threads %.3f | draw calls median %.0f "
+                  "most %d | allocations a frame %.1f | peak memory %.1f MB\n",
+                  o.renderer.c_str(), name, g.no_plays, g.no_weaps, what, away > 0 ? " (LEFT THE SCENE)" : "",
+                  Percentile(logic, 0.5), Percentile(logic, 0.99), Percentile(logic, 1.0), Percentile(draw, 0.5),
+                  Percentile(draw, 0.99), Percentile(drawCpu, 0.5), Percentile(wall, 0.5), Percentile(cpu, 0.5),
+                  Percentile(calls, 0.5), mostCalls, allocs, use.ru_maxrss / 1024.0);
+      if (away > 0) status = 1;
     }
   }
   return status;
@@ -170,11 +194,14 @@ int RunOne(const Options& o) {
 // Runs this program again for each renderer SDL offers.
 int RunAll(const Options& o, const char* self) {
   int status = 0;
-  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+  std::vector<std::string> scenes = {"stirred", "living"};
+  if (!o.scene.empty()) scenes = {o.scene};
+  if (o.empty) scenes = {"stirred"};
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) for (const std::string& scene : scenes) {
     SDL_RendererInfo info;
     if (SDL_GetRenderDriverInfo(i, &info) != 0 || !info.name) continue;
     const std::string frames = std::to_string(o.frames);
-    std::vector<std::string> args = {self, "--renderer", info.name, "--frames", frames};
+    std::vector<std::string> args = {self, "--renderer", info.name, "--frames", frames, "--scene", scene};
     if (!o.shots.empty()) {
       args.push_back("--shots");
       args.push_back(o.shots);
@@ -257,9 +284,15 @@ int main(int argc, char** argv) {
     if (key == "--shots") o.shots = argv[i + 1];
     if (key == "--effects") o.effects = std::atoi(argv[i + 1]) != 0;
     if (key == "--empty") o.empty = std::atoi(argv[i + 1]) != 0;
+    if (key == "--scene") o.scene = argv[i + 1];
   }
   // Without a display the off-screen driver still runs the renderers that need none.
   if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (!o.scene.empty() && o.scene != "living" && o.scene != "stirred") {
+    std::printf("--scene is living or stirred\n");
+    return 1;
+  }
+  if (o.scene.empty() && !o.renderer.empty()) o.scene = "stirred";
   return o.renderer.empty() ? RunAll(o, argv[0]) : RunOne(o);
 }
