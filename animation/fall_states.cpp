@@ -294,7 +294,7 @@ void TakeOff(Game& g, int p) {
     g.pOldX[p] = g.iX[item];
     g.pOldY[p] = g.iGround[item];
   }
-  Trace(g, "LandX: " + std::to_string(TruncInt(g.pLandX[p])) + ", LandY: " + std::to_string(TruncInt(g.pLandY[p])));
+  if (Tracing(g)) Trace(g, "LandX: " + std::to_string(TruncInt(g.pLandX[p])) + ", LandY: " + std::to_string(TruncInt(g.pLandY[p])));
 }
 
 struct Flight {

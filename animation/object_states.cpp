@@ -86,8 +86,10 @@ void Lift(Game& g, int p, int v) {
     g.pAgenda[p] = g.pOldAgenda[p] = 0;
     g.pTX[p] = g.stock_iOriginX[id];
     g.pTY[p] = g.stock_iOriginY[id] - 40 - 13;
-    Trace(g, "Moving item" + std::to_string(v) + " back to X: " + std::to_string(TruncInt(g.stock_iOriginX[id])) +
+    if (Tracing(g)) {
+      Trace(g, "Moving item" + std::to_string(v) + " back to X: " + std::to_string(TruncInt(g.stock_iOriginX[id])) +
                  " Y: " + std::to_string(TruncInt(g.stock_iOriginY[id])));
+    }
   }
   DisturbTV(g, p, v);
   if (g.iBroken[v] > 0) return;

@@ -120,12 +120,17 @@ int RunOne(const Options& o) {
       liven();
       StepFrame(g);
       platform.Present(g.display, g.assets);
+      // The loading screen waits for every sound to be made; unpaced, its frames would spend the
+      // limit the scene is entered within, so they wait for the sounds at once.
+      if (g.screen == kScreenLoading) platform.AwaitSounds();
     };
     const char* name = living ? "living" : "stirred";
     if (!EnterBusiestScene(g, frame)) {
       std::printf("%-10s %-7s the busiest scene did not open (screen %d)\n", o.renderer.c_str(), name, g.screen);
       status = 1;
     } else {
+      int soundsMade = 0, sounds = 0;
+      platform.SoundsMade(soundsMade, sounds);
       living ? StartLiving(g, life) : StartStir(g, stir);
       const bool effects = o.effects && !living;
       for (int i = 0; i < kSettleFrames; ++i) {
@@ -180,11 +185,11 @@ int RunOne(const Options& o) {
       }
       std::printf("%-10s %-7s players %d objects %d %s%s | logic ms median %.3f p99 %.3f worst %.3f | draw ms median %.3f "
                   "p99 %.3f (this thread's cpu %.3f) | frame ms median %.3f, cpu of all threads %.3f | draw calls median %.0f "
-                  "most %d | allocations a frame %.1f | peak memory %.1f MB\n",
+                  "most %d | allocations a frame %.1f | peak memory %.1f MB | sounds made on entry %d of %d\n",
                   o.renderer.c_str(), name, g.no_plays, g.no_weaps, what, away > 0 ? " (LEFT THE SCENE)" : "",
                   Percentile(logic, 0.5), Percentile(logic, 0.99), Percentile(logic, 1.0), Percentile(draw, 0.5),
                   Percentile(draw, 0.99), Percentile(drawCpu, 0.5), Percentile(wall, 0.5), Percentile(cpu, 0.5),
-                  Percentile(calls, 0.5), mostCalls, allocs, use.ru_maxrss / 1024.0);
+                  Percentile(calls, 0.5), mostCalls, allocs, use.ru_maxrss / 1024.0, soundsMade, sounds);
       if (away > 0) status = 1;
     }
   }

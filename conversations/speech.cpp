@@ -172,7 +172,7 @@ std::string GetPromoName(Game& g, int speaker, int chr) {
   const bool arrestVictim = g.screen == kScreenGame && g.matchPromo == kArrest && chr != g.gamChar;
   if ((draw == 0 || draw == 1) && (speaker > 0 || phone) && !arrestVictim) name = ShortName(g.charName[chr], draw);
   if (g.charRole[chr] == kRoleWarden) name = OfficialName(g, chr);
-  Trace(g, "Promo name for char" + std::to_string(chr) + " = " + name);
+  if (Tracing(g)) Trace(g, "Promo name for char" + std::to_string(chr) + " = " + name);
   return name;
 }
 

@@ -74,8 +74,10 @@ void Hurt(Game& g, int body, double p) {
 // The body comes down on item v and lies on its top.
 void LayOn(Game& g, int body, int v, int landing, double y) {
   const int t = ItemTypeOf(g, v);
-  Trace(g, "Placed on table at ground " + std::to_string(TruncInt(g.iGround[v])) + " from impactY of " +
+  if (Tracing(g)) {
+    Trace(g, "Placed on table at ground " + std::to_string(TruncInt(g.iGround[v])) + " from impactY of " +
                std::to_string(TruncInt(y)));
+  }
   ProduceSound(g, g.sItem, g.pX[body], g.pY[body], 1);
   ProduceSound(g, g.sThud, g.pX[body], g.pY[body], 1);
   WobbleIfIdle(g, v);

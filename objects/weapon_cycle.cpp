@@ -528,7 +528,7 @@ void WeaponGroundBounce(Game& g, int w, double surfaceY) {
   // It comes to rest when slower than half its weight, or than a unit a frame: positions are
   // rounded to whole units, so a lighter hop would bounce in place for ever.
   if (g.weapGravity[w] < std::max(g.weapWeight[t] / 2.0, 1.0)) g.weapGravity[w] = g.weapFlight[w] = 0;
-  if (g.weapGravity[w] > 0) {
+  if (g.weapGravity[w] > 0 && Tracing(g)) {
     Trace(g, g.weapName[t] + " hitting Ground=" + std::to_string(TruncInt(g.weapGround[w])) + " with gravity of " +
                  std::to_string(g.weapGravity[w]));
   }

@@ -81,6 +81,8 @@ class Platform {
 
   // Traces go to the log, never to the screen.
   virtual void Trace(const std::string& line) = 0;
+  // Whether trace lines go anywhere: a line built for the frame's own trace is built only then.
+  virtual bool Tracing() const { return true; }
 
   // Sound. Sounds are catalogue entries by name. Channels are handles, 0 = none.
   virtual void PlaySound(const std::string& name, double volume) = 0;

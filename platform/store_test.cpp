@@ -52,7 +52,7 @@ const char kSixLinesFile[] =
       "empty\t\tb71185a5\n"
       "gamDay\t12\tbf20bef6\n"
       "long\tqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqq,7\t529f5fcb\n"
-      "tab\\there\tx\\\\y\\nz\\r\tb6e26ea4\n;
+      "tab\\there\tx\\\\y\\nz\\r\tb6e26ea4\n";
 
 TEST(StoreTest, TheFileFormStaysByteForByte) {
   EXPECT_EQ(SerialiseStore(SixLines()), kSixLinesFile);

@@ -16,8 +16,9 @@ int main(int argc, char** argv) {
   if (!platform.Ok()) return 1;
   auto game = std::make_unique<Game>(platform);
   Game& g = *game;
-  platform.UseCatalogue(g.assets);
   StartGame(g, SystemSeed());
+  // The catalogue is whole once the game has started: its sounds are made from here on.
+  platform.UseCatalogue(g.assets);
   while (g.running && !platform.QuitRequested()) {
     StepFrame(g);
     platform.Present(g.display, g.assets);

@@ -126,7 +126,7 @@ void StandingHit(Game& g, int p, int v, double pain, int weapon) {
   g.pHurtTim[v] = 5;
   g.pStagger[v] = g.pX[v] + (g.pX[p] < g.pX[v] ? 100 : -100);
   if (std::fabs(g.pFlight[p]) > 4) g.pFlight[p] /= 4;
-  Trace(g, "pY[cyc]=" + std::to_string(TruncInt(g.pY[p])) + " pY[v]=" + std::to_string(TruncInt(g.pY[v])));
+  if (Tracing(g)) Trace(g, "pY[cyc]=" + std::to_string(TruncInt(g.pY[p])) + " pY[v]=" + std::to_string(TruncInt(g.pY[v])));
   if (g.pY[p] < g.pY[v] - 30 || g.pAnim[p] == 1313 || g.pAnim[p] == 1317) AttackMoves(g, p, v);
   Press(g, p, v);
 }

@@ -112,8 +112,10 @@ int GroundReaction(Game& g, int p) {
     reaction = 68;
   if (a == 96) reaction = 79;
   g.pStagger[p] = g.pX[p];
-  Trace(g, "anim " + std::to_string(a) + " (at animTim " + std::to_string(t) + " with frame " +
+  if (Tracing(g)) {
+    Trace(g, "anim " + std::to_string(a) + " (at animTim " + std::to_string(t) + " with frame " +
                std::to_string(g.pAnimFrame[p]) + ") caused reaction " + std::to_string(reaction));
+  }
   return reaction;
 }
 

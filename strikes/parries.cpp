@@ -78,7 +78,7 @@ void RiskParry(Game& g, int attacker, int victim) {
   if (g.pRun[v] > 1 || g.pDizzy[v] > 0 || g.pBlind[v] > 0 || g.pRole[a] == kRoleWarden) return;
   if (AttackViable(g, v) > 2) return;
   const int chance = ParryChance(g, a, v);
-  Trace(g, "Risking parry with chance of " + std::to_string(chance) + "...");
+  if (Tracing(g)) Trace(g, "Risking parry with chance of " + std::to_string(chance) + "...");
   if (chance == kNoParry || TruncInt(RandomDecimal(g, 0, chance)) > 3) return;
   const int f = g.pAnimFrame[a];
   if (FaceToFace(g, a, v)) {

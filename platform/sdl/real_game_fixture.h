@@ -45,6 +45,9 @@ struct RealGameTest : ::testing::Test {
     for (int i = 0; i < limit; ++i) {
       StepFrame(*game_);
       platform_->Present(game_->display, game_->assets);
+      // The loading screen waits for the sounds, made on a thread of their own: unpaced, the
+      // tests' frames would spend their limits on it, so they wait for them at once.
+      if (game_->screen == kScreenLoading) platform_->AwaitSounds();
       if (done()) return true;
     }
     return false;

@@ -168,6 +168,12 @@ bool SdlPlatform::SoundsMade(int& made, int& queued) const {
   return made >= queued;
 }
 
+double SdlPlatform::LoadedPercent() const {
+  int made = 0, queued = 0;
+  SoundsMade(made, queued);
+  return queued > 0 ? 100.0 * made / queued : 100.0;
+}
+
 void SdlPlatform::AwaitSounds() {
   if (soundMaker_) soundMaker_->AwaitAll();
 }

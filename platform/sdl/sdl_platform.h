@@ -98,8 +98,10 @@ class SdlPlatform : public Platform {
   void OpenLink(const std::string& url) override;
   void StartTextInput(const std::string& current) override;
   void Quit() override { quitRequested_ = true; }
-  double LoadedPercent() const override { return 100; }
+  // The share of the catalogue's sounds made: the loading screen waits for them all.
+  double LoadedPercent() const override;
   void Trace(const std::string& line) override;
+  bool Tracing() const override { return traceLog_ && traceLog_->On(); }
 
   void PlaySound(const std::string& name, double volume) override;
   int PlayChannel(const std::string& name, int startMs, int loops, double volume) override;

@@ -472,7 +472,7 @@ void AI(Game& g, int slot) {
     }
   }
   if (g.pNowhere[p] > 10) {
-    Trace(g, g.charName[CharOf(g, p)] + " was getting nowhere.");
+    if (Tracing(g)) Trace(g, g.charName[CharOf(g, p)] + " was getting nowhere.");
     Stop(g, p);
     g.pAgenda[p] = kAgendaWander;
     g.pOldAgenda[p] = -Rnd(g, 0, 1);
