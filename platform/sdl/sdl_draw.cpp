@@ -741,7 +741,7 @@ SoftPixels SdlPlatform::PagePixels(const SDL_Texture* tex) const {
   if (!frame_ || !tex) return SoftPixels{};
   for (const AtlasPage& page : atlas_) {
     if (page.texture == tex && !page.pixels.empty()) {
-      return SoftPixels{const_cast<uint32_t*>(page.pixels.data()), atlasW_, atlasH_, PagePitch(atlasW_)};
+      return SoftPixels{const_cast<uint32_t*>(page.pixels.data()), atlasW_, page.height, PagePitch(atlasW_)};
     }
   }
   return SoftPixels{};
@@ -997,10 +997,20 @@ bool SdlPlatform::PlacePicture(Picture& pic, const uint32_t* argb, int w, int h,
     page->shelfY += page->shelfH;
     page->shelfX = page->shelfH = 0;
   }
-  if (!page || page->shelfY + cellH > down) {
-    if (atlas_.size() >= kAtlasPages) ResetAtlas();
+  if (!page || page->shelfY + cellH > page->height) {
+    // The first page is made whole; the ones after it a quarter as tall, as many as the scene
+    // fills, up to the rows of kAtlasPages whole pages: a scene that spills a little past the
+    // first page takes a little more room, not a second whole page.
+    int rows = 0;
+    for (const AtlasPage& p : atlas_) rows += p.height;
+    int height = atlas_.empty() ? down : std::min(down, std::max(down / 4, cellH));
+    if (rows + height > static_cast<int>(kAtlasPages) * down) {
+      ResetAtlas();
+      height = down;
+    }
     AtlasPage fresh;
-    fresh.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, across, down);
+    fresh.height = height;
+    fresh.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, across, height);
     if (!fresh.texture) {
       Trace(std::string("Atlas page creation failed: ") + SDL_GetError());
       return false;
@@ -1024,7 +1034,7 @@ bool SdlPlatform::PlacePicture(Picture& pic, const uint32_t* argb, int w, int h,
   SDL_UpdateTexture(page->texture, &at, gutter_.data(), cellW * 4);
   if (frame_) {
     const int pitch = PagePitch(across);
-    if (page->pixels.empty()) page->pixels.assign(static_cast<size_t>(pitch) * down, 0);
+    if (page->pixels.empty()) page->pixels.assign(static_cast<size_t>(pitch) * page->height, 0);
     for (int y = 0; y < cellH; ++y) {
       std::copy_n(gutter_.begin() + static_cast<size_t>(y) * cellW, cellW,
                   page->pixels.begin() + static_cast<size_t>(at.y + y) * pitch + at.x);
@@ -1032,9 +1042,9 @@ bool SdlPlatform::PlacePicture(Picture& pic, const uint32_t* argb, int w, int h,
   }
   pic.texture = page->texture;
   pic.u0 = static_cast<float>(at.x + kGutter) / across;
-  pic.v0 = static_cast<float>(at.y + kGutter) / down;
+  pic.v0 = static_cast<float>(at.y + kGutter) / page->height;
   pic.u1 = static_cast<float>(at.x + kGutter + partW) / across;
-  pic.v1 = static_cast<float>(at.y + kGutter + partH) / down;
+  pic.v1 = static_cast<float>(at.y + kGutter + partH) / page->height;
   pic.x0 = static_cast<float>(bx0) / w;
   pic.y0 = static_cast<float>(by0) / h;
   pic.x1 = static_cast<float>(bx1 + 1) / w;

@@ -152,6 +152,7 @@ class SdlPlatform : public Platform {
   // One texture that many small pictures share, filled shelf by shelf.
   struct AtlasPage {
     SDL_Texture* texture = nullptr;
+    int height = 0;  // rows: the first page is a whole one, later ones as tall as they need
     int shelfX = 0, shelfY = 0, shelfH = 0;
     // With the software renderer, the page's pixels too, which turned pictures are filled from.
     std::vector<uint32_t> pixels;
