@@ -1,6 +1,7 @@
 #include "platform/store.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -251,16 +252,46 @@ std::string FormatReal(double value) {
 }
 
 void AppendStoreReal(std::string& out, double value) {
+  // A small whole number reads the same either way, and most stored reals are one.
+  if (value == std::trunc(value) && std::fabs(value) < 10000 && !(value == 0 && std::signbit(value))) {
+    AppendStoreWhole(out, static_cast<long long>(value));
+    return;
+  }
+  // The others repeat (a roster's colours are a few shades over and over), and finding the
+  // shortest text of a real is slow: the texts made last are kept by the value's bits.
+  struct Made {
+    uint64_t bits = 0;
+    uint8_t length = 0;
+    char text[31];
+  };
+  thread_local std::array<Made, 1024> made{};
+  uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  Made& m = made[(bits * 0x9E3779B97F4A7C15ull) >> 54];
+  if (m.length > 0 && m.bits == bits) {
+    out.append(m.text, m.length);
+    return;
+  }
   char buf[64];
   auto [p, ec] = std::to_chars(buf, buf + sizeof buf, value);
   if (ec != std::errc()) {
     out += '0';
-  } else {
-    out.append(buf, p);
+    return;
+  }
+  out.append(buf, p);
+  const size_t length = static_cast<size_t>(p - buf);
+  if (length <= sizeof m.text) {
+    m.bits = bits;
+    m.length = static_cast<uint8_t>(length);
+    std::memcpy(m.text, buf, length);
   }
 }
 
 void AppendStoreWhole(std::string& out, long long value) {
+  if (value >= 0 && value < 10) {
+    out += static_cast<char>('0' + value);
+    return;
+  }
   char buf[24];
   auto [p, ec] = std::to_chars(buf, buf + sizeof buf, value);
   out.append(buf, ec == std::errc() ? p : buf);
