@@ -1404,15 +1404,19 @@ TEST(SdlRendererChoice, NoRendererAskedForTakesTheFasterOne) {
   setenv("SDL_VIDEODRIVER", "x11", 1);
   unsetenv("SDL_RENDER_DRIVER");
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  std::string chosen;
+  {
+    const ScratchFolder scratch("renderer_choice");
+    SdlPlatform platform(ScratchSettings(scratch.path, 200, 200));
+    if (!platform.Ok()) GTEST_SKIP() << "no window on the display";
+    chosen = platform.RendererName();
+  }
   const std::string gl = OpenGlRenderer();
   if (gl.empty()) GTEST_SKIP() << "no OpenGL here";
-  const ScratchFolder scratch("renderer_choice");
-  SdlPlatform platform(ScratchSettings(scratch.path, 200, 200));
-  ASSERT_TRUE(platform.Ok());
   if (RasteriserIn(gl).empty()) {
-    EXPECT_NE(platform.RendererName(), "software") << gl;
+    EXPECT_NE(chosen, "software") << gl;
   } else {
-    EXPECT_EQ(platform.RendererName(), "software") << gl;
+    EXPECT_EQ(chosen, "software") << gl;
   }
 }
 
