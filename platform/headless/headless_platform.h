@@ -107,7 +107,7 @@ class HeadlessPlatform : public Platform {
   std::vector<PlatformEvent> pending_;
   std::unique_ptr<WebFetcher> web_;
   std::vector<std::string> fileRequests_;
-  TextMetrics textMetrics_{FontFiles{}};
+  TextMetrics textMetrics_{FontFaces{}};
 };
 
 // Runs n frames of the game: each polls the events, runs the screen handler and presents.

@@ -39,7 +39,7 @@ std::vector<std::string> DefaultSdlFolders(const char* leaf);
 std::string RasteriserIn(const std::string& glRenderer);
 
 struct SdlSettings {
-  FontFiles fonts;
+  FontFaces fonts;
   std::string title = "Cellblock";
   // A fixed stage (and first window) size; 0 takes the window's drawable size at start-up.
   int stageWidth = 0, stageHeight = 0;
