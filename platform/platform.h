@@ -26,11 +26,16 @@ enum class EventKind {
   PadAdded, PadRemoved,      // id: device id, text: device name
   PadControl,                // id: device id, text: control id ("BUTTON_96", "AXIS_0"), value
   Deactivate, Activate,      // the application lost or regained the focus
-  FileRead,                  // text: file name, data: contents, ok: whether it was read
+  FileRead,                  // text: file name, data: contents, ok: whether it was read,
+                             // code: kNoDataFolder when no folder of shipped data was found
   WebRead,                   // text: the address asked for, data: the body, ok: whether it came whole
   TextInput,                 // text: the native text input's result, ok: confirmed
   Quit,                      // the window was closed
 };
+
+// A failed FileRead's code when the platform found no folder of shipped data at all, so that no
+// file could be read, rather than one file missing from it.
+constexpr int kNoDataFolder = 1;
 
 struct PlatformEvent {
   EventKind kind = EventKind::Quit;

@@ -36,6 +36,10 @@ void HandleEvent(Game& g, const PlatformEvent& e) {
       Trace(g, "File read: " + e.text + (e.ok ? "" : " (missing)"));
       if (e.text == "Frames.txt") FramesFileArrived(g, e.ok, e.data);
       if (e.text == "Characters.txt") CharactersFileArrived(g, e.ok, e.data);
+      // With no data folder at all, it is the folder the loading screen says is missing.
+      if (!e.ok && e.code == kNoDataFolder) {
+        g.loaderMessage = "Cannot find the game's data folder: reinstall the game.";
+      }
       break;
     case EventKind::WebRead: OnlineFileArrived(g, e.text, e.ok, e.data); break;
     case EventKind::Quit: g.running = false; break;

@@ -55,7 +55,8 @@ std::string WithSlash(std::string dir) {
 
 }  // namespace
 
-// SDL's base path joined with `leaf`, then the source tree's folder of that name.
+// SDL's base path (the program's folder) joined with `leaf`, then the source tree's folder of that
+// name.
 std::vector<std::string> DefaultSdlFolders(const char* leaf) {
   std::vector<std::string> dirs;
   if (char* base = SDL_GetBasePath()) {
@@ -73,6 +74,14 @@ std::string RasteriserIn(const std::string& glRenderer) {
   return "";
 }
 
+std::string FirstFolder(const std::vector<std::string>& dirs) {
+  for (const std::string& dir : dirs) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(dir, ec)) return dir;
+  }
+  return std::string();
+}
+
 namespace {
 
 // The name of the software rasteriser an OpenGL renderer runs on ("llvmpipe", "softpipe",
@@ -85,6 +94,15 @@ std::string SoftwareRasteriser(SDL_Renderer* renderer) {
   constexpr unsigned kGlRenderer = 0x1F01;
   const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
   return RasteriserIn(name ? reinterpret_cast<const char*>(name) : "");
+}
+
+// Names the folders `dirs` of `what` and which of them is used, or says that none is there.
+std::string FolderReport(const std::string& what, const std::vector<std::string>& dirs, const std::string& found) {
+  if (!found.empty()) return "The " + what + " folder: " + found;
+  std::string line = "No " + what + " folder found; looked for";
+  for (size_t i = 0; i < dirs.size(); ++i) line += (i == 0 ? " " : i + 1 == dirs.size() ? " and " : ", ") + dirs[i];
+  if (dirs.empty()) line += " none";
+  return line;
 }
 
 }  // namespace
@@ -135,6 +153,13 @@ SdlPlatform::SdlPlatform(const SdlSettings& settings) : settings_(settings), tex
     const int stale = RemoveStaleTemporaries(prefDir_);
     if (stale > 0) Trace("Removed " + std::to_string(stale) + " unfinished saves");
   }
+
+  // The shipped data and the replacement art and sounds are looked for beside the program and
+  // in the source tree; without data the game cannot load, without art it draws its own.
+  const std::string data = FirstFolder(settings_.dataDirs), assets = FirstFolder(settings_.assetDirs);
+  dataFolder_ = !data.empty();
+  Trace(FolderReport("data", settings_.dataDirs, data));
+  Trace(FolderReport("assets", settings_.assetDirs, assets) + (assets.empty() ? "; the game makes every picture and sound" : ""));
 
   // The stage texture is made when a frame needs it: a window as large as the stage is drawn
   // into straight.
@@ -507,6 +532,7 @@ void SdlPlatform::DeliverFiles(std::vector<PlatformEvent>& out) {
         e.ok = ReadWholeFile(WithSlash(settings_.dataDirs[i]) + name, e.data);
       }
       if (!e.ok) e.data.clear();
+      if (!e.ok && !dataFolder_) e.code = kNoDataFolder;
     }
     out.push_back(std::move(e));
   }

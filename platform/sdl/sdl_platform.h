@@ -31,8 +31,11 @@ typedef struct _SDL_Joystick SDL_Joystick;
 union SDL_Event;
 class WebFetcher;
 
-// The folders searched by default: SDL's base path joined with `leaf`, then the source tree's.
+// The folders searched by default: `leaf` beside the program, then in the source tree it was
+// built from.
 std::vector<std::string> DefaultSdlFolders(const char* leaf);
+// The first of `dirs` that is a folder, empty when none is.
+std::string FirstFolder(const std::vector<std::string>& dirs);
 
 // The software rasteriser an OpenGL renderer string names ("llvmpipe", "softpipe", "swrast"),
 // empty when it names none: then the driver is a graphics card's.
@@ -324,6 +327,7 @@ class SdlPlatform : public Platform {
 
   SdlSettings settings_;
   std::string prefDir_;  // ends with '/' when set
+  bool dataFolder_ = false;  // one of the folders of shipped data is there
   std::vector<std::string> fileRequests_, fileBatch_;
   std::unique_ptr<WebFetcher> web_;  // made with the first web request
 
