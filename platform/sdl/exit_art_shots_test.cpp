@@ -19,6 +19,9 @@ namespace {
 
 // The strip this file's pictures go to.
 const char* const kStrip = "exits";
+// Fewer stage pixels than a figure shows when most of it is in sight (a standing figure shows some
+// thousands).
+constexpr int kShownPixels = 400;
 
 struct ExitArtShotsTest : RealGameTest {
   ExitArtShotsTest() : RealGameTest(900, 600) {}
@@ -69,6 +72,13 @@ TEST_F(ExitArtShotsTest, FiguresAtEveryDepthOfACellBlock) {
     }
     Run(2);
     RealGameTest::Shot(ShotsFolder(kStrip), p.name);
+    // Everyone standing well inside the view shows, whatever their depth: nothing of the place
+    // is drawn over a figure whole.
+    for (int v = 1; v <= g.no_plays; ++v) {
+      const double x = g.pX[v] + g.camX;
+      if (x < 40 || x > g.screenWidth - 40) continue;
+      EXPECT_GT(FigurePixels(v), kShownPixels) << p.name << ": player " << v << " at depth " << g.pY[v];
+    }
     ExitToTitle();
   }
 }
@@ -93,6 +103,7 @@ TEST_F(ExitArtShotsTest, ArrivalsThroughDoorsWithTheMapBetween) {
     EXPECT_NEAR(g.pX[g.matchPlayer] + g.camX, g.screenWidth / 2.0, g.screenWidth / 2.0) << "arrived in view";
     Run(30);
     RealGameTest::Shot(ShotsFolder(kStrip), std::string(a.name) + "_1");
+    EXPECT_GT(FigurePixels(g.matchPlayer), kShownPixels) << a.name << ": the user shows on arrival";
     ExitToTitle();
   }
 }
@@ -127,6 +138,10 @@ TEST_F(ExitArtShotsTest, EveryPlaceShowsEachOfItsWaysOut) {
       char name[48];
       std::snprintf(name, sizeof name, "ways_place%02d_zone%d", place, v);
       RealGameTest::Shot(ShotsFolder(kStrip), name);
+      // The way out is in the view, and so is the user before it.
+      const double west = g.doorWest[v] + g.camX, east = g.doorEast[v] + g.camX;
+      EXPECT_LT(std::max(west, 0.0), std::min(east, static_cast<double>(g.screenWidth))) << name << " in view";
+      EXPECT_GT(FigurePixels(me), kShownPixels) << name << ": the user shows";
     }
     ExitToTitle();
   }

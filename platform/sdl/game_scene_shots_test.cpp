@@ -81,6 +81,17 @@ TEST_F(GameSceneShotsTest, ANewCareerReachesAGameSceneAndEveryPlaceShowsItsPeopl
     EXPECT_GT(g.no_plays, 0);
     EXPECT_GT(Variety(), 0.5);
     Shot(night ? "place01_night" : "place" + std::string(where < 10 ? "0" : "") + std::to_string(where));
+    // The user, in the middle of the floor, shows; so do most of the others in the view (one may
+    // stand behind a piece of furniture or another figure).
+    EXPECT_GT(FigurePixels(g.matchPlayer), 400) << "the user shows";
+    int inView = 0, shown = 0;
+    for (int v = 1; v <= g.no_plays; ++v) {
+      const double x = g.pX[v] + g.camX;
+      if (v == g.matchPlayer || x < 40 || x > g.screenWidth - 40) continue;
+      ++inView;
+      shown += FigurePixels(v) > 400 ? 1 : 0;
+    }
+    EXPECT_GE(shown * 2, inView) << shown << " of the " << inView << " others in the view show";
     ExitToTitle();
   }
 }

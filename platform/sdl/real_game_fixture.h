@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "objects/scene_weapons.h"
 #include "platform/sdl/sdl_platform.h"
@@ -94,6 +95,49 @@ struct RealGameTest : ::testing::Test {
   void Shot(const std::string& dir, const std::string& name) {
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(platform_->SaveScreenshot(dir + "/" + name + ".png"));
+  }
+
+  // How many stage pixels player v's figure shows as the stage is drawn now: those that change
+  // when its limbs are left out, so a figure off the stage or hidden behind something shows few.
+  int FigurePixels(int v) {
+    Game& g = *game_;
+    std::vector<uint32_t> with, without;
+    int w = 0, h = 0;
+    platform_->Present(g.display, g.assets);
+    if (!platform_->ReadStagePixels(with, w, h)) return 0;
+    std::vector<std::pair<int, uint8_t>> hidden;
+    for (int limb = 1; limb < kLimbSlots; ++limb) {
+      const int sprite = g.pLimb[v][limb];
+      if (!ValidHandle(g.display, sprite)) continue;
+      hidden.emplace_back(sprite, g.display.visible[sprite]);
+      g.display.visible[sprite] = 0;
+    }
+    platform_->Present(g.display, g.assets);
+    const bool read = platform_->ReadStagePixels(without, w, h);
+    for (const auto& [sprite, was] : hidden) g.display.visible[sprite] = was;
+    platform_->Present(g.display, g.assets);
+    if (!read || without.size() != with.size()) return 0;
+    int shown = 0;
+    for (size_t i = 0; i < with.size(); ++i) shown += with[i] != without[i] ? 1 : 0;
+    return shown;
+  }
+  // Checks that each line of the speech bubble, as drawn now, lies inside the bubble.
+  void ExpectLinesInsideTheBubble(const std::string& what) {
+    Game& g = *game_;
+    const int bubble = g.gSpeech;
+    if (!ValidHandle(g.display, bubble) || !g.display.visible[bubble]) return;
+    const AssetEntry& art = g.assets.entries[static_cast<size_t>(g.display.asset[bubble])];
+    const DrawTransform t = DisplayWorldTransform(g.display, bubble);
+    const double left = t.tx - art.originX * t.a, right = left + art.width * t.a;
+    for (int slot : {g.menuTextCount + 1, g.menuTextCount + 2}) {
+      const int text = g.textMessage[static_cast<size_t>(slot)];
+      if (!ValidHandle(g.display, text) || !g.display.visible[text] || g.display.text[text].empty()) continue;
+      const double width = platform_->TextWidth(g.display.font[text], g.display.textSize[text],
+                                                g.display.bold[text] != 0, g.display.text[text]);
+      const double x0 = g.display.centred[text] ? g.display.x[text] - width / 2 : g.display.x[text];
+      EXPECT_GE(x0, left) << what << ": \"" << g.display.text[text] << "\" starts left of the bubble";
+      EXPECT_LE(x0 + width, right) << what << ": \"" << g.display.text[text] << "\" runs past the bubble";
+    }
   }
 
   // From the title: Play, then New Career (the first start takes the cast it has), then out of
@@ -202,12 +246,14 @@ struct RealGameTest : ::testing::Test {
     const bool ended = RunUntil(3000, [&] {
       if (g.matchPromo == 0) return true;
       if (g.negStage == 1 && g.negVerdict == 0 && g.promoTim > 20) {
+        ExpectLinesInsideTheBubble(name + " choice");
         Shot(dir, name + "_choice");
         Click(g.screenWidth / 2.0, g.promoY + (verdict > 0 ? -16 : 16) * g.resY);
       } else if (g.promoTim == 40 && (g.promoPage != lastPage || g.negStage != lastStage) && g.negStage != 1) {
         lastPage = g.promoPage;
         lastStage = g.negStage;
         EXPECT_FALSE(g.promoLineA.empty()) << name << " page " << lastPage;
+        ExpectLinesInsideTheBubble(name + " page " + std::to_string(lastPage));
         Shot(dir, name + "_stage" + std::to_string(g.negStage) + "_page" + std::to_string(lastPage));
       }
       return false;
