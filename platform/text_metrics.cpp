@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
-std::string FindFontFile(const FontFace& face, bool anyFamily) {
-  if (!FcInit()) return std::string();
+namespace {
+
+// Asks fontconfig for the face's file.
+std::string MatchFontFile(const FontFace& face, bool anyFamily) {
   FcPattern* want = FcPatternCreate();
   if (want == nullptr) return std::string();
   FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.family.c_str()));
@@ -29,6 +33,24 @@ std::string FindFontFile(const FontFace& face, bool anyFamily) {
   std::string path;
   if (family && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) path = reinterpret_cast<const char*>(file);
   FcPatternDestroy(match);
+  return path;
+}
+
+}  // namespace
+
+std::string FindFontFile(const FontFace& face, bool anyFamily) {
+  // The installed fonts do not change while the game runs: each face is looked up once, and
+  // fontconfig is shut again after each look-up, so that nothing of it stays behind.
+  static std::map<std::tuple<std::string, bool, bool>, std::string> found;
+  const auto key = std::make_tuple(face.family, face.bold, anyFamily);
+  auto it = found.find(key);
+  if (it != found.end()) return it->second;
+  std::string path;
+  if (FcInit()) {
+    path = MatchFontFile(face, anyFamily);
+    FcFini();
+  }
+  found.emplace(key, path);
   return path;
 }
 
