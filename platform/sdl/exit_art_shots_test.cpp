@@ -73,11 +73,11 @@ TEST_F(ExitArtShotsTest, FiguresAtEveryDepthOfACellBlock) {
     Run(2);
     RealGameTest::Shot(ShotsFolder(kStrip), p.name);
     // Everyone standing well inside the view shows, whatever their depth: nothing of the place
-    // is drawn over a figure whole.
+    // is drawn over a figure whole (the figures in front of one another aside).
     for (int v = 1; v <= g.no_plays; ++v) {
       const double x = g.pX[v] + g.camX;
       if (x < 40 || x > g.screenWidth - 40) continue;
-      EXPECT_GT(FigurePixels(v), kShownPixels) << p.name << ": player " << v << " at depth " << g.pY[v];
+      EXPECT_GT(FigurePixels(v, true), kShownPixels) << p.name << ": player " << v << " at depth " << g.pY[v];
     }
     ExitToTitle();
   }
@@ -121,6 +121,7 @@ TEST_F(ExitArtShotsTest, EveryPlaceShowsEachOfItsWaysOut) {
     const int me = g.matchPlayer;
     for (int v = 1; v <= g.no_doors; ++v) {
       double x = 0, y = 0;
+      bool side = false, east = false;
       if (g.doorSouth[v] <= hz) {
         x = (g.doorWest[v] + g.doorEast[v]) / 2;
         y = hz + 10;
@@ -128,19 +129,33 @@ TEST_F(ExitArtShotsTest, EveryPlaceShowsEachOfItsWaysOut) {
         x = std::clamp((g.doorWest[v] + g.doorEast[v]) / 2, 60.0, w - 60);
         y = std::min<double>(h, g.mapHeight[static_cast<size_t>(place)]) - 15;
       } else {
-        const bool east = g.doorWest[v] > w / 2;
+        side = true;
+        east = g.doorWest[v] > w / 2;
         const place_art::EdgeBand band = east ? edges.east : edges.west;
         x = east ? w - 40 : 40;
         y = (band.back + band.front) / 2;
       }
       Put(me, x, y);
       Run(45);
+      // A conversation's bubble would hide the floor's front: the picture waits until it is over.
+      if (g.matchPromo != 0) {
+        RunUntil(2000, [&] { return g.matchPromo == 0; });
+        Put(me, x, y);
+        Run(45);
+      }
       char name[48];
       std::snprintf(name, sizeof name, "ways_place%02d_zone%d", place, v);
       RealGameTest::Shot(ShotsFolder(kStrip), name);
-      // The way out is in the view, and so is the user before it.
-      const double west = g.doorWest[v] + g.camX, east = g.doorEast[v] + g.camX;
-      EXPECT_LT(std::max(west, 0.0), std::min(east, static_cast<double>(g.screenWidth))) << name << " in view";
+      // The way out is in the view (a side's: the place's end on that side, beyond which its zone
+      // lies), and so is the user before it.
+      if (side) {
+        const double end = (east ? w : 0) + g.camX;
+        EXPECT_GE(end, -1) << name << " in view";
+        EXPECT_LE(end, g.screenWidth + 1) << name << " in view";
+      } else {
+        const double west = g.doorWest[v] + g.camX, eastEnd = g.doorEast[v] + g.camX;
+        EXPECT_LT(std::max(west, 0.0), std::min(eastEnd, static_cast<double>(g.screenWidth))) << name << " in view";
+      }
       EXPECT_GT(FigurePixels(me), kShownPixels) << name << ": the user shows";
     }
     ExitToTitle();

@@ -99,27 +99,49 @@ struct RealGameTest : ::testing::Test {
 
   // How many stage pixels player v's figure shows as the stage is drawn now: those that change
   // when its limbs are left out, so a figure off the stage or hidden behind something shows few.
-  int FigurePixels(int v) {
+  // `alone` leaves the other figures out too, so that only the place and what lies over it count.
+  int FigurePixels(int v, bool alone = false) {
     Game& g = *game_;
     std::vector<uint32_t> with, without;
     int w = 0, h = 0;
-    platform_->Present(g.display, g.assets);
-    if (!platform_->ReadStagePixels(with, w, h)) return 0;
     std::vector<std::pair<int, uint8_t>> hidden;
-    for (int limb = 1; limb < kLimbSlots; ++limb) {
-      const int sprite = g.pLimb[v][limb];
-      if (!ValidHandle(g.display, sprite)) continue;
-      hidden.emplace_back(sprite, g.display.visible[sprite]);
-      g.display.visible[sprite] = 0;
+    const auto hide = [&](int p) {
+      for (int limb = 1; limb < kLimbSlots; ++limb) {
+        const int sprite = g.pLimb[p][limb];
+        if (!ValidHandle(g.display, sprite)) continue;
+        hidden.emplace_back(sprite, g.display.visible[sprite]);
+        g.display.visible[sprite] = 0;
+      }
+    };
+    for (int p = 1; alone && p <= g.no_plays; ++p) {
+      if (p != v) hide(p);
     }
     platform_->Present(g.display, g.assets);
-    const bool read = platform_->ReadStagePixels(without, w, h);
-    for (const auto& [sprite, was] : hidden) g.display.visible[sprite] = was;
+    bool read = platform_->ReadStagePixels(with, w, h);
+    hide(v);
+    platform_->Present(g.display, g.assets);
+    read = platform_->ReadStagePixels(without, w, h) && read;
+    for (auto it = hidden.rbegin(); it != hidden.rend(); ++it) g.display.visible[it->first] = it->second;
     platform_->Present(g.display, g.assets);
     if (!read || without.size() != with.size()) return 0;
     int shown = 0;
     for (size_t i = 0; i < with.size(); ++i) shown += with[i] != without[i] ? 1 : 0;
     return shown;
+  }
+  // Whether display object h is drawn and its picture lies wholly on the stage.
+  bool WholeOnStage(int h) const {
+    const Game& g = *game_;
+    if (!ValidHandle(g.display, h) || g.display.asset[h] < 0) return false;
+    const DrawTransform t = DisplayWorldTransform(g.display, h);
+    if (!t.visible || t.alpha <= 0) return false;
+    const AssetEntry& art = g.assets.entries[static_cast<size_t>(g.display.asset[h])];
+    for (const double ux : {-art.originX, art.width - art.originX}) {
+      for (const double uy : {-art.originY, art.height - art.originY}) {
+        const double x = t.a * ux + t.c * uy + t.tx, y = t.b * ux + t.d * uy + t.ty;
+        if (x < -1 || y < -1 || x > g.screenWidth + 1 || y > g.screenHeight + 1) return false;
+      }
+    }
+    return true;
   }
   // Checks that each line of the speech bubble, as drawn now, lies inside the bubble.
   void ExpectLinesInsideTheBubble(const std::string& what) {

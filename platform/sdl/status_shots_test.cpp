@@ -47,6 +47,7 @@ TEST_F(StatusShotsTest, TheMeterMoneyFaceAndPromptsOverAScene) {
   Run(20);
   EXPECT_EQ(g.pShowHealth[me], g.pHealth[me]) << "the bar lands on the true value";
   Shot("meter");
+  EXPECT_TRUE(WholeOnStage(g.meterClip)) << "the meter is drawn whole over the scene";
 
   // Money rising over the user.
   EarnMoney(g, 1500);
@@ -78,6 +79,7 @@ TEST_F(StatusShotsTest, TheMeterMoneyFaceAndPromptsOverAScene) {
   Run(4);
   EXPECT_EQ(g.keyMessage, "Attack (High)");
   Shot("prompts");
+  for (int k = 1; k <= g.no_keys; ++k) EXPECT_TRUE(WholeOnStage(g.gKey[static_cast<size_t>(k)])) << "key prompt " << k;
   Key(SDLK_LEFT, false);
   Key(SDLK_a, false);
   Run(4);
