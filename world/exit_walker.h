@@ -89,7 +89,7 @@ class FloorRoute {
       return keys;
     }
     if (door != door_ || --replan_ <= 0 || path_.empty()) Plan(g, x, y, door);
-    if (path_.empty()) return KeysToPoint(x, y, std::clamp(x, a.west, a.east), std::clamp(y, a.north, a.south));
+    if (path_.empty()) return KeysToPoint(x, y, (a.west + a.east) / 2, (a.north + a.south) / 2);
     // Drop the squares already passed, then aim at the furthest of the next few in plain sight.
     while (path_.size() > 1 && std::hypot(path_.front().x - x, path_.front().y - y) < kStep) path_.pop_front();
     size_t aim = 0;
@@ -112,7 +112,8 @@ class FloorRoute {
   bool Free(const Game& g, double x, double y) const {
     static constexpr double kReach[5][2] = {{0, 0}, {-16, 0}, {16, 0}, {0, -8}, {0, 8}};
     for (const auto& r : kReach) {
-      if (!OnWalkableFloor(g, x + r[0], y + r[1])) return false;
+      // The back-wall line itself is floor a walker stands on, pushing at a back door.
+      if (!OnWalkableFloor(g, x + r[0], std::max<double>(y + r[1], g.arenaHorizon))) return false;
     }
     for (int c = 1; c <= std::min(g.no_cells, kMaxCells); ++c) {
       if (g.cellLocked[c] <= 0 || std::abs(x - g.cellX[c]) >= g.cellWidth + 16) continue;
