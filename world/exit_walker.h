@@ -97,6 +97,16 @@ class FloorRoute {
       if (!Clear(x, y, path_[k].x, path_[k].y)) break;
       aim = k;
     }
+    // Held against a corner, a walker steps the other way round it: it aims a few squares on,
+    // keys for both ways at once, until it moves again.
+    const bool still = std::hypot(x - lastX_, y - lastY_) < 0.5;
+    lastX_ = x;
+    lastY_ = y;
+    stillFrames_ = still ? stillFrames_ + 1 : 0;
+    if (stillFrames_ > 8) {
+      const Pt& on = path_[std::min<size_t>(path_.size() - 1, 4)];
+      return {x > on.x + 0.5, x < on.x - 0.5, y > on.y + 0.5, y < on.y - 0.5};
+    }
     return KeysToPoint(x, y, path_[aim].x, path_[aim].y);
   }
   bool routeless = false;
@@ -191,7 +201,8 @@ class FloorRoute {
     }
   }
 
-  int door_ = 0, replan_ = 0;
+  int door_ = 0, replan_ = 0, stillFrames_ = 0;
+  double lastX_ = 0, lastY_ = 0;
   double x0_ = 0, y0_ = 0;
   int cols_ = 1, rows_ = 1;
   std::vector<bool> free_;
