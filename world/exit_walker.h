@@ -169,7 +169,7 @@ class FloorRoute {
       for (int c = 0; c < cols_; ++c) free_[static_cast<size_t>(r * cols_ + c)] = Free(g, At(c, r).x, At(c, r).y);
     }
     const Aim a = AimOf(g, door);
-    std::vector<int> from(n, -1);
+    std::vector<int> from(n, -1), rough(n, 0);
     std::deque<int> queue;
     const int start = Row(y) * cols_ + Col(x);
     from[static_cast<size_t>(start)] = start;
@@ -186,10 +186,13 @@ class FloorRoute {
           const int nr = r + dr, nc = c + dc;
           if ((dr == 0 && dc == 0) || nr < 0 || nc < 0 || nr >= rows_ || nc >= cols_) continue;
           const int next = nr * cols_ + nc;
-          // A walker standing too near a wall may step away along the floor; it never steps back.
-          const bool blocked = !free_[static_cast<size_t>(next)] &&
-                               (free_[static_cast<size_t>(at)] || !OnWalkableFloor(g, At(nc, nr).x, At(nc, nr).y));
+          // A walker standing too near a wall steps away from it over the floor, a few squares at
+          // most, and never back: a route that hugged a wall would hold it against the wall.
+          const bool tight = !free_[static_cast<size_t>(next)];
+          const bool blocked = tight && (free_[static_cast<size_t>(at)] || rough[static_cast<size_t>(at)] >= 3 ||
+                                         !OnWalkableFloor(g, At(nc, nr).x, At(nc, nr).y));
           if (from[static_cast<size_t>(next)] >= 0 || blocked) continue;
+          rough[static_cast<size_t>(next)] = tight ? rough[static_cast<size_t>(at)] + 1 : 0;
           from[static_cast<size_t>(next)] = at;
           queue.push_back(next);
         }

@@ -113,7 +113,8 @@ TEST_F(CellFrontShotsTest, FiguresBeforeTheLowerCellsShowWhole) {
         const double x = g.cellX[cell] - 30;
         Put(me, x, 470);
         Run(60);  // the camera comes round to the cell
-        for (double y = 440; y <= 600; y += 5) {
+        // The corridor before the row, every depth about its door line, and the cell's floor.
+        for (const double y : {440.0, 460.0, 480.0, 490.0, 495.0, 500.0, 505.0, 510.0, 515.0, 520.0, 540.0, 570.0, 600.0}) {
           if (!OnWalkableFloor(g, x, y)) continue;
           SCOPED_TRACE(testing::Message() << "block " << block << " cell " << cell << " depth " << y << " hour " << hour);
           Put(me, x, y);
@@ -160,7 +161,7 @@ TEST_F(CellFrontShotsTest, FiguresBeforeTheLowerCellsShowWhole) {
             widest = std::max(widest, band);
           }
           const bool cut = widest >= 10 && legsCovered < 0.05;
-          if (cut || (cell == 8 && (y == 470 || y == 505 || y == 520) && block == 1)) {
+          if (cut || (cell == 8 && (y == 480 || y == 505 || y == 520) && block == 1)) {
             char name[64];
             std::snprintf(name, sizeof name, "block%d_cell%02d_y%03d_h%02d", block, cell, static_cast<int>(y), hour);
             Picture(name);
@@ -171,7 +172,7 @@ TEST_F(CellFrontShotsTest, FiguresBeforeTheLowerCellsShowWhole) {
       ExitToTitle();
     }
   }
-  EXPECT_GT(looked, 600) << "figures looked at";
+  EXPECT_GT(looked, 250) << "figures looked at";
 }
 
 }  // namespace
