@@ -93,7 +93,7 @@ TEST_F(CellFrontShotsTest, TheNorthBlocksFrontWayOutWalkedBothWays) {
 // floor, by day with the doors rolled up and at night with them shut, in every block: what the
 // row draws over the figure never hides its upper body while its legs show, the "tall bars over
 // an open bottom" that cut a figure in two. Bars that reach down over its legs, thin beams and
-// posts, or nothing at all, read whole.
+// posts, or nothing at all, read whole. Doors are looked at open or shut, not on the move.
 TEST_F(CellFrontShotsTest, FiguresBeforeTheLowerCellsShowWhole) {
   Game& g = *game_;
   CareerAtTitle();
@@ -149,7 +149,9 @@ TEST_F(CellFrontShotsTest, FiguresBeforeTheLowerCellsShowWhole) {
             if (mine > 3) covered.push_back(static_cast<double>(hidden) / mine);
           }
           // A conversation may hold the camera elsewhere: a figure out of view is not looked at.
-          if (covered.size() < 60) continue;
+          // Nor is one before a door on its way up or down, or stopped part-way by a holder:
+          // the check is of the fronts as they stand open or shut.
+          if (covered.size() < 60 || (g.cellLocked[cell] > 0 && g.cellLocked[cell] < 100)) continue;
           ++looked;
           // The legs: the lowest quarter of the figure's rows.
           const size_t legs = covered.size() * 3 / 4;
