@@ -23,25 +23,7 @@ const std::string kStrip = "cell_fronts";
 
 struct CellFrontShotsTest : RealGameTest {
   CellFrontShotsTest() : RealGameTest(900, 600) {}
-  void Enter(int place, int x, int y, int hour) {
-    Game& g = *game_;
-    RelocateChar(g, g.gamChar, place, x, y);
-    g.gamHours = hour;
-    g.gamMins = 0;
-    ContinueCareer();
-    Run(25);
-  }
-  void CareerAtTitle() {
-    OpenTitle(2041);
-    StartNewCareer();
-    ExitToTitle();
-  }
-  void Put(int v, double x, double y) {
-    Game& g = *game_;
-    g.pX[v] = g.pOldX[v] = g.pTX[v] = x;
-    g.pY[v] = g.pOldY[v] = g.pGround[v] = y;
-    g.pTY[v] = y - 40;
-  }
+  void CareerAtTitle() { RealGameTest::CareerAtTitle(2041); }
   void Picture(const std::string& name) { Shot(ShotsFolder(kStrip), name); }
 
   // The stage as last drawn, one 0xRRGGBB value a pixel.
