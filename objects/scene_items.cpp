@@ -6,6 +6,8 @@
 #include "shell/display_objects.h"
 #include "shell/game.h"
 #include "shell/trace.h"
+#include "world/cells.h"
+#include "world/wall_blocks.h"
 
 namespace {
 
@@ -57,6 +59,51 @@ void LoadItem(Game& g, int i, int id) {
   }
 }
 
+// Whether scene item i's footprint, with the slack a mount leaves at its edges, holds the floor
+// point (x, ground): a player climbs on from just outside it and keeps that ground line.
+bool ItemUnder(const Game& g, int i, double x, double ground) {
+  constexpr double kSlack = 25;
+  const int type = std::clamp(g.iType[i], 1, kItemTypes);
+  const double w = g.iWidth[type], d = g.iDepth[type];
+  // An item resting on others stands on the floor line of the bottom one.
+  int bottom = i;
+  for (int k = 0; k < kMaxItems && Within(g.iStacked[bottom], 1, std::min(g.no_items, kMaxItems)); ++k) {
+    bottom = g.iStacked[bottom];
+  }
+  const double floor = g.iGround[bottom];
+  return x >= g.iX[i] - w - kSlack && x <= g.iX[i] + w + kSlack && ground >= floor - d - kSlack &&
+         ground <= floor + 10 + kSlack;
+}
+
+// How far a body lying on the floor reaches either side of its x.
+constexpr double kLyingReach = 60;
+
+// A player who begins the scene lying on the floor lies wholly on it: where his body would reach
+// into a wall, a partition or past the place's margins he is moved along the floor, the least
+// way that clears it.
+void LieClearOfWalls(Game& g, int v) {
+  const int a = g.pAnim[v];
+  if (!(Within(a, 90, 98) || a == 103 || a == 104)) return;
+  const double x = g.pX[v], y = g.pGround[v];
+  const auto clear = [&](double at) {
+    for (double dx = -kLyingReach; dx <= kLyingReach; dx += kLyingReach / 4) {
+      const double px = at + dx;
+      if (px < -100 || px > g.arenaWidth + 100 || InsideAnyBlock(g, px, y)) return false;
+    }
+    return true;
+  };
+  if (clear(x)) return;
+  // Never through a partition into the next cell.
+  const int cell = InsideCell(g, x, y);
+  for (double shift = 5; shift <= 3 * kLyingReach; shift += 5) {
+    for (const double at : {x - shift, x + shift}) {
+      if (!clear(at) || InsideCell(g, at, y) != cell) continue;
+      g.pX[v] = g.pOldX[v] = g.pTX[v] = g.pStagger[v] = at;
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 void LoadItems(Game& g) {
@@ -102,7 +149,9 @@ void RestoreItemInteraction(Game& g) {
         g.pCarrying[v] = i;
         g.iCarrier[i] = v;
       }
-      if (g.charPlatform[c] == kItemPlatform + s) {
+      // The saved item may have been carried elsewhere since: the character stands or lies on
+      // it again only where it is under him, else he stays on the floor where he was left.
+      if (g.charPlatform[c] == kItemPlatform + s && ItemUnder(g, i, g.pX[v], g.pGround[v])) {
         g.pPlatform[v] = g.pOldPlatform[v] = kItemPlatform + i;
         standsOnItem = true;
       }
@@ -131,6 +180,7 @@ void RestoreItemInteraction(Game& g) {
       g.pPlatform[v] = g.pOldPlatform[v] = 0;
       g.charPlatform[c] = 0;
     }
+    if (g.pPlatform[v] == 0) LieClearOfWalls(g, v);
   }
 }
 

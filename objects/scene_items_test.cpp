@@ -78,15 +78,17 @@ TEST_F(SceneItemsTest, AStoredFireOnAPictureWithoutFlameGoesOutAndTheTypeNeverBu
   EXPECT_EQ(g.iFlammable[kItemBarrel], 0);
 }
 
-// Each roster link finds its scene object, or is let go of on both sides.
+// Each roster link finds its scene object, or is let go of on both sides; a character stands or
+// lies on an item again only where it is under him.
 TEST_F(SceneItemsTest, PlayersAreLinkedToWhatIsHereAndLetGoOfTheRest) {
   const int box = StockItem(kItemCardboardBox, 300, 320);
   const int chair = StockItem(kItemOfficeChair, 400, 320);
   const int table = StockItem(kItemTable, 500, 330);
   const int away = StockItem(kItemCrate, 100, 300, kBathroom);
   const int bat = StockWeapon(kWeapBaseballBat, 0, 0);
-  Player(1, 300, 330);
+  Player(1, 500, 330);  // on the table
   Player(2, 600, 330);
+  Player(3, 200, 330);  // saved on the table, which has been carried off since
   g.charCarrying[1] = box;
   g.charSeat[1] = chair;
   g.charPlatform[1] = g.pPlatform[1] = kItemPlatform + table;
@@ -97,6 +99,7 @@ TEST_F(SceneItemsTest, PlayersAreLinkedToWhatIsHereAndLetGoOfTheRest) {
   g.charSeat[2] = away;
   g.charPlatform[2] = g.pPlatform[2] = kItemPlatform + away;
   g.charHolding[2] = 999;
+  g.charPlatform[3] = g.pPlatform[3] = kItemPlatform + table;
   Load();
 
   EXPECT_EQ(g.pCarrying[1], FindItem(g, box));
@@ -114,6 +117,8 @@ TEST_F(SceneItemsTest, PlayersAreLinkedToWhatIsHereAndLetGoOfTheRest) {
   EXPECT_EQ(g.pPlatform[2], 0);
   EXPECT_EQ(g.charPlatform[2], 0);
   EXPECT_EQ(g.charHolding[2], 0);
+  EXPECT_EQ(g.pPlatform[3], 0) << "linked only to an item under him";
+  EXPECT_EQ(g.charPlatform[3], 0);
 }
 
 TEST_F(SceneItemsTest, ACarriedItemIsKeptAtItsFloorLineAndARestingOneOnItsBase) {

@@ -17,6 +17,7 @@
 #include "characters/started_cast_fixture.h"
 #include "platform/headless/store_readers.h"
 #include "platform/keys.h"
+#include "world/exit_walker.h"
 #include "world/offscreen_population.h"
 #include "world/relocation.h"
 
@@ -55,7 +56,9 @@ int SoakDays() {
   return days > 0 ? days : 1;
 }
 
-constexpr int kStuckFrames = 1500;  // a walk to one exit this long has met a wall
+// A walk to one exit that has not arrived after this many frames on its feet has met a way it
+// cannot walk.
+constexpr int kStuckFrames = 1500;
 
 struct SoakTest : StartedCastTest {
   void SetUp() override {
@@ -107,31 +110,15 @@ struct SoakTest : StartedCastTest {
     return 0;
   }
 
-  // Holds the arrow keys that walk the user toward door `d`'s zone; back doors want a push
-  // against the back wall and front exits a walk off the front of the floor.
+  // Holds the arrow keys that walk the user along a route over the floor to door `d`'s zone;
+  // back doors want a push against the back wall and front exits a walk off the front.
   void SteerToward(int d) {
     const int v = User();
     if (v == 0) return Hold({});
-    const double x = g.pX[v], y = g.pY[v];
-    const double tx = (g.doorWest[d] + g.doorEast[d]) / 2;
-    const double ty = g.doorSouth[d] <= g.arenaHorizon ? g.doorSouth[d] - 20 : (g.doorNorth[d] + g.doorSouth[d]) / 2;
-    std::array<bool, 4> keys{};  // left, right, up, down
-    keys[0] = x > tx + 10;
-    keys[1] = x < tx - 10;
-    keys[2] = y > ty + 5 || (g.doorSouth[d] <= g.arenaHorizon && !keys[0] && !keys[1]);
-    keys[3] = y < ty - 5;
-    Hold(keys);
+    Hold(route.Keys(g, v, d));
   }
 
-  void Hold(std::array<bool, 4> keys) {
-    static constexpr std::array<int, 4> kArrows = {kKeyLeft, kKeyRight, kKeyUp, kKeyDown};
-    for (int k = 0; k < 4; ++k) {
-      if (keys[k] == held[k]) continue;
-      if (keys[k]) platform.PressKey(kArrows[k]);
-      else platform.ReleaseKey(kArrows[k]);
-      held[k] = keys[k];
-    }
-  }
+  void Hold(Arrows keys) { held.Hold(g, keys); }
 
   // Every character is somewhere or nowhere, the user where the scene is, and every scene player
   // a different character of that place.
@@ -195,7 +182,8 @@ struct SoakTest : StartedCastTest {
   std::unique_ptr<Game> checkerGame = std::make_unique<Game>(checkerPlatform);
   Game& pristine = *pristineGame;
   Game& checker = *checkerGame;
-  std::array<bool, 4> held{};
+  ArrowKeys held;
+  FloorRoute route;
 };
 
 TEST_F(SoakTest, ANewCareerWalkedFromPlaceToPlace) {
@@ -205,7 +193,7 @@ TEST_F(SoakTest, ANewCareerWalkedFromPlaceToPlace) {
   CountFirstHeads();
   const int days = SoakDays();
   const int lastDay = g.gamDay + days;
-  int changes = 0, stuck = 0, frames = 0, door = 0, walked = 0, answers = 0;
+  int changes = 0, frames = 0, door = 0, walked = 0, answers = 0;
   int place = g.gamLocation;
   std::array<int, kMaxLocations + 1> visits{};
   int day = g.gamDay;
@@ -255,24 +243,22 @@ TEST_F(SoakTest, ANewCareerWalkedFromPlaceToPlace) {
       // collapsed may die: the walker is rested at every door, so the walk lasts its days.
       g.pHealth[User()] = g.pMind[User()] = kHealthMax;
     }
-    if (++walked > kStuckFrames && g.screen == kScreenGame && door > 0 && User() > 0) {
-      // Walls or a fence stand between the user and this exit: the user is set inside its zone,
-      // pushing as a walk into it would.
-      ++stuck;
-      walked = 0;
-      const int v = User();
-      g.pX[v] = std::clamp((g.doorWest[door] + g.doorEast[door]) / 2, g.doorWest[door], g.doorEast[door]);
-      g.pY[v] = (g.doorNorth[door] + g.doorSouth[door]) / 2;
-      if (g.doorSouth[door] <= g.arenaHorizon) {
-        g.pY[v] = g.doorSouth[door];
-        g.pFrictionY[v] = 11;
-      }
+    // Only frames the user could walk count: not knocked down, talked to or between scenes.
+    const int me = User();
+    if (g.screen == kScreenGame && door > 0 && me > 0 && g.matchPromo == 0 && (g.pAnim[me] == 0 || g.pAnim[me] == 10)) {
+      ++walked;
+    }
+    if (walked > kStuckFrames) {
+      ADD_FAILURE() << "the walk to exit " << door << " of " << g.mapName[static_cast<size_t>(g.gamLocation)]
+                    << " (to " << g.mapName[static_cast<size_t>(g.doorDestination[door])] << ") stopped at ("
+                    << g.pX[me] << ", " << g.pY[me] << ")" << (route.routeless ? ", with no way there over the floor" : "");
+      return;
     }
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  std::printf("soak: %d days, %d frames, %d changes of scene, %d exits reached by setting the user in them, "
-              "%d choices answered, %.1f s\n",
-              days, frames, changes, stuck, answers, seconds);
+  std::printf("soak: %d days, %d frames, %d changes of scene, every exit reached by walking, %d choices answered, "
+              "%.1f s\n",
+              days, frames, changes, answers, seconds);
   std::string places;
   for (int l = 1; l <= kMaxLocations; ++l) {
     if (visits[l] > 0) places += " " + std::to_string(l) + "x" + std::to_string(visits[l]);

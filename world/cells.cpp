@@ -8,6 +8,7 @@
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"
+#include "world/art/location_art.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ void PlaceDoor(Game& g, int n) {
   } else {
     g.display.y[door] = 49 * locked + g.cellShakeY[n];
     g.display.scaleY[door] = 0.37 + 0.63 * locked;
+    // Rolled right up, the door is drawn as its roll alone: its squashed bars would hang over
+    // the walkers in the corridor behind it and cut them across the chest.
+    g.display.frame[door] = g.cellLocked[n] <= 0 ? place_art::kLowerDoorRolled : place_art::kLowerDoorBars;
   }
 }
 

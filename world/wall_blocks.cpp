@@ -1,6 +1,8 @@
 #include "world/wall_blocks.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "shell/game.h"
 #include "world/cells.h"
@@ -139,4 +141,30 @@ void MeasureBlocks(Game& g) {
                Resolve(g, c[2].x), Resolve(g, c[2].y), Resolve(g, c[3].x), Resolve(g, c[3].y));
     }
   }
+}
+
+bool InsideBlock(const Game& g, int v, double x, double y) {
+  if (v < 1 || v > kMaxBlocks) return false;
+  // Round the corners north-west, north-east, south-east, south-west: inside is on the same side
+  // of every edge; an edge of no length is the point of a triangle.
+  static constexpr int kRound[4] = {4, 1, 2, 3};
+  int sign = 0;
+  for (int k = 0; k < 4; ++k) {
+    const int a = kRound[k], b = kRound[(k + 1) % 4];
+    const double ax = g.blockX[v][a], ay = g.blockY[v][a], bx = g.blockX[v][b], by = g.blockY[v][b];
+    if (ax == bx && ay == by) continue;
+    const double cross = (bx - ax) * (y - ay) - (by - ay) * (x - ax);
+    if (std::abs(cross) < 1e-9) return false;
+    const int s = cross > 0 ? 1 : -1;
+    if (sign != 0 && s != sign) return false;
+    sign = s;
+  }
+  return sign != 0;
+}
+
+bool InsideAnyBlock(const Game& g, double x, double y) {
+  for (int v = 1; v <= std::min(g.no_blocks, kMaxBlocks); ++v) {
+    if (InsideBlock(g, v, x, y)) return true;
+  }
+  return false;
 }

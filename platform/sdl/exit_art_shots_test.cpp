@@ -25,28 +25,7 @@ constexpr int kShownPixels = 400;
 
 struct ExitArtShotsTest : RealGameTest {
   ExitArtShotsTest() : RealGameTest(900, 600) {}
-  // Continues the career with its character standing at (x, y) in `place` at `hour`.
-  void Enter(int place, int x, int y, int hour) {
-    Game& g = *game_;
-    RelocateChar(g, g.gamChar, place, x, y);
-    g.gamHours = hour;
-    g.gamMins = 0;
-    ContinueCareer();
-    Run(25);
-  }
-  // A new career, back at the title to put its character where a picture wants it.
-  void CareerAtTitle() {
-    OpenTitle(2028);
-    StartNewCareer();
-    ExitToTitle();
-  }
-  // Stands player v at (x, y), still.
-  void Put(int v, double x, double y) {
-    Game& g = *game_;
-    g.pX[v] = g.pOldX[v] = g.pTX[v] = x;
-    g.pY[v] = g.pOldY[v] = g.pGround[v] = y;
-    g.pTY[v] = y - 40;
-  }
+  void CareerAtTitle() { RealGameTest::CareerAtTitle(2028); }
 };
 
 TEST_F(ExitArtShotsTest, FiguresAtEveryDepthOfACellBlock) {

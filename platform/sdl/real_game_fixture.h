@@ -20,6 +20,7 @@
 #include "shell/game.h"
 #include "shell/screens.h"
 #include "tools/testing/test_files.h"
+#include "world/relocation.h"
 
 struct RealGameTest : ::testing::Test {
   RealGameTest(int stageW, int stageH) : stageW_(stageW), stageH_(stageH) {}
@@ -90,6 +91,29 @@ struct RealGameTest : ::testing::Test {
     Key(key, true);
     Run(2);
     Key(key, false);
+  }
+  // Continues the career with its character standing at (x, y) in `place` at `hour`.
+  void Enter(int place, int x, int y, int hour) {
+    Game& g = *game_;
+    RelocateChar(g, g.gamChar, place, x, y);
+    g.gamHours = hour;
+    g.gamMins = 0;
+    ContinueCareer();
+    Run(25);
+  }
+  // A new career started with `seed`, back at the title to put its character where a picture
+  // wants it.
+  void CareerAtTitle(unsigned long seed) {
+    OpenTitle(seed);
+    StartNewCareer();
+    ExitToTitle();
+  }
+  // Stands player v at (x, y), still.
+  void Put(int v, double x, double y) {
+    Game& g = *game_;
+    g.pX[v] = g.pOldX[v] = g.pTX[v] = x;
+    g.pY[v] = g.pOldY[v] = g.pGround[v] = y;
+    g.pTY[v] = y - 40;
   }
   // Writes the stage as it was last drawn to `dir`/`name`.png.
   void Shot(const std::string& dir, const std::string& name) {

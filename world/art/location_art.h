@@ -56,7 +56,13 @@ constexpr std::array<double, 6> kCellCentres{184, 504, 824, 1576, 1896, 2216};
 // A shut door's top within its row; the doors' registration point is their top centre.
 constexpr double kDoorShutY = 49;
 constexpr int kUpperDoorWidth = 236, kUpperDoorHeight = 216;
-constexpr int kLowerDoorWidth = 170, kLowerDoorHeight = 149;
+// The lower doors shut down to the row's depth line (world y 510), where the scene sorts the row
+// among the walkers: a walker on the corridor side of it is drawn behind the bars, one inside the
+// cell in front of them.
+constexpr double kLowerDoorLine = 510;
+constexpr int kLowerDoorWidth = 170, kLowerDoorHeight = 159;
+// The lower door's frames: its bars, and the roll it makes when rolled right up.
+constexpr int kLowerDoorBars = 1, kLowerDoorRolled = 2;
 // Where a cell's label sits within its row (the centre of its name plate).
 constexpr double kUpperLabelY = 24, kLowerLabelY = 224;
 

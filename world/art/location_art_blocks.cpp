@@ -29,7 +29,13 @@ constexpr BlockLook kBlocks[5] = {
 constexpr uint32_t kConcreteFront = 0xC9C4B5, kConcreteSide = 0xA7A293, kConcreteTop = 0xD8D3C4;
 constexpr uint32_t kCellWall = 0xB3AC98, kCellFloor = 0x8E918B, kCorridorFar = 0x9FA6AA,
                    kCorridorNear = 0xBAC0BF;
+// How tall the rolled-up lower door's drum is in its picture (a third of that once squashed).
+constexpr double kLowerRollHeight = 16;
 constexpr double kUpperBack = 164, kUpperFront = 265, kLowerBack = 500, kLowerFront = 610;
+// The inner edges of the two partitions beside the gap between the lower groups, at the row's
+// front line and at the wall ends south of it (the east partition of cell 9 and the west
+// partition of cell 10; the walls beyond the front leave the gap 1024..1376).
+constexpr double kGapWestTop = 824 + 235, kGapEastTop = 1576 - 235, kGapWestFoot = 1024, kGapEastFoot = 1376;
 
 // The floor corners (north-east, south-east, south-west, north-west) of the partition west or
 // east of a cell centre, between the given back and front lines.
@@ -103,6 +109,17 @@ void PaintBlockBackground(PixelCanvas& c, int place) {
   FillRect(c, 0, 600, 1024, 6, Rgb(0x8A8E90));
   FillRect(c, 1376, 600, p.width - 1376, 6, Rgb(0x8A8E90));
   FrontExit(c, p, 1024, 1376, kExitGreen);
+  // The way to the front exit between the lower row's two groups, painted exactly as wide as the
+  // floor a walker can use: between the inner edges of the partitions beside it, then between the
+  // wall ends south of them.
+  const Pt west[3] = {{kGapWestTop, kLowerBack}, {kGapWestFoot, kLowerFront}, {kGapWestFoot, static_cast<double>(p.height)}};
+  const Pt east[3] = {{kGapEastTop, kLowerBack}, {kGapEastFoot, kLowerFront}, {kGapEastFoot, static_cast<double>(p.height)}};
+  const Pt way[6] = {west[0], east[0], east[1], east[2], west[2], west[1]};
+  FillPolygon(c, way, 6, Rgb(kExitGreen, 45));
+  for (const Pt* edge : {west, east}) {
+    for (int k = 0; k < 2; ++k) StrokeLine(c, edge[k].x, edge[k].y, edge[k + 1].x, edge[k + 1].y, 4, Rgb(kExitGreen, 200));
+  }
+  for (double y = kLowerBack + 30; y < kLowerFront; y += 45) DownArrow(c, 1200, y, 16, Rgb(kWhite, 130));
   // Ways out at the ends of the corridor.
   const double midY = (kUpperFront + kLowerBack) / 2;
   if (look.west) {
@@ -164,7 +181,7 @@ void DrawUpperCells(PixelCanvas& c, const AssetEntry&, int) {
 void DrawLowerCells(PixelCanvas& c, const AssetEntry&, int) {
   const double base = kLowerRowY;
   ForEachPartition(kLowerBack - base, kLowerFront - base, [&c](const Pt* q) { Plinth(c, q); });
-  const double line = kLowerBack - base;
+  const double line = kLowerDoorLine - base;
   for (int group = 0; group < 2; ++group) {
     const double first = kCellCentres[group * 3], last = kCellCentres[group * 3 + 2];
     const double x0 = first - 85 - 8, x1 = last + 85 + 8;
@@ -206,9 +223,13 @@ void DrawUpperDoor(PixelCanvas& c, const AssetEntry&, int) {
   PaintBarredDoor(c, kUpperDoorWidth, kUpperDoorHeight);
 }
 
-// A lower cell door: shorter bars that roll up under the beam.
-void DrawLowerDoor(PixelCanvas& c, const AssetEntry&, int) {
-  PaintBarredDoor(c, kLowerDoorWidth, kLowerDoorHeight);
+// A lower cell door: shorter bars that roll up under the beam. Rolled right up it is only the
+// roll, drawn in the top rows of the picture so that squashed it is a thin drum under the beam.
+void DrawLowerDoor(PixelCanvas& c, const AssetEntry&, int frame) {
+  if (frame != kLowerDoorRolled) return PaintBarredDoor(c, kLowerDoorWidth, kLowerDoorHeight);
+  const double w = kLowerDoorWidth, drum = kLowerRollHeight;
+  FillRoundRect(c, 0, 0, w, drum, drum / 2, Rgb(kSteelDark));
+  FillRect(c, 2, drum * 0.25, w - 4, drum * 0.25, Rgb(0xA7B2BC));
 }
 
 // The end walls between the rows, drawn in the row picture's own coordinates from `left`.
@@ -252,7 +273,7 @@ void PaintCellBlock(PixelCanvas& c, int place) { PaintBlockBackground(c, std::cl
 void RegisterCellRowArt(AssetCatalogue& cat) {
   RegisterAsset(cat, PictureAsset("CellDoorUpper", AssetKind::Bitmap, 1, kUpperDoorWidth, kUpperDoorHeight,
                                   kUpperDoorWidth / 2.0, 0, DrawUpperDoor));
-  RegisterAsset(cat, PictureAsset("CellDoorLower", AssetKind::Bitmap, 1, kLowerDoorWidth, kLowerDoorHeight,
+  RegisterAsset(cat, PictureAsset("CellDoorLower", AssetKind::Clip, 2, kLowerDoorWidth, kLowerDoorHeight,
                                   kLowerDoorWidth / 2.0, 0, DrawLowerDoor));
   RegisterAsset(cat, PictureAsset("CellEndWallWest", AssetKind::Bitmap, 1, 70, 505, 0, 0, DrawEndWallWest));
   RegisterAsset(cat, PictureAsset("CellEndWallEast", AssetKind::Bitmap, 1, 70, 505, 0, 0, DrawEndWallEast));

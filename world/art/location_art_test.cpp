@@ -101,11 +101,11 @@ TEST_F(LocationArtTest, CellRowsCarryEveryDoorLabelAndEndWall) {
 
 TEST_F(LocationArtTest, ShutDoorsCloseTheCellFrontsDownToTheFloorLine) {
   // Upper row: a door placed at its shut y reaches the row's front line 265; lower row: the row
-  // stands at 302 and its front line is 500.
+  // stands at 302 and its doors shut down to 510, the line the scene sorts the row at.
   const AssetEntry& up = Entry("CellDoorUpper");
   EXPECT_DOUBLE_EQ(place_art::kDoorShutY - up.originY + up.height, 265);
   const AssetEntry& low = Entry("CellDoorLower");
-  EXPECT_DOUBLE_EQ(place_art::kLowerRowY + place_art::kDoorShutY - low.originY + low.height, 500);
+  EXPECT_DOUBLE_EQ(place_art::kLowerRowY + place_art::kDoorShutY - low.originY + low.height, 510);
   // Bars stand across the door, with gaps to see the cell through.
   PixelCanvas c;
   PaintAsset(c, up, 1, 1);
