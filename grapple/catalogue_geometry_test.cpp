@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "animation/ground_move_tables.h"
+#include "grapple/ground_move_tables.h"
 #include "characters/figure_renderer.h"
 #include "characters/figure_test_fixture.h"
 #include "characters/pose_source.h"
@@ -236,6 +236,17 @@ struct CatalogueGeometryTest : GrappleTest {
     g.pAttack[p] = 0;
     g.pFoc[p] = 3 - p;
     for (int s = 1; s <= 4; ++s) g.pStat[p][s] = 75;
+    // Nothing of an earlier case is left on the figure: breath, bounce, tilt, layers, pushes.
+    g.pBreathe[p] = g.pBreatheTim[p] = 0;
+    g.pBreatheSpeed[p] = 20;
+    g.pBounce[p] = g.pBounceTarget[p] = g.pBounceState[p] = 0;
+    g.pA[p] = g.pFrictionX[p] = g.pSellA[p] = 0;
+    g.pTaunt[p] = g.pWalkTim[p] = g.pSting[p] = 0;
+    g.pUpperFrame[p] = g.pLowerFrame[p] = g.pImitateZ[p] = 0;
+    g.pLimbFrame[p].fill(0);
+    g.pLimbOffsetA[p].fill(0);
+    g.pLimbZ[p].fill(0);
+    g.pOffsetY[p] = -85;
     g.pAnimFrame[p] = 1;
     g.pTransition[p] = 1;
     RenderFrame(g, p);
