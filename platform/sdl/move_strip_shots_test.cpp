@@ -1,0 +1,196 @@
+// The real game on the real SDL backend: the user plays a standing hold or throw on an inmate, once
+// facing right and once facing left, and each move is pictured as one strip: the pair cut out of
+// the stage at evenly spread frames of the move, the right-facing run above the left-facing one.
+// The strips are for looking at; the test checks that each move went through in both facings and
+// that the pair is drawn in every frame cut out.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "animation/animation_step.h"
+#include "animation/move_execution.h"
+#include "platform/sdl/real_game_fixture.h"
+#include "shell/game.h"
+#include "tools/testing/test_files.h"
+
+namespace {
+
+constexpr int kCutW = 196, kCutH = 230;  // one frame of a strip, the feet 30 px above its foot
+constexpr int kFramesShown = 8;
+constexpr uint32_t kBackdropShade = 0xFF000000;
+
+struct MoveStrip {
+  const char* name;
+  int code;
+  double gap;
+  int frames;  // how many frames of the move to spread the strip over (holds never end by themselves)
+  int from = 0;  // the tick the strip starts at, for a move whose finish is what tells it apart
+};
+
+struct MoveStripShotsTest : RealGameTest {
+  MoveStripShotsTest() : RealGameTest(900, 600) {}
+  void SetUpPair() {
+    std::tie(me_, inmate_) = CareerWithInmate(2031);
+    ASSERT_GT(inmate_, 0) << "an inmate shares the user's place";
+    Game& g = *game_;
+    ASSERT_TRUE(RunUntil(600, [&] { return g.gotim > 20 && g.matchPromo == 0; }));
+    for (int v = 1; v <= g.no_plays; ++v) {
+      if (v == me_ || v == inmate_) continue;
+      g.pControl[v] = 1;
+      g.pGamepad[v] = 3;
+    }
+    FaceOff(me_, inmate_, 60);
+    for (int stat = 1; stat <= 4; ++stat) SetStat(inmate_, stat, 30);
+    SetStat(me_, 3, 99);
+    Run(40);
+  }
+  void StandBoth() {
+    Game& g = *game_;
+    for (int p : {me_, inmate_}) {
+      if (g.pGrappling[p] > 0) g.pGrappler[g.pGrappling[p]] = 0;
+      if (g.pGrappler[p] > 0) g.pGrappling[g.pGrappler[p]] = 0;
+      g.pGrappling[p] = g.pGrappler[p] = 0;
+      ChangeAnim(g, p, 0);
+      g.pHP[p] = 1000;
+      g.pDT[p] = 0;
+      g.pReverse[p] = 0;
+      g.pRunUp[p] = 0;
+    }
+    Run(6);
+  }
+  // The pair cut out of the stage as last drawn, centred between the two at the user's feet line.
+  std::vector<uint32_t> Cut() {
+    Game& g = *game_;
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    std::vector<uint32_t> cut(kCutW * kCutH, kBackdropShade);
+    if (!platform_->ReadStagePixels(px, w, h)) return cut;
+    const int cx = static_cast<int>(g.camX + (g.pX[me_] + g.pX[inmate_]) / 2);
+    const int feet = static_cast<int>(g.camY + std::max(g.pY[me_], g.pY[inmate_]));
+    for (int y = 0; y < kCutH; ++y) {
+      for (int x = 0; x < kCutW; ++x) {
+        const int sx = cx - kCutW / 2 + x, sy = feet - (kCutH - 30) + y;
+        if (sx >= 0 && sx < w && sy >= 0 && sy < h) cut[y * kCutW + x] = px[sy * w + sx];
+      }
+    }
+    return cut;
+  }
+  // Plays the move with the user facing `dir`, cutting out every frame of it. A move the inmate
+  // reverses or breaks is tried again. Returns the cut frames, empty when none went through.
+  std::vector<std::vector<uint32_t>> Play(const MoveStrip& s, int dir) {
+    Game& g = *game_;
+    for (int tries = 0; tries < 6; ++tries) {
+      StandBoth();
+      FaceOff(me_, inmate_, s.gap);
+      if (dir < 0) {
+        g.pDir[me_] = -1;
+        g.pDir[inmate_] = 1;
+        g.pTX[inmate_] = g.pX[inmate_] = g.pX[me_] - s.gap;
+      }
+      g.pHealth[inmate_] = g.pHealth[me_] = 8000;
+      ExecuteMove(g, me_, inmate_, s.code, 0);
+      std::vector<std::vector<uint32_t>> frames;
+      bool whole = true;
+      for (int f = 0; f < s.frames && whole; ++f) {
+        Run(1);
+        whole = g.pReverse[inmate_] == 0;
+        // A move may hand over to another for its finish: the strip follows the grapple on.
+        if (g.pAnim[me_] < 200 || g.pGrappling[me_] != inmate_) break;
+        if (g.pAnim[me_] == s.code && g.pAnimTim[me_] < s.from) continue;
+        frames.push_back(Cut());
+      }
+      Run(8);
+      frames.push_back(Cut());
+      if (whole && frames.size() > 2) return frames;
+    }
+    return {};
+  }
+  int me_ = 0, inmate_ = 0;
+};
+
+// Writes rows of frames, each row spread evenly over its run, as one picture.
+bool SaveStrip(const std::vector<std::vector<std::vector<uint32_t>>>& rows, const std::string& path) {
+  const int w = kCutW * kFramesShown, h = kCutH * static_cast<int>(rows.size());
+  std::vector<uint32_t> sheet(w * h, 0xFF202020);
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const auto& run = rows[r];
+    for (int k = 0; k < kFramesShown && !run.empty(); ++k) {
+      const size_t pick = run.size() == 1 ? 0 : k * (run.size() - 1) / (kFramesShown - 1);
+      const auto& cut = run[pick];
+      for (int y = 0; y < kCutH; ++y) {
+        for (int x = 1; x < kCutW; ++x) sheet[(r * kCutH + y) * w + k * kCutW + x] = cut[y * kCutW + x];
+      }
+    }
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(sheet.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (s == nullptr) return false;
+  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+// Pixels that are neither the backdrop at the cut's corner nor the sheet's own shade: the pair.
+int DrawnPixels(const std::vector<uint32_t>& cut) {
+  int n = 0;
+  for (uint32_t p : cut) n += p != cut[0] && p != kBackdropShade;
+  return n;
+}
+
+void PlayAll(MoveStripShotsTest& t, const std::vector<MoveStrip>& strips) {
+  for (const MoveStrip& s : strips) {
+    SCOPED_TRACE(s.name);
+    std::vector<std::vector<std::vector<uint32_t>>> rows;
+    for (int dir : {1, -1}) {
+      rows.push_back(t.Play(s, dir));
+      EXPECT_FALSE(rows.back().empty()) << "the move went through facing " << dir;
+      for (const auto& cut : rows.back()) EXPECT_GT(DrawnPixels(cut), 2000) << "the pair is drawn";
+    }
+    EXPECT_TRUE(SaveStrip(rows, ShotPath("move_strips", std::string(s.name) + ".png")));
+  }
+}
+
+TEST_F(MoveStripShotsTest, HoldsFromBehindAndUpsideDownEachShowTheirOwnPicture) {
+  SetUpPair();
+  PlayAll(*this, {
+                     {"sleeper", 224, 40, 50},
+                     {"cobra_clutch", 308, 40, 50},
+                     {"abdominal_stretch", 269, 40, 50},
+                     {"dragon_sleeper", 350, 40, 60},
+                     {"tombstone", 324, 40, 60, 17},
+                     {"shoulder_breaker", 329, 40, 60, 17},
+                     {"inverted_piledriver", 331, 40, 60, 17},
+                     {"michinoku_driver", 333, 40, 60, 6},
+                 });
+}
+
+TEST_F(MoveStripShotsTest, ThrowsHoldOnUntilTheDrop) {
+  SetUpPair();
+  PlayAll(*this, {
+                     {"body_slam", 211, 50, 60},
+                     {"press_slam", 228, 40, 60},
+                     {"belly_to_belly", 286, 30, 60},
+                     {"back_body_drop", 342, 50, 60},
+                     {"snap_suplex", 220, 60, 60},
+                     {"back_suplex", 262, 35, 60},
+                     {"tornado_ddt", 265, 45, 60},
+                     {"spear", 338, 60, 60},
+                 });
+}
+
+TEST_F(MoveStripShotsTest, TieUpMovesMeetAsTheirNamesSay) {
+  SetUpPair();
+  PlayAll(*this, {
+                     {"test_of_strength", 361, 40, 60},
+                     {"irish_whip", 210, 80, 30},
+                     {"plancha", 343, 50, 60},
+                     {"headlock_takedown", 341, -45, 60},
+                 });
+}
+
+}  // namespace
