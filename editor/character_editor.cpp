@@ -5,6 +5,7 @@
 #include <string>
 
 #include "animation/animation_step.h"
+#include "animation/ground/ground_moves.h"
 #include "characters/depth_sort.h"
 #include "characters/dressing.h"
 #include "characters/figure_renderer.h"
@@ -229,6 +230,11 @@ void PreviewFigures(Game& g) {
         start = g.cClick > 0 || g.pAnimTim[v] <= 1 || running < 200 || running == 402 || running == 403;
       }
       if (start) ChangeAnim(g, v, wanted);
+      // A ground move starts from a body on the floor, as it does in a fight: the opponent is
+      // laid down at the side of the focused ring before the move takes hold of it.
+      if (start && v == 1 && page == kEditorGroundMoves && wanted > 0) {
+        LayDownForGroundMove(g, 1, 2, g.foc <= 3 ? 1 : 2);
+      }
     }
     if (v == 1) {
       g.pSting[1] = 0;

@@ -3,8 +3,6 @@
 // the stage at evenly spread frames of the move, the right-facing run above the left-facing one.
 // The strips are for looking at; the test checks that each move went through in both facings and
 // that the pair is drawn in every frame cut out.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +14,7 @@
 #include "animation/animation_step.h"
 #include "animation/move_execution.h"
 #include "platform/sdl/real_game_fixture.h"
+#include "platform/sdl/strip_sheet.h"
 #include "shell/game.h"
 #include "tools/testing/test_files.h"
 
@@ -23,7 +22,6 @@ namespace {
 
 constexpr int kCutW = 196, kCutH = 230;  // one frame of a strip, the feet 30 px above its foot
 constexpr int kFramesShown = 8;
-constexpr uint32_t kBackdropShade = 0xFF000000;
 
 struct MoveStrip {
   const char* name;
@@ -31,6 +29,7 @@ struct MoveStrip {
   double gap;
   int frames;  // how many frames of the move to spread the strip over (holds never end by themselves)
   int from = 0;  // the tick the strip starts at, for a move whose finish is what tells it apart
+  bool onTheFloor = false;  // a ground move: the inmate lies on its back, its head toward the user
 };
 
 struct MoveStripShotsTest : RealGameTest {
@@ -64,26 +63,28 @@ struct MoveStripShotsTest : RealGameTest {
     }
     Run(6);
   }
-  // The pair cut out of the stage as last drawn, centred between the two at the user's feet line.
-  std::vector<uint32_t> Cut() {
+  // The inmate lying on its back where it stands, its head toward the user.
+  void LayDown(int dir) {
     Game& g = *game_;
-    std::vector<uint32_t> px;
-    int w = 0, h = 0;
-    std::vector<uint32_t> cut(kCutW * kCutH, kBackdropShade);
-    if (!platform_->ReadStagePixels(px, w, h)) return cut;
+    for (int i = 0; i < 12; ++i) {
+      g.pDir[inmate_] = dir;
+      g.pStagger[inmate_] = g.pTX[inmate_] = g.pX[inmate_];
+      g.pDT[inmate_] = 1000;
+      if (g.pAnim[inmate_] != 90) ChangeAnim(g, inmate_, 90);
+      g.pSell[inmate_] = 54;
+      Run(1);
+    }
+  }
+  // The pair cut out of the stage as last drawn, centred between the two at the user's feet line.
+  StripCut Cut() {
+    Game& g = *game_;
     const int cx = static_cast<int>(g.camX + (g.pX[me_] + g.pX[inmate_]) / 2);
     const int feet = static_cast<int>(g.camY + std::max(g.pY[me_], g.pY[inmate_]));
-    for (int y = 0; y < kCutH; ++y) {
-      for (int x = 0; x < kCutW; ++x) {
-        const int sx = cx - kCutW / 2 + x, sy = feet - (kCutH - 30) + y;
-        if (sx >= 0 && sx < w && sy >= 0 && sy < h) cut[y * kCutW + x] = px[sy * w + sx];
-      }
-    }
-    return cut;
+    return CutStage(*platform_, cx, feet, kCutW, kCutH, 30);
   }
   // Plays the move with the user facing `dir`, cutting out every frame of it. A move the inmate
   // reverses or breaks is tried again. Returns the cut frames, empty when none went through.
-  std::vector<std::vector<uint32_t>> Play(const MoveStrip& s, int dir) {
+  std::vector<StripCut> Play(const MoveStrip& s, int dir) {
     Game& g = *game_;
     for (int tries = 0; tries < 6; ++tries) {
       StandBoth();
@@ -94,8 +95,9 @@ struct MoveStripShotsTest : RealGameTest {
         g.pTX[inmate_] = g.pX[inmate_] = g.pX[me_] - s.gap;
       }
       g.pHealth[inmate_] = g.pHealth[me_] = 8000;
+      if (s.onTheFloor) LayDown(dir);
       ExecuteMove(g, me_, inmate_, s.code, 0);
-      std::vector<std::vector<uint32_t>> frames;
+      std::vector<StripCut> frames;
       bool whole = true;
       for (int f = 0; f < s.frames && whole; ++f) {
         Run(1);
@@ -114,44 +116,23 @@ struct MoveStripShotsTest : RealGameTest {
   int me_ = 0, inmate_ = 0;
 };
 
-// Writes rows of frames, each row spread evenly over its run, as one picture.
-bool SaveStrip(const std::vector<std::vector<std::vector<uint32_t>>>& rows, const std::string& path) {
-  const int w = kCutW * kFramesShown, h = kCutH * static_cast<int>(rows.size());
-  std::vector<uint32_t> sheet(w * h, 0xFF202020);
-  for (size_t r = 0; r < rows.size(); ++r) {
-    const auto& run = rows[r];
-    for (int k = 0; k < kFramesShown && !run.empty(); ++k) {
-      const size_t pick = run.size() == 1 ? 0 : k * (run.size() - 1) / (kFramesShown - 1);
-      const auto& cut = run[pick];
-      for (int y = 0; y < kCutH; ++y) {
-        for (int x = 1; x < kCutW; ++x) sheet[(r * kCutH + y) * w + k * kCutW + x] = cut[y * kCutW + x];
-      }
-    }
-  }
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(sheet.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (s == nullptr) return false;
-  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  SDL_FreeSurface(s);
-  return ok;
-}
-
 // Pixels that are neither the backdrop at the cut's corner nor the sheet's own shade: the pair.
-int DrawnPixels(const std::vector<uint32_t>& cut) {
+int DrawnPixels(const StripCut& cut) {
   int n = 0;
-  for (uint32_t p : cut) n += p != cut[0] && p != kBackdropShade;
+  for (uint32_t p : cut.px) n += p != cut.px[0] && p != 0xFF000000u;
   return n;
 }
 
 void PlayAll(MoveStripShotsTest& t, const std::vector<MoveStrip>& strips) {
   for (const MoveStrip& s : strips) {
     SCOPED_TRACE(s.name);
-    std::vector<std::vector<std::vector<uint32_t>>> rows;
+    std::vector<std::vector<StripCut>> rows;
     for (int dir : {1, -1}) {
       rows.push_back(t.Play(s, dir));
       EXPECT_FALSE(rows.back().empty()) << "the move went through facing " << dir;
       for (const auto& cut : rows.back()) EXPECT_GT(DrawnPixels(cut), 2000) << "the pair is drawn";
     }
-    EXPECT_TRUE(SaveStrip(rows, ShotPath("move_strips", std::string(s.name) + ".png")));
+    EXPECT_TRUE(SaveStrip(rows, kFramesShown, ShotPath("move_strips", std::string(s.name) + ".png")));
   }
 }
 
@@ -180,6 +161,15 @@ TEST_F(MoveStripShotsTest, ThrowsHoldOnUntilTheDrop) {
                      {"back_suplex", 262, 35, 60},
                      {"tornado_ddt", 265, 45, 60},
                      {"spear", 338, 60, 60},
+                 });
+}
+
+TEST_F(MoveStripShotsTest, GroundHoldsAtTheHeadAndTheMountKeepHeadsAndHandsWhereTheyBelong) {
+  SetUpPair();
+  PlayAll(*this, {
+                     {"anaconda_vice", 413, 50, 60, 0, true},
+                     {"lying_headlock", 429, 50, 60, 0, true},
+                     {"mount", 424, 50, 60, 0, true},
                  });
 }
 
