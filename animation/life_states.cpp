@@ -24,8 +24,9 @@
 
 namespace {
 
-// How far in front of a bed's floor line a player may stand and still get onto it to sleep.
-constexpr double kBedFront = 20;
+// How far in front of a bed's floor line, and past its ends, a player may stand and still get onto it
+// to sleep: a step or two away.
+constexpr double kBedFront = 60, kBedEnd = 20;
 constexpr int kSeatLieOn = -1;
 constexpr int kDyingBack = 100, kDyingFront = 101, kCrying = 102, kLyingDown = 103, kAsleep = 104;
 constexpr int kWaking = 105, kPrayerFirst = 106, kPrayerLast = 108, kDigging = 110;
@@ -157,7 +158,7 @@ int BedAlongside(const Game& g, int p) {
     if (type <= 0 || g.iSeat[type] != kSeatLieOn || g.iBroken[i] != 0 || g.iCarrier[i] != 0) continue;
     const double gap = std::abs(g.pX[p] - g.iX[i]);
     const double depth = g.iGround[i] - g.pGround[p];
-    if (gap > g.iWidth[type] || depth < -kBedFront || depth > g.iDepth[type] + kBedFront) continue;
+    if (gap > g.iWidth[type] + kBedEnd || depth < -kBedFront || depth > g.iDepth[type] + kBedEnd) continue;
     if (best == 0 || gap < bestGap) best = i, bestGap = gap;
   }
   return best;

@@ -165,10 +165,10 @@ TEST_F(LifeTest, LyingDownBesideASleeperWakesItUnlessTheyArePartners) {
 TEST_F(LifeTest, LyingDownToSleepAtABedGetsOntoItAndElsewhereOnTheFloor) {
   PlaceItem(1, kItemBed, 400, 300, -1, 50, 30);
   struct Case { double x, ground; int broken; bool onTheBed; } cases[] = {
-      {420, 310, 0, true},    // a step in front of it, along its length
+      {420, 350, 0, true},    // a step in front of it, along its length
       {380, 285, 0, true},    // beside it, within its depth
-      {520, 300, 0, false},   // past its end
-      {400, 340, 0, false},   // well in front of it
+      {480, 300, 0, false},   // past its end
+      {400, 380, 0, false},   // well in front of it
       {420, 300, 1, false},   // broken
   };
   for (const Case& c : cases) {

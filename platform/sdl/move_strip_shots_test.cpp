@@ -35,33 +35,8 @@ struct MoveStrip {
 struct MoveStripShotsTest : RealGameTest {
   MoveStripShotsTest() : RealGameTest(900, 600) {}
   void SetUpPair() {
-    std::tie(me_, inmate_) = CareerWithInmate(2031);
+    std::tie(me_, inmate_) = QuietFightingPair(2031);
     ASSERT_GT(inmate_, 0) << "an inmate shares the user's place";
-    Game& g = *game_;
-    ASSERT_TRUE(RunUntil(600, [&] { return g.gotim > 20 && g.matchPromo == 0; }));
-    for (int v = 1; v <= g.no_plays; ++v) {
-      if (v == me_ || v == inmate_) continue;
-      g.pControl[v] = 1;
-      g.pGamepad[v] = 3;
-    }
-    FaceOff(me_, inmate_, 60);
-    for (int stat = 1; stat <= 4; ++stat) SetStat(inmate_, stat, 30);
-    SetStat(me_, 3, 99);
-    Run(40);
-  }
-  void StandBoth() {
-    Game& g = *game_;
-    for (int p : {me_, inmate_}) {
-      if (g.pGrappling[p] > 0) g.pGrappler[g.pGrappling[p]] = 0;
-      if (g.pGrappler[p] > 0) g.pGrappling[g.pGrappler[p]] = 0;
-      g.pGrappling[p] = g.pGrappler[p] = 0;
-      ChangeAnim(g, p, 0);
-      g.pHP[p] = 1000;
-      g.pDT[p] = 0;
-      g.pReverse[p] = 0;
-      g.pRunUp[p] = 0;
-    }
-    Run(6);
   }
   // The inmate lying on its back where it stands, its head toward the user.
   void LayDown(int dir) {
@@ -87,7 +62,7 @@ struct MoveStripShotsTest : RealGameTest {
   std::vector<StripCut> Play(const MoveStrip& s, int dir) {
     Game& g = *game_;
     for (int tries = 0; tries < 6; ++tries) {
-      StandBoth();
+      StandBoth(me_, inmate_);
       FaceOff(me_, inmate_, s.gap);
       if (dir < 0) {
         g.pDir[me_] = -1;
