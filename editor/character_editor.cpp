@@ -5,13 +5,13 @@
 #include <string>
 
 #include "animation/animation_step.h"
-#include "animation/ground/ground_moves.h"
 #include "characters/depth_sort.h"
 #include "characters/dressing.h"
 #include "characters/figure_renderer.h"
 #include "characters/roster.h"
 #include "characters/roster_store.h"
 #include "editor/character_editor_pages.h"
+#include "grapple/ground/ground_moves.h"
 #include "objects/scene_weapons.h"
 #include "players/player_load.h"
 #include "players/status.h"

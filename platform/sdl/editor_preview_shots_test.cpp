@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "characters/editor/character_editor.h"
-#include "characters/editor/character_editor_pages.h"
+#include "editor/character_editor.h"
+#include "editor/character_editor_pages.h"
 #include "characters/figure_tables.h"
 #include "platform/sdl/real_game_fixture.h"
 #include "platform/sdl/strip_sheet.h"

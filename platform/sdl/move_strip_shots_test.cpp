@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "animation/animation_step.h"
-#include "animation/move_execution.h"
+#include "grapple/move_execution.h"
 #include "platform/sdl/real_game_fixture.h"
 #include "platform/sdl/strip_sheet.h"
 #include "shell/game.h"
