@@ -184,7 +184,9 @@ TEST_F(LifeTest, LyingDownToSleepAtABedGetsOntoItAndElsewhereOnTheFloor) {
     }
     EXPECT_EQ(g.pAnim[1], 104) << "asleep";
     EXPECT_EQ(g.pPlatform[1], c.onTheBed ? kItemPlatform + 1 : 0);
-    if (c.onTheBed) EXPECT_NEAR(g.pX[1], 400, 50) << "lying along the bed";
+    if (c.onTheBed) {
+      EXPECT_NEAR(g.pX[1], 400, 50) << "lying along the bed";
+    }
     ChangeAnim(g, 1, 0);
   }
 }

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "animation/ground_move_tables.h"
 #include "characters/figure_renderer.h"
 #include "characters/figure_test_fixture.h"
 #include "characters/pose_source.h"
 #include "grapple/grapple_test_fixture.h"
+#include "grapple/ground_move_tables.h"
 #include "platform/file_io.h"
 #include "shell/helpers.h"
 #include "strikes/attack_tables.h"

@@ -136,6 +136,11 @@ TEST_F(LifeShotsTest, TheUserDigsInItsCellThenSleepsThroughTheNight) {
     for (SDL_Keycode k : {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN}) Key(k, false);
     Run(2);
   };
+  // Down off the bed first, then over to the shovel.
+  Key(SDLK_DOWN, true);
+  ASSERT_TRUE(RunUntil(90, [&] { return g.pPlatform[me] == 0 && g.pAnim[me] == 0; })) << "stepped off the bed";
+  Key(SDLK_DOWN, false);
+  Run(4);
   walkTo(g.weapX[shovel], g.weapY[shovel]);
   Tap(SDLK_x);
   const bool picked = RunUntil(60, [&] { return g.pHolding[me] > 0; });
