@@ -96,8 +96,7 @@ TEST_F(LifeShotsTest, TheUserDigsInItsCellThenSleepsThroughTheNight) {
   Run(8);
   ASSERT_EQ(g.matchPaused, 1);
   const int shovel = g.pHolding[me];
-  const double standX = g.pX[me], standY = g.pY[me];
-  const int standDir = g.pDir[me];
+  const double standX = g.pX[me];
   ClickBox(2);
   ASSERT_TRUE(RunUntil(20, [&] { return g.pAnim[me] == 103; })) << "the pause menu's Sleep lies the user down";
   Run(6);
@@ -145,12 +144,17 @@ TEST_F(LifeShotsTest, TheUserDigsInItsCellThenSleepsThroughTheNight) {
   Tap(SDLK_x);
   const bool picked = RunUntil(60, [&] { return g.pHolding[me] > 0; });
   ASSERT_TRUE(picked) << "the shovel is picked up again";
-  // Back where the night began, clear of the bed, facing the wall as before.
+  // Back where the night began, but against the back wall behind the bed: walking up into the bed
+  // would climb onto it and lie down again.
   g.pX[me] = g.pTX[me] = standX;
-  g.pY[me] = standY;
-  g.pTY[me] = standY - g.optOffsetY;
-  g.pDir[me] = standDir;
+  g.pY[me] = g.pGround[me] = g.arenaHorizon + 4;
+  g.pTY[me] = g.pY[me] - g.optOffsetY;
   Run(4);
+  // Turned away from the hole in the floor, so that the wall is dug clear of it.
+  Key(SDLK_LEFT, true);
+  Run(2);
+  Key(SDLK_LEFT, false);
+  Run(2);
   Run(10);
 
   // Up against the cell's back wall, the shovel goes into the wall.
@@ -167,7 +171,9 @@ TEST_F(LifeShotsTest, TheUserDigsInItsCellThenSleepsThroughTheNight) {
     if (stroke == 2) Shot("wall0_stroke");
     Run(7);
   }
-  ASSERT_GT(g.no_tunnels, holes);
+  ASSERT_GT(g.no_tunnels, holes) << "holding " << g.pHolding[me] << " (the shovel " << shovel << "), anim " << g.pAnim[me]
+                                 << ", at " << g.pX[me] << ", " << g.pGround[me] << " facing " << g.pDir[me]
+                                 << ", platform " << g.pPlatform[me] << ", health " << g.pHealth[me];
   EXPECT_EQ(g.stock_tunnelType[g.tunnelStockID[g.no_tunnels]], 1) << "a hole in the wall";
   Shot("wall1_hole");
 }
