@@ -1,6 +1,7 @@
 #include "animation/life_states.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
@@ -8,6 +9,7 @@
 #include "characters/roster.h"
 #include "conversations/conversations.h"
 #include "objects/scene_objects.h"
+#include "objects/weapon_handling.h"
 #include "players/input/commands.h"
 #include "players/status.h"
 #include "shell/game.h"
@@ -16,11 +18,16 @@
 #include "shell/sound.h"
 #include "shell/warrant.h"
 #include "strikes/impacts.h"
+#include "world/platforms.h"
 #include "world/tunnels.h"
 #include "world/world_tests.h"
 
 namespace {
 
+// How far in front of a bed's floor line, and past its ends, a player may stand and still get onto it
+// to sleep: a step or two away.
+constexpr double kBedFront = 60, kBedEnd = 20;
+constexpr int kSeatLieOn = -1;
 constexpr int kDyingBack = 100, kDyingFront = 101, kCrying = 102, kLyingDown = 103, kAsleep = 104;
 constexpr int kWaking = 105, kPrayerFirst = 106, kPrayerLast = 108, kDigging = 110;
 constexpr int kIntoTunnel = 112, kOutOfTunnel = 113;
@@ -141,9 +148,37 @@ void CryingState(Game& g, int p) {
 // The scene item the player lies on, 0 on the floor.
 int BedItem(const Game& g, int p) { return g.pPlatform[p] > kItemPlatform ? SceneItem(g, g.pPlatform[p] - kItemPlatform) : 0; }
 
+// A whole, free bed (or any item one lies on) the player stands at, within its length and its
+// depth on the floor; 0 none. The nearest along the floor is chosen.
+int BedAlongside(const Game& g, int p) {
+  int best = 0;
+  double bestGap = 0;
+  for (int i = 1; i <= std::min(g.no_items, kMaxItems); ++i) {
+    const int type = ItemTypeOf(g, i);
+    if (type <= 0 || g.iSeat[type] != kSeatLieOn || g.iBroken[i] != 0 || g.iCarrier[i] != 0) continue;
+    const double gap = std::abs(g.pX[p] - g.iX[i]);
+    const double depth = g.iGround[i] - g.pGround[p];
+    if (gap > g.iWidth[type] + kBedEnd || depth < -kBedFront || depth > g.iDepth[type] + kBedEnd) continue;
+    if (best == 0 || gap < bestGap) best = i, bestGap = gap;
+  }
+  return best;
+}
+
 // Kneeling, then lying down; on an item the body settles along it.
 void LyingDownState(Game& g, int p) {
   const int t = g.pAnimTim[p];
+  // Nobody sleeps with a shovel in hand: whatever is held is set down first.
+  if (t <= 4) PutWeaponDown(g, p);
+  // Lying down beside a bed gets onto it: the climb ends lying down on top (at tick 4).
+  if (t == 0 && g.pPlatform[p] == 0 && g.pGrappling[p] == 0 && g.pGrappler[p] == 0) {
+    const int bed = BedAlongside(g, p);
+    if (bed > 0) {
+      const int type = ItemTypeOf(g, bed);
+      MountPlatform(g, p, kItemPlatform + bed, TruncInt(g.iX[bed]), TruncInt(g.iY[bed] - g.iHeight[type]),
+                    TruncInt(g.iGround[bed] + 2));
+      return;
+    }
+  }
   if (t <= 3) Pose(g, p, 8, 3);
   else if (t <= 7) Pose(g, p, 78, 3);
   else Pose(g, p, 1052, 4);

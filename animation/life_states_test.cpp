@@ -162,6 +162,35 @@ TEST_F(LifeTest, LyingDownBesideASleeperWakesItUnlessTheyArePartners) {
   }
 }
 
+TEST_F(LifeTest, LyingDownToSleepAtABedGetsOntoItAndElsewhereOnTheFloor) {
+  PlaceItem(1, kItemBed, 400, 300, -1, 50, 30);
+  struct Case { double x, ground; int broken; bool onTheBed; } cases[] = {
+      {420, 350, 0, true},    // a step in front of it, along its length
+      {380, 285, 0, true},    // beside it, within its depth
+      {480, 300, 0, false},   // past its end
+      {400, 380, 0, false},   // well in front of it
+      {420, 300, 1, false},   // broken
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << ", " << c.ground);
+    g.iBroken[1] = c.broken;
+    g.pPlatform[1] = 0;
+    g.pX[1] = g.pTX[1] = c.x;
+    g.pY[1] = g.pGround[1] = c.ground;
+    ChangeAnim(g, 1, 103);
+    for (int n = 0; n < 300 && g.pAnim[1] != 104; ++n) {
+      Step(1);
+      ClearLayer(1);
+    }
+    EXPECT_EQ(g.pAnim[1], 104) << "asleep";
+    EXPECT_EQ(g.pPlatform[1], c.onTheBed ? kItemPlatform + 1 : 0);
+    if (c.onTheBed) {
+      EXPECT_NEAR(g.pX[1], 400, 50) << "lying along the bed";
+    }
+    ChangeAnim(g, 1, 0);
+  }
+}
+
 TEST_F(LifeTest, TimedStatesEndWhereTheyShould) {
   // Crying rises at tick 55, dizzy on the feet.
   ChangeAnim(g, 1, 102);
@@ -232,6 +261,19 @@ TEST_F(DigTest, StrokesOfTheShovelDigAheadAndCostHealth) {
     RunWhile(1, 110);
   }
   EXPECT_EQ(g.stock_tunnelStage[3], 6);
+}
+
+TEST_F(DigTest, LyingDownToSleepSetsTheShovelDownWhereTheSleeperLies) {
+  ASSERT_EQ(g.pHolding[1], 1);
+  const double x = g.pX[1];
+  ChangeAnim(g, 1, 103);
+  RunWhile(1, 103);
+  EXPECT_EQ(g.pAnim[1], 104) << "asleep";
+  EXPECT_EQ(g.pHolding[1], 0) << "nobody sleeps with a shovel in hand";
+  EXPECT_EQ(g.weapHolder[1], 0);
+  EXPECT_EQ(g.weapFlight[1], 0) << "set down, not thrown";
+  EXPECT_EQ(g.pPickUp[1], 0) << "and nobody goes to fetch it";
+  EXPECT_NEAR(g.pX[1], x, 1);
 }
 
 TEST_F(DigTest, TheCrawlIntoAFinishedTunnelLeavesTheSceneAtItsEighthFrame) {

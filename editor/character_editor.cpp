@@ -11,6 +11,7 @@
 #include "characters/roster.h"
 #include "characters/roster_store.h"
 #include "editor/character_editor_pages.h"
+#include "grapple/ground/ground_moves.h"
 #include "objects/scene_weapons.h"
 #include "players/player_load.h"
 #include "players/status.h"
@@ -229,6 +230,11 @@ void PreviewFigures(Game& g) {
         start = g.cClick > 0 || g.pAnimTim[v] <= 1 || running < 200 || running == 402 || running == 403;
       }
       if (start) ChangeAnim(g, v, wanted);
+      // A ground move starts from a body on the floor, as it does in a fight: the opponent is
+      // laid down at the side of the focused ring before the move takes hold of it.
+      if (start && v == 1 && page == kEditorGroundMoves && wanted > 0) {
+        LayDownForGroundMove(g, 1, 2, g.foc <= 3 ? 1 : 2);
+      }
     }
     if (v == 1) {
       g.pSting[1] = 0;

@@ -84,6 +84,27 @@ int GiveViable(Game& g, int p, int v, int rangeX) {
   return Facing(g, p, g.pX[v]) && Facing(g, v, g.pX[p]) ? 1 : 0;
 }
 
+namespace {
+
+// The object leaves the hand, moving `flight` across as it falls: neither side keeps the other.
+void LetGoOfWeapon(Game& g, int p, int w, int flight) {
+  g.pHolding[p] = 0;
+  g.weapHolder[w] = 0;
+  g.weapWear[w] = 0;
+  g.weapGravity[w] = 0;
+  g.weapFlight[w] = flight;
+  g.weapTargetAngle[w] = 0;
+  g.weapAnim[w] = g.weapAnimTim[w] = 0;
+  for (int v = 0; v <= kMaxPlayers; ++v) g.pWeapSting[v][w] = 0;
+}
+
+}  // namespace
+
+void PutWeaponDown(Game& g, int p) {
+  const int w = HeldWeapon(g, p);
+  if (w > 0) LetGoOfWeapon(g, p, w, 0);
+}
+
 void DropWeapon(Game& g, int p, int risk) {
   const int w = HeldWeapon(g, p);
   // Empty hands have nothing to lose: no draw is made.
@@ -91,15 +112,8 @@ void DropWeapon(Game& g, int p, int risk) {
   const int r = static_cast<int>(g.rng.Next() * 1000);
   if (HeldGrip(g, p) == kGripSteelChair) risk *= 2;
   if (r > risk) return;
-  // The object leaves the hand and falls behind the player: neither side keeps the other.
-  g.pHolding[p] = 0;
-  g.weapHolder[w] = 0;
-  g.weapWear[w] = 0;
-  g.weapGravity[w] = 0;
-  g.weapFlight[w] = static_cast<int>(g.rng.Next() * 5) * -(g.pDir[p] < 0 ? -1 : 1);
-  g.weapTargetAngle[w] = 0;
-  g.weapAnim[w] = g.weapAnimTim[w] = 0;
-  for (int v = 0; v <= kMaxPlayers; ++v) g.pWeapSting[v][w] = 0;
+  // The object falls behind the player.
+  LetGoOfWeapon(g, p, w, static_cast<int>(g.rng.Next() * 5) * -(g.pDir[p] < 0 ? -1 : 1));
   if (g.pControl[p] == 0 && g.pAnim[p] != kAnimPutDown && g.pAnim[p] != kAnimThrow) {
     g.pAgenda[p] = kAgendaFetch;
     g.pPickUp[p] = 100 + w;

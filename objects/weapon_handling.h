@@ -12,6 +12,8 @@ int GiveViable(Game& g, int p, int v, int rangeX);
 // The held object slips from the hand with a chance of (risk + 1) in 1000, doubled for a steel
 // chair; a computer player then sets out to fetch it again.
 void DropWeapon(Game& g, int p, int risk);
+// The held object, if any, is set down where the player stands, and nobody goes to fetch it.
+void PutWeaponDown(Game& g, int p);
 // Player p takes object w, out of player v's hands when v > 0 (a theft), answering a ringing phone.
 void SnatchWeapon(Game& g, int p, int v, int w);
 // The held object's own blow on the victim, its effect divided by `level` (1 a full blow, 0 or

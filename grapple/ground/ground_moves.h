@@ -9,6 +9,9 @@ struct Game;
 // The grappler's choice in a ground position at the head (side 1) or the legs (side 2): a move of
 // its ground slots, letting go, or the victim breaking free or countering.
 void TriggerGroundMoves(Game& g, int grappler, int victim, int side);
+// Lays `victim` on the floor at once as a ground position at the head (side 1) or the legs
+// (side 2) holds it, facing `grappler` as that position does: where a ground move starts from.
+void LayDownForGroundMove(Game& g, int grappler, int victim, int side);
 // The code in ground slot `slot` of `side` of character c; 0 for a slot or index outside its list.
 int GroundSlotMove(const Game& g, int c, int side, int slot);
 

@@ -532,3 +532,13 @@ void GroundMoves(Game& g, int G) {
     else GroundStrike(g, G, V, now);
   }
 }
+
+void LayDownForGroundMove(Game& g, int grappler, int victim, int side) {
+  for (const PositionRow& row : kPositions) {
+    if (row.side != side) continue;
+    g.pAnimFrame[victim] = row.vPose;
+    for (int limb = 1; limb <= g.no_limbs; ++limb) SharpTransition(g, victim, limb, row.vPose);
+    if (row.victimFacesGrappler) FaceAgainst(g, victim, grappler);
+    else FaceWith(g, victim, grappler);
+  }
+}

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "animation/animation_step.h"
@@ -94,12 +95,16 @@ TEST_F(LifeShotsTest, TheUserDigsInItsCellThenSleepsThroughTheNight) {
   Tap(SDLK_p);
   Run(8);
   ASSERT_EQ(g.matchPaused, 1);
+  const int shovel = g.pHolding[me];
+  const double standX = g.pX[me];
   ClickBox(2);
   ASSERT_TRUE(RunUntil(20, [&] { return g.pAnim[me] == 103; })) << "the pause menu's Sleep lies the user down";
   Run(6);
   Shot("night1_lying_down");
   ASSERT_TRUE(RunUntil(40, [&] { return g.gamSpeedUp > 0; }));
   Shot("night2_asleep");
+  const int bed = g.pPlatform[me] > kItemPlatform ? g.pPlatform[me] - kItemPlatform : 0;
+  EXPECT_GT(bed, 0) << "asleep on the cell's bed, not on the floor in front of it";
   ASSERT_TRUE(RunUntil(1200, [&] { return g.gamHours == 3; }));
   Shot("night3_small_hours");
   ASSERT_TRUE(RunUntil(1200, [&] { return g.gamHours == 7 && g.gamMins >= 4; }));
@@ -115,6 +120,42 @@ TEST_F(LifeShotsTest, TheUserDigsInItsCellThenSleepsThroughTheNight) {
   ASSERT_TRUE(RunUntil(30, [&] { return g.pAnim[me] == 0; }));
   Run(10);
   Shot("night6_up");
+  // The shovel was set down to sleep: the user walks over to it and a press picks it up again.
+  EXPECT_EQ(g.pHolding[me], 0) << "nobody sleeps with a shovel in hand";
+  const auto walkTo = [&](double x, double y) {
+    for (int f = 0; f < 240; ++f) {
+      const double dx = x - g.pX[me], dy = y - g.pY[me];
+      Key(SDLK_LEFT, dx < -6);
+      Key(SDLK_RIGHT, dx > 6);
+      Key(SDLK_UP, dy < -4);
+      Key(SDLK_DOWN, dy > 4);
+      Run(1);
+      if (std::abs(dx) <= 6 && std::abs(dy) <= 4) break;
+    }
+    for (SDL_Keycode k : {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN}) Key(k, false);
+    Run(2);
+  };
+  // Down off the bed first, then over to the shovel.
+  Key(SDLK_DOWN, true);
+  ASSERT_TRUE(RunUntil(90, [&] { return g.pPlatform[me] == 0 && g.pAnim[me] == 0; })) << "stepped off the bed";
+  Key(SDLK_DOWN, false);
+  Run(4);
+  walkTo(g.weapX[shovel], g.weapY[shovel]);
+  Tap(SDLK_x);
+  const bool picked = RunUntil(60, [&] { return g.pHolding[me] > 0; });
+  ASSERT_TRUE(picked) << "the shovel is picked up again";
+  // Back where the night began, but against the back wall behind the bed: walking up into the bed
+  // would climb onto it and lie down again.
+  g.pX[me] = g.pTX[me] = standX;
+  g.pY[me] = g.pGround[me] = g.arenaHorizon + 4;
+  g.pTY[me] = g.pY[me] - g.optOffsetY;
+  Run(4);
+  // Turned away from the hole in the floor, so that the wall is dug clear of it.
+  Key(SDLK_LEFT, true);
+  Run(2);
+  Key(SDLK_LEFT, false);
+  Run(2);
+  Run(10);
 
   // Up against the cell's back wall, the shovel goes into the wall.
   Key(SDLK_UP, true);
@@ -130,7 +171,9 @@ TEST_F(LifeShotsTest, TheUserDigsInItsCellThenSleepsThroughTheNight) {
     if (stroke == 2) Shot("wall0_stroke");
     Run(7);
   }
-  ASSERT_GT(g.no_tunnels, holes);
+  ASSERT_GT(g.no_tunnels, holes) << "holding " << g.pHolding[me] << " (the shovel " << shovel << "), anim " << g.pAnim[me]
+                                 << ", at " << g.pX[me] << ", " << g.pGround[me] << " facing " << g.pDir[me]
+                                 << ", platform " << g.pPlatform[me] << ", health " << g.pHealth[me];
   EXPECT_EQ(g.stock_tunnelType[g.tunnelStockID[g.no_tunnels]], 1) << "a hole in the wall";
   Shot("wall1_hole");
 }

@@ -31,31 +31,18 @@ struct Strip {
 
 struct LiftShotsTest : RealGameTest {
   LiftShotsTest() : RealGameTest(900, 600) {}
-  // A new career with the user mid-floor and an inmate just ahead of it, facing it. The inmate
-  // is made dull and clumsy, so it seldom fights back, and the user too clever to be caught out.
+  // A new career with the user mid-floor and an inmate just ahead of it, facing it, nobody else
+  // joining in.
   void SetUpPair() {
-    std::tie(me_, inmate_) = CareerWithInmate(2031);
+    std::tie(me_, inmate_) = QuietFightingPair(2031);
     ASSERT_GT(inmate_, 0) << "an inmate shares the user's place";
-    Game& g = *game_;
-    // Whatever the tannoy has to say on arrival is said first, and the rest of the room waits on
-    // an idle pad, so that nobody walks up to talk in the middle of a throw.
-    ASSERT_TRUE(RunUntil(600, [&] { return g.gotim > 20 && g.matchPromo == 0; })) << "conversation " << g.matchPromo;
-    for (int v = 1; v <= g.no_plays; ++v) {
-      if (v == me_ || v == inmate_) continue;
-      g.pControl[v] = 1;
-      g.pGamepad[v] = 3;
-    }
-    FaceOff(me_, inmate_, 60);
-    for (int stat = 1; stat <= 4; ++stat) SetStat(inmate_, stat, 30);
-    SetStat(me_, 3, 99);
-    Run(40);  // the camera follows the user over
   }
   // Plays the move, picturing it at each of its ticks; a move the inmate reverses, counters or
   // breaks is tried again. Returns whether one went through.
   bool Play(const Strip& s) {
     Game& g = *game_;
     for (int tries = 0; tries < 6; ++tries) {
-      StandBoth();
+      StandBoth(me_, inmate_);
       FaceOff(me_, inmate_, s.gap);
       g.pHealth[inmate_] = g.pHealth[me_] = 8000;
       ExecuteMove(g, me_, inmate_, s.code, 0);
@@ -74,21 +61,6 @@ struct LiftShotsTest : RealGameTest {
       }
     }
     return false;
-  }
-  // Both back on their feet and apart, whatever the last move left them doing.
-  void StandBoth() {
-    Game& g = *game_;
-    for (int p : {me_, inmate_}) {
-      if (g.pGrappling[p] > 0) g.pGrappler[g.pGrappling[p]] = 0;
-      if (g.pGrappler[p] > 0) g.pGrappling[g.pGrappler[p]] = 0;
-      g.pGrappling[p] = g.pGrappler[p] = 0;
-      ChangeAnim(g, p, 0);
-      g.pHP[p] = 1000;
-      g.pDT[p] = 0;
-      g.pReverse[p] = 0;
-      g.pRunUp[p] = 0;
-    }
-    Run(6);
   }
   int me_ = 0, inmate_ = 0;
 };

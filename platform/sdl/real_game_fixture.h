@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "animation/animation_step.h"
 #include "objects/scene_weapons.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/frame.h"
@@ -262,6 +263,41 @@ struct RealGameTest : ::testing::Test {
     g.pY[other] = g.pGround[other] = g.pY[me];
     g.pTY[other] = g.pY[other] - g.optOffsetY;
     g.pDir[other] = -1;
+  }
+  // A new career from a game started with `seed`, its user and an inmate of its place ready to
+  // fight in a quiet room: the tannoy has had its say, everyone else waits on an idle pad, and the
+  // inmate is dull and clumsy while the user is too clever to be caught out. The pair in slots
+  // (0 for the inmate when none shares the user's place).
+  std::pair<int, int> QuietFightingPair(uint64_t seed) {
+    const auto [me, inmate] = CareerWithInmate(seed);
+    if (inmate == 0) return {me, 0};
+    Game& g = *game_;
+    EXPECT_TRUE(RunUntil(600, [&] { return g.gotim > 20 && g.matchPromo == 0; })) << "conversation " << g.matchPromo;
+    for (int v = 1; v <= g.no_plays; ++v) {
+      if (v == me || v == inmate) continue;
+      g.pControl[v] = 1;
+      g.pGamepad[v] = 3;
+    }
+    FaceOff(me, inmate, 60);
+    for (int stat = 1; stat <= 4; ++stat) SetStat(inmate, stat, 30);
+    SetStat(me, 3, 99);
+    Run(40);  // the camera follows the user over
+    return {me, inmate};
+  }
+  // Both back on their feet and apart, whatever the last move left them doing.
+  void StandBoth(int a, int b) {
+    Game& g = *game_;
+    for (int p : {a, b}) {
+      if (g.pGrappling[p] > 0) g.pGrappler[g.pGrappling[p]] = 0;
+      if (g.pGrappler[p] > 0) g.pGrappling[g.pGrappler[p]] = 0;
+      g.pGrappling[p] = g.pGrappler[p] = 0;
+      ChangeAnim(g, p, 0);
+      g.pHP[p] = 1000;
+      g.pDT[p] = 0;
+      g.pReverse[p] = 0;
+      g.pRunUp[p] = 0;
+    }
+    Run(6);
   }
   // Sets a stat of the player's character, which its working stat follows every frame.
   void SetStat(int p, int stat, int value) {

@@ -27,6 +27,8 @@ constexpr int kGutter = 1;  // each picture's edge pixels repeated round it, so 
                             // reaches a neighbour
 // A large picture is painted at the scale it is drawn, in these steps, never below the least.
 constexpr double kScaleStep = 0.25, kLeastScale = 0.25;
+// A small picture drawn at more than this many times the art scale is painted at its drawn size.
+constexpr double kEnlargedFrom = 1.5;
 constexpr size_t kBatchQuads = 1024;  // room made once for the quads of a run
 constexpr size_t kBrightCopies = 8;   // brightened copies an entry keeps
 // A large picture not drawn for this many frames is freed (it is painted again when it returns),
@@ -831,7 +833,7 @@ SdlPlatform::AssetTextures& SdlPlatform::EntryTextures(const AssetCatalogue& cat
     Retire(at.file);
     Retire(at.fileMul);
     // Its pictures on atlas pages stay there unused until the atlas starts again.
-    for (auto* list : {&at.painted, &at.paintedMul}) {
+    for (auto* list : {&at.painted, &at.paintedMul, &at.enlarged, &at.enlargedMul}) {
       for (Picture& pic : *list) {
         if (pic.own) Retire(pic.texture);
       }
@@ -860,16 +862,19 @@ SdlPlatform::AssetTextures& SdlPlatform::EntryTextures(const AssetCatalogue& cat
 // page, a large one at the scale it is drawn (`drawnScale` pixels per unit) on its own texture.
 const SdlPlatform::Picture* SdlPlatform::PaintedPicture(AssetTextures& at, const AssetEntry& entry, int frame,
                                                         bool mul, double drawnScale) {
-  std::vector<Picture>& list = mul ? at.paintedMul : at.painted;
+  double scale = artScale_;
+  const bool large = std::max(entry.width, entry.height) * artScale_ > kAtlasLargest;
+  // A small picture shown well above the art scale would be blown up blurred from the atlas:
+  // it is painted at the size it is shown instead, beside its atlas copy for the usual size.
+  const bool enlarged = !large && drawnScale > artScale_ * kEnlargedFrom;
+  std::vector<Picture>& list = enlarged ? (mul ? at.enlargedMul : at.enlarged) : mul ? at.paintedMul : at.painted;
   const size_t frames = static_cast<size_t>(std::max(1, entry.frames));
   if (list.size() < frames) list.resize(frames);
   Picture& pic = list[frame - 1];
-  double scale = artScale_;
-  const bool large = std::max(entry.width, entry.height) * artScale_ > kAtlasLargest;
-  if (large) {
+  if (large || enlarged) {
     // Painted again only to grow, so two sizes of one picture in a frame never take turns.
-    scale = std::min(scale, std::max(kLeastScale, std::ceil(drawnScale / kScaleStep - 1e-9) * kScaleStep));
-    scale = std::max(scale, pic.scale);
+    const double stepped = std::max(kLeastScale, std::ceil(drawnScale / kScaleStep - 1e-9) * kScaleStep);
+    scale = std::max(enlarged ? stepped : std::min(scale, stepped), pic.scale);
   }
   // A picture larger than the renderer allows is painted coarser rather than not at all.
   if (maxTextureW_ > 0) scale = std::min(scale, static_cast<double>(maxTextureW_) / std::max(1, entry.width));
@@ -883,7 +888,8 @@ const SdlPlatform::Picture* SdlPlatform::PaintedPicture(AssetTextures& at, const
   pic = Picture{};
   if (large) ReleaseUnusedPictures(kMakingRoomFrames);
   PaintAsset(canvas_, entry, frame, scale);
-  if (!PlacePicture(pic, canvas_.pixels.data(), canvas_.width, canvas_.height, canvas_.width, mul, large)) {
+  if (!PlacePicture(pic, canvas_.pixels.data(), canvas_.width, canvas_.height, canvas_.width, mul,
+                    large || enlarged)) {
     return nullptr;
   }
   pic.scale = scale;
@@ -899,7 +905,7 @@ const SdlPlatform::Picture* SdlPlatform::PaintedPicture(AssetTextures& at, const
 // Frees the large pictures that have not been drawn for a while.
 void SdlPlatform::ReleaseUnusedPictures(uint32_t unusedFrames) {
   for (AssetTextures& at : assetTextures_) {
-    for (auto* list : {&at.painted, &at.paintedMul}) {
+    for (auto* list : {&at.painted, &at.paintedMul, &at.enlarged, &at.enlargedMul}) {
       for (Picture& pic : *list) {
         if (pic.own && pic.texture && presents_ - pic.drawn > unusedFrames) {
           Destroy(pic.texture);
@@ -1058,7 +1064,7 @@ bool SdlPlatform::PlacePicture(Picture& pic, const uint32_t* argb, int w, int h,
 void SdlPlatform::ResetAtlas() {
   Flush();  // the run under way is on a page
   for (AssetTextures& at : assetTextures_) {
-    for (auto* list : {&at.painted, &at.paintedMul}) {
+    for (auto* list : {&at.painted, &at.paintedMul, &at.enlarged, &at.enlargedMul}) {
       for (Picture& pic : *list) {
         if (!pic.own) pic = Picture{};
       }
@@ -1144,7 +1150,7 @@ void SdlPlatform::FreeAssetTextures() {
   for (AssetTextures& at : assetTextures_) {
     Destroy(at.file);
     Destroy(at.fileMul);
-    for (auto* list : {&at.painted, &at.paintedMul}) {
+    for (auto* list : {&at.painted, &at.paintedMul, &at.enlarged, &at.enlargedMul}) {
       for (Picture& pic : *list) {
         if (pic.own) Destroy(pic.texture);
       }

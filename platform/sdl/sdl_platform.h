@@ -171,6 +171,9 @@ class SdlPlatform : public Platform {
     SDL_Texture* fileMul = nullptr;   // the same, premultiplied for multiply drawing
     int fileWidth = 0, fileHeight = 0;
     std::vector<Picture> painted, paintedMul;  // by frame - 1
+    // Small pictures drawn much larger than the art scale (a portrait's head), painted again at
+    // the size they are shown on a texture of their own, by frame - 1.
+    std::vector<Picture> enlarged, enlargedMul;
     // Copies brightened by a tint above 1, which vertex colours cannot carry.
     struct Bright {
       int frame = 0;

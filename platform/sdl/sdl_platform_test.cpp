@@ -380,6 +380,33 @@ TEST_F(SdlPlatformTest, RunsOfQuadsShareADrawCallAndBreakWhereTheTextureOrBlendC
   EXPECT_EQ(At(35, 25) & 0xFFFFFF, 0x00FF00u);
 }
 
+// 10 x 10: red up to x 5, green beyond.
+void PaintSplit(PixelCanvas& c, const AssetEntry&, int) {
+  Fill(c, 0, 0, 5, 10, 0xFFFF0000);
+  Fill(c, 5, 0, 5, 10, 0xFF00FF00);
+}
+
+TEST_F(SdlPlatformTest, ASmallPictureShownMuchLargerIsPaintedAtTheSizeItIsShown) {
+  const int split = RegisterAsset(cat_, Entry("Split", AssetKind::Bitmap, 10, 10, PaintSplit));
+  const int small = DisplayAdd(display_, cat_, split);
+  display_.x[small] = display_.y[small] = 10;
+  const int big = DisplayAdd(display_, cat_, split);
+  display_.x[big] = display_.y[big] = 60;
+  display_.scaleX[big] = display_.scaleY[big] = 8;  // 80 x 80 pixels, as a portrait is blown up
+  Draw();
+  // Blown up from its ten pixels, the edge between the halves would smear over several pixels.
+  int smeared = 0;
+  for (int x = 62; x < 138; ++x) {
+    const uint32_t c = At(x, 100) & 0xFFFFFF;
+    smeared += c != 0xFF0000u && c != 0x00FF00u;
+  }
+  EXPECT_LE(smeared, 2) << "the edge stays sharp";
+  EXPECT_EQ(At(70, 100) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(At(130, 100) & 0xFFFFFF, 0x00FF00u);
+  EXPECT_EQ(At(12, 15) & 0xFFFFFF, 0xFF0000u) << "the same picture at its own size beside it";
+  EXPECT_EQ(At(18, 15) & 0xFFFFFF, 0x00FF00u);
+}
+
 TEST_F(SdlPlatformTest, ALargePictureShowsTheRightPartWhereverItStandsAndComesBackAfterAnAbsence) {
   const int halves = RegisterAsset(cat_, Entry("Halves", AssetKind::Bitmap, 1000, 100, PaintHalves));
   const int h = DisplayAdd(display_, cat_, halves);

@@ -1,0 +1,161 @@
+// The real game on the real SDL backend: the user plays a standing hold or throw on an inmate, once
+// facing right and once facing left, and each move is pictured as one strip: the pair cut out of
+// the stage at evenly spread frames of the move, the right-facing run above the left-facing one.
+// The strips are for looking at; the test checks that each move went through in both facings and
+// that the pair is drawn in every frame cut out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "animation/animation_step.h"
+#include "grapple/move_execution.h"
+#include "platform/sdl/real_game_fixture.h"
+#include "platform/sdl/strip_sheet.h"
+#include "shell/game.h"
+#include "tools/testing/test_files.h"
+
+namespace {
+
+constexpr int kCutW = 196, kCutH = 230;  // one frame of a strip, the feet 30 px above its foot
+constexpr int kFramesShown = 8;
+
+struct MoveStrip {
+  const char* name;
+  int code;
+  double gap;
+  int frames;  // how many frames of the move to spread the strip over (holds never end by themselves)
+  int from = 0;  // the tick the strip starts at, for a move whose finish is what tells it apart
+  bool onTheFloor = false;  // a ground move: the inmate lies on its back, its head toward the user
+};
+
+struct MoveStripShotsTest : RealGameTest {
+  MoveStripShotsTest() : RealGameTest(900, 600) {}
+  void SetUpPair() {
+    std::tie(me_, inmate_) = QuietFightingPair(2031);
+    ASSERT_GT(inmate_, 0) << "an inmate shares the user's place";
+  }
+  // The inmate lying on its back where it stands, its head toward the user.
+  void LayDown(int dir) {
+    Game& g = *game_;
+    for (int i = 0; i < 12; ++i) {
+      g.pDir[inmate_] = dir;
+      g.pStagger[inmate_] = g.pTX[inmate_] = g.pX[inmate_];
+      g.pDT[inmate_] = 1000;
+      if (g.pAnim[inmate_] != 90) ChangeAnim(g, inmate_, 90);
+      g.pSell[inmate_] = 54;
+      Run(1);
+    }
+  }
+  // The pair cut out of the stage as last drawn, centred between the two at the user's feet line.
+  StripCut Cut() {
+    Game& g = *game_;
+    const int cx = static_cast<int>(g.camX + (g.pX[me_] + g.pX[inmate_]) / 2);
+    const int feet = static_cast<int>(g.camY + std::max(g.pY[me_], g.pY[inmate_]));
+    return CutStage(*platform_, cx, feet, kCutW, kCutH, 30);
+  }
+  // Plays the move with the user facing `dir`, cutting out every frame of it. A move the inmate
+  // reverses or breaks is tried again. Returns the cut frames, empty when none went through.
+  std::vector<StripCut> Play(const MoveStrip& s, int dir) {
+    Game& g = *game_;
+    for (int tries = 0; tries < 6; ++tries) {
+      StandBoth(me_, inmate_);
+      FaceOff(me_, inmate_, s.gap);
+      if (dir < 0) {
+        g.pDir[me_] = -1;
+        g.pDir[inmate_] = 1;
+        g.pTX[inmate_] = g.pX[inmate_] = g.pX[me_] - s.gap;
+      }
+      g.pHealth[inmate_] = g.pHealth[me_] = 8000;
+      if (s.onTheFloor) LayDown(dir);
+      ExecuteMove(g, me_, inmate_, s.code, 0);
+      std::vector<StripCut> frames;
+      bool whole = true;
+      for (int f = 0; f < s.frames && whole; ++f) {
+        Run(1);
+        whole = g.pReverse[inmate_] == 0;
+        // A move may hand over to another for its finish: the strip follows the grapple on.
+        if (g.pAnim[me_] < 200 || g.pGrappling[me_] != inmate_) break;
+        if (g.pAnim[me_] == s.code && g.pAnimTim[me_] < s.from) continue;
+        frames.push_back(Cut());
+      }
+      Run(8);
+      frames.push_back(Cut());
+      if (whole && frames.size() > 2) return frames;
+    }
+    return {};
+  }
+  int me_ = 0, inmate_ = 0;
+};
+
+// Pixels that are neither the backdrop at the cut's corner nor the sheet's own shade: the pair.
+int DrawnPixels(const StripCut& cut) {
+  int n = 0;
+  for (uint32_t p : cut.px) n += p != cut.px[0] && p != 0xFF000000u;
+  return n;
+}
+
+void PlayAll(MoveStripShotsTest& t, const std::vector<MoveStrip>& strips) {
+  for (const MoveStrip& s : strips) {
+    SCOPED_TRACE(s.name);
+    std::vector<std::vector<StripCut>> rows;
+    for (int dir : {1, -1}) {
+      rows.push_back(t.Play(s, dir));
+      EXPECT_FALSE(rows.back().empty()) << "the move went through facing " << dir;
+      for (const auto& cut : rows.back()) EXPECT_GT(DrawnPixels(cut), 2000) << "the pair is drawn";
+    }
+    EXPECT_TRUE(SaveStrip(rows, kFramesShown, ShotPath("move_strips", std::string(s.name) + ".png")));
+  }
+}
+
+TEST_F(MoveStripShotsTest, HoldsFromBehindAndUpsideDownEachShowTheirOwnPicture) {
+  SetUpPair();
+  PlayAll(*this, {
+                     {"sleeper", 224, 40, 50},
+                     {"cobra_clutch", 308, 40, 50},
+                     {"abdominal_stretch", 269, 40, 50},
+                     {"dragon_sleeper", 350, 40, 60},
+                     {"tombstone", 324, 40, 60, 17},
+                     {"shoulder_breaker", 329, 40, 60, 17},
+                     {"inverted_piledriver", 331, 40, 60, 17},
+                     {"michinoku_driver", 333, 40, 60, 6},
+                 });
+}
+
+TEST_F(MoveStripShotsTest, ThrowsHoldOnUntilTheDrop) {
+  SetUpPair();
+  PlayAll(*this, {
+                     {"body_slam", 211, 50, 60},
+                     {"press_slam", 228, 40, 60},
+                     {"belly_to_belly", 286, 30, 60},
+                     {"back_body_drop", 342, 50, 60},
+                     {"snap_suplex", 220, 60, 60},
+                     {"back_suplex", 262, 35, 60},
+                     {"tornado_ddt", 265, 45, 60},
+                     {"spear", 338, 60, 60},
+                 });
+}
+
+TEST_F(MoveStripShotsTest, GroundHoldsAtTheHeadAndTheMountKeepHeadsAndHandsWhereTheyBelong) {
+  SetUpPair();
+  PlayAll(*this, {
+                     {"anaconda_vice", 413, 50, 60, 0, true},
+                     {"lying_headlock", 429, 50, 60, 0, true},
+                     {"mount", 424, 50, 60, 0, true},
+                 });
+}
+
+TEST_F(MoveStripShotsTest, TieUpMovesMeetAsTheirNamesSay) {
+  SetUpPair();
+  PlayAll(*this, {
+                     {"test_of_strength", 361, 40, 60},
+                     {"irish_whip", 210, 80, 30},
+                     {"plancha", 343, 50, 60},
+                     {"headlock_takedown", 341, -45, 60},
+                 });
+}
+
+}  // namespace
