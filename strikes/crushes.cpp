@@ -135,7 +135,6 @@ const Crush* CrushRow(int code) {
   return nullptr;
 }
 
-bool Between(int a, int lo, int hi) { return a >= lo && a <= hi; }
 
 // The attacker's body meets the floor with nobody under it.
 void Crash(Game& g, int p, int code) {
@@ -203,12 +202,12 @@ void CrushExtras(Game& g, int p, const Crush& c, int t, bool hit) {
     default:
       break;
   }
-  if (hit && Between(c.code, 1208, 1210) && t == c.endTick) RollOver(g, p, 56);
+  if (hit && BetweenInclusive(c.code, 1208, 1210) && t == c.endTick) RollOver(g, p, 56);
 }
 
 // Jumping drops sink toward the victim's depth line as they come down in front of it.
 void SinkToVictim(Game& g, int p, const Crush& c) {
-  if (!(Between(c.code, 1204, 1206) || Between(c.code, 1208, 1214))) return;
+  if (!(BetweenInclusive(c.code, 1204, 1206) || BetweenInclusive(c.code, 1208, 1214))) return;
   const int foc = ScenePlayer(g, g.pFoc[p]);
   if (foc > 0 && g.pY[p] < g.pY[foc] + 1) g.pY[p] += 1;
 }
@@ -218,7 +217,7 @@ void SinkToVictim(Game& g, int p, const Crush& c) {
 bool LandingPoint(Game& g, int p, const Crush& c) {
   g.pBounceTarget[p] = 10;
   g.pBounceState[p] = 1;
-  if (Between(c.code, 1208, 1211)) g.pOffsetY[p] += 20;
+  if (BetweenInclusive(c.code, 1208, 1211)) g.pOffsetY[p] += 20;
   if (c.landing == Landing::AtOnce) g.pAnimTim[p] = 1000;
   if (g.pSting[p] <= 0) return false;
   Crash(g, p, c.code);
