@@ -24,9 +24,6 @@
 
 namespace {
 
-constexpr int kPickUpItem = 40, kCarrying = 41, kPlacing = 42, kRepairing = 43, kTaking = 44;
-constexpr int kPuttingDown = 45, kThrowing = 46, kSnatching = 47, kShouldering = 48, kSettingFire = 49;
-constexpr int kStrapOn = 130, kTakeOff = 131, kShowing = 132, kPocketing = 133, kVending = 139, kReloading = 142;
 constexpr int kGiveMove = 205;
 constexpr int kGroggy = 96;
 constexpr int kButtonPlayer = 1, kTouchPlayer = 2;
@@ -70,7 +67,7 @@ bool LowItem(const Game& g, int v) {
 void Lift(Game& g, int p, int v) {
   const int t = ItemTypeOf(g, v);
   ProduceSound(g, g.sItem, g.pX[p], g.pY[p], 0.5);
-  ChangeAnim(g, p, kCarrying);
+  ChangeAnim(g, p, kAnimCarrying);
   g.pPickUp[p] = 0;
   if (g.iBroken[v] > 0) g.pAnimTim[p] = -3;
   if (g.iAnim[v] == 0) WobbleItem(g, v);
@@ -229,7 +226,7 @@ void Taking(Game& g, int p) {
   }
   if (!groggy) SlideToStagger(g, p);
   if (now >= 14) {
-    ChangeAnim(g, p, g.pOldAnim[p] == kTaking ? kAnimIdle : g.pOldAnim[p]);
+    ChangeAnim(g, p, g.pOldAnim[p] == kAnimTaking ? kAnimIdle : g.pOldAnim[p]);
     g.pPickUp[p] = 0;
   }
 }
@@ -257,7 +254,7 @@ void PuttingDown(Game& g, int p) {
     }
   }
   if (t == 2) DropWeapon(g, p, 1000);
-  if (t >= 3) ChangeAnim(g, p, old == kPuttingDown ? kAnimIdle : old);
+  if (t >= 3) ChangeAnim(g, p, old == kAnimPutDown ? kAnimIdle : old);
 }
 
 void Throwing(Game& g, int p) {
@@ -334,7 +331,7 @@ void Snatching(Game& g, int p) {
     if (t == 5 && WeaponRange(g, p, w, g.pX[p], g.pY[p], 10)) {
       SnatchWeapon(g, p, g.weapHolder[w], w);
       if (HeldGrip(g, p) == kGripSteelChair) {
-        ChangeAnim(g, p, kShouldering);
+        ChangeAnim(g, p, kAnimShouldering);
         return;
       }
     }
@@ -497,32 +494,32 @@ void Reloading(Game& g, int p) {
 
 void ObjectHandling(Game& g, int p) {
   switch (g.pAnim[p]) {
-    case kPickUpItem: PickUpItem(g, p); break;
+    case kAnimPickUp: PickUpItem(g, p); break;
     default: break;
   }
   // A lift that starts the carry lets the carry run in the same frame; likewise the shoulder.
   switch (g.pAnim[p]) {
-    case kCarrying: Carrying(g, p); break;
-    case kPlacing: Placing(g, p); break;
-    case kRepairing: Repairing(g, p); break;
-    case kTaking: Taking(g, p); break;
-    case kPuttingDown: PuttingDown(g, p); break;
-    case kThrowing: Throwing(g, p); break;
-    case kSnatching: Snatching(g, p); break;
+    case kAnimCarrying: Carrying(g, p); break;
+    case kAnimPlacing: Placing(g, p); break;
+    case kAnimRepairing: Repairing(g, p); break;
+    case kAnimTaking: Taking(g, p); break;
+    case kAnimPutDown: PuttingDown(g, p); break;
+    case kAnimThrow: Throwing(g, p); break;
+    case kAnimSnatching: Snatching(g, p); break;
     default: break;
   }
-  if (g.pAnim[p] == kShouldering) Shouldering(g, p);
-  if (g.pAnim[p] == kSettingFire) SettingFire(g, p);
+  if (g.pAnim[p] == kAnimShouldering) Shouldering(g, p);
+  if (g.pAnim[p] == kAnimSettingFire) SettingFire(g, p);
 }
 
 void ObjectGestures(Game& g, int p) {
   switch (g.pAnim[p]) {
-    case kStrapOn: StrapOn(g, p); break;
-    case kTakeOff: TakeOff(g, p); break;
-    case kShowing: Showing(g, p); break;
-    case kPocketing: Pocketing(g, p); break;
-    case kVending: Vending(g, p); break;
-    case kReloading: Reloading(g, p); break;
+    case kAnimStrapOn: StrapOn(g, p); break;
+    case kAnimTakeOffWorn: TakeOff(g, p); break;
+    case kAnimShow: Showing(g, p); break;
+    case kAnimCountMoney: Pocketing(g, p); break;
+    case kAnimVending: Vending(g, p); break;
+    case kAnimReload: Reloading(g, p); break;
     default: break;
   }
 }

@@ -34,11 +34,6 @@ namespace {
 constexpr int kLastPrisonLocation = 12;
 constexpr int kLastLocation = 19;
 
-
-constexpr int kAnimIdle = 0;
-constexpr int kAnimLieDown = 103;
-constexpr int kAnimAsleep = 104;
-
 constexpr int kArrestPromo = 310;
 constexpr int kWantedNotice = 1, kFatalityNotice = 2, kLunchServed = 3, kWakeUp = 4;
 constexpr int kLockDown = 5, kFoodShortage = 6, kNewcomerNotice = 10, kIntruderNotice = 14;
@@ -268,7 +263,7 @@ void PauseMenu(Game& g) {
       ProduceSound(g, g.sProceed, 0, 0, 1);
       Unpause(g);
       g.keytim = 10;
-      ChangeAnim(g, user, kAnimLieDown);
+      ChangeAnim(g, user, kAnimLyingDown);
     } else {
       Refuse(g);
     }

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kStatStrength = 2;
-constexpr int kAnimGroundGrab = 400, kAnimBesideBody = 401;
 
 bool Dying(int code) { return code == 100 || code == 101; }
 

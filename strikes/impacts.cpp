@@ -31,9 +31,6 @@
 namespace {
 
 constexpr int kStatReputation = 1, kStatStrength = 2, kStatAgility = 4;
-constexpr int kAnimGrab = 200, kAnimGroundGrab = 400, kAnimHurt = 60, kAnimSpit = 1117;
-constexpr int kAnimStrikeBehindLow = 1020, kAnimHeadbutt = 1113, kAnimSplash = 1206;
-constexpr int kAnimMachineGun = 1182;
 constexpr int kYard = 7;
 constexpr int kBloodStyle = 5;
 
@@ -205,7 +202,7 @@ void BreakGrapples(Game& g, int v) {
       g.pSell[held] = 29;
       g.pStagger[held] = g.pX[held] - g.pDir[held] * 30;
     } else if (BetweenInclusive(a, 400, 403) && g.pAnim[held] == kAnimHeld) {
-      ChangeAnim(g, held, 68);
+      ChangeAnim(g, held, kAnimHurtOnBack);
       Trace(g, "Broke victim out of ground grapple");
     } else if (MoveCode(a) && g.pStretched[held] != 0) {
       ReleaseBoth(g, v, held);
@@ -220,7 +217,7 @@ void BreakGrapples(Game& g, int v) {
       ChangeAnim(g, holder, kAnimIdle);
       g.pAnimTim[holder] = -5;
     } else if (BetweenInclusive(a, 400, 403)) {
-      if (g.pAnim[v] == kAnimHeld) ChangeAnim(g, v, 68);
+      if (g.pAnim[v] == kAnimHeld) ChangeAnim(g, v, kAnimHurtOnBack);
       ChangeAnim(g, holder, kAnimIdle);
       g.pAnimTim[holder] = -5;
     } else if (MoveCode(a) && g.pStretched[v] != 0) {
@@ -395,7 +392,7 @@ void AttackFall(Game& g, int p, int landing) {
     SellFrontFall(g, p);
   }
   if (g.pAnim[p] == 54) {
-    ChangeAnim(g, p, 69);
+    ChangeAnim(g, p, kAnimHurtLying);
     g.pHurtTim[p] = 4;
   }
 }

@@ -19,9 +19,7 @@ constexpr int kFloorHole = 0, kWallHole = 1;
 constexpr int kBandDepth = 10;     // the strip in front of the back wall where a dig goes into it
 constexpr int kReachX = 62, kReachY = 20;  // how near a stroke must land to deepen a hole
 constexpr int kFarEndTries = 100000;  // far more than any place's refusals can take
-constexpr int kAnimWalking = 10, kAnimCarrying = 41, kAnimCrawling = 94, kAnimIntoTunnel = 112;
 constexpr int kLeaveByTunnel = 100;
-
 
 // The type of a hole at floor y of a place whose back wall stands at `horizon`, and its y.
 void PlaceHole(int horizon, int y, int& type, int& holeY) {
