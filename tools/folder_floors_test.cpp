@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <regex>
 #include <set>
@@ -22,10 +23,13 @@ namespace fs = std::filesystem;
 // The floors from the bottom up. A folder's art/ subfolder (drawing recipes over the paint
 // routines) stands on its own floor, "art", just above the platform.
 const std::vector<std::string> kFloors = {
-    "platform",      "platform/web",   "platform/sdl", "art",           "characters",
-    "world",         "animation",      "strikes",      "grapple",       "grapple/ground",
-    "objects",       "players",        "players/input", "conversations", "career",
-    "editor",        "shell/frontend", "shell",        "platform/headless",
+    "platform", "platform/web", "platform/sdl", "art",
+    "characters", "world",
+    "animation", "strikes", "grapple", "grapple/ground", "objects",
+    "players", "players/input",
+    "conversations", "career",
+    "editor", "shell/frontend", "shell",
+    "platform/headless",
 };
 
 // The ground every floor stands on: the one game object, the tables it is made of and the small
@@ -44,12 +48,67 @@ bool IsGround(const std::string& header) {
 // Folder edges that still go up a floor. The list only shrinks: an edge lifted is taken off it,
 // and an edge not on it fails the test where it is written.
 const std::set<std::pair<std::string, std::string>> kUpwardToday = {
-#include "tools/folder_floors_upward.inc"
+    {"platform/sdl", "players/input"},
+    {"characters", "world"},
+    {"characters", "grapple"},
+    {"characters", "objects"},
+    {"characters", "players"},
+    {"characters", "conversations"},
+    {"characters", "career"},
+    {"characters", "shell"},
+    {"world", "animation"},
+    {"world", "strikes"},
+    {"world", "objects"},
+    {"world", "players"},
+    {"world", "players/input"},
+    {"world", "career"},
+    {"world", "shell"},
+    {"animation", "strikes"},
+    {"animation", "objects"},
+    {"animation", "players"},
+    {"animation", "players/input"},
+    {"animation", "conversations"},
+    {"animation", "shell"},
+    {"strikes", "objects"},
+    {"strikes", "players"},
+    {"strikes", "players/input"},
+    {"strikes", "conversations"},
+    {"strikes", "career"},
+    {"strikes", "shell"},
+    {"grapple", "objects"},
+    {"grapple", "players"},
+    {"grapple", "players/input"},
+    {"grapple", "conversations"},
+    {"grapple", "shell"},
+    {"grapple/ground", "objects"},
+    {"grapple/ground", "players"},
+    {"grapple/ground", "players/input"},
+    {"grapple/ground", "shell"},
+    {"objects", "players"},
+    {"objects", "players/input"},
+    {"objects", "conversations"},
+    {"objects", "career"},
+    {"objects", "shell"},
+    {"players", "players/input"},
+    {"players", "conversations"},
+    {"players", "career"},
+    {"players", "shell"},
+    {"players/input", "conversations"},
+    {"players/input", "career"},
+    {"players/input", "shell"},
+    {"conversations", "career"},
+    {"conversations", "shell/frontend"},
+    {"conversations", "shell"},
+    {"career", "shell"},
+    {"editor", "shell/frontend"},
+    {"editor", "shell"},
+    {"shell/frontend", "shell"},
 };
 
-const std::vector<std::string> kGameFolders = {"platform", "shell",  "characters",    "world",
-                                               "players",  "animation", "grapple",    "strikes",
-                                               "objects",  "conversations", "career", "editor"};
+const std::vector<std::string> kGameFolders = {
+    "platform", "shell", "characters", "world", "players", "animation",
+    "grapple", "strikes", "objects", "conversations", "career", "editor",
+};
 
 bool EndsWith(const std::string& s, const std::string& end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
