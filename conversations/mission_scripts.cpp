@@ -1,5 +1,6 @@
 // The mission conversations: each offer tells the mission already chosen, the fight challenge
 // asks first, the hand-overs follow a delivery, the reminder nags and the results pay or punish.
+// Sections: helpers the scripts share; offers; the fight challenge; hand-overs; the reminder; results.
 #include "conversations/mission_scripts.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The painting primitives over cairo. Sections: cairo helpers; the block face; then the
+// routines the header declares.
 #include "platform/canvas.h"
 
 #include <cairo.h>
