@@ -32,12 +32,12 @@ const std::vector<std::string> kFloors = {
     "platform/headless",
 };
 
-// The ground every floor stands on: the one game object, the tables it is made of and the small
-// routines the rules everywhere are written in.
+// The ground every floor stands on: the one game object, the tables it is made of, the codes
+// every floor shares and the small routines the rules everywhere are written in.
 bool IsGround(const std::string& header) {
   static const std::set<std::string> kCommon = {
       "shell/game.h",  "shell/helpers.h", "shell/random.h",          "shell/trace.h",
-      "shell/sound.h", "shell/text.h",    "shell/display_objects.h",
+      "shell/sound.h", "shell/text.h",    "shell/display_objects.h", "shell/go_codes.h",
   };
   const std::string tablesEnd = "_tables.h";
   return kCommon.count(header) > 0 ||

@@ -9,6 +9,7 @@
 #include "characters/depth_sort.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"
+#include "shell/go_codes.h"
 #include "shell/helpers.h"
 #include "shell/screens.h"
 #include "shell/trace.h"
@@ -19,7 +20,6 @@ constexpr int kFloorHole = 0, kWallHole = 1;
 constexpr int kBandDepth = 10;     // the strip in front of the back wall where a dig goes into it
 constexpr int kReachX = 62, kReachY = 20;  // how near a stroke must land to deepen a hole
 constexpr int kFarEndTries = 100000;  // far more than any place's refusals can take
-constexpr int kLeaveByTunnel = 100;
 
 // The type of a hole at floor y of a place whose back wall stands at `horizon`, and its y.
 void PlaceHole(int horizon, int y, int& type, int& holeY) {
@@ -200,6 +200,6 @@ void TunnelEntry(Game& g, int p) {
     }
     if (!enters) continue;
     ChangeAnim(g, p, kAnimIntoTunnel);
-    g.tunnelGo = kLeaveByTunnel + far;
+    g.tunnelGo = kGoTunnel + far;
   }
 }
