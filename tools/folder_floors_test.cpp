@@ -28,7 +28,7 @@ const std::vector<std::string> kFloors = {
     "animation", "strikes", "grapple", "grapple/ground", "objects",
     "players", "players/input",
     "conversations", "career",
-    "editor", "shell/frontend", "shell",
+    "shell/frontend", "editor", "shell",
     "platform/headless",
 };
 
@@ -100,9 +100,8 @@ const std::set<std::pair<std::string, std::string>> kUpwardToday = {
     {"conversations", "shell/frontend"},
     {"conversations", "shell"},
     {"career", "shell"},
-    {"editor", "shell/frontend"},
-    {"editor", "shell"},
     {"shell/frontend", "shell"},
+    {"editor", "shell"},
 };
 
 const std::vector<std::string> kGameFolders = {
