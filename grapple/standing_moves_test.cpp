@@ -80,10 +80,10 @@ TEST_F(StandingMovesTest, LungesMeetingTestStrengthUnlessTheVictimRunsIn) {
     SetUp();
     g.pAnger[1] = 2;
     g.pDir[2] = -1;
-    ChangeAnim(g, 1, 200);
+    ChangeAnim(g, 1, kAnimGrab);
     g.pAnimTim[1] = 101;
     g.pSting[1] = 1;
-    ChangeAnim(g, 2, 200);
+    ChangeAnim(g, 2, kAnimGrab);
     g.pAnimTim[2] = 101;
     g.pAnimFrame[2] = 32;
     g.pRunUp[2] = runUp;
