@@ -8,15 +8,6 @@
 #include "shell/game.h"
 #include "shell/helpers.h"
 
-// AnimationCode values of the general states used across the animation files.
-constexpr int kAnimIdle = 0;
-constexpr int kAnimSeated = 4;
-constexpr int kAnimGettingUp = 5;
-constexpr int kAnimRiding = 6;
-constexpr int kAnimWalking = 10;
-constexpr int kAnimPerched = 31;
-constexpr int kAnimHeld = -1;
-
 // Hips and body limbs, and the arms' limb ranges.
 constexpr int kLimbHips = 1;
 constexpr int kLimbBody = 2;

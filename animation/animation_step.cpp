@@ -36,8 +36,6 @@ constexpr int kPoseUpperGesture = 979;
 constexpr int kPromoDeath = 2;
 constexpr int kButtonPlayer = 1;
 
-// Whether code lies in low..high.
-bool Between(int code, int low, int high) { return code >= low && code <= high; }
 
 // Whether pose is one of the list's.
 template <size_t N>
@@ -98,14 +96,14 @@ constexpr FamilyRow kFamilies[] = {
 // Hands the player's state to its family, row by row.
 void RunFamilies(Game& g, int p) {
   for (const FamilyRow& row : kFamilies) {
-    if (Between(g.pAnim[p], row.first, row.last)) row.run(g, p);
+    if (BetweenInclusive(g.pAnim[p], row.first, row.last)) row.run(g, p);
   }
 }
 
 // A striker or grappler closes in along the depth axis on its own line or its focus's.
 void DepthDrift(Game& g, int p) {
   const int a = g.pAnim[p], tim = g.pAnimTim[p];
-  const bool striking = (Between(a, 1001, 1179) || Between(a, 1190, 1299)) && tim > 100;
+  const bool striking = (BetweenInclusive(a, 1001, 1179) || BetweenInclusive(a, 1190, 1299)) && tim > 100;
   const bool reaching = (a == 200 || a == 400) &&
                         (g.pControl[p] == 0 || g.pMental[p] > 0 || (g.pControl[p] == kButtonPlayer && tim > 100));
   if (!striking && !reaching) return;
@@ -139,11 +137,11 @@ void HeldObjectPoses(Game& g, int p) {
   const bool wholeBody = g.pAnimFrame[p] == kPoseStanceGuard;
   auto show = [&](int pose) { (wholeBody ? g.pAnimFrame[p] : g.pUpperFrame[p]) = pose; };
   if (kind == kWeapGuitar && g.weapWear[w] > 0) show(kPoseGuitar);
-  if (g.weapGun[kind] == kGunMachine && !Between(g.pAnimFrame[p], 1035, 1038)) {
+  if (g.weapGun[kind] == kGunMachine && !BetweenInclusive(g.pAnimFrame[p], 1035, 1038)) {
     show(kPoseMachineGun);
     if (g.pAnim[p] == kAnimWalking) g.pLimbOffsetA[p][kLimbBody] -= 5;
   }
-  if (g.weapHold[kind] == kGripRifle && !Between(g.pAnimFrame[p], 1229, 1231)) show(kPoseRifle);
+  if (g.weapHold[kind] == kGripRifle && !BetweenInclusive(g.pAnimFrame[p], 1229, 1231)) show(kPoseRifle);
 }
 
 // Shows a running taunt, or the held-object poses when none runs.
@@ -266,15 +264,15 @@ void TalkingProps(Game& g, int p, int viable) {
 // Rough handling and a swimming head loosen the grip on whatever is held.
 void AutomaticDropping(Game& g, int p) {
   const int a = g.pAnim[p];
-  if (Between(a, 50, 89)) DropWeapon(g, p, 25);
+  if (BetweenInclusive(a, 50, 89)) DropWeapon(g, p, 25);
   if (a == kAnimHeld) {
     const int grappler = g.pGrappler[p];
-    if (ScenePlayer(g, grappler) && !Between(g.pAnim[grappler], 202, 204)) {
+    if (ScenePlayer(g, grappler) && !BetweenInclusive(g.pAnim[grappler], 202, 204)) {
       DropWeapon(g, p, 25);
     }
   }
-  const bool spentStrike = Between(a, 1001, 1199) && g.pSting[p] == 0 && a != 1181 && a != 1182 && a != 1187;
-  if (a == 47 || a == 102 || a == 200 || a == 201 || Between(a, 209, 499) || spentStrike ||
+  const bool spentStrike = BetweenInclusive(a, 1001, 1199) && g.pSting[p] == 0 && a != 1181 && a != 1182 && a != 1187;
+  if (a == 47 || a == 102 || a == 200 || a == 201 || BetweenInclusive(a, 209, 499) || spentStrike ||
       (a > 1200 && a != 1201 && a != 1207)) {
     DropWeapon(g, p, 1);
   }

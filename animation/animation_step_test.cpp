@@ -102,7 +102,7 @@ TEST_F(AnimationStep, AWalkersTauntGoesOntoOneArmOrNowhere) {
     SCOPED_TRACE(c.pose);
     ClearLayer(1);
     g.pTX[1] = 5000;
-    ChangeAnim(g, 1, 10);
+    ChangeAnim(g, 1, kAnimWalking);
     g.pTaunt[1] = 10;
     g.pTauntFrame[1] = c.pose;
     Step(1);
@@ -142,7 +142,7 @@ TEST_F(AnimationStep, IdlePlayersHoldTheMourningPoseWhileADeathIsAnnounced) {
   g.matchPromo = 2;
   g.promoTim = 3;
   g.pTX[2] = 5000;
-  ChangeAnim(g, 2, 10);
+  ChangeAnim(g, 2, kAnimWalking);
   for (int i = 0; i < 20; ++i) {
     Step(1);
     Step(2);

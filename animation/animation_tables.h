@@ -5,6 +5,45 @@
 #include <array>
 #include <string>
 
+// The animation state codes the code names, each named once. A family owns a range of codes
+// (see the animation step's table); the names here are the states other code starts or tests.
+constexpr int kAnimHeld = -1;          // held by a grappler: the grappler's code drives the body
+constexpr int kAnimIdle = 0;
+constexpr int kAnimSeated = 4;
+constexpr int kAnimGettingUp = 5;
+constexpr int kAnimRiding = 6;
+constexpr int kAnimWalking = 10;
+// Platforms and the cage.
+constexpr int kAnimClimbOnto = 30, kAnimPerched = 31, kAnimClimbOff = 32, kAnimLanding = 33;
+constexpr int kAnimCageHang = 35, kAnimCageOver = 36, kAnimCageDown = 37;
+// Object handling and gestures.
+constexpr int kAnimPickUp = 40, kAnimCarrying = 41, kAnimPlacing = 42, kAnimRepairing = 43;
+constexpr int kAnimTaking = 44, kAnimPutDown = 45, kAnimThrow = 46, kAnimSnatching = 47;
+constexpr int kAnimShouldering = 48, kAnimSettingFire = 49;
+constexpr int kAnimStrapOn = 130, kAnimTakeOffWorn = 131, kAnimShow = 132, kAnimCountMoney = 133;
+constexpr int kAnimVending = 139, kAnimReload = 142;
+// Sells, hurt and falls.
+constexpr int kAnimFaceDown = 54, kAnimFallForward = 55, kAnimHurt = 60;
+constexpr int kAnimHurtOnBack = 68, kAnimHurtLying = 69, kAnimSmallFall = 71, kAnimHeavyFaceDown = 72;
+constexpr int kAnimCollapse = 77;
+// Down, crawl and rise: lying codes run from kAnimLyingBack to kAnimLyingLast.
+constexpr int kAnimLyingBack = 90, kAnimLyingFront = 91, kAnimToKnees = 92, kAnimAllFours = 93;
+constexpr int kAnimCrawling = 94, kAnimRising = 95, kAnimGroggy = 96, kAnimStraightening = 97;
+constexpr int kAnimLyingLast = 98, kAnimKipUp = 99;
+// Life states: dying, sleep, prayer, digging and tunnels.
+constexpr int kAnimDyingBack = 100, kAnimDyingFront = 101, kAnimCrying = 102;
+constexpr int kAnimLyingDown = 103, kAnimAsleep = 104, kAnimWaking = 105;
+constexpr int kAnimPrayingFirst = 106, kAnimPrayingLast = 108;
+constexpr int kAnimDigging = 110, kAnimDiggingLast = 111, kAnimIntoTunnel = 112, kAnimOutOfTunnel = 113;
+// Grapples: the grab begins every standing grapple (200 and up), the ground grab every ground one.
+constexpr int kAnimGrab = 200, kAnimTieUp = 201, kAnimDrag = 216;
+constexpr int kAnimGroundGrab = 400, kAnimBesideBody = 401;
+// Strikes.
+constexpr int kAnimStrikeBehindLow = 1020, kAnimHeadbutt = 1113, kAnimSpit = 1117, kAnimMachineGun = 1182;
+constexpr int kAnimSplash = 1206;
+// Leaps and dives: crouched on a platform, aiming, until the leap is let go.
+constexpr int kAnimLeapAim = 1300;
+
 constexpr int kNoStances = 6;  // charStance 1..6
 constexpr int kNoWalks = 3;    // charWalk 1..3
 constexpr int kGroundSideLength = 14;  // the longer side's list

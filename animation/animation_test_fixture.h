@@ -61,7 +61,7 @@ struct AnimTest : GameTest {
   void Seat(int p, int v) {
     g.pSeat[p] = v;
     g.iRider[v] = p;
-    ChangeAnim(g, p, 4);
+    ChangeAnim(g, p, kAnimSeated);
   }
   // Clears the pose layer the way the renderer does after drawing.
   void ClearLayer(int p) {

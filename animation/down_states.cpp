@@ -108,11 +108,11 @@ void OnTheBack(Game& g, int p) {
   if (restless) wait = 10;
   if (t >= wait && !Held(g, p) && g.pDT[p] < g.optLieTim && WantsUp(g, p)) {
     if (g.pDT[p] < g.optCrawlTim / 2 && Rnd(g, -100, g.pStat[p][kStatAgility]) > 60) {
-      ChangeAnim(g, p, 99);
+      ChangeAnim(g, p, kAnimKipUp);
     } else {
       Step(g, p);
       g.pAnimFrame[p] = 56;
-      ChangeAnim(g, p, 92);
+      ChangeAnim(g, p, kAnimToKnees);
       SharpTransition(g, p, kLimbHips, 56);
       g.pDir[p] = -g.pDir[p];
     }
@@ -137,7 +137,7 @@ void FaceDown(Game& g, int p) {
     return;
   }
   if (t >= wait && g.pDT[p] < g.optLieTim && WantsUp(g, p)) {
-    ChangeAnim(g, p, 92);
+    ChangeAnim(g, p, kAnimToKnees);
     return;
   }
   if (g.pHealth[p] <= 0) {
@@ -154,7 +154,7 @@ void OntoTheKnees(Game& g, int p) {
   if (t <= 10) Pose(g, p, 79, 12 - t);
   if (t >= 11) {
     Step(g, p);
-    ChangeAnim(g, p, 93);
+    ChangeAnim(g, p, kAnimAllFours);
   }
 }
 
@@ -167,15 +167,15 @@ void Kneeling(Game& g, int p) {
   const bool ready = g.pAnimTim[p] >= 5 || g.pOldAnim[p] == 94;
   if (!ready) return;
   if (!OnCrawlTarget(g, p) && (g.pControl[p] != 0 || g.pSatisfied[p] <= 0)) {
-    ChangeAnim(g, p, 94);
+    ChangeAnim(g, p, kAnimCrawling);
     g.pWalkTim[p] = 0;
     return;
   }
   PainRelapse(g, p, g.optLieTim + Uniform(g, 100));
   if (g.pDT[p] >= g.optLieTim) {
-    ChangeAnim(g, p, 77);
+    ChangeAnim(g, p, kAnimCollapse);
   } else if (g.pDT[p] < g.optCrawlTim && WantsRise(g, p)) {
-    ChangeAnim(g, p, 95);
+    ChangeAnim(g, p, kAnimRising);
   }
 }
 
@@ -218,7 +218,7 @@ void RisingToCrouch(Game& g, int p) {
   if (t >= 5) {
     Step(g, p);
     g.pHP[p] = std::max(g.pHP[p], 100.0);
-    ChangeAnim(g, p, 96);
+    ChangeAnim(g, p, kAnimGroggy);
   }
 }
 
@@ -260,7 +260,7 @@ void TurningWhileCrawling(Game& g, int p) {
   }
   if (t >= 4) Pose(g, p, 79, 6);
   if (t >= 6) {
-    ChangeAnim(g, p, 94);
+    ChangeAnim(g, p, kAnimCrawling);
     g.pWalkTim[p] = 0;
   }
 }

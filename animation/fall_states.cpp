@@ -160,7 +160,7 @@ void Stumble(Game& g, int p) {
   if (t == 2) Bounce(g, p);
   g.pX[p] += g.pDir[p];
   if (t >= 4) {
-    ChangeAnim(g, p, 96);
+    ChangeAnim(g, p, kAnimGroggy);
     GetSellSet(g, p);
   }
 }
@@ -181,7 +181,7 @@ void FallBackward(Game& g, int p) {
     }
   }
   if (t >= 12) {
-    ChangeAnim(g, p, 90);
+    ChangeAnim(g, p, kAnimLyingBack);
     g.pStagger[p] = g.pX[p] - 10 * g.pDir[p];
   }
 }
@@ -225,7 +225,7 @@ void FallFaceFirst(Game& g, int p) {
     }
   }
   if (t >= 15) {
-    ChangeAnim(g, p, 91);
+    ChangeAnim(g, p, kAnimLyingFront);
     g.pAnimTim[p] = 2;
     g.pStagger[p] = g.pX[p] + 25 * g.pDir[p];
     g.pSell[p] = 69;
@@ -245,7 +245,7 @@ void DropToAllFours(Game& g, int p) {
   if (t == 2) FindSmashes(g, p, 0, 0);
   if (t == 3) Bounce(g, p);
   g.pX[p] += g.pDir[p];
-  if (t >= 5) ChangeAnim(g, p, 93);
+  if (t >= 5) ChangeAnim(g, p, kAnimAllFours);
 }
 
 void ShortFalls(Game& g, int p) {
@@ -266,7 +266,7 @@ void Collapses(Game& g, int p) {
       SharpTransition(g, p, kLimbHips, 54);
       g.pStagger[p] = g.pX[p];
       g.pDir[p] = -g.pDir[p];
-      ChangeAnim(g, p, 90);
+      ChangeAnim(g, p, kAnimLyingBack);
     }
   }
   if (g.pAnim[p] == 79) {
@@ -274,7 +274,7 @@ void Collapses(Game& g, int p) {
     Pose(g, p, 79, 7 - t);
     if (t == 1) Thud(g, p, 0.15);
     if (t == 4) Bounce(g, p);
-    if (t >= 6) ChangeAnim(g, p, 93);
+    if (t >= 6) ChangeAnim(g, p, kAnimAllFours);
   }
 }
 

@@ -80,7 +80,7 @@ TEST_F(FallStates, HurtRecoversByItsMinimumOrNotWhileHeld) {
   for (int hurtTim : {2, 5}) {
     std::set<int> recovered;
     for (int run = 0; run < 200; ++run) {
-      ChangeAnim(g, 1, 60);
+      ChangeAnim(g, 1, kAnimHurt);
       g.pSell[1] = 29;
       g.pHurtTim[1] = hurtTim;
       int tick = -1;
@@ -100,7 +100,7 @@ TEST_F(FallStates, HurtRecoversByItsMinimumOrNotWhileHeld) {
     if (hurtTim == 2) { EXPECT_EQ(*recovered.rbegin(), 6); }
   }
   // Held by a grappler: still hurt, drawn in front of it.
-  ChangeAnim(g, 1, 60);
+  ChangeAnim(g, 1, kAnimHurt);
   g.pSell[1] = 29;
   g.pGrappler[1] = 2;
   g.pX[2] = 300;

@@ -136,9 +136,9 @@ TEST_F(Falls, AFallLetsEveryoneInItsGrappleGo) {
   for (int v = 3; v <= 4; ++v) g.pChar[v] = v;
   // Player 1 holds 2 with 3 assisting; 2 brings its second victim 4 along.
   ChangeAnim(g, 1, 250);
-  ChangeAnim(g, 2, -1);
-  ChangeAnim(g, 3, -1);
-  ChangeAnim(g, 4, -1);
+  ChangeAnim(g, 2, kAnimHeld);
+  ChangeAnim(g, 3, kAnimHeld);
+  ChangeAnim(g, 4, kAnimHeld);
   g.pGrappling[1] = 2;
   g.pGrappler[2] = 1;
   g.pGrappleAssist[1] = 3;
@@ -161,7 +161,7 @@ TEST_F(Falls, AFallLetsEveryoneInItsGrappleGo) {
 
   // A held player who falls frees its grappler the same way, and leaves its seat.
   ChangeAnim(g, 1, 250);
-  ChangeAnim(g, 2, 60);
+  ChangeAnim(g, 2, kAnimHurt);
   g.pGrappling[1] = 2;
   g.pGrappler[2] = 1;
   PlaceItem(1, 12, 400, 300, 1);
@@ -179,7 +179,7 @@ TEST_F(Falls, AFallLetsEveryoneInItsGrappleGo) {
 }
 
 TEST_F(Falls, AHeldPlayerWithNobodyHoldingItIsLetGo) {
-  ChangeAnim(g, 1, -1);
+  ChangeAnim(g, 1, kAnimHeld);
   g.pGrappler[1] = 2;
   g.pGrappling[2] = 1;
   ChangeAnim(g, 2, 250);
@@ -193,7 +193,7 @@ TEST_F(Falls, AHeldPlayerWithNobodyHoldingItIsLetGo) {
   EXPECT_EQ(g.pGrappler[1], 0);
   EXPECT_EQ(g.pAnimTim[1], -4);  // locked out from -5, one step already counted
   // Held by nobody at all.
-  ChangeAnim(g, 1, -1);
+  ChangeAnim(g, 1, kAnimHeld);
   g.pGrappler[1] = 0;
   Step(1);
   EXPECT_EQ(g.pAnim[1], 0);
@@ -206,7 +206,7 @@ TEST_F(Falls, DeathCriesAndCreditsTheUsersBlow) {
   g.pMind[2] = 4000;
   g.pAttacker[1] = 2;
   g.charGender[g.pChar[1]] = 1;
-  ChangeAnim(g, 1, 90);
+  ChangeAnim(g, 1, kAnimLyingBack);
   TriggerDeath(g, 1, 100);
   EXPECT_EQ(g.pAnim[1], 100);
   EXPECT_EQ(g.pOldAnim[1], 90);

@@ -45,7 +45,7 @@ TEST_F(IdleSeats, IdleVariesItsPoseByCondition) {
     if (c.crutch) Hold(1, 29);
     g.matchPromo = c.speaker ? 50 : 0;
     g.promoFoc = c.speaker ? 1 : 2;
-    ChangeAnim(g, 1, 0);
+    ChangeAnim(g, 1, kAnimIdle);
     g.pAnimTim[1] = c.tim;
     IdleState(g, 1);
     EXPECT_EQ(g.pAnimFrame[1], c.pose);
@@ -69,7 +69,7 @@ TEST_F(IdleSeats, AnInjuredLegStandsOnOneOfItsTwoPosesUntilACrutchHelps) {
 TEST_F(IdleSeats, TheSwayForgetsThePreviousActionAndLoopsEveryTwentyFiveFrames) {
   g.pDizzy[1] = 1000;
   g.pAnim[1] = 10;
-  ChangeAnim(g, 1, 0);
+  ChangeAnim(g, 1, kAnimIdle);
   std::vector<int> easing, oldAnim, tim;
   for (int i = 0; i < 27; ++i) {
     tim.push_back(g.pAnimTim[1]);
@@ -144,12 +144,12 @@ TEST_F(IdleSeats, SeatedPosesFollowTheSeatAndTheHands) {
 }
 
 TEST_F(IdleSeats, ASeatlessSitterStandsUpInTheSceneButTheJudgeSitsOn) {
-  ChangeAnim(g, 1, 4);
+  ChangeAnim(g, 1, kAnimSeated);
   SeatedState(g, 1);
   EXPECT_EQ(g.pAnim[1], 0);
 
   g.screen = kScreenCourt;
-  ChangeAnim(g, 1, 4);
+  ChangeAnim(g, 1, kAnimSeated);
   for (int i = 0; i < 30; ++i) ManageAnimations(g, 1);
   EXPECT_EQ(g.pAnim[1], 4);
   EXPECT_GE(g.pAnimFrame[1], 677);
@@ -158,7 +158,7 @@ TEST_F(IdleSeats, ASeatlessSitterStandsUpInTheSceneButTheJudgeSitsOn) {
   // A seat number the scene does not hold counts as no seat.
   g.screen = kScreenGame;
   g.pSeat[1] = 77;
-  ChangeAnim(g, 1, 6);
+  ChangeAnim(g, 1, kAnimRiding);
   RidingState(g, 1);
   EXPECT_EQ(g.pAnim[1], 0);
   EXPECT_EQ(g.pSeat[1], 0);
@@ -176,7 +176,7 @@ TEST_F(IdleSeats, GettingUpPushesTheTableForwardAndTheChairBack) {
   PlaceItem(1, kItemFoldChair, 400, 300, 1);
   PlaceItem(2, kTable, 400, 310, 0, 40, 30);
   Seat(1, 1);
-  ChangeAnim(g, 1, 5);
+  ChangeAnim(g, 1, kAnimGettingUp);
   GettingUpState(g, 1);
   EXPECT_EQ(g.iY[2], 312);
   EXPECT_EQ(g.iGround[2], 312);

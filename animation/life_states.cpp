@@ -28,11 +28,6 @@ namespace {
 // to sleep: a step or two away.
 constexpr double kBedFront = 60, kBedEnd = 20;
 constexpr int kSeatLieOn = -1;
-constexpr int kDyingBack = 100, kDyingFront = 101, kCrying = 102, kLyingDown = 103, kAsleep = 104;
-constexpr int kWaking = 105, kPrayerFirst = 106, kPrayerLast = 108, kDigging = 110;
-constexpr int kIntoTunnel = 112, kOutOfTunnel = 113;
-constexpr int kLyingBack = 90, kLyingFront = 91, kRising = 95, kGroggy = 96, kStraightening = 97;
-constexpr int kKneeling = 93, kCrawling = 94;
 constexpr int kStatReputation = 1;
 constexpr int kPromoApology = 107, kPromoBlame = 106, kPromoConcede = 148, kPromoAccuse = 153, kPromoThanks = 154;
 constexpr int kPromoBedRebuke = 324;
@@ -59,7 +54,7 @@ const Sound& DeathCry(const Game& g, int p, int n) {
 
 // The slow heave of a dying body on its back (100) or face down (101).
 void DyingPose(Game& g, int p, int tick) {
-  if (g.pAnim[p] == kDyingBack) {
+  if (g.pAnim[p] == kAnimDyingBack) {
     Pose(g, p, tick <= 9 ? 1031 : 1030, 6);
     if (tick >= 20) g.pAnimTim[p] = -1;
     return;
@@ -105,8 +100,8 @@ void DyingResolution(Game& g, int p, int tick) {
       SpreadTheKill(g, cp);
     }
   }
-  const bool front = g.pAnim[p] == kDyingFront;
-  ChangeAnim(g, p, front ? kLyingFront : kLyingBack);
+  const bool front = g.pAnim[p] == kAnimDyingFront;
+  ChangeAnim(g, p, front ? kAnimLyingFront : kAnimLyingBack);
   g.pStagger[p] = g.pX[p];
   if (front) Pose(g, p, 1034, 2);
   if (dead) {
@@ -125,8 +120,8 @@ void CryingState(Game& g, int p) {
   const int t = g.pAnimTim[p];
   if (t <= 7) {
     const int before = g.pOldAnim[p];
-    Pose(g, p, before == kKneeling || before == kCrawling ? 1029 : 1027, 3);
-    if (before == kGroggy) g.pLowerFrame[p] = 1028;
+    Pose(g, p, before == kAnimAllFours || before == kAnimCrawling ? 1029 : 1027, 3);
+    if (before == kAnimGroggy) g.pLowerFrame[p] = 1028;
   } else if (t <= 22) {
     Pose(g, p, 1028, 5);
   } else if (t <= 28) {
@@ -137,7 +132,7 @@ void CryingState(Game& g, int p) {
     Pose(g, p, 79, 5);
   }
   if (t < 55) return;
-  ChangeAnim(g, p, kRising);
+  ChangeAnim(g, p, kAnimRising);
   g.pDT[p] = g.optCrawlTim - 1;
   g.pSell[p] = 92;
   g.pSellTim[p] = 30;
@@ -186,22 +181,22 @@ void LyingDownState(Game& g, int p) {
   if (t == 7) ProduceSound(g, g.sFall, g.pX[p], g.pGround[p], 0.25);
   const int bed = BedItem(g, p);
   if (bed > 0) g.pX[p] = SmoothTransition(g.pX[p], g.iX[bed], g.pTransition[p]);
-  if (t >= 12) ChangeAnim(g, p, kAsleep);
+  if (t >= 12) ChangeAnim(g, p, kAnimAsleep);
 }
 
 // Someone lying down beside a sleeper on the same item wakes it, unless they are partners; the
 // user seen doing it by a warden risks a rebuke and a charge.
 void BedSharing(Game& g, int p) {
   const int a = g.pAnim[p], t = g.pAnimTim[p];
-  if (!((a == kLyingDown && t == 5) || (a == kAsleep && t == 0)) || BedItem(g, p) == 0) return;
+  if (!((a == kAnimLyingDown && t == 5) || (a == kAnimAsleep && t == 0)) || BedItem(g, p) == 0) return;
   const int cp = CharOf(g, p);
   for (int v = 1; v <= std::min(g.no_plays, kMaxPlayers); ++v) {
-    if (v == p || g.pPlatform[v] != g.pPlatform[p] || g.pAnim[v] != kAsleep) continue;
+    if (v == p || g.pPlatform[v] != g.pPlatform[p] || g.pAnim[v] != kAnimAsleep) continue;
     const int cv = CharOf(g, v);
     if (g.charRelationship[cp][cv] >= 2) continue;
     PainSound(g, v, 0.5);
     ImpactChecks(g, p, v);
-    ChangeAnim(g, v, kWaking);
+    ChangeAnim(g, v, kAnimWaking);
     if (p != g.matchPlayer) continue;
     const int w = FindWitness(g, p, 0, kRoleWarden);
     if (w == 0) continue;
@@ -242,7 +237,7 @@ void AsleepState(Game& g, int p) {
     if (g.pHealth[p] >= kHealthMax) c /= 4;
     wakes = Rnd(g, 0, c) == 0;
   }
-  if (wakes) ChangeAnim(g, p, kWaking);
+  if (wakes) ChangeAnim(g, p, kAnimWaking);
 }
 
 void WakingState(Game& g, int p) {
@@ -280,7 +275,7 @@ void PrayerPose(Game& g, int p, int code, int t) {
 // Kneeling in prayer, which calms the mind, until the player chooses, or chances, to rise.
 void PrayingState(Game& g, int p) {
   const int code = g.pAnim[p];
-  const PrayerRow& row = kPrayers[code - kPrayerFirst];
+  const PrayerRow& row = kPrayers[code - kAnimPrayingFirst];
   g.pEyes[p] = 3;
   if (g.pAnimTim[p] < kEndPhase) {
     const int t = g.pAnimTim[p];
@@ -296,7 +291,7 @@ void PrayingState(Game& g, int p) {
   if (t < kEndPhase) return;
   if (t == kEndPhase) StepSound(g, p, 0.5);
   Pose(g, p, t <= kEndPhase + 5 ? 78 : 10, t <= kEndPhase + 5 ? 4 : 3);
-  if (t >= kEndPhase + 10) ChangeAnim(g, p, kStraightening);
+  if (t >= kEndPhase + 10) ChangeAnim(g, p, kAnimStraightening);
 }
 
 // A stroke of the shovel into the floor or the back wall ahead: it may open or deepen a tunnel.
@@ -338,7 +333,7 @@ void IntoTunnelState(Game& g, int p) {
   if (t < 7) return;
   // Only a pending journey leads anywhere; without one the crawler climbs back out.
   if (g.tunnelGo > 0) g.go = g.tunnelGo;
-  else ChangeAnim(g, p, kOutOfTunnel);
+  else ChangeAnim(g, p, kAnimOutOfTunnel);
 }
 
 void OutOfTunnelState(Game& g, int p) {
@@ -346,25 +341,25 @@ void OutOfTunnelState(Game& g, int p) {
   if (t <= 4) Pose(g, p, 78, 3);
   else Pose(g, p, 10, 3);
   if (t == 4) StepSound(g, p, 0.5);
-  if (t >= 7) ChangeAnim(g, p, kGroggy);
+  if (t >= 7) ChangeAnim(g, p, kAnimGroggy);
 }
 
 }  // namespace
 
 void LifeStates(Game& g, int p) {
   const int a = g.pAnim[p];
-  if (a == kDyingBack || a == kDyingFront) {
+  if (a == kAnimDyingBack || a == kAnimDyingFront) {
     const int tick = g.pAnimTim[p];
     DyingPose(g, p, tick);
     DyingResolution(g, p, tick);
   }
-  if (g.pAnim[p] == kCrying) CryingState(g, p);
-  if (g.pAnim[p] == kLyingDown) LyingDownState(g, p);
+  if (g.pAnim[p] == kAnimCrying) CryingState(g, p);
+  if (g.pAnim[p] == kAnimLyingDown) LyingDownState(g, p);
   BedSharing(g, p);
-  if (g.pAnim[p] == kAsleep) AsleepState(g, p);
-  if (g.pAnim[p] == kWaking) WakingState(g, p);
-  if (g.pAnim[p] >= kPrayerFirst && g.pAnim[p] <= kPrayerLast) PrayingState(g, p);
-  if (g.pAnim[p] == kDigging) DiggingState(g, p);
-  if (g.pAnim[p] == kIntoTunnel) IntoTunnelState(g, p);
-  if (g.pAnim[p] == kOutOfTunnel) OutOfTunnelState(g, p);
+  if (g.pAnim[p] == kAnimAsleep) AsleepState(g, p);
+  if (g.pAnim[p] == kAnimWaking) WakingState(g, p);
+  if (g.pAnim[p] >= kAnimPrayingFirst && g.pAnim[p] <= kAnimPrayingLast) PrayingState(g, p);
+  if (g.pAnim[p] == kAnimDigging) DiggingState(g, p);
+  if (g.pAnim[p] == kAnimIntoTunnel) IntoTunnelState(g, p);
+  if (g.pAnim[p] == kAnimOutOfTunnel) OutOfTunnelState(g, p);
 }

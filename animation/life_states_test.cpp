@@ -81,7 +81,7 @@ TEST_F(LifeTest, AKillByTheUserReachesThoseWhoKnewTheDead) {
   do {
     g.pDead[1] = 0;
     g.pAttacker[1] = 2;
-    ChangeAnim(g, 1, 100);
+    ChangeAnim(g, 1, kAnimDyingBack);
     RunWhile(1, 100);
   } while (g.pDead[1] == 0);
   EXPECT_EQ(g.pMind[2], 4000);
@@ -114,7 +114,7 @@ TEST_F(LifeTest, SleepersRestAndWake) {
     g.pControl[1] = c.control;
     int frames = 0, wakes = 0;
     for (int k = 0; k < 200; ++k) {
-      ChangeAnim(g, 1, 104);
+      ChangeAnim(g, 1, kAnimAsleep);
       g.pAnimTim[1] = 5;
       g.pHealth[1] = c.health;
       const int n = RunWhile(1, 104, c.frames);
@@ -133,7 +133,7 @@ TEST_F(LifeTest, SleepersRestAndWake) {
   // A human wakes when it presses, not during a conversation.
   g.pControl[1] = 1;
   g.pHealth[1] = 5000;
-  ChangeAnim(g, 1, 104);
+  ChangeAnim(g, 1, kAnimAsleep);
   g.pAnimTim[1] = 6;
   g.padRight[0] = 1;
   g.matchPromo = 3;
@@ -152,8 +152,8 @@ TEST_F(LifeTest, LyingDownBesideASleeperWakesItUnlessTheyArePartners) {
     SCOPED_TRACE(partner);
     g.charRelationship[1][2] = partner;
     g.pPlatform[1] = g.pPlatform[2] = kItemPlatform + 1;
-    ChangeAnim(g, 2, 104);
-    ChangeAnim(g, 1, 103);
+    ChangeAnim(g, 2, kAnimAsleep);
+    ChangeAnim(g, 1, kAnimLyingDown);
     g.pAnimTim[1] = 4;  // reached the top of the bed
     RunWhile(1, 103);
     EXPECT_EQ(g.pAnim[1], 104);
@@ -193,16 +193,16 @@ TEST_F(LifeTest, LyingDownToSleepAtABedGetsOntoItAndElsewhereOnTheFloor) {
 
 TEST_F(LifeTest, TimedStatesEndWhereTheyShould) {
   // Crying rises at tick 55, dizzy on the feet.
-  ChangeAnim(g, 1, 102);
+  ChangeAnim(g, 1, kAnimCrying);
   EXPECT_EQ(RunWhile(1, 102), 56);
   EXPECT_EQ(g.pAnim[1], 95);
   EXPECT_EQ(g.pDT[1], g.optCrawlTim - 1);
   EXPECT_EQ(g.pSell[1], 92);
   // Lying down to sleep is asleep from tick 12, the same frame.
-  ChangeAnim(g, 1, 103);
+  ChangeAnim(g, 1, kAnimLyingDown);
   EXPECT_EQ(RunWhile(1, 103), 13);
   // Climbing out of a tunnel ends groggy.
-  ChangeAnim(g, 1, 113);
+  ChangeAnim(g, 1, kAnimOutOfTunnel);
   EXPECT_EQ(RunWhile(1, 113), 8);
   EXPECT_EQ(g.pAnim[1], 96);
   // A human's prayer ends on a press only from its end tick, then the body straightens.
@@ -218,7 +218,7 @@ TEST_F(LifeTest, TimedStatesEndWhereTheyShould) {
   }
   g.padUp[0] = 0;
   // Unpressed, the deep bow of the third position rises and bows again every 100 frames.
-  ChangeAnim(g, 1, 108);
+  ChangeAnim(g, 1, kAnimPrayingLast);
   for (int k = 0; k < 130; ++k) Step(1);
   EXPECT_EQ(g.pAnim[1], 108);
   EXPECT_EQ(g.pAnimTim[1], 30);
@@ -246,7 +246,7 @@ TEST_F(DigTest, StrokesOfTheShovelDigAheadAndCostHealth) {
   while (g.tunnelStock == 0 || g.stock_tunnelStage[1] < 7) {
     ASSERT_LT(++strokes, 200);
     const double health = g.pHealth[1];
-    ChangeAnim(g, 1, 110);
+    ChangeAnim(g, 1, kAnimDigging);
     EXPECT_EQ(RunWhile(1, 110), 11);
     EXPECT_EQ(g.pHealth[1], health - 11);
   }
@@ -257,7 +257,7 @@ TEST_F(DigTest, StrokesOfTheShovelDigAheadAndCostHealth) {
   g.pX[1] = 900;
   g.weapFire[1] = 100;
   for (int k = 0; k < 6; ++k) {
-    ChangeAnim(g, 1, 110);
+    ChangeAnim(g, 1, kAnimDigging);
     RunWhile(1, 110);
   }
   EXPECT_EQ(g.stock_tunnelStage[3], 6);
@@ -281,7 +281,7 @@ TEST_F(DigTest, TheCrawlIntoAFinishedTunnelLeavesTheSceneAtItsEighthFrame) {
   g.matchPlayer = 1;
   g.gotim = 30;
   g.pX[1] = 480;
-  ChangeAnim(g, 1, 10);
+  ChangeAnim(g, 1, kAnimWalking);
   TunnelEntry(g, 1);
   ASSERT_EQ(g.pAnim[1], 112);
   for (int tick = 0; tick < 7; ++tick) {
@@ -308,7 +308,7 @@ TEST_F(NightTest, SleepSpeedsTheClockThroughTheNight) {
   RunFrames(g, 5);
   const int u = g.matchPlayer;
   ASSERT_GT(u, 0);
-  ChangeAnim(g, u, 103);  // what the pause menu's "Sleep" starts
+  ChangeAnim(g, u, kAnimLyingDown);  // what the pause menu's "Sleep" starts
   RunFrames(g, 13);
   EXPECT_EQ(g.pAnim[u], 104);
   EXPECT_EQ(g.gamSpeedUp, 0) << "not before ten frames asleep";

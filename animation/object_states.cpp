@@ -24,9 +24,6 @@
 
 namespace {
 
-constexpr int kPickUpItem = 40, kCarrying = 41, kPlacing = 42, kRepairing = 43, kTaking = 44;
-constexpr int kPuttingDown = 45, kThrowing = 46, kSnatching = 47, kShouldering = 48, kSettingFire = 49;
-constexpr int kStrapOn = 130, kTakeOff = 131, kShowing = 132, kPocketing = 133, kVending = 139, kReloading = 142;
 constexpr int kGiveMove = 205;
 constexpr int kGroggy = 96;
 constexpr int kButtonPlayer = 1, kTouchPlayer = 2;
@@ -44,7 +41,6 @@ void Pose(Game& g, int p, int pose, int easing) {
   g.pTransition[p] = easing;
 }
 
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 int Dir(const Game& g, int p) { return g.pDir[p] < 0 ? -1 : 1; }
 void SlideToStagger(Game& g, int p) { g.pX[p] += (g.pStagger[p] - g.pX[p]) / 10; }
 
@@ -57,9 +53,9 @@ void StepToward(Game& g, int p, double ground) {
 // The stoop of a pick-up: down, reaching low, rising and standing.
 void Stoop(Game& g, int p, int t) {
   if (t <= 3) Pose(g, p, kPoseStoop, 3);
-  if (Between(t, 4, 7)) Pose(g, p, kPoseReach, 2);
-  if (Between(t, 8, 10)) Pose(g, p, kPoseRise, 2);
-  if (Between(t, 11, 14)) Pose(g, p, kPoseStand, 4);
+  if (BetweenInclusive(t, 4, 7)) Pose(g, p, kPoseReach, 2);
+  if (BetweenInclusive(t, 8, 10)) Pose(g, p, kPoseRise, 2);
+  if (BetweenInclusive(t, 11, 14)) Pose(g, p, kPoseStand, 4);
   if (t == 1) ProduceSound(g, g.sSwing, g.pX[p], g.pY[p], 0.25);
 }
 
@@ -71,7 +67,7 @@ bool LowItem(const Game& g, int v) {
 void Lift(Game& g, int p, int v) {
   const int t = ItemTypeOf(g, v);
   ProduceSound(g, g.sItem, g.pX[p], g.pY[p], 0.5);
-  ChangeAnim(g, p, kCarrying);
+  ChangeAnim(g, p, kAnimCarrying);
   g.pPickUp[p] = 0;
   if (g.iBroken[v] > 0) g.pAnimTim[p] = -3;
   if (g.iAnim[v] == 0) WobbleItem(g, v);
@@ -162,11 +158,11 @@ void Carrying(Game& g, int p) {
   if (!moving) return;
   const int c = g.pWalkTim[p], step = 4;
   if (c > 2 * step) g.pLimbOffsetA[p][kHead] -= 25;
-  if (Between(c, step, 2 * step)) {
+  if (BetweenInclusive(c, step, 2 * step)) {
     g.pLimbA[p][kLeftFoot] = 45;
     g.pLimbA[p][kLeftThigh] = -25;
   }
-  if (Between(c, 3 * step, 4 * step)) {
+  if (BetweenInclusive(c, 3 * step, 4 * step)) {
     g.pLimbA[p][kRightFoot] = 45;
     g.pLimbA[p][kRightThigh] = -25;
   }
@@ -202,7 +198,7 @@ void Repairing(Game& g, int p) {
 
 // The legs of a player who picks up or throws from a crouch or on all fours.
 void CrouchedLegs(Game& g, int p) {
-  if (Between(g.pOldAnim[p], 93, 98)) g.pLowerFrame[p] = kPoseCrouch;
+  if (BetweenInclusive(g.pOldAnim[p], 93, 98)) g.pLowerFrame[p] = kPoseCrouch;
 }
 
 void Taking(Game& g, int p) {
@@ -211,7 +207,7 @@ void Taking(Game& g, int p) {
   const bool groggy = g.pOldAnim[p] == kGroggy;
   if (t <= 3) Pose(g, p, kPoseStoop, 3);
   if (t == 1) ProduceSound(g, g.sSwing, g.pX[p], g.pY[p], 0.25);
-  if (Between(t, 4, 7)) Pose(g, p, kPoseReach, 2);
+  if (BetweenInclusive(t, 4, 7)) Pose(g, p, kPoseReach, 2);
   if (t == 6) StepSound(g, p, RandomDecimal(g, 0, 1) / 4);
   if (g.pHolding[p] == 0 && w > 0) {
     if (t <= 6 && !groggy) StepToward(g, p, g.weapGround[w]);
@@ -220,10 +216,10 @@ void Taking(Game& g, int p) {
       if (g.pControl[p] == kTouchPlayer && g.cPinch > 0) IgniteWeapon(g, w);
     }
   }
-  if (g.pHolding[p] > 0 && Between(g.pAnimTim[p], 8, 10)) g.pAnimTim[p] = 11;
+  if (g.pHolding[p] > 0 && BetweenInclusive(g.pAnimTim[p], 8, 10)) g.pAnimTim[p] = 11;
   const int now = g.pAnimTim[p];
-  if (Between(now, 8, 10)) Pose(g, p, kPoseRise, 2);
-  if (Between(now, 11, 13)) {
+  if (BetweenInclusive(now, 8, 10)) Pose(g, p, kPoseRise, 2);
+  if (BetweenInclusive(now, 11, 13)) {
     const int old = g.pOldAnim[p];
     int pose = kPoseStand;
     if (old == 95 || old == 96 || old == kAnimPerched) pose = kPoseCrouch;
@@ -232,7 +228,7 @@ void Taking(Game& g, int p) {
   }
   if (!groggy) SlideToStagger(g, p);
   if (now >= 14) {
-    ChangeAnim(g, p, g.pOldAnim[p] == kTaking ? kAnimIdle : g.pOldAnim[p]);
+    ChangeAnim(g, p, g.pOldAnim[p] == kAnimTaking ? kAnimIdle : g.pOldAnim[p]);
     g.pPickUp[p] = 0;
   }
 }
@@ -260,7 +256,7 @@ void PuttingDown(Game& g, int p) {
     }
   }
   if (t == 2) DropWeapon(g, p, 1000);
-  if (t >= 3) ChangeAnim(g, p, old == kPuttingDown ? kAnimIdle : old);
+  if (t >= 3) ChangeAnim(g, p, old == kAnimPutDown ? kAnimIdle : old);
 }
 
 void Throwing(Game& g, int p) {
@@ -285,7 +281,7 @@ void Throwing(Game& g, int p) {
     return;
   }
   if (t == 101) ProduceSound(g, g.sSwing, g.pX[p], g.pY[p], 0.5);
-  if (Between(t, 101, 103)) Pose(g, p, basket ? kPoseShotRelease : kPoseRelease, 2);
+  if (BetweenInclusive(t, 101, 103)) Pose(g, p, basket ? kPoseShotRelease : kPoseRelease, 2);
   const int w = HeldWeapon(g, p);
   if (t == 102 && w > 0) {
     const int type = WeaponTypeOf(g, w);
@@ -307,7 +303,7 @@ void Throwing(Game& g, int p) {
     for (int v = 0; v <= kMaxPlayers; ++v) g.pWeapSting[v][w] = v == p ? 0 : 1;
     AlertToItem(g, p, 0, 100 + w);
   }
-  if (Between(t, 104, 106)) Pose(g, p, basket ? kPoseShotFollow : kPoseFollow, 2);
+  if (BetweenInclusive(t, 104, 106)) Pose(g, p, basket ? kPoseShotFollow : kPoseFollow, 2);
   if (g.pAnimFrame[p] == kPoseShotRelease) g.pHealth[p] -= 1;
   SlideToStagger(g, p);
   if (t >= 107) {
@@ -325,7 +321,7 @@ void Snatching(Game& g, int p) {
     CrouchedLegs(g, p);
   }
   if (t == 4) ProduceSound(g, g.sSwing, g.pX[p], g.pY[p], 0.25);
-  if (Between(t, 4, 6)) {
+  if (BetweenInclusive(t, 4, 6)) {
     Pose(g, p, kPoseRelease, 2);
     const double reach = std::max(0.0, g.pScale[p] - (g.pY[p] - (w > 0 ? g.weapY[w] : g.pY[p])));
     g.pLimbOffsetA[p][kRightBicep] += reach;
@@ -337,13 +333,13 @@ void Snatching(Game& g, int p) {
     if (t == 5 && WeaponRange(g, p, w, g.pX[p], g.pY[p], 10)) {
       SnatchWeapon(g, p, g.weapHolder[w], w);
       if (HeldGrip(g, p) == kGripSteelChair) {
-        ChangeAnim(g, p, kShouldering);
+        ChangeAnim(g, p, kAnimShouldering);
         return;
       }
     }
   }
   if (t == 5) StepSound(g, p, RandomDecimal(g, 0, 1) / 4);
-  if (Between(t, 7, 9)) Pose(g, p, kPoseFollow, 2);
+  if (BetweenInclusive(t, 7, 9)) Pose(g, p, kPoseFollow, 2);
   if (t >= 10) {
     ChangeAnim(g, p, kAnimIdle);
     Pose(g, p, kPoseStand, 2);
@@ -356,7 +352,7 @@ void Snatching(Game& g, int p) {
 void Shouldering(Game& g, int p) {
   const int t = g.pAnimTim[p];
   if (t <= 3) Pose(g, p, 359, 2);
-  if (Between(t, 4, 7)) Pose(g, p, 358, 3);
+  if (BetweenInclusive(t, 4, 7)) Pose(g, p, 358, 3);
   if (t >= 8) Pose(g, p, 354, 3);
   if (t >= 9) ChangeAnim(g, p, kAnimIdle);
 }
@@ -400,8 +396,8 @@ void StrapOn(Game& g, int p) {
   const int s = w > 0 && g.weapWear[w] == 1 ? 360 : 362;
   const int t = g.pAnimTim[p];
   if (t <= 4) Pose(g, p, s + 1, 3);
-  if (Between(t, 5, 10)) Pose(g, p, s, 5);
-  if (Between(t, 11, 16)) Pose(g, p, s + 1, 5);
+  if (BetweenInclusive(t, 5, 10)) Pose(g, p, s, 5);
+  if (BetweenInclusive(t, 11, 16)) Pose(g, p, s + 1, 5);
   if (t >= 16) ChangeAnim(g, p, kAnimIdle);
 }
 
@@ -428,7 +424,7 @@ void Showing(Game& g, int p) {
 
 void Pocketing(Game& g, int p) {
   const int t = g.pAnimTim[p];
-  Pose(g, p, Between(t, 5, 10) ? 1081 : 1082, 3);
+  Pose(g, p, BetweenInclusive(t, 5, 10) ? 1081 : 1082, 3);
   const int w = HeldWeapon(g, p);
   if (t == 8 && w > 0) {
     const int type = WeaponTypeOf(g, w);
@@ -452,7 +448,7 @@ void Vending(Game& g, int p) {
   const int t = g.pAnimTim[p];
   if (t <= 4) Pose(g, p, 1118, 3);
   if (t == 4) StepSound(g, p, 0.5);
-  if (Between(t, 5, 9)) Pose(g, p, 1119, 3);
+  if (BetweenInclusive(t, 5, 9)) Pose(g, p, 1119, 3);
   if (t == 9) {
     if (g.gamBank < 5) {
       ProduceSound(g, g.weapSound[kWeapGun], g.pX[p], g.pY[p], 0.5);
@@ -500,32 +496,32 @@ void Reloading(Game& g, int p) {
 
 void ObjectHandling(Game& g, int p) {
   switch (g.pAnim[p]) {
-    case kPickUpItem: PickUpItem(g, p); break;
+    case kAnimPickUp: PickUpItem(g, p); break;
     default: break;
   }
   // A lift that starts the carry lets the carry run in the same frame; likewise the shoulder.
   switch (g.pAnim[p]) {
-    case kCarrying: Carrying(g, p); break;
-    case kPlacing: Placing(g, p); break;
-    case kRepairing: Repairing(g, p); break;
-    case kTaking: Taking(g, p); break;
-    case kPuttingDown: PuttingDown(g, p); break;
-    case kThrowing: Throwing(g, p); break;
-    case kSnatching: Snatching(g, p); break;
+    case kAnimCarrying: Carrying(g, p); break;
+    case kAnimPlacing: Placing(g, p); break;
+    case kAnimRepairing: Repairing(g, p); break;
+    case kAnimTaking: Taking(g, p); break;
+    case kAnimPutDown: PuttingDown(g, p); break;
+    case kAnimThrow: Throwing(g, p); break;
+    case kAnimSnatching: Snatching(g, p); break;
     default: break;
   }
-  if (g.pAnim[p] == kShouldering) Shouldering(g, p);
-  if (g.pAnim[p] == kSettingFire) SettingFire(g, p);
+  if (g.pAnim[p] == kAnimShouldering) Shouldering(g, p);
+  if (g.pAnim[p] == kAnimSettingFire) SettingFire(g, p);
 }
 
 void ObjectGestures(Game& g, int p) {
   switch (g.pAnim[p]) {
-    case kStrapOn: StrapOn(g, p); break;
-    case kTakeOff: TakeOff(g, p); break;
-    case kShowing: Showing(g, p); break;
-    case kPocketing: Pocketing(g, p); break;
-    case kVending: Vending(g, p); break;
-    case kReloading: Reloading(g, p); break;
+    case kAnimStrapOn: StrapOn(g, p); break;
+    case kAnimTakeOffWorn: TakeOff(g, p); break;
+    case kAnimShow: Showing(g, p); break;
+    case kAnimCountMoney: Pocketing(g, p); break;
+    case kAnimVending: Vending(g, p); break;
+    case kAnimReload: Reloading(g, p); break;
     default: break;
   }
 }

@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int kAnimClimbOnto = 30, kAnimClimbOff = 32, kAnimLanding = 33;
-constexpr int kAnimCageHang = 35, kAnimCageOver = 36, kAnimCageDown = 37;
-constexpr int kAnimLieDown = 103, kAnimTieUp = 201;
 constexpr int kPoseClimbItemA = 128, kPoseClimbItemB = 129, kPoseCrouched = 10, kPoseStanding = 1;
 constexpr int kPoseLandingCrouch = 121, kPoseCageTop = 78;
 constexpr int kStatAgility = 4;
@@ -108,14 +105,14 @@ void ArriveOnItem(Game& g, int p) {
     const bool human = g.pControl[p] > 0;
     const int agenda = g.pAgenda[p];
     if (item > 0 && g.iSeat[type] == kSeatLieOn && (human || (agenda != kAgendaFollow && agenda != kAgendaFetchWeapon))) {
-      ChangeAnim(g, p, kAnimLieDown);
+      ChangeAnim(g, p, kAnimLyingDown);
       g.pAnimTim[p] = 4;
       if (type == kItemBed) g.pDir[p] = g.iDir[item] >= 0 ? -1 : 1;
     }
     if (g.pGrappling[p] > 0) ChangeAnim(g, p, kAnimTieUp);
     if (g.pGrappler[p] > 0) ChangeAnim(g, p, kAnimHeld);
   }
-  if (g.pAnim[p] != kAnimLieDown && Rnd(g, 0, 10) == 0) ChangeStat(g, g.pChar[p], kStatAgility, 1);
+  if (g.pAnim[p] != kAnimLyingDown && Rnd(g, 0, 10) == 0) ChangeStat(g, g.pChar[p], kStatAgility, 1);
   // A new walk target, so that the climber does not walk straight off again.
   const int foc = ScenePlayer(g, g.pFoc[p]);
   if (g.pControl[p] <= 0 || g.pMental[p] > 0) {

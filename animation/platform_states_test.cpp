@@ -44,7 +44,7 @@ struct PlatformStatesTest : AnimTest {
     g.pPlatform[p] = face;
     g.pGround[p] = face == 13 ? kFence - 2 : face == 23 ? kFence + 15 : 400;
     g.pY[p] = g.pGround[p] - height;
-    ChangeAnim(g, p, 35);
+    ChangeAnim(g, p, kAnimCageHang);
     g.pAnimTim[p] = 20;
     StandStill(p);
   }
@@ -183,7 +183,7 @@ TEST_F(PlatformStatesTest, OverTheTopEndsPerchedOrSlipsBackOntoTheFace) {
     g.pX[p] = 330;
     g.blockX[1][1] = 378, g.blockY[1][1] = 234;
     g.blockX[1][2] = 286, g.blockY[1][2] = 515;
-    ChangeAnim(g, p, 36);
+    ChangeAnim(g, p, kAnimCageOver);
     g.pPlatformX[p] = 300;
     g.pPlatformY[p] = 310;
     int onTop = 0, down = 0, frames = 0;

@@ -2,10 +2,10 @@
 
 #include "animation/animation_codes.h"
 #include "objects/held_objects.h"
+#include "shell/helpers.h"
 
 namespace {
 
-bool Between(int a, int lo, int hi) { return a >= lo && a <= hi; }
 
 }  // namespace
 
@@ -15,14 +15,14 @@ int AttackViable(Game& g, int p) {
   const int t = g.pAnimTim[p];
   int c = 1;
   if (a == 95 || a == 96) c = 2;
-  if (Between(a, 106, 108)) c = 2;
+  if (BetweenInclusive(a, 106, 108)) c = 2;
   if (a == 112 || a == 113) c = 2;
   if (a > 1000 && a < 1200 && g.pLowerFrame[p] == 10) c = 2;
   if (a == 1019) c = 2;
   if (a == 92 || a == 93 || a == 94 || a == 98) c = 3;
   if (a == 79) c = 3;
   if (a == 1020) c = 3;
-  if (Between(a, 50, 59)) c = 4;
+  if (BetweenInclusive(a, 50, 59)) c = 4;
   if (a == 68 || a == 69) c = 4;
   if (a == 77) c = 4;
   if (a == 90 || a == 91) c = 4;
@@ -45,34 +45,34 @@ int AttackViable(Game& g, int p) {
     if (t >= 8) c = 1;
   }
   if (a == 1101 || a == 1110) {
-    if (Between(t, 101, 999)) c = 0;
+    if (BetweenInclusive(t, 101, 999)) c = 0;
     if (t > 1000) c = 2;
   }
   if (a == 1106 || a == 1107) {
-    if (Between(t, 101, 999)) c = 0;
+    if (BetweenInclusive(t, 101, 999)) c = 0;
     if (t > 1000) c = 4;
   }
   if ((a == 1108 || a == 1114 || a == 1118) && t > 100) c = 0;
-  if (Between(a, 1201, 1299) && a != 1201 && a != 1203 && a != 1207 && Between(t, 101, 1000)) c = 0;
-  if (Between(a, 1301, 1399)) c = 0;
+  if (BetweenInclusive(a, 1201, 1299) && a != 1201 && a != 1203 && a != 1207 && BetweenInclusive(t, 101, 1000)) c = 0;
+  if (BetweenInclusive(a, 1301, 1399)) c = 0;
   const int victim = SafePlayer(g.pGrappling[p]);
-  if (Between(a, 209, 399)) c = victim > 0 && g.pStretched[victim] != 0 ? 1 : 0;
-  if (Between(a, 410, 499)) {
+  if (BetweenInclusive(a, 209, 399)) c = victim > 0 && g.pStretched[victim] != 0 ? 1 : 0;
+  if (BetweenInclusive(a, 410, 499)) {
     c = 0;
     if (victim > 0 && g.pStretched[victim] != 0)
-      c = (a == 413 || a == 416 || Between(a, 426, 429)) ? 4 : 2;
+      c = (a == 413 || a == 416 || BetweenInclusive(a, 426, 429)) ? 4 : 2;
   }
   if (a == -1) {
     c = 0;
     const int ga = g.pAnim[SafePlayer(g.pGrappler[p])];
     const bool stretched = g.pStretched[p] != 0;
-    if (Between(ga, 400, 403)) c = 4;
-    if (Between(ga, 201, 204)) c = 1;
-    if (Between(ga, 209, 399) && stretched) c = 1;
-    if (Between(ga, 410, 499) && stretched) c = 4;
+    if (BetweenInclusive(ga, 400, 403)) c = 4;
+    if (BetweenInclusive(ga, 201, 204)) c = 1;
+    if (BetweenInclusive(ga, 209, 399) && stretched) c = 1;
+    if (BetweenInclusive(ga, 410, 499) && stretched) c = 4;
   }
   if (a == 30 || a == 32 || a == 33) c = 0;
-  if (Between(a, 70, 73) || Between(a, 80, 83)) c = 0;
+  if (BetweenInclusive(a, 70, 73) || BetweenInclusive(a, 80, 83)) c = 0;
   if (a == 102) c = 0;
   return c;
 }
@@ -80,11 +80,11 @@ int AttackViable(Game& g, int p) {
 int KnockViable(Game& g, int p) {
   p = SafePlayer(p);
   const int a = g.pAnim[p];
-  if (a == kAnimRiding || Between(a, 80, 83)) return 1;
-  if (Between(a, 210, 399) || Between(a, 410, 499)) return 1;
+  if (a == kAnimRiding || BetweenInclusive(a, 80, 83)) return 1;
+  if (BetweenInclusive(a, 210, 399) || BetweenInclusive(a, 410, 499)) return 1;
   if (a == kAnimHeld) {
     const int ga = g.pAnim[SafePlayer(g.pGrappler[p])];
-    if (Between(ga, 210, 399) || Between(ga, 410, 499)) return 1;
+    if (BetweenInclusive(ga, 210, 399) || BetweenInclusive(ga, 410, 499)) return 1;
   }
   return 0;
 }
@@ -103,12 +103,12 @@ int GrimaceViable(Game& g, int p) {
   }
   if ((a == 90 || a == 91) && t > 10) return 0;
   if ((a == 200 || a == 400) && t < 100) return 0;
-  if (Between(a, 202, 205) || a == 402 || a == 403) return 0;
+  if (BetweenInclusive(a, 202, 205) || a == 402 || a == 403) return 0;
   if (a > 1000 && a < 1200 && t < 100) return 0;
   if (a == kAnimHeld) {
     const int ga = g.pAnim[SafePlayer(g.pGrappler[p])];
     if ((ga == 402 || ga == 403) && g.pDT[p] > g.optLieTim) return 0;
-    if (Between(ga, 202, 204)) return 0;
+    if (BetweenInclusive(ga, 202, 204)) return 0;
   }
   return 1;
 }
@@ -125,7 +125,7 @@ int CollapseViable(Game& g, int p) {
   }
   if (a == 201) return g.pAnimTim[p] > 3 ? 1 : 0;
   if (a == 400) return g.pGrappling[p] == 0 ? 1 : 0;
-  if (Between(a, 1001, 1299)) return AttackViable(g, p) == 1 ? 1 : 0;
+  if (BetweenInclusive(a, 1001, 1299)) return AttackViable(g, p) == 1 ? 1 : 0;
   return 0;
 }
 

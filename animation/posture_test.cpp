@@ -9,9 +9,9 @@ namespace {
 using Posture = AnimTest;
 
 TEST_F(Posture, ChangeAnimRestartsEvenTheSameCode) {
-  ChangeAnim(g, 1, 90);
+  ChangeAnim(g, 1, kAnimLyingBack);
   g.pAnimTim[1] = 40;
-  ChangeAnim(g, 1, 90);
+  ChangeAnim(g, 1, kAnimLyingBack);
   EXPECT_EQ(g.pAnimTim[1], 0);
   EXPECT_EQ(g.pOldAnim[1], 90);
 }

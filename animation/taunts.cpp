@@ -16,10 +16,6 @@
 
 namespace {
 
-constexpr int kAnimWearGuitar = 130;
-constexpr int kAnimCountMoney = 133;
-constexpr int kAnimDig = 110;
-
 // One entry of a pool: a random fraction times (length - 1), rounded.
 template <size_t N>
 int DrawFrom(Game& g, const std::array<int, N>& pool) {
@@ -57,12 +53,12 @@ void TriggerTaunt(Game& g, int p) {
     // machine the money in hand is pocketed, the shovel digs and the gang's own prayer wins.
     if (vend > 0) {
       FaceTarget(g, p, g.iX[vend]);
-      ChangeAnim(g, p, 139);
+      ChangeAnim(g, p, kAnimVending);
     }
     if ((type == kWeapBagOfCoins || type == kWeapCash) && (g.pControl[p] > 0 || Rnd(g, 0, 10) == 0)) {
       ChangeAnim(g, p, kAnimCountMoney);
     }
-    if (g.pControl[p] == 1 && type == kWeapShovel) ChangeAnim(g, p, kAnimDig);
+    if (g.pControl[p] == 1 && type == kWeapShovel) ChangeAnim(g, p, kAnimDigging);
     if ((held == 0 || g.weapTaunt[type] == 0) && prayer > 0) ChangeAnim(g, p, 105 + prayer);
   }
   if (TauntViable(g, p) > 0 && g.pTaunt[p] <= 2) {
@@ -73,7 +69,7 @@ void TriggerTaunt(Game& g, int p) {
       if (!unwornGuitar && g.weapTaunt[type] != 0) g.pTauntFrame[p] = g.weapTaunt[type];
       if (unwornGuitar) {
         g.weapWear[held] = 1;
-        ChangeAnim(g, p, 130);
+        ChangeAnim(g, p, kAnimStrapOn);
       }
       // A ringing phone in hand rings out once more and is answered.
       if (g.weapRinging[held] > 0) {
@@ -90,14 +86,14 @@ void AutomaticTaunts(Game& g, int p, int triggerTim) {
   const int kind = WeaponTypeOf(g, w);
   if (kind == kWeapGuitar && g.weapWear[w] == 0 && g.pAnim[p] == kAnimIdle) {
     g.weapWear[w] = 1;
-    ChangeAnim(g, p, kAnimWearGuitar);
+    ChangeAnim(g, p, kAnimStrapOn);
     return;
   }
   if (g.pControl[p] != 2 || g.matchPromo != 0) return;
   if (kind == kWeapBagOfCoins || kind == kWeapCash) {
     ChangeAnim(g, p, kAnimCountMoney);
   } else if (kind == kWeapShovel) {
-    if (g.pAnim[p] == kAnimIdle) ChangeAnim(g, p, kAnimDig);
+    if (g.pAnim[p] == kAnimIdle) ChangeAnim(g, p, kAnimDigging);
   } else if (g.weapTaunt[kind] != 0 && SelfTaunting(kind, g.weapWear[w] > 0, g.pAnim[p] == kAnimIdle)) {
     g.pTaunt[p] = 30;
     g.pTauntFrame[p] = g.weapTaunt[kind];

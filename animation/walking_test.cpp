@@ -13,7 +13,7 @@ struct Walking : AnimTest {
   void WalkTo(int p, double dx, double dy = 0) {
     g.pTX[p] = g.pX[p] + dx;
     g.pTY[p] = g.pY[p] - g.optOffsetY - dy;
-    ChangeAnim(g, p, 10);
+    ChangeAnim(g, p, kAnimWalking);
   }
   int Footsteps() const {
     int n = 0;

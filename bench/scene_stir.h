@@ -52,8 +52,8 @@ inline void Stir(Game& g, SceneStir& s) {
   } else {
     // Both are fit again each time, so the crowd's blows and the slams never end the pair.
     g.pHealth[V] = g.pHealth[G] = kHealthMax;
-    ChangeAnim(g, G, 0);
-    ChangeAnim(g, V, 0);
+    ChangeAnim(g, G, kAnimIdle);
+    ChangeAnim(g, V, kAnimIdle);
     g.pX[V] = g.pX[G] + 60 * (g.pDir[G] < 0 ? -1 : 1);
     g.pY[V] = g.pY[G];
     const int code = SlotMove(g, g.pChar[G], 1 + static_cast<int>(s.frames % 16));

@@ -9,6 +9,7 @@
 #include "conversations/conversations.h"
 #include "conversations/script_kit.h"
 #include "shell/game.h"
+#include "shell/go_codes.h"
 #include "shell/helpers.h"
 #include "shell/names.h"
 #include "shell/sound.h"
@@ -317,7 +318,7 @@ void FirstSentencing(Game& g, const Case& k) {
   if (OnPage(g, 0, 3)) Say(g, kJudge, user, kHostile, 0, "Your stay may be short, but it will be harsh.", "You'll be lucky to survive it.");
   if (OnPage(g, 0, 4))
     Say(g, kJudge, warden, kHostile, -12, {k.official, ", take ", k.him, " away."}, {"Get ", k.him, " out of my sight."});
-  if (PastPage(g, 0, 4)) g.go = 1;
+  if (PastPage(g, 0, 4)) g.go = kGoOn;
 }
 
 // The opening of a trial: the judge names the accused by role and calls the arresting officer.
@@ -377,7 +378,7 @@ void Trial(Game& g, const Case& k) {
     if (g.negVerdict > 0) {
       if (OnPage(g, 3, 1))
         Speak(g, kJudge, warden, k.charge == 3 ? kFriendly : kHostile, row.gesture[2], ChargeLines(g, k, 2));
-      if (g.promoPage == 2 && g.promoTim > kLingers) g.go = 1;
+      if (g.promoPage == 2 && g.promoTim > kLingers) g.go = kGoOn;
     } else {
       if (OnPage(g, 3, 1)) Speak(g, kJudge, user, kHostile, row.gesture[3], ChargeLines(g, k, 3));
       if (OnPage(g, 3, 2)) {
@@ -385,7 +386,7 @@ void Trial(Game& g, const Case& k) {
         if (row.money == kSeize && g.gamBank > 0) g.gamBank = 0;
         Speak(g, kJudge, user, kHostile, 0, SentenceLines(g, k, g.promoVariable));
       }
-      if (g.promoPage == 3 && g.promoTim > kLingers) g.go = 1;
+      if (g.promoPage == 3 && g.promoTim > kLingers) g.go = kGoOn;
     }
   }
 }
@@ -404,7 +405,7 @@ int SentenceEnd(const Game& g, int days, bool outright) {
 void CourtScripts(Game& g) {
   if (g.negTopic != kFirstSentencing && !Triable(g.negTopic)) {
     // Nothing to hear: the court rises at once.
-    g.go = 1;
+    g.go = kGoOn;
     return;
   }
   // Nothing is said or settled in a page's lead-in.

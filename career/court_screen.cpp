@@ -16,6 +16,7 @@
 #include "players/status.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"
+#include "shell/go_codes.h"
 #include "shell/helpers.h"
 #include "shell/screens.h"
 #include "shell/sound.h"
@@ -251,11 +252,11 @@ void CourtScreen(Game& g) {
   if (g.gotim >= kHearingStarts && g.matchPromo == 0) {
     // A court opened with nothing to hear rises at once.
     if (g.negTopic != 0) TriggerPromo(g, 0, 0, g.negTopic);
-    else g.go = 1;
+    else g.go = kGoOn;
   }
   ManagePromos(g);
   ++g.gotim;
   if (g.keytim > 0) --g.keytim;
   if (g.cClick < 0) g.cClick = 0;
-  if (g.go != 0) LeaveCourt(g);
+  if (g.go != kGoNone) LeaveCourt(g);
 }

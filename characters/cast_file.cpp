@@ -1,3 +1,5 @@
+// The cast file. Sections: text helpers; the record, value by value; the source; then the
+// routines the header declares.
 #include "characters/cast_file.h"
 
 #include <algorithm>

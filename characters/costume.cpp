@@ -87,9 +87,9 @@ int RemovedAccessory(int limb) {
 }
 
 int HatHair(int h) {
-  const bool tooBig = Between(h, 13, 18) || Between(h, 23, 32) || h == 47 || h == 48 || Between(h, 51, 56) ||
-                      Between(h, 61, 64) || h == 75 || h == 76 || Between(h, 83, 90) || Between(h, 117, 120) ||
-                      h == 124 || h == 127 || h == 128 || Between(h, 131, 135) || h == 137 || h == 139;
+  const bool tooBig = BetweenInclusive(h, 13, 18) || BetweenInclusive(h, 23, 32) || h == 47 || h == 48 || BetweenInclusive(h, 51, 56) ||
+                      BetweenInclusive(h, 61, 64) || h == 75 || h == 76 || BetweenInclusive(h, 83, 90) || BetweenInclusive(h, 117, 120) ||
+                      h == 124 || h == 127 || h == 128 || BetweenInclusive(h, 131, 135) || h == 137 || h == 139;
   return tooBig ? 0 : 1;
 }
 
@@ -105,7 +105,7 @@ void ConformToGender(Game& g, int chr, int coz) {
   if (g.charGender[chr] == kFemale) {
     if (look[kRightBicep] == 1) look[kRightBicep] = 17;
     if (look[kLeftBicep] == 1) look[kLeftBicep] = 17;
-    if (Between(body, 0, 5)) {
+    if (BetweenInclusive(body, 0, 5)) {
       look[kBody] = Rnd(g, 6, 7);
     } else if (body == 10 || body == 12 || body == 14 || body == 16) {
       look[kBody] = 8;
@@ -113,7 +113,7 @@ void ConformToGender(Game& g, int chr, int coz) {
       look[kBody] = 9;
     } else if (body == 19 || body == 20 || body == 57) {
       look[kBody] = 18;
-    } else if (Between(body, 22, 24) || body == 27 || body == 36) {
+    } else if (BetweenInclusive(body, 22, 24) || body == 27 || body == 36) {
       look[kBody] = 25;
     }
   } else {
@@ -136,7 +136,6 @@ bool OneOf(int v, std::initializer_list<int> set) {
   return false;
 }
 
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 void SetColour(Game& g, int chr, int coz, int slot, double r, double gr, double b) {
   g.charR[chr][coz][slot] = r;

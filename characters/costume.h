@@ -46,7 +46,5 @@ void ConformToGender(Game& g, int chr, int coz);
 
 // Whether v is one of the set.
 bool OneOf(int v, std::initializer_list<int> set);
-// Whether v lies in lo..hi, both ends included.
-bool Between(int v, int lo, int hi);
 // Gives one appearance slot of a costume the colour r, gr, b.
 void SetColour(Game& g, int chr, int coz, int slot, double r, double gr, double b);

@@ -63,7 +63,7 @@ bool BodySuitsStyle(int body, int style) {
 
 // A body's refusals by costume: no uniform among civilian clothes, and the uniform's style.
 bool BodyAllowed(const Game&, const Dressing& d, int body) {
-  if (d.coz == kRoleCivilian && Between(body, 43, 45)) return false;
+  if (d.coz == kRoleCivilian && BetweenInclusive(body, 43, 45)) return false;
   if (d.coz == kRoleWarden && !BodySuitsStyle(body, d.style)) return false;
   return true;
 }
@@ -92,7 +92,7 @@ int DrawHips(Game& g, const Dressing& d) {
   } else if (d.coz == kRoleCivilian) {
     if (Rnd(g, 0, 1) == 0) hips = 10;
   } else if (d.coz == kRoleWarden) {
-    if (Rnd(g, 0, 1) == 0 || Between(body, 43, 45)) hips = 8;
+    if (Rnd(g, 0, 1) == 0 || BetweenInclusive(body, 43, 45)) hips = 8;
     if ((body == 28 || body == 41) && Rnd(g, 0, 1) == 0) hips = 6;
   }
   if (!Woman(g, d) && (hips == 1 || hips == 2) && Rnd(g, 0, 1) == 0) return kRefused;
@@ -114,7 +114,7 @@ int DrawBicep(Game& g, const Dressing& d) {
     if (r == 1) bicep = 6;
     if (body == 37 && Rnd(g, 0, 1) == 0) bicep = 5;
   }
-  if (d.coz == kRoleWarden && Between(bicep, 4, 7) && Rnd(g, 0, 1) == 0) bicep += 9;
+  if (d.coz == kRoleWarden && BetweenInclusive(bicep, 4, 7) && Rnd(g, 0, 1) == 0) bicep += 9;
   if (bicep == 3) bicep = 4;
   if (!BicepAllowed(g, d, bicep)) return kRefused;
   if (bicep == 1 && (Rnd(g, 0, 4) == 0 || BodyShape(body) == kShapeBroad || Woman(g, d))) bicep = 17;
@@ -157,7 +157,7 @@ int DrawThigh(Game& g, const Dressing& d) {
   const int bicep = Look(g, d, kRightBicep);
   const int forearm = Look(g, d, kRightForearm);
   int thigh = Rnd(g, 1, 22);
-  if (d.coz == kRoleWarden && Between(thigh, 15, 18) && Rnd(g, 0, 1) == 0) thigh = 6;
+  if (d.coz == kRoleWarden && BetweenInclusive(thigh, 15, 18) && Rnd(g, 0, 1) == 0) thigh = 6;
   // Bare legs are rare, rarer on men, and rarer still under covered arms.
   if (thigh <= 4) {
     if (Rnd(g, 0, 1) == 0) return kRefused;
@@ -189,7 +189,7 @@ int DrawFoot(Game& g, const Dressing& d) {
   }
   if (thigh == 6) {
     if (Rnd(g, 0, 1) == 0) foot = 21;
-    if ((foot == 13 || foot == 32) && !Between(body, 43, 45)) foot = 21;
+    if ((foot == 13 || foot == 32) && !BetweenInclusive(body, 43, 45)) foot = 21;
     if (foot <= 9 && Rnd(g, 0, 1) == 0) foot = 7;
   }
   return foot;

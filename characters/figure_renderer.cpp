@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "characters/costume.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr double kDegrees = PI / 180;
+constexpr double kDegrees = std::numbers::pi / 180;
 constexpr double kRestOffsetY = -85;
 constexpr double kBreathDepth = 0.5;
 constexpr int kLongestBreath = 30;

@@ -12,8 +12,8 @@ namespace {
 
 // The colour link of a body graphic.
 int BodyLink(int body) {
-  if (Between(body, 6, 20) || Between(body, 43, 46) || OneOf(body, {49, 57, 58})) return 1;
-  if (Between(body, 21, 25) || Between(body, 27, 29) || Between(body, 36, 38) || body == 41 || body == 42) return 2;
+  if (BetweenInclusive(body, 6, 20) || BetweenInclusive(body, 43, 46) || OneOf(body, {49, 57, 58})) return 1;
+  if (BetweenInclusive(body, 21, 25) || BetweenInclusive(body, 27, 29) || BetweenInclusive(body, 36, 38) || body == 41 || body == 42) return 2;
   if (body == 56) return -2;
   return 0;
 }
@@ -23,7 +23,7 @@ int BicepLink(int bicep, int body) {
   if (body == 38 && OneOf(bicep, {4, 5, 13, 14})) return 1;
   if (OneOf(bicep, {4, 6, 13, 15})) {
     int link = 0;
-    if (Between(body, 17, 20) || Between(body, 22, 25) || Between(body, 27, 29) ||
+    if (BetweenInclusive(body, 17, 20) || BetweenInclusive(body, 22, 25) || BetweenInclusive(body, 27, 29) ||
         OneOf(body, {36, 37, 41, 42, 57})) {
       link = 2;
     } else if (OneOf(body, {21, 38, 44, 45})) {

@@ -4,6 +4,7 @@
 
 #include "characters/costume.h"
 #include "shell/game.h"
+#include "shell/helpers.h"
 
 namespace {
 
@@ -37,11 +38,11 @@ int FindFlesh(int limb, int c) {
     case kBody: return c != 56;
     case kHead: return 1;
     case kRightThigh: case kLeftThigh:
-      return Between(c, 1, 4) || Between(c, 15, 18) || Between(c, 20, 22);
-    case kRightFoot: case kLeftFoot: return Between(c, 1, 9) || c == 34;
-    case kRightBicep: case kLeftBicep: return Between(c, 1, 5) || OneOf(c, {9, 13, 14, 17});
+      return BetweenInclusive(c, 1, 4) || BetweenInclusive(c, 15, 18) || BetweenInclusive(c, 20, 22);
+    case kRightFoot: case kLeftFoot: return BetweenInclusive(c, 1, 9) || c == 34;
+    case kRightBicep: case kLeftBicep: return BetweenInclusive(c, 1, 5) || OneOf(c, {9, 13, 14, 17});
     case kRightForearm: case kLeftForearm:
-      return Between(c, 1, 4) || Between(c, 7, 11) || c == 16 || c == 17;
+      return BetweenInclusive(c, 1, 4) || BetweenInclusive(c, 7, 11) || c == 16 || c == 17;
     case kRightHand: case kLeftHand: return c != 4 && c != 5;
     default: return 0;
   }
@@ -74,7 +75,7 @@ void ConsistentSkin(Game& g, int chr, int coz) {
 
 int BodyShape(int body) {
   if (OneOf(body, {4, 16, 19, 24})) return kShapeBroad;
-  if (Between(body, 6, 9) || OneOf(body, {17, 18, 25})) return kShapeFemale;
+  if (BetweenInclusive(body, 6, 9) || OneOf(body, {17, 18, 25})) return kShapeFemale;
   return kShapePlain;
 }
 

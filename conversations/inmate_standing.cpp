@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kHostile = 1, kNeutral = 2, kFriendly = 3;
 constexpr int kCrimeInsubordination = 1, kCrimeConspiracy = 2;
-constexpr int kAnimSleeping = 104, kAnimWaking = 105, kAnimPrayFirst = 106, kAnimPrayLast = 108;
-constexpr int kAnimSeated = 4, kAnimRiding = 6, kAnimGettingUp = 5;
 constexpr int kPrayerOver = 1000;
 constexpr int kExpulsion = 130;
 
@@ -206,7 +204,7 @@ void MyPlace(Game& g) {
   }
   ChoiceAfter(g, 1, bed ? "It's all yours." : "Sit, then.", bed ? "Find your own bed." : "Find your own seat.");
   if (SaidYes(g) && user > 0) {
-    if (bed && g.pAnim[user] == kAnimSleeping) ChangeAnim(g, user, kAnimWaking);
+    if (bed && g.pAnim[user] == kAnimAsleep) ChangeAnim(g, user, kAnimWaking);
     if (!bed && (g.pAnim[user] == kAnimSeated || g.pAnim[user] == kAnimRiding)) ChangeAnim(g, user, kAnimGettingUp);
   }
   if (Replying(g, 1)) {
@@ -387,7 +385,7 @@ void DropTheBroom(Game& g) {
   const int user = User(g);
   if (user > 0 && g.pCarrying[user] > 0) {
     const int item = g.pCarrying[user];
-    ChangeAnim(g, user, 0);
+    ChangeAnim(g, user, kAnimIdle);
     if (item <= kMaxItems) g.iCarrier[item] = 0;
     g.pCarrying[user] = 0;
   }
@@ -411,7 +409,7 @@ void Prayer(Game& g) {
   LeadIn(g);
   if (OnPage(g, 0, 1)) Speak(g, kHostile, -16, "Nobody up there's listening,", {g.promoName[1], ". Pray to me."});
   ChoiceAfter(g, 1, "Alright. I'll pray to you.", "I'll keep my faith.");
-  if (SaidYes(g) && user > 0 && g.pAnim[user] >= kAnimPrayFirst && g.pAnim[user] <= kAnimPrayLast &&
+  if (SaidYes(g) && user > 0 && g.pAnim[user] >= kAnimPrayingFirst && g.pAnim[user] <= kAnimPrayingLast &&
       g.pAnimTim[user] < kPrayerOver)
     g.pAnimTim[user] = kPrayerOver;
   if (Replying(g, 1)) {

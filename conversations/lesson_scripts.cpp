@@ -202,11 +202,11 @@ int ExplainedStat(int lesson) { return lesson >= 13 && lesson <= 16 ? lesson - 1
 void Demonstrate(Game& g, int speaker) {
   if (speaker == 0 || g.promoTim != 50 || (g.pAnim[speaker] != 0 && g.pAnim[speaker] != 10)) return;
   if (OnPage(g, 0, 2)) {
-    ChangeAnim(g, speaker, 44);
+    ChangeAnim(g, speaker, kAnimTaking);
     g.pStagger[speaker] = g.pX[speaker];
     g.pPickUp[speaker] = 0;
   } else if (OnPage(g, 0, 4)) {
-    ChangeAnim(g, speaker, 45);
+    ChangeAnim(g, speaker, kAnimPutDown);
     g.pPickUp[speaker] = 0;
   }
 }

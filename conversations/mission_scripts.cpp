@@ -1,5 +1,6 @@
 // The mission conversations: each offer tells the mission already chosen, the fight challenge
 // asks first, the hand-overs follow a delivery, the reminder nags and the results pay or punish.
+// Sections: helpers the scripts share; offers; the fight challenge; hand-overs; the reminder; results.
 #include "conversations/mission_scripts.h"
 
 #include <algorithm>
@@ -31,7 +32,6 @@ constexpr int kCtxLawyer = -1, kCtxStranger = 0, kCtxInmate = 1, kCtxCivilian = 
 constexpr int kCtxWarden = 3, kCtxGang = 4, kCtxFellowWarden = 5;
 constexpr int kCrimeDealing = 17, kCrimeConspiracy = 2;
 constexpr int kAgendaFetch = 4;
-constexpr int kAnimIdle = 0, kAnimWalk = 10, kAnimOffer = 45, kAnimSetDown = 33;
 
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -110,8 +110,8 @@ void ReleaseCarried(Game& g, int p, int anim) {
 // The player holds the weapon out to be taken, or drops it when busy.
 void OfferWeapon(Game& g, int p) {
   ReleaseCarried(g, p, kAnimIdle);
-  if (g.pAnim[p] == kAnimIdle || g.pAnim[p] == kAnimWalk) {
-    ChangeAnim(g, p, kAnimOffer);
+  if (g.pAnim[p] == kAnimIdle || g.pAnim[p] == kAnimWalking) {
+    ChangeAnim(g, p, kAnimPutDown);
   } else {
     DropWeapon(g, p, 1000);
   }
@@ -277,7 +277,7 @@ void Briefing(Game& g) {
     const int s = Speaker(g);
     if (HeldWeapon(g, s) > 0 && g.weapStockID[HeldWeapon(g, s)] == g.missionProp) OfferWeapon(g, s);
   }
-  if (kind == kMissionMoveItem && p2 && AtFifty(g) && !Phone(g)) ReleaseCarried(g, Speaker(g), kAnimSetDown);
+  if (kind == kMissionMoveItem && p2 && AtFifty(g) && !Phone(g)) ReleaseCarried(g, Speaker(g), kAnimLanding);
   if (PastPage(g, 0, lastPage)) {
     if ((kind == kMissionKill || kind == kMissionKnockDown) && !Phone(g)) {
       ChangeRelationship(g, g.promoChar[2], Chr(target), kEnemy);

@@ -24,7 +24,6 @@ namespace {
 constexpr int kStockObject = 1000;
 constexpr int kBathroom = 5, kHospital = 11;
 constexpr int kFrontOfUpperCells = 255, kFrontOfLowerCells = 515;
-constexpr int kAnimAsleep = 104, kAnimPrayFirst = 106, kAnimPrayLast = 108;
 constexpr int kReadingPose = 1055, kSweepingPose = 1059, kSweepingPose2 = 1060;
 constexpr int kBook = 21, kBroom = 23;
 constexpr int kRaiseMoney = 13, kFightMission = 16;
@@ -194,7 +193,7 @@ void LooksHabitsAndPlaces(Game& g, const Scene& s) {
     Offer(g, s, 157, 0, Per(s, c));
     Offer(g, s, 158, 0, Per(s, rolesDiffer ? 200000 : 100000));
   }
-  if (s.rel <= 0 && g.pAnim[v] >= kAnimPrayFirst && g.pAnim[v] <= kAnimPrayLast) Offer(g, s, 138, 0, Per(s, 5000));
+  if (s.rel <= 0 && g.pAnim[v] >= kAnimPrayingFirst && g.pAnim[v] <= kAnimPrayingLast) Offer(g, s, 138, 0, Per(s, 5000));
 }
 
 // Inmates on crimes, cells, pastimes and shares.

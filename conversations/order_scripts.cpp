@@ -22,8 +22,6 @@ namespace {
 
 constexpr int kHostile = 1, kNeutral = 2, kFriendly = 3;
 constexpr int kCrimeConspiracy = 2, kCrimeVandalism = 4, kCrimeArson = 8;
-constexpr int kAnimSeated = 4, kAnimGettingUp = 5, kAnimRiding = 6, kAnimSetDown = 33;
-constexpr int kAnimAsleep = 104, kAnimWaking = 105;
 constexpr int kStockObject = 1000;
 
 // The stock id or cell the order is about, as the speaker's pending value carries it.
@@ -358,7 +356,7 @@ void LeaveTheFurniture(Game& g) {
     if (bike && (g.pAnim[user] == kAnimSeated || g.pAnim[user] == kAnimRiding)) ChangeAnim(g, user, kAnimGettingUp);
     const int carried = SceneItem(g, g.pCarrying[user]);
     if (!bike && carried > 0) {
-      ChangeAnim(g, user, kAnimSetDown);
+      ChangeAnim(g, user, kAnimLanding);
       g.iCarrier[carried] = 0;
       g.pCarrying[user] = 0;
     }

@@ -325,7 +325,7 @@ void AnswerPhone(Game& g, int p, int w) {
   if (g.pControl[p] == 0) {
     g.pTaunt[p] = Rnd(g, 30, 300);
     g.pTauntFrame[p] = kPhonePose;
-    ChangeAnim(g, p, 0);
+    ChangeAnim(g, p, kAnimIdle);
     g.pAnimTim[p] = -g.pTaunt[p];
   }
 }

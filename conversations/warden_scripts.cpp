@@ -12,6 +12,7 @@
 #include "conversations/script_kit.h"
 #include "players/status.h"
 #include "shell/game.h"
+#include "shell/go_codes.h"
 #include "shell/helpers.h"
 #include "shell/names.h"
 #include "shell/text.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kArrestOrRelease = 99;  // `go`: the scene ends for the court or for release
 constexpr int kMindMax = 10000;
 constexpr int kLowestPrice = 100;
 constexpr int kHostile = 1, kNeutral = 2, kFriendly = 3;
@@ -71,7 +71,7 @@ void TakeToCourt(Game& g) {
   MarkTrespass(g);
   g.negChar = WardenChar(g) > 0 ? WardenChar(g) : g.negChar;
   g.negTopic = g.gamWarrant;
-  g.go = kArrestOrRelease;
+  g.go = kGoArrestOrRelease;
 }
 
 // The price of looking away: a quarter to three quarters of the user's cash in tens, never
@@ -293,7 +293,7 @@ void ReleaseOffer(Game& g) {
   if (PastPage(g, 2, 1)) {
     g.matchPromo = 0;
     if (g.negVerdict > 0) {
-      g.go = kArrestOrRelease;
+      g.go = kGoArrestOrRelease;
       g.negChar = WardenChar(g) > 0 ? WardenChar(g) : g.negChar;
       // A crime committed on the way out is tried instead.
       if (g.gamWarrant > 0) TakeToCourt(g);

@@ -18,6 +18,7 @@
 #include "shell/display_objects.h"
 #include "shell/frontend/menu.h"
 #include "shell/game.h"
+#include "shell/go_codes.h"
 #include "shell/helpers.h"
 #include "shell/screens.h"
 #include "shell/sound.h"
@@ -105,7 +106,7 @@ void MainPage(Game& g) {
   }
   if (BoxPressed(g, g.no_boxes)) {
     ProduceSound(g, g.sProceed, 0, 0, 1);
-    g.go = 1;
+    g.go = kGoOn;
     g.screen = NextScreen(g);
   }
 }
@@ -133,7 +134,7 @@ void BackArrow(Game& g) {
   g.keytim = 5;
   SetAlpha(g, arrow, 0.05);
   if (g.screenPage == kEditorMain) {
-    g.go = -1;
+    g.go = kGoBack;
     g.screen = NextScreen(g);
     return;
   }
@@ -428,7 +429,7 @@ void ChangeEditorMenu(Game& g) {
 
 void OpenCharacterEditor(Game& g) {
   ScreenPrologue(g, kScreenEditor);
-  g.go = 0;
+  g.go = kGoNone;
   g.gotim = 0;
   g.keytim = 10;
   g.oldScreen = g.screen;
@@ -476,13 +477,13 @@ void EditScreen(Game& g) {
   if (g.optGamepad > 0) NavigateMenu(g);
   BackArrow(g);
   const int page = g.screenPage;
-  if (g.go == 0 && page <= 29) {
+  if (g.go == kGoNone && page <= 29) {
     PickOnFigure(g);
     AccessoryFade(g);
   }
   if (g.screenPage >= 1 && g.screenPage <= 13) SliderStep(g);
   else HideSliders(g);
-  if (g.go == 0 && g.screenPage == page) {
+  if (g.go == kGoNone && g.screenPage == page) {
     switch (page) {
       case kEditorMain: MainPage(g); break;
       case kEditorProfile: ProfilePage(g); break;
@@ -507,7 +508,7 @@ void EditScreen(Game& g) {
   DepthSorting(g);
   DisplaySetStackIndex(g.display, g.gBackground, 0);
   ++g.gotim;
-  if (g.go != 0) LeaveEditor(g);
+  if (g.go != kGoNone) LeaveEditor(g);
 }
 
 void RegisterCharacterEditorScreen(Game& g) { RegisterScreen(g, kScreenEditor, OpenCharacterEditor); }

@@ -16,6 +16,7 @@
 #include "shell/display_objects.h"
 #include "shell/frontend/menu.h"
 #include "shell/game.h"
+#include "shell/go_codes.h"
 #include "shell/helpers.h"
 #include "shell/screens.h"
 #include "shell/sound.h"
@@ -117,7 +118,7 @@ bool DeveloperKeys(Game& g) {
 // The portraits stand idle in their costumes, stepped, drawn and given their faces.
 void DrawPortraits(Game& g) {
   for (int v = 1; v <= no_portraits; ++v) {
-    if (g.pAnim[v] != 0) ChangeAnim(g, v, 0);
+    if (g.pAnim[v] != 0) ChangeAnim(g, v, kAnimIdle);
     ManageAnimations(g, v);
     RenderFrame(g, v);
     FacialExpressions(g, v);
@@ -158,7 +159,7 @@ int CensusGroupOf(const Game& g, int chr) {
 
 void OpenEditSelectScreen(Game& g) {
   ScreenPrologue(g, kScreenEditSelect);
-  g.go = 0;
+  g.go = kGoNone;
   g.gotim = 0;
   g.keytim = 10;
   g.oldScreen = kScreenEditSelect;

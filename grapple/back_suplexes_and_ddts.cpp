@@ -249,7 +249,7 @@ void Bulldog(Game& g, int G, int V) {
   const int held = HeldVictim(g, G, V);
   ReleaseVictim(g, G, V, {-1, 1, kNudge, 0, kFrontFall});
   if (held > 0 && g.pAnim[V] == 54) {
-    ChangeAnim(g, V, 91);
+    ChangeAnim(g, V, kAnimLyingFront);
     g.pStagger[V] = g.pX[V] + g.pDir[V] * 20;
   }
   GrapplerDown(g, G, 52, 6, 40);

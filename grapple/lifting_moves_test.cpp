@@ -36,7 +36,7 @@ struct LiftingMovesTest : GrappleTest {
   }
   void Reset() {
     for (int p = 1; p <= 2; ++p) {
-      ChangeAnim(g, p, 0);
+      ChangeAnim(g, p, kAnimIdle);
       g.pGrappling[p] = g.pGrappler[p] = 0;
       g.pY[p] = 300;
       g.pHealth[p] = 5000;
@@ -359,7 +359,7 @@ TEST_F(LiftingMovesTest, ADoubleTeamSuplexLandsHarderAndTheHelperLiesDownToo) {
   g.pTeam[3] = 1;
   Pair(218, 0);
   g.pGrappleAssist[1] = 3;
-  ChangeAnim(g, 3, -1);
+  ChangeAnim(g, 3, kAnimHeld);
   int pain = 0;
   for (int f = 0; f < 120 && g.pAnim[1] == 218; ++f) {
     const size_t traces = platform.traces.size();

@@ -116,7 +116,7 @@ int TwoVictimMove(Game& g, int G) {
 void BreakTieUp(Game& g, int G, int V, int choice) {
   StepSound(g, G, RandomDecimal(g, 0, 1) / 3);
   for (int p : {G, V}) {
-    ChangeAnim(g, p, 60);
+    ChangeAnim(g, p, kAnimHurt);
     g.pSell[p] = Rnd(g, 28, 29);
     g.pStagger[p] = g.pX[p] - g.pDir[p] * 30;
   }

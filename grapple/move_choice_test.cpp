@@ -174,7 +174,7 @@ TEST_F(MoveChoiceTest, AnAssistantIsAnotherGrabberFacingTheVictimOnTheGrapplersS
   g.pX[3] = g.pX[2] + 40;
   g.pDir[3] = -1;
   g.pY[3] = g.pGround[3] = 300;
-  ChangeAnim(g, 3, 200);
+  ChangeAnim(g, 3, kAnimGrab);
   EXPECT_EQ(FindAssistance(g, 1, 2), 3);
   g.pTeam[3] = 2;
   EXPECT_EQ(FindAssistance(g, 1, 2), 0) << "the victim's team-mate does not help";

@@ -75,7 +75,7 @@ void ExecuteMove(Game& g, int p, int v, int code, int startTim) {
   g.pStretched[v] = 0;
   ChangeAnim(g, p, code);
   g.pAnimTim[p] = startTim;
-  ChangeAnim(g, v, -1);
+  ChangeAnim(g, v, kAnimHeld);
 }
 
 void MoveImpact(Game& g, int grappler, int, int style, int level, int weapon) {

@@ -58,7 +58,7 @@ void FreeHelper(Game& g, int owner) {
   const int helper = ScenePlayer(g, g.pGrappleAssist[owner]);
   g.pGrappleAssist[owner] = 0;
   if (helper == 0) return;
-  ChangeAnim(g, helper, 0);
+  ChangeAnim(g, helper, kAnimIdle);
   g.pHP[helper] = 0;
 }
 
@@ -162,7 +162,7 @@ void RiskCounter(Game& g, int grappler, int, int risk, int newAnim, int newTim) 
   Trace(g, "Countered anim " + std::to_string(g.pAnim[G]) + " with anim " + std::to_string(newAnim));
   Struggle(g, v);
   if (newAnim == 415) ProduceSound(g, g.sFall, g.pX[v], g.pY[v], 0.5);
-  ChangeAnim(g, G, -1);
+  ChangeAnim(g, G, kAnimHeld);
   ChangeAnim(g, v, newAnim);
   g.pAnimTim[v] = newTim;
   CounterStatEffects(g, G, v);
@@ -215,8 +215,8 @@ void BreakMove(Game& g, int grappler, int, int style, int risk) {
     g.pStagger[p] = g.pX[p] + Rnd(g, -50, 50);
   }
   CounterStatEffects(g, G, v);
-  ChangeAnim(g, G, 0);
-  ChangeAnim(g, v, 0);
+  ChangeAnim(g, G, kAnimIdle);
+  ChangeAnim(g, v, kAnimIdle);
   if (g.pPlatform[G] > 0) {
     const int dir = Rnd(g, 0, 1) == 0 ? 1 : -1;
     MoveThrowOuts(g, G, v, dir, Rnd(g, 80, 83));

@@ -106,7 +106,7 @@ TEST_F(MoveRollsTest, HelpersBlockCountersAndReversalsButABreakFreesThem) {
   g.pChar[3] = 3;
   g.charScale[1][2] = 1;
   g.pGrappleAssist[1] = 3;
-  ChangeAnim(g, 3, -1);
+  ChangeAnim(g, 3, kAnimHeld);
   RiskCounter(g, 1, 2, 0, 262, 4);
   RiskReversal(g, 1, 2, 0);
   EXPECT_EQ(g.pGrappling[1], 2);

@@ -101,8 +101,8 @@ TEST_F(SocialContactsTest, AParryCatchResolvesByWhatItCaughtAndAnEmptySlotStrike
         ++moves;
       }
       g.pGrappling[1] = g.pGrappler[2] = 0;
-      ChangeAnim(g, 1, 0);
-      ChangeAnim(g, 2, 0);
+      ChangeAnim(g, 1, kAnimIdle);
+      ChangeAnim(g, 2, kAnimIdle);
     }
     // Half go for a move, and only the catch's own draw can find one: a quarter in all.
     EXPECT_NEAR(moves / 200.0, 0.25, 0.1) << pose;

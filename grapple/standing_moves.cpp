@@ -42,8 +42,8 @@
 
 namespace {
 
-constexpr int kAttempt = 200, kTieUp = 201, kDrag = 216, kTestOfStrength = 361;
-constexpr int kHurt = 60, kSellGrabbed = 29;
+constexpr int kTestOfStrength = 361;
+constexpr int kSellGrabbed = 29;
 constexpr int kButtons = 1, kTouch = 2;
 constexpr int kLunge = 100;
 constexpr double kInFront = 5000, kBehind = -5000;
@@ -54,7 +54,7 @@ double Sign(double d) { return d > 0 ? 1 : (d < 0 ? -1 : 0); }
 
 // Wind-up and lunge of the grab: the arms reach out while the body springs at the target.
 void GrappleAttempt(Game& g, int G) {
-  if (g.pAnim[G] != kAttempt) return;
+  if (g.pAnim[G] != kAnimGrab) return;
   const int tick = g.pAnimTim[G];
   const int control = g.pControl[G];
   if (tick < kLunge) {
@@ -76,18 +76,18 @@ void GrappleAttempt(Game& g, int G) {
     // Two lunges meeting start a test of strength, but a victim running in is tied up instead,
     // in this same frame, as any grab of a running victim is.
     const bool collided = g.pAnim[G] == kTestOfStrength;
-    const bool locks = g.pAnim[G] == kAttempt ? tick > 105 || (v > 0 && g.pRunUp[v] > 0) : collided && v > 0 && g.pRunUp[v] > 0;
+    const bool locks = g.pAnim[G] == kAnimGrab ? tick > 105 || (v > 0 && g.pRunUp[v] > 0) : collided && v > 0 && g.pRunUp[v] > 0;
     if (locks && v > 0) {
-      int code = kTieUp;
+      int code = kAnimTieUp;
       const bool stranger = g.pAcknowledge[G][v] < 2 && g.pAnger[G] != v;
       if (g.charRelationship[CharOf(g, G)][CharOf(g, v)] > 0 && stranger) code = Rnd(g, 203, 204);
       if (g.pMental[G] > 0 && Rnd(g, 0, 1) == 0) code = Rnd(g, 203, 204);
       ChangeAnim(g, G, code);
-      if (collided) g.pOldAnim[G] = kAttempt;  // the test never started: the lock follows the grab
+      if (collided) g.pOldAnim[G] = kAnimGrab;  // the test never started: the lock follows the grab
       if (g.pAnim[v] != kAnimHeld) ChangeAnim(g, v, kAnimHeld);
     }
-    if (g.pAnim[G] == kAttempt && tick >= 107) Pose(g, G, 1, 3);
-    if (g.pAnim[G] == kAttempt && tick == 111) {
+    if (g.pAnim[G] == kAnimGrab && tick >= 107) Pose(g, G, 1, 3);
+    if (g.pAnim[G] == kAnimGrab && tick == 111) {
       if (control == kTouch) g.pGrapple[G] = 0;
       ChangeAnim(g, G, kAnimIdle);
     }
@@ -119,7 +119,7 @@ void StepLeg(Game& g, int p, int thigh, int foot) {
 
 // The pair locked together, walked about by the grappler until it chooses what comes next.
 void TieUp(Game& g, int G, int V) {
-  if (g.pAnim[G] != kTieUp) return;
+  if (g.pAnim[G] != kAnimTieUp) return;
   if (V == 0) {
     ChangeAnim(g, G, kAnimIdle);
     return;
@@ -211,7 +211,7 @@ void RewindReversal(Game& g, int G, int V) {
   g.pAnimTim[G] -= 2;
   if (g.pAnimTim[G] >= 0) return;
   ChangeAnim(g, G, kAnimHeld);
-  ChangeAnim(g, V, kTieUp);
+  ChangeAnim(g, V, kAnimTieUp);
   FaceTarget(g, G, g.pX[V]);
   FaceTarget(g, V, g.pX[G]);
   g.pGrappling[G] = g.pGrappler[V] = 0;
@@ -310,10 +310,10 @@ void GrabVictim(Game& g, int p, int v, int contact) {
   g.pGrapple[p] = 0;
   g.pGrappleAssist[p] = g.pGrappleAssist[v] = 0;
   if (contact == 4) {
-    ExecuteMove(g, p, v, kDrag, 0);
+    ExecuteMove(g, p, v, kAnimDrag, 0);
     return;
   }
-  ChangeAnim(g, v, kHurt);
+  ChangeAnim(g, v, kAnimHurt);
   g.pSell[v] = kSellGrabbed;
   const int assistant = FindAssistance(g, p, v);
   if (assistant > 0) {

@@ -14,7 +14,7 @@ struct StandingMovesTest : GrappleTest {};
 TEST_F(StandingMovesTest, AComputerLungeGrabsAndLocksIntoTheTieUpAtTick106) {
   // Ticks 0-3 wind up, the lunge starts at 101 and grabs at once; tick 106 locks the pair.
   g.pAnger[1] = 2;
-  ChangeAnim(g, 1, 200);
+  ChangeAnim(g, 1, kAnimGrab);
   std::vector<int> poses;
   for (int f = 0; f < 4; ++f) {
     Frame();
@@ -38,7 +38,7 @@ TEST_F(StandingMovesTest, AComputerLungeGrabsAndLocksIntoTheTieUpAtTick106) {
 TEST_F(StandingMovesTest, AButtonGrapplerWindsUpWhileHeldAndALungeThatMissesStandsIdleAt111) {
   g.pControl[1] = 1;
   g.pX[2] = 2000;  // nobody in reach
-  ChangeAnim(g, 1, 200);
+  ChangeAnim(g, 1, kAnimGrab);
   for (int f = 0; f < 20; ++f) {
     g.pGrapple[1] = 1;
     Frame();
@@ -60,7 +60,7 @@ TEST_F(StandingMovesTest, AButtonGrapplerWindsUpWhileHeldAndALungeThatMissesStan
 TEST_F(StandingMovesTest, AFriendsFirstGrabIsAHugAndAVictimRunningAtTheGrapplerLocksAtOnce) {
   g.charRelationship[1][2] = 1;
   g.pFoc[1] = 2;  // a friend is grabbed only when aimed at
-  ChangeAnim(g, 1, 200);
+  ChangeAnim(g, 1, kAnimGrab);
   g.pAnimTim[1] = 101;
   g.pSting[1] = 1;
   g.pRunUp[2] = 1;
@@ -80,10 +80,10 @@ TEST_F(StandingMovesTest, LungesMeetingTestStrengthUnlessTheVictimRunsIn) {
     SetUp();
     g.pAnger[1] = 2;
     g.pDir[2] = -1;
-    ChangeAnim(g, 1, 200);
+    ChangeAnim(g, 1, kAnimGrab);
     g.pAnimTim[1] = 101;
     g.pSting[1] = 1;
-    ChangeAnim(g, 2, 200);
+    ChangeAnim(g, 2, kAnimGrab);
     g.pAnimTim[2] = 101;
     g.pAnimFrame[2] = 32;
     g.pRunUp[2] = runUp;
@@ -176,8 +176,8 @@ TEST_F(StandingMovesTest, AReversalRewindsTheMoveAndSwapsTheRoles) {
     Step(2);
     EXPECT_EQ(g.pReverse[2], 0);
     EXPECT_TRUE(g.pAnim[2] >= 210 || g.pOldAnim[2] >= 210) << g.pAnim[2];
-    ChangeAnim(g, 1, 0);
-    ChangeAnim(g, 2, 0);
+    ChangeAnim(g, 1, kAnimIdle);
+    ChangeAnim(g, 2, kAnimIdle);
     g.pGrappling[2] = g.pGrappler[1] = g.pGrappling[1] = g.pGrappler[2] = 0;
   }
 }
@@ -189,12 +189,12 @@ TEST_F(StandingMovesTest, AnAssistantCopiesItsGrapplerAndFollowsItOutOfTheGrappl
   g.pX[3] = 300;
   g.pY[3] = g.pGround[3] = 300;
   g.pAnger[1] = 2;
-  ChangeAnim(g, 1, 200);
+  ChangeAnim(g, 1, kAnimGrab);
   g.pAnimTim[1] = 102;
   g.pGrappling[1] = 2;
   g.pGrappler[2] = 1;
   g.pGrappleAssist[1] = 3;
-  ChangeAnim(g, 3, -1);
+  ChangeAnim(g, 3, kAnimHeld);
   g.pDir[1] = -1;
   g.pZ[1] = 300;
   Frame();

@@ -236,7 +236,7 @@ void Suplexes(Game& g, int G, int V) {
     ReleaseVictim(g, G, V, {1, -1, kAlongGFacing, -20, kBackFall});
     GrapplerDown(g, G, 68, 0, 0, 3);
     if (A > 0) {
-      ChangeAnim(g, A, 68);
+      ChangeAnim(g, A, kAnimHurtOnBack);
       g.pHurtTim[A] = 3;
       g.pY[A] -= 1;
       g.pBounceTarget[A] = 5;

@@ -24,8 +24,7 @@
 namespace {
 
 constexpr int kSlam = -2;
-constexpr int kAnimSmash = 10, kAnimCrunch = 11;
-constexpr int kAnimHurt = 60;
+constexpr int kItemSmashed = 10, kItemCrunched = 11;  // item animation codes
 constexpr int kStyleBlood = 5, kStyleFire = 1;
 constexpr int kPoseLyingBack = 54, kPoseLyingFront = 57;
 
@@ -54,7 +53,7 @@ void ReportDeed(Game& g, int body, int object) {
 
 void Smash(Game& g, int i, double loudness) {
   ProduceSound(g, g.iSound[ItemTypeOf(g, i)], g.iX[i], g.iY[i], loudness);
-  g.iAnim[i] = kAnimSmash;
+  g.iAnim[i] = kItemSmashed;
   g.iAnimTim[i] = 0;
   g.iBroken[i] = 1;
 }
@@ -127,7 +126,7 @@ void SmashItems(Game& g, int body, double x, double y, double gl, int landing) {
     bool handled = false;
     if (broken) {
       ProduceSound(g, g.iSound[t], g.iX[v], g.iY[v], 0.25 + RandomDecimal(g, 0, 1) / 2);
-      g.iAnim[v] = kAnimCrunch;
+      g.iAnim[v] = kItemCrunched;
       g.iAnimTim[v] = 0;
       p = g.iDamage[t];
       handled = true;

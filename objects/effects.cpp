@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kStyleFire = 1, kStyleWhite = 2, kStyleWater = 3, kStyleBrown = 4, kStyleBlood = 5;
 constexpr int kStyleYellow = 6, kStylePurple = 9, kStyleFlame = 10, kStyleSmoke = 11;
-constexpr int kAnimHurt = 60;
 constexpr int kCrimeTerrorism = 15;
 constexpr int kRoleWarden = 3;
 constexpr double kParkedX = -1000, kParkedY = 1000;
@@ -102,12 +101,12 @@ void Blast(Game& g, int e) {
     if (k == 0) {
       const int holder = ScenePlayer(g, g.pGrappler[v]);
       if (holder > 0) {
-        ChangeAnim(g, holder, 0);
+        ChangeAnim(g, holder, kAnimIdle);
         g.pGrappling[holder] = 0;
       }
       const int held = ScenePlayer(g, g.pGrappling[v]);
       if (held > 0) {
-        ChangeAnim(g, held, 0);
+        ChangeAnim(g, held, kAnimIdle);
         g.pGrappler[held] = 0;
       }
     }

@@ -98,14 +98,14 @@ TEST_F(ObjectMotionTest, ATheftHurtsAStandingVictimSendsItAfterTheObjectAndGroun
   EXPECT_EQ(g.pPickUp[2], 101);
 
   // Taken back from a lying player: a reaction on the ground instead.
-  ChangeAnim(g, 1, 90);
+  ChangeAnim(g, 1, kAnimLyingBack);
   SnatchWeapon(g, 2, 1, 1);
   EXPECT_EQ(g.pHolding[2], 1);
   EXPECT_TRUE(g.pAnim[1] == 68 || g.pAnim[1] == 69) << g.pAnim[1];
 
   // A warden who takes an object is not chased for it.
   g.pRole[1] = kRoleWarden;
-  ChangeAnim(g, 1, 0);
+  ChangeAnim(g, 1, kAnimIdle);
   g.pAgenda[2] = 0;
   SnatchWeapon(g, 1, 2, 1);
   EXPECT_EQ(g.pAgenda[2], 0);
@@ -189,7 +189,7 @@ TEST_F(ObjectMotionTest, TheThrowChargeSetsTheSpeedsAndTheHoopShotLobs) {
     Give(1, 1);
     g.pControl[1] = 1;
     g.pTX[1] = c.x + 100;
-    ChangeAnim(g, 1, 46);
+    ChangeAnim(g, 1, kAnimThrow);
     g.pPickUp[1] = -2;
     for (int f = 0; f < 130 && g.pAnim[1] == 46; ++f) {
       if (g.pAnimTim[1] == c.releaseAt) g.pPickUp[1] = 0;
@@ -297,7 +297,7 @@ TEST_F(ObjectMotionTest, AFlyingObjectIsCaughtByASharpPlayerAndHitsADullOne) {
   int caught = 0;
   g.pStat[2][3] = 99;
   for (int n = 0; n < 40; ++n) {
-    ChangeAnim(g, 2, 0);
+    ChangeAnim(g, 2, kAnimIdle);
     g.pHolding[2] = 0;
     g.weapHolder[1] = 0;
     launch();

@@ -22,7 +22,6 @@ constexpr int kHead = 3, kLeftFoot = 7, kRightUpperArm = 8, kRightForearm = 9, k
 // Spurt styles: foam, water, brown liquid, the syringe's drops, and the glowing puff of a cigarette.
 constexpr int kStyleWhite = 2, kStyleWater = 3, kStyleBrown = 4, kStylePurple = 9, kStyleFlamePuff = 10;
 
-bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 double Random(Game& g) { return RandomDecimal(g, 0, 1); }
 
@@ -217,17 +216,17 @@ void PropEffects(Game& g, int p, int pose, int w) {
   const int type = WeaponTypeOf(g, w);
   const bool cure = g.pTauntTim[p] >= 5;
   if (type == kWeapMicrophone) Gain(g, p, 0, 0, 2);
-  if (type == kWeapGuitar && Between(pose, 494, 495)) PlayGuitar(g, p);
-  if (Between(pose, 1070, 1071)) Eating(g, p, w, type);
+  if (type == kWeapGuitar && BetweenInclusive(pose, 494, 495)) PlayGuitar(g, p);
+  if (BetweenInclusive(pose, 1070, 1071)) Eating(g, p, w, type);
   if (pose == 979) Drinking(g, p, w, type);
   if (type == kWeapCigarette && pose == 1023) Smoking(g, p, w);
-  if (cure && Between(pose, 1337, 1340)) Injecting(g, p, w, pose, type);
-  if (cure && type == kWeapMedicalKit && Between(pose, 750, 755)) MedicalKit(g, p, w);
+  if (cure && BetweenInclusive(pose, 1337, 1340)) Injecting(g, p, w, pose, type);
+  if (cure && type == kWeapMedicalKit && BetweenInclusive(pose, 750, 755)) MedicalKit(g, p, w);
   if (type == kWeapBook && pose == 1055) Studying(g, p, 2, 200, -1);
-  if ((type == kWeapTablet || type == kWeapMobilePhone) && Between(pose, 1083, 1084)) Studying(g, p, 3, 300, 1);
-  if (type == kWeapBroom && Between(pose, 1059, 1060)) Sweeping(g, p);
-  if (type == kWeapDumbbell && Between(pose, 1061, 1062)) Weights(g, p);
-  const bool showing = (type == kWeapSnookerCue && Between(pose, 1057, 1058)) ||
-                       (type == kWeapTrophy && Between(pose, 1004, 1005)) || (type == kWeapCamera && pose == 1018);
+  if ((type == kWeapTablet || type == kWeapMobilePhone) && BetweenInclusive(pose, 1083, 1084)) Studying(g, p, 3, 300, 1);
+  if (type == kWeapBroom && BetweenInclusive(pose, 1059, 1060)) Sweeping(g, p);
+  if (type == kWeapDumbbell && BetweenInclusive(pose, 1061, 1062)) Weights(g, p);
+  const bool showing = (type == kWeapSnookerCue && BetweenInclusive(pose, 1057, 1058)) ||
+                       (type == kWeapTrophy && BetweenInclusive(pose, 1004, 1005)) || (type == kWeapCamera && pose == 1018);
   if (showing) Gain(g, p, 0, 0, 2);
 }

@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int kAnimWalking = 10, kAnimHurt = 60, kAnimSmallFall = 71, kAnimShow = 132;
 constexpr int kStatReputation = 1, kStatStrength = 2, kStatIntelligence = 3, kStatAgility = 4;
 constexpr int kPromoFireWarning = 307;
 constexpr int kStyleFire = 1;

@@ -22,10 +22,7 @@
 
 namespace {
 
-constexpr int kAnimPutDown = 45;
-constexpr int kAnimThrow = 46;
 constexpr int kAgendaFetch = 4;
-constexpr int kAnimHurt = 60;
 constexpr int kPromoDemandBack = 103, kPromoKeepTaunt = 145;
 constexpr int kStatReputation = 1;
 constexpr int kYardHoopX = 624;

@@ -1,6 +1,9 @@
+// The painting primitives over cairo. Sections: cairo helpers; the block face; then the
+// routines the header declares.
 #include "platform/canvas.h"
 
 #include <cairo.h>
+#include <numbers>
 
 #include <algorithm>
 #include <array>
@@ -9,7 +12,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // Pixel coordinates further out than this are pulled in: cairo's fixed-point numbers reach
 // about eight million, and no real picture is anywhere near this size.
 constexpr double kFar = 1 << 20;
@@ -164,10 +166,10 @@ void TraceLine(cairo_t* cr, const Path& px, size_t from, size_t to, bool closed)
 // Traces a rounded rectangle in pixels; the radius is already clamped to fit.
 void TraceRoundRect(cairo_t* cr, double x0, double y0, double x1, double y1, double r) {
   cairo_new_sub_path(cr);
-  cairo_arc(cr, x1 - r, y0 + r, r, -kPi / 2, 0);
-  cairo_arc(cr, x1 - r, y1 - r, r, 0, kPi / 2);
-  cairo_arc(cr, x0 + r, y1 - r, r, kPi / 2, kPi);
-  cairo_arc(cr, x0 + r, y0 + r, r, kPi, 3 * kPi / 2);
+  cairo_arc(cr, x1 - r, y0 + r, r, -std::numbers::pi / 2, 0);
+  cairo_arc(cr, x1 - r, y1 - r, r, 0, std::numbers::pi / 2);
+  cairo_arc(cr, x0 + r, y1 - r, r, std::numbers::pi / 2, std::numbers::pi);
+  cairo_arc(cr, x0 + r, y0 + r, r, std::numbers::pi, 3 * std::numbers::pi / 2);
   cairo_close_path(cr);
 }
 
@@ -177,7 +179,7 @@ void TraceEllipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, rx, ry);
   cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
   cairo_close_path(cr);
   // The path keeps the scaled shape; a stroke after this is as wide all round.
   cairo_restore(cr);

@@ -1,6 +1,7 @@
 #include "platform/canvas.h"
 
 #include <gtest/gtest.h>
+#include <numbers>
 
 #include <cmath>
 #include <limits>
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -84,13 +84,13 @@ TEST(CanvasCoverage, ShapesPaintTheirTrueAreaWithSoftEdges) {
   const AreaCase cases[] = {
       {"rect", [](PixelCanvas& c) { FillRect(c, 3.3, 4.1, 20.6, 9.7, Rgb(0xFFFFFF)); }, 20.6 * 9.7},
       {"circle", [](PixelCanvas& c) { FillEllipse(c, 16.2, 15.7, 10.3, 10.3, Rgb(0xFFFFFF)); },
-       kPi * 10.3 * 10.3},
+       std::numbers::pi * 10.3 * 10.3},
       {"ellipse", [](PixelCanvas& c) { FillEllipse(c, 16, 16, 13.5, 6.2, Rgb(0xFFFFFF)); },
-       kPi * 13.5 * 6.2},
+       std::numbers::pi * 13.5 * 6.2},
       {"round rect", [](PixelCanvas& c) { FillRoundRect(c, 2.4, 3.1, 24, 18, 5, Rgb(0xFFFFFF)); },
-       24 * 18 - (4 - kPi) * 25},
+       24 * 18 - (4 - std::numbers::pi) * 25},
       {"line", [](PixelCanvas& c) { StrokeLine(c, 5, 6, 25, 21, 3, Rgb(0xFFFFFF)); },
-       25 * 3 + kPi * 1.5 * 1.5},
+       25 * 3 + std::numbers::pi * 1.5 * 1.5},
       {"triangle",
        [](PixelCanvas& c) {
          const double xy[] = {2.2, 3.3, 28.7, 9.1, 11.5, 27.6};
@@ -98,26 +98,26 @@ TEST(CanvasCoverage, ShapesPaintTheirTrueAreaWithSoftEdges) {
        },
        0.5 * std::abs((28.7 - 2.2) * (27.6 - 3.3) - (11.5 - 2.2) * (9.1 - 3.3))},
       {"ring", [](PixelCanvas& c) { StrokeEllipse(c, 16, 16, 10, 10, 2, Rgb(0xFFFFFF)); },
-       kPi * (11 * 11 - 9 * 9)},
+       std::numbers::pi * (11 * 11 - 9 * 9)},
       {"round rect outline",
        [](PixelCanvas& c) { StrokeRoundRect(c, 4, 4, 24, 20, 4, 2, Rgb(0xFFFFFF)); },
-       (26 * 22 - (4 - kPi) * 25) - (22 * 18 - (4 - kPi) * 9)},
+       (26 * 22 - (4 - std::numbers::pi) * 25) - (22 * 18 - (4 - std::numbers::pi) * 9)},
       {"gradient round rect",
        [](PixelCanvas& c) {
          FillGradientRoundRect(c, 2.4, 3.1, 24, 18, 5, Rgb(0xFFFFFF), Rgb(0x000000));
        },
-       24 * 18 - (4 - kPi) * 25},
+       24 * 18 - (4 - std::numbers::pi) * 25},
       // An L of legs 20 and 16 long and 3 wide: the legs, the two round ends and the round
       // joint's quarter disc, less the square where the legs overlap inside the corner.
       {"polyline",
        [](PixelCanvas& c) { StrokePath(c, {{5, 5}, {25, 5}, {25, 21}}, false, 3, Rgb(0xFFFFFF)); },
-       36 * 3 + kPi * 1.5 * 1.5 * 1.25 - 1.5 * 1.5},
+       36 * 3 + std::numbers::pi * 1.5 * 1.5 * 1.25 - 1.5 * 1.5},
       // A square grown all round: its area, a band along its perimeter, a disc at the corners.
       {"grown square",
        [](PixelCanvas& c) {
          FillGrownPolygon(c, {{6, 6}, {24, 6}, {24, 20}, {6, 20}}, 2, {}, Rgb(0xFFFFFF));
        },
-       18 * 14 + 2 * (18 + 14) * 2 + kPi * 4},
+       18 * 14 + 2 * (18 + 14) * 2 + std::numbers::pi * 4},
   };
   for (const AreaCase& t : cases) {
     PixelCanvas c = MakeCanvas(64, 64, 2);
@@ -141,7 +141,7 @@ TEST(CanvasCoverage, APathIsOneShapeSoSeeThroughInkDoesNotDarkenWhereItsPartsMee
   EXPECT_NEAR(Alpha(At(c, 15, 10)), 128, 2);
   PixelCanvas dot = MakeCanvas(40, 40);
   StrokePath(dot, {{20, 20}}, false, 6, Rgb(0xFFFFFF));
-  EXPECT_NEAR(Ink(dot), kPi * 9, kPi * 9 * 0.02);
+  EXPECT_NEAR(Ink(dot), std::numbers::pi * 9, std::numbers::pi * 9 * 0.02);
   // Closed, the last point runs back to the first.
   PixelCanvas loop = MakeCanvas(40, 40);
   StrokePath(loop, {{5, 5}, {35, 5}, {35, 35}}, true, 2, Rgb(0xFFFFFF));
@@ -177,7 +177,7 @@ TEST(CanvasCoverage, PolygonFillsEvenOdd) {
   PixelCanvas c = MakeCanvas(40, 40);
   double xy[10];
   for (int i = 0; i < 5; ++i) {
-    const double a = -kPi / 2 + i * 4 * kPi / 5;
+    const double a = -std::numbers::pi / 2 + i * 4 * std::numbers::pi / 5;
     xy[2 * i] = 20 + 18 * std::cos(a);
     xy[2 * i + 1] = 20 + 18 * std::sin(a);
   }

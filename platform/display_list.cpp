@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/assets.h"
 
 namespace {
 
-constexpr double kDegrees = 3.141592653589793 / 180.0;
+constexpr double kDegrees = std::numbers::pi / 180.0;
 
 void Grow(DisplayList& d) {
   d.kind.emplace_back();

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // The light falls from above and in front of the figure.
 constexpr double kLightX = 0.55, kLightY = -0.835;
 
@@ -90,7 +90,7 @@ std::vector<double> SmoothValues(const std::vector<double>& v, int steps) {
 Path EllipsePath(double cx, double cy, double rx, double ry, int n) {
   Path out(n);
   for (int i = 0; i < n; ++i) {
-    const double a = 2 * kPi * i / n;
+    const double a = 2 * std::numbers::pi * i / n;
     out[i] = {cx + rx * std::cos(a), cy + ry * std::sin(a)};
   }
   return out;
@@ -105,7 +105,7 @@ Path TaperPath(Pt a, double ra, Pt b, double rb, int n) {
   const double off = std::acos(std::clamp((ra - rb) / len, -1.0, 1.0));
   Path out;
   for (int i = 0; i <= n; ++i) {
-    const double t = dir + off + (2 * kPi - 2 * off) * i / n;
+    const double t = dir + off + (2 * std::numbers::pi - 2 * off) * i / n;
     out.push_back({a.x + ra * std::cos(t), a.y + ra * std::sin(t)});
   }
   for (int i = 0; i <= n; ++i) {

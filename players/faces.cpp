@@ -18,8 +18,6 @@ namespace {
 constexpr int kBackOfHead = 1;
 constexpr int kHostile = 1, kNeutral = 2, kFriendly = 3;
 constexpr int kGreeting = 1040, kEyesShutPose = 1069;
-constexpr int kAnimLyingFirst = 90, kAnimLyingLast = 98, kAnimAsleep = 104;
-constexpr int kAnimPrayingFirst = 106, kAnimPrayingLast = 108;
 
 const std::string kEyebrows = "Eyebrows", kMouth = "Mouth", kBlood = "Blood";
 
@@ -34,7 +32,7 @@ void StartBlink(Game& g, int p) { g.pBlinkTim[p] = 2 + RoundedDraw(g, 13); }
 
 bool EyesKeptShut(const Game& g, int p, int pose) {
   const int a = g.pAnim[p];
-  return (a >= kAnimLyingFirst && a <= kAnimLyingLast && g.pDT[p] > g.optLieTim) || a == kAnimAsleep ||
+  return (a >= kAnimLyingBack && a <= kAnimLyingLast && g.pDT[p] > g.optLieTim) || a == kAnimAsleep ||
          (a >= kAnimPrayingFirst && a <= kAnimPrayingLast) || g.pDizzy[p] > 0 || g.pDead[p] != 0 ||
          pose == kEyesShutPose;
 }

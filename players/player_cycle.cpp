@@ -12,6 +12,7 @@
 #include "players/status.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"
+#include "shell/go_codes.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"
 #include "world/cells.h"
@@ -113,7 +114,7 @@ int WardenArrest(Game& g, int s) {
   if (s < 1 || s > kMaxPlayers) return 0;
   const int v = g.pGrappling[s];
   if (v < 1 || v > kMaxPlayers || v != g.matchPlayer) return 0;
-  if (g.pRole[s] != kRoleWarden || g.gamWarrant <= 0 || g.matchPromo != 0 || g.go != 0) return 0;
+  if (g.pRole[s] != kRoleWarden || g.gamWarrant <= 0 || g.matchPromo != 0 || g.go != kGoNone) return 0;
   if (g.pStretched[v] == 0) return 0;
   const int feeling = g.charRelationship[RosterIndex(g.pChar[s])][RosterIndex(g.pChar[v])];
   // The bribe's draw comes before the warning's, each only when its conditions allow it.

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kAnimCarrying = 41, kAnimHurt = 60, kAnimGroggy = 96, kAnimAsleep = 104;
 constexpr int kSellBurnt = 28;
 constexpr int kBreakGesture = 92;
 constexpr int kInjuryHead = 1, kInjuryRibs = 2, kInjuryArm = 3, kInjuryLeg = 4;

@@ -22,10 +22,6 @@ namespace {
 // Crime codes raised here.
 
 constexpr int kFirstOutside = 13, kLastOutside = 15;
-constexpr int kAnimTaking = 44, kAnimSnatching = 47, kAnimDying = 100, kAnimDyingLast = 101;
-constexpr int kAnimLyingToSleep = 103, kAnimAsleep = 104, kAnimWaking = 105;
-constexpr int kAnimDigging = 110, kAnimDiggingLast = 111, kAnimTunnel = 112, kAnimTunnelLast = 113;
-constexpr int kAnimMoves = 200;  // grapples, moves and strikes
 constexpr int kLastInsideFace = 14, kFirstOutsideFace = 21;  // the cage faces inside and outside the yard
 constexpr int kStockObject = 1000;  // a conversation about an object: 1000 + its stock id
 
@@ -97,7 +93,7 @@ int InmateCrime(Game& g, int w, int v, bool risk) {
   if (risk) {
     if (SceneItem(g, g.pCarrying[v]) > 0) RiskPromo(g, cw, 322, ItemStock(g, g.pCarrying[v]), 1);
     const int platformItem = g.pPlatform[v] - kItemPlatform;
-    if (platformItem > 0 && anim != kAnimLyingToSleep && anim != kAnimAsleep && anim != kAnimWaking) {
+    if (platformItem > 0 && anim != kAnimLyingDown && anim != kAnimAsleep && anim != kAnimWaking) {
       RiskPromo(g, cw, 323, ItemStock(g, platformItem), 1);
     }
   }
@@ -148,7 +144,7 @@ int InmateCrime(Game& g, int w, int v, bool risk) {
       RiskArrest(g, kCrimeEscaping, 0, 5);
     }
   }
-  if (anim == kAnimTunnel || anim == kAnimTunnelLast) {
+  if (anim == kAnimIntoTunnel || anim == kAnimOutOfTunnel) {
     crime = kCrimeEscaping;
     if (risk) RiskArrest(g, kCrimeEscaping, 0, 0);
   }
@@ -228,7 +224,7 @@ void AlertOthers(Game& g, int attacker, int victim) {
   if (!ScenePlayer(g, attacker) || !ScenePlayer(g, victim)) return;
   const int ca = CharOf(g, attacker), cv = CharOf(g, victim);
   const bool userAttacks = attacker == g.matchPlayer;
-  const bool blows = g.pAnim[attacker] >= kAnimMoves;
+  const bool blows = g.pAnim[attacker] >= kAnimGrab;
   const int dead = std::clamp(g.pDead[victim], 0, 1);
   for (int w = 1; w <= std::min(g.no_plays, kMaxPlayers); ++w) {
     if (w == attacker || w == victim) continue;
@@ -262,7 +258,7 @@ void AlertOthers(Game& g, int attacker, int victim) {
             RiskPromo(g, c, 305, kStockObject + g.weapStockID[weapon], 5);
             if (IsWarden(g, w)) RiskArrest(g, kCrimeTheft, g.weapStockID[weapon], 10);
           }
-          if (g.pAnim[victim] == kAnimDying || g.pAnim[victim] == kAnimDyingLast) {
+          if (g.pAnim[victim] == kAnimDyingBack || g.pAnim[victim] == kAnimDyingFront) {
             if (IsWarden(g, w)) RiskArrest(g, kCrimeAttemptedMurder + dead, cv, 1 - dead);
             else RiskPromo(g, c, 104 + dead, cv, 1);
           }

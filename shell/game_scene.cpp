@@ -19,6 +19,7 @@
 #include "shell/display_objects.h"
 #include "shell/frontend/menu.h"
 #include "shell/game.h"
+#include "shell/go_codes.h"
 #include "shell/helpers.h"
 #include "shell/leaving.h"
 #include "shell/screens.h"
@@ -33,11 +34,6 @@ namespace {
 
 constexpr int kLastPrisonLocation = 12;
 constexpr int kLastLocation = 19;
-
-
-constexpr int kAnimIdle = 0;
-constexpr int kAnimLieDown = 103;
-constexpr int kAnimAsleep = 104;
 
 constexpr int kArrestPromo = 310;
 constexpr int kWantedNotice = 1, kFatalityNotice = 2, kLunchServed = 3, kWakeUp = 4;
@@ -268,7 +264,7 @@ void PauseMenu(Game& g) {
       ProduceSound(g, g.sProceed, 0, 0, 1);
       Unpause(g);
       g.keytim = 10;
-      ChangeAnim(g, user, kAnimLieDown);
+      ChangeAnim(g, user, kAnimLyingDown);
     } else {
       Refuse(g);
     }
@@ -276,7 +272,7 @@ void PauseMenu(Game& g) {
   if (g.matchPaused && g.menuClicked[kExit] != 0) {
     if (g.menuActive[kExit] > 0) {
       ProduceSound(g, g.sBack, 0, 0, 1);
-      g.go = -1;
+      g.go = kGoBack;
       Unpause(g);
       g.keytim = 10;
     } else {
@@ -290,7 +286,7 @@ void PauseMenu(Game& g) {
 void ExitCommand(Game& g) {
   if (g.optDevice > 1 || g.gotim <= 10 || g.cExit <= 0 || PromoRunning(g)) return;
   ProduceSound(g, g.sBack, 0, 0, 1);
-  g.go = -1;
+  g.go = kGoBack;
   if (g.matchPaused) Unpause(g);
 }
 
@@ -419,7 +415,7 @@ void DeathFade(Game& g) {
   const double from = BlackoutShown(g) ? g.blackoutAlpha : 0;
   const double alpha = std::min(1.0, from + kDeathFadeStep);
   SetBlackout(g, true, alpha);
-  if (alpha >= 1) g.go = -1;
+  if (alpha >= 1) g.go = kGoBack;
 }
 
 // Fades the title theme out over the scene's first frames.
@@ -550,7 +546,7 @@ void GameScreen(Game& g) {
   if (!g.matchPaused) RunningScene(g);
   if (!g.matchPaused && !PromoRunning(g)) ++g.gotim;
   if (g.cClick < 0) g.cClick = 0;
-  if (g.go != 0) LeaveScene(g);
+  if (g.go != kGoNone) LeaveScene(g);
 }
 
 // Lets the dispatcher open the game scene.

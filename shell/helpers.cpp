@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "shell/game.h"
 
@@ -62,9 +63,9 @@ double CleanAngle(double angle) {
   return angle;
 }
 
-double AdvanceX(double angle, double distance) { return std::cos((angle - 90) * PI / 180) * distance; }
+double AdvanceX(double angle, double distance) { return std::cos((angle - 90) * std::numbers::pi / 180) * distance; }
 
-double AdvanceY(double angle, double distance) { return std::sin((angle - 90) * PI / 180) * distance; }
+double AdvanceY(double angle, double distance) { return std::sin((angle - 90) * std::numbers::pi / 180) * distance; }
 
 double AngleEdgeX(double baseX, double baseY, double topX, double topY, double currentY) {
   const double span = std::fabs(baseY - topY);

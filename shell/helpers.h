@@ -4,8 +4,6 @@
 
 struct Game;
 
-constexpr double PI = 3.141592653589793;
-
 // round(x) is floor(x + 0.5): a half always rounds toward plus infinity.
 double Round(double x);
 // A real stored into a whole-number field: cut toward zero, saturated, NaN as 0.
@@ -25,6 +23,8 @@ double FindLowest(double numA, double numB);
 double GetDifference(double numA, double numB);
 // The larger of the two axis gaps, never the straight-line distance.
 double GetDistance(double sourceX, double sourceY, double destX, double destY);
+// Whether v lies in low..high, both ends included.
+constexpr bool BetweenInclusive(int v, int low, int high) { return v >= low && v <= high; }
 // Inclusive windows; the range is a whole number (truncated).
 bool Reached(double current, double target, double range);
 bool ReachedCord(double sX, double sY, double tX, double tY, double range);

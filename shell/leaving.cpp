@@ -12,6 +12,7 @@
 #include "shell/display_objects.h"
 #include "shell/frontend/menu.h"
 #include "shell/game.h"
+#include "shell/go_codes.h"
 #include "shell/helpers.h"
 #include "shell/screens.h"
 #include "shell/sound.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-constexpr int kArrestOrRelease = 99;
-constexpr int kTunnelBase = 100;
 constexpr int kYardY = 235;
 constexpr int kClimbingOut = 113, kClimbingOutPose = 78;
 constexpr int kReleaseEscort = 317;
@@ -53,7 +52,7 @@ void SettleSounds(Game& g) {
     StopLoop(g, g.chFire);
   }
   // A wanted user walking through an exit or a tunnel is still wanted on the other side.
-  if (leavingGame || g.go == kArrestOrRelease || g.gamWarrant <= 0) StopLoop(g, g.chAlarm);
+  if (leavingGame || g.go == kGoArrestOrRelease || g.gamWarrant <= 0) StopLoop(g, g.chAlarm);
   StopLoop(g, g.chPhone);
   if (leavingGame) {
     const double vol = g.optMusicVol / 100.0;
@@ -118,8 +117,8 @@ bool RosterSlot(const Game& g, int c) { return c >= 1 && c <= std::min(g.no_char
 // Through a tunnel or an exit zone into the place beyond it.
 void PassThrough(Game& g) {
   const int u = g.gamChar;
-  if (g.go > kTunnelBase) {
-    const int end = g.go - kTunnelBase;
+  if (g.go > kGoTunnel) {
+    const int end = g.go - kGoTunnel;
     ProduceSound(g, g.sFall, 0, 0, 0.25);
     if (end <= g.tunnelStock && end <= kMaxTunnelEnds) {
       RelocateChar(g, u, g.stock_tunnelLocation[end], g.stock_tunnelX[end], g.stock_tunnelY[end]);
@@ -197,7 +196,7 @@ void LeaveScene(Game& g) {
   g.gamOldLocation = g.gamLocation;
   Trace(g, "On leaving gamCamX=" + std::to_string(g.gamCamX) + " gamCamY=" + std::to_string(g.gamCamY));
 
-  if (g.go == kArrestOrRelease) {
+  if (g.go == kGoArrestOrRelease) {
     if (g.gamWarrant > 0) Arrest(g);
     else Release(g);
   } else if (g.go > 0) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/game.h"
+#include "shell/go_codes.h"
 #include "shell/trace.h"
 
 namespace {
@@ -48,7 +49,7 @@ void ScreenPrologue(Game& g, int code) {
   const ScreenRow* row = FindScreen(code);
   if (!row) return;
   if (row->setsScreen) g.screen = code;
-  if (row->clearsGo) g.go = 0;
+  if (row->clearsGo) g.go = kGoNone;
   g.gotim = 0;
   g.keytim = 10;
   if (row->recordsOld) g.oldScreen = g.screen;

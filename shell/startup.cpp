@@ -29,6 +29,7 @@
 #include "shell/frontend/options_screen.h"
 #include "shell/frontend/title_screen.h"
 #include "shell/game.h"
+#include "shell/go_codes.h"
 #include "shell/helpers.h"
 #include "shell/location_table.h"
 #include "shell/names.h"
@@ -152,7 +153,8 @@ void StartUp(Game& g) {
   g.screen = g.newScreen = g.oldScreen = g.screenPage = g.screenAgenda = g.screenPaused = 0;
   g.optResolution = g.optFullscreen = 0;
   SetScreenState(g);
-  g.go = g.gotim = g.keytim = 0;
+  g.go = kGoNone;
+  g.gotim = g.keytim = 0;
   g.foc = g.oldFoc = 0;
   SetOptionDefaults(g);
   SetGameStateDefaults(g);

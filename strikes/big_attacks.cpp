@@ -27,7 +27,6 @@ constexpr int kStatAgility = 4;
 constexpr int kLimbRightThigh = 4, kLimbRightFoot = 5, kLimbLeftThigh = 6, kLimbLeftFoot = 7;
 constexpr int kLimbRightBicep = 8, kLimbRightForearm = 9, kLimbRightHand = 10, kLimbLeftHand = 13;
 constexpr double kInFront = 5000, kBehind = -5000, kJustBehind = -1000;
-constexpr int kAnimHurtLying = 69, kAnimSpit = 1117;
 constexpr int kGreen = 7;
 
 // Where the hit search meets the victim: a limb of the striker, one body scale above its floor

@@ -22,8 +22,6 @@ namespace {
 
 constexpr int kLimbRightThigh = 4, kLimbLeftThigh = 6;
 constexpr double kInFront = 5000, kFarBehind = -10000, kJustBehind = -1000;
-constexpr int kAnimIdle0 = 0, kAnimLyingBack = 90, kAnimToKnees = 92, kAnimRising = 95, kAnimGroggy = 96;
-constexpr int kAnimHurtOnBack = 68, kAnimFaceDown = 54, kAnimHeavyFaceDown = 72, kAnimFallForward = 55;
 constexpr int kSplash = 1206, kLegDrop = 1202, kKneeDrop = 1211;
 
 // How a crush meets the floor at its landing point.
@@ -59,16 +57,16 @@ constexpr std::array<Band, 3> kSplashLanding = {
 constexpr Crush kCrushes[] = {
     {1201, 76, 2, 0, 10, 6, 0.25, false, 101, 107, 10, 20, 100, 0, {{{101, 103, 77, 2}, {104, 107, 1, 2}}}, {}, {},
      {}, {{{0, kLastTick, 6, 7, kJustBehind}}}, {{{103, Cue::Step, 1}}}, Landing::None, 0, Miss::Stand, 0, 0, 107,
-     kAnimIdle0},
+     kAnimIdle},
     // Leg drop: its action starts at tick 102; the thighs jitter apart on the way down.
     {1202, 76, 2, 0, 10, 9, 0.25, true, 106, 108, 20, 30, 300, 2,
      {{{102, 102, 76, 2}, {103, 105, 126, 2}, {106, 108, 125, 2}, {1000, 1001, 127, 2}, {1002, 1005, 10, 3},
        {1006, 1009, 1, 3}}},
      {}, {{{102, 102, 25}, {103, 105, 60}}}, {},
      {{{101, kLastTick, 6, 7, kFarBehind}, {101, kLastTick, 11, 13, kFarBehind}}}, {{{106, Cue::HardFall, 1}}},
-     Landing::AtOnce, 109, Miss::OnBack, 109, 0, 1010, kAnimIdle0},
+     Landing::AtOnce, 109, Miss::OnBack, 109, 0, 1010, kAnimIdle},
     {1203, 247, 3, 3, 10, 9, 0.5, false, 103, 105, 20, 20, 200, 1, {{{101, 104, 246, 2}, {105, 108, 245, 3}}}, {}, {},
-     {}, {}, {{{104, Cue::Step, 1}, {104, Cue::Thud, 0.5}}}, Landing::None, 0, Miss::Stand, 0, 0, 109, kAnimIdle0},
+     {}, {}, {{{104, Cue::Step, 1}, {104, Cue::Thud, 0.5}}}, Landing::None, 0, Miss::Stand, 0, 0, 109, kAnimIdle},
     // Moonsault: it turns its back as it leaps and flips over onto the victim.
     {1204, 121, 2, 0, 50, 15, 0.5, true, 107, 109, 0, 50, 300, 2,
      {{{101, 103, 248, 2}, {104, 106, 227, 3}, {107, 109, 223, 2}, kSplashLanding[0], kSplashLanding[1],
@@ -92,7 +90,7 @@ constexpr Crush kCrushes[] = {
      10, 1011, kAnimGroggy},
     {1207, 315, 3, 0, 10, 6, 0.25, false, 101, 103, -10, 20, 100, 0, {{{101, 103, 316, 2}, {104, 105, 1, 2}}}, {}, {},
      {{{104, 105, 4, -45}, {104, 105, 5, 45}}}, {}, {{{103, Cue::Step, 1}}}, Landing::None, 0, Miss::Stand, 0, 0,
-     106, kAnimIdle0},
+     106, kAnimIdle},
     // The elbow drops roll off their victim onto the knees; the forward one turns over first.
     {1208, 121, 2, 0, 50, 16, 0.5, true, 106, 110, 25, 50, 300, 2,
      {{{101, 103, 497, 2}, {104, 106, 498, 2}, {107, 110, 499, 2}, {1000, 1002, 496, 2}, {1003, 1006, 58, 3}}}, {},
@@ -134,8 +132,6 @@ const Crush* CrushRow(int code) {
   }
   return nullptr;
 }
-
-bool Between(int a, int lo, int hi) { return a >= lo && a <= hi; }
 
 // The attacker's body meets the floor with nobody under it.
 void Crash(Game& g, int p, int code) {
@@ -203,12 +199,12 @@ void CrushExtras(Game& g, int p, const Crush& c, int t, bool hit) {
     default:
       break;
   }
-  if (hit && Between(c.code, 1208, 1210) && t == c.endTick) RollOver(g, p, 56);
+  if (hit && BetweenInclusive(c.code, 1208, 1210) && t == c.endTick) RollOver(g, p, 56);
 }
 
 // Jumping drops sink toward the victim's depth line as they come down in front of it.
 void SinkToVictim(Game& g, int p, const Crush& c) {
-  if (!(Between(c.code, 1204, 1206) || Between(c.code, 1208, 1214))) return;
+  if (!(BetweenInclusive(c.code, 1204, 1206) || BetweenInclusive(c.code, 1208, 1214))) return;
   const int foc = ScenePlayer(g, g.pFoc[p]);
   if (foc > 0 && g.pY[p] < g.pY[foc] + 1) g.pY[p] += 1;
 }
@@ -218,7 +214,7 @@ void SinkToVictim(Game& g, int p, const Crush& c) {
 bool LandingPoint(Game& g, int p, const Crush& c) {
   g.pBounceTarget[p] = 10;
   g.pBounceState[p] = 1;
-  if (Between(c.code, 1208, 1211)) g.pOffsetY[p] += 20;
+  if (BetweenInclusive(c.code, 1208, 1211)) g.pOffsetY[p] += 20;
   if (c.landing == Landing::AtOnce) g.pAnimTim[p] = 1000;
   if (g.pSting[p] <= 0) return false;
   Crash(g, p, c.code);

@@ -12,7 +12,7 @@ struct Crushes : StrikeTest {
   // Player 2 lying on its back around x, head to one side and feet to the other, `span` each way.
   void LieDown(double x, double span = 60) {
     Stand(2, x, -1);
-    ChangeAnim(g, 2, 90);
+    ChangeAnim(g, 2, kAnimLyingBack);
     g.pDT[2] = 100;
     g.pDizzy[2] = 1;
     PlaceLimb(2, 3, kFloor - 20);

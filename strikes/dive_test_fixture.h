@@ -28,7 +28,7 @@ struct DiveTest : StrikeTest {
   // Player p lying on its back at x.
   void LieDown(int p, double x) {
     Stand(p, x, -1);
-    ChangeAnim(g, p, 90);
+    ChangeAnim(g, p, kAnimLyingBack);
     g.pDT[p] = 1000;
     PlaceLimb(p, 3, kFloor - 20);
   }
@@ -39,6 +39,6 @@ struct DiveTest : StrikeTest {
     g.pPlatform[1] = 101;
     g.pY[1] = kCrateTop;
     g.pFoc[1] = 2;
-    ChangeAnim(g, 1, 1300);
+    ChangeAnim(g, 1, kAnimLeapAim);
   }
 };

@@ -26,14 +26,12 @@
 
 namespace {
 
-constexpr int kTakeOff = 1300;
 constexpr int kLanded = 1000;
 constexpr int kDiveSlot = 5;
 constexpr int kStatAgility = 4;
 constexpr int kTouchPlayer = 2;
 constexpr int kPoseCrouch = 121;
 constexpr int kAxeHandle = 1303;
-constexpr int kAnimFaceDown = 54;
 constexpr int kLimbRightThigh = 4, kLimbLeftThigh = 6, kLimbRightHand = 10;
 constexpr double kInFront = 5000, kBehind = -10000;
 constexpr int kFlightEnd = 999;  // flight poses run to here; the landing starts at 1000
@@ -312,7 +310,7 @@ void HandOver(Game& g, int p, const Dive& d, const Ending& e) {
     g.pAnimTim[p] = 5;
   }
   if (d.code == 1313 || d.code == 1317) {
-    ChangeAnim(g, p, 69);
+    ChangeAnim(g, p, kAnimHurtLying);
     g.pHurtTim[p] = 4;
   }
 }
@@ -387,11 +385,11 @@ void DiveFrame(Game& g, int p, const Dive& d) {
 
 void FlyingAnims(Game& g, int p) {
   p = SafePlayer(p);
-  if (g.pAnim[p] == kTakeOff) TakeOff(g, p);
+  if (g.pAnim[p] == kAnimLeapAim) TakeOff(g, p);
   const Dive* d = DiveRow(g.pAnim[p]);
   if (d != nullptr) {
     DiveFrame(g, p, *d);
     return;
   }
-  if (g.pAnim[p] > kTakeOff && g.pAnim[p] <= 1399) ReturnToIdle(g, p);
+  if (g.pAnim[p] > kAnimLeapAim && g.pAnim[p] <= 1399) ReturnToIdle(g, p);
 }

@@ -30,7 +30,7 @@ struct Dives : DiveTest {
     g.pPlatformZ[1] = g.pGround[1] - 1;
     g.pY[1] = g.pGround[1] - up;
     g.pAnim[1] = from;
-    ChangeAnim(g, 1, 1300);
+    ChangeAnim(g, 1, kAnimLeapAim);
     g.pFoc[1] = 2;
   }
 };

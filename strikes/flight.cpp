@@ -29,15 +29,12 @@ constexpr double kFallPull = 4;    // gravity added each frame above the ground
 constexpr double kLineEase = 5;    // the ground line closes a fifth of the way to the landing line
 constexpr double kLineSnap = 5;    // a landing line closer than this (or behind) is taken at once
 constexpr int kStatStrength = 2, kStatIntelligence = 3, kStatAgility = 4;
-constexpr int kAnimHurt = 60, kAnimGrab = 200;
-
-bool Between(int a, int lo, int hi) { return a >= lo && a <= hi; }
 
 // Coming down with nobody hit: the body takes the crash in full, whatever the pain option.
 void Crash(Game& g, int p) {
   const int code = g.pAnim[p];
   PainSound(g, p, 1);
-  const double pain = Between(code, 80, 83) ? 500 : 250;
+  const double pain = BetweenInclusive(code, 80, 83) ? 500 : 250;
   g.pHealth[p] -= pain;
   g.pHP[p] = 0;
   g.pDT[p] += GetDT(g, p, pain);

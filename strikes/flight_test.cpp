@@ -136,7 +136,7 @@ TEST_F(FlyingImpacts, EveryBodyInReachIsHitOnce) {
 
   // Nobody is hit twice; somebody new in reach a frame later is hit alike.
   Mate(5, 420);
-  ChangeAnim(g, 2, 0);
+  ChangeAnim(g, 2, kAnimIdle);
   Dive(2);
   EXPECT_EQ(g.pHealth[2], 10000 - 450);
   EXPECT_EQ(g.pHealth[5], 10000 - 450);

@@ -20,9 +20,7 @@
 namespace {
 
 constexpr int kStatStrength = 2;
-constexpr int kAnimGroundGrab = 400, kAnimBesideBody = 401;
 
-bool Between(int a, int lo, int hi) { return a >= lo && a <= hi; }
 bool Dying(int code) { return code == 100 || code == 101; }
 
 // Whether a is p's focus or anger target, whom a search stops at.
@@ -123,8 +121,8 @@ int RisingImmunity(Game& g, int p) {
   p = SafePlayer(p);
   if (g.pDT[p] > 0 || g.pDead[p] != 0) return 0;
   const int a = g.pAnim[p];
-  if (g.pControl[p] == 0) return Between(a, 90, 98) ? 1 : 0;
-  if (Between(a, 90, 92) || Between(a, 95, 97)) return DirPressed(g, p) || ActionPressed(g, p) ? 1 : 0;
+  if (g.pControl[p] == 0) return BetweenInclusive(a, 90, 98) ? 1 : 0;
+  if (BetweenInclusive(a, 90, 92) || BetweenInclusive(a, 95, 97)) return DirPressed(g, p) || ActionPressed(g, p) ? 1 : 0;
   if (a == 93 || a == 94 || a == 98) return ActionPressed(g, p) ? 1 : 0;
   return 0;
 }

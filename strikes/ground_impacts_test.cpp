@@ -48,7 +48,7 @@ TEST_F(GroundImpacts, RisingPlayersAreShielded) {
 void LieDown(StrikeTest& t, int p, double x) {
   Game& g = t.g;
   t.Stand(p, x, 1);
-  ChangeAnim(g, p, 90);
+  ChangeAnim(g, p, kAnimLyingBack);
   g.pDT[p] = 100;
   t.PlaceLimb(p, 3, StrikeTest::kFloor - 20);
   g.pLimb[p][5] = g.pLimb[p][3];  // a lying body: head and foot at one height here
@@ -96,7 +96,7 @@ TEST_F(GroundImpacts, AStompWithARunUpAddsAQuarter) {
 TEST_F(GroundImpacts, TheGroundGrabRevivesADyingBodyAndPairsUp) {
   Stand(1, 400, 1);
   LieDown(*this, 2, 440);
-  ChangeAnim(g, 2, 100);
+  ChangeAnim(g, 2, kAnimDyingBack);
   g.pDead[2] = 1;
   g.pHealth[2] = 0;
   g.pAnim[1] = 400;

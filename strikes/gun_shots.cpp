@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kAnimGroggy = 96, kAnimReload = 142;
 constexpr int kPoseSeatedLegs = 677, kPoseRidingLegs = 1002, kPoseCrouchedLegs = 10;
 constexpr int kMotorcycle = 14;
 constexpr int kShotTick = 101, kBulletTick = 102;

@@ -31,16 +31,12 @@
 namespace {
 
 constexpr int kStatReputation = 1, kStatStrength = 2, kStatAgility = 4;
-constexpr int kAnimGrab = 200, kAnimGroundGrab = 400, kAnimHurt = 60, kAnimSpit = 1117;
-constexpr int kAnimStrikeBehindLow = 1020, kAnimHeadbutt = 1113, kAnimSplash = 1206;
-constexpr int kAnimMachineGun = 1182;
 constexpr int kYard = 7;
 constexpr int kBloodStyle = 5;
 
-bool Between(int a, int lo, int hi) { return a >= lo && a <= hi; }
-bool GunShot(int code) { return Between(code, 1180, 1189); }
+bool GunShot(int code) { return BetweenInclusive(code, 1180, 1189); }
 bool StrikeCode(int code) { return code > 1000 && code < 1200; }
-bool MoveCode(int code) { return Between(code, 210, 399) || Between(code, 410, 499); }
+bool MoveCode(int code) { return BetweenInclusive(code, 210, 399) || BetweenInclusive(code, 410, 499); }
 
 // A whole number drawn uniformly from 0 to below n.
 int Uniform(Game& g, double n) { return TruncInt(RandomDecimal(g, 0, n)); }
@@ -62,7 +58,7 @@ int PostureFor(Game& g, int p, int v) {
   const int code = g.pAnim[p], a = g.pAnim[v];
   int posture = AttackViable(g, v);
   if ((a == 100 || a == 101) && code != kAnimGrab) posture = 0;
-  if (code == kAnimMachineGun && Between(a, 70, 73) && g.pAnimTim[v] < 5) posture = Rnd(g, 0, 1);
+  if (code == kAnimMachineGun && BetweenInclusive(a, 70, 73) && g.pAnimTim[v] < 5) posture = Rnd(g, 0, 1);
   if (GunShot(code)) {
     if (g.pControl[p] > 0 && OnScreen(g, g.pX[v], g.pGround[v], 0) == 0) posture = 0;
     if (LineOfSight(g, p, v) == 0) posture = 0;
@@ -91,7 +87,7 @@ int ContactFor(const Game& g, int p, int v, int posture, double impactY) {
     const double top = std::min(head - 20, feet - reachDown);
     if (impactY > top && impactY < feet - 10)
       contact = impactY < body - 20 || code == 1190 || code == 1193 ? kContactHead : kContactBody;
-    if (Between(g.pAnim[v], 35, 37) && impactY >= head - 20 && impactY <= feet + 20) contact = kContactHead;
+    if (BetweenInclusive(g.pAnim[v], 35, 37) && impactY >= head - 20 && impactY <= feet + 20) contact = kContactHead;
   }
   if (code == kAnimSplash && contact == kContactHead) contact = kContactBody;
   if ((posture == 3 || posture == 4) && g.pPlatform[v] > 0 && g.pPlatform[v] != g.pPlatform[p] &&
@@ -139,8 +135,8 @@ void StrikeHit(Game& g, int p, int v, int attackDir, int contact, double reach, 
   g.pHP[v] -= pain / 50 * (150 - g.pStat[v][kStatReputation]);
 
   const int knock = StrengthRoll(g, p);
-  if (knock <= 1 || (knock <= 5 && g.pPlatform[v] > 0) || Between(g.pAnim[v], 70, 73) || g.pRunUp[v] > 0 ||
-      Between(code, 1101, 1179) || Between(code, 1190, 1194))
+  if (knock <= 1 || (knock <= 5 && g.pPlatform[v] > 0) || BetweenInclusive(g.pAnim[v], 70, 73) || g.pRunUp[v] > 0 ||
+      BetweenInclusive(code, 1101, 1179) || BetweenInclusive(code, 1190, 1194))
     g.pHP[v] = 0;
   if (!GunShot(code)) DoubleImpact(g, p, v);
   if (weapon > 0) WeaponImpact(g, p, v, contact, weapon);
@@ -201,12 +197,12 @@ void BreakGrapples(Game& g, int v) {
   const int held = ScenePlayer(g, g.pGrappling[v]);
   if (held > 0) {
     const int a = g.pAnim[v];
-    if (Between(a, 200, 209)) {
+    if (BetweenInclusive(a, 200, 209)) {
       ChangeAnim(g, held, kAnimHurt);
       g.pSell[held] = 29;
       g.pStagger[held] = g.pX[held] - g.pDir[held] * 30;
-    } else if (Between(a, 400, 403) && g.pAnim[held] == kAnimHeld) {
-      ChangeAnim(g, held, 68);
+    } else if (BetweenInclusive(a, 400, 403) && g.pAnim[held] == kAnimHeld) {
+      ChangeAnim(g, held, kAnimHurtOnBack);
       Trace(g, "Broke victim out of ground grapple");
     } else if (MoveCode(a) && g.pStretched[held] != 0) {
       ReleaseBoth(g, v, held);
@@ -217,11 +213,11 @@ void BreakGrapples(Game& g, int v) {
   const int holder = ScenePlayer(g, g.pGrappler[v]);
   if (holder > 0) {
     const int a = g.pAnim[holder];
-    if (Between(a, 200, 209)) {
+    if (BetweenInclusive(a, 200, 209)) {
       ChangeAnim(g, holder, kAnimIdle);
       g.pAnimTim[holder] = -5;
-    } else if (Between(a, 400, 403)) {
-      if (g.pAnim[v] == kAnimHeld) ChangeAnim(g, v, 68);
+    } else if (BetweenInclusive(a, 400, 403)) {
+      if (g.pAnim[v] == kAnimHeld) ChangeAnim(g, v, kAnimHurtOnBack);
       ChangeAnim(g, holder, kAnimIdle);
       g.pAnimTim[holder] = -5;
     } else if (MoveCode(a) && g.pStretched[v] != 0) {
@@ -396,7 +392,7 @@ void AttackFall(Game& g, int p, int landing) {
     SellFrontFall(g, p);
   }
   if (g.pAnim[p] == 54) {
-    ChangeAnim(g, p, 69);
+    ChangeAnim(g, p, kAnimHurtLying);
     g.pHurtTim[p] = 4;
   }
 }

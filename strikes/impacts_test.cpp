@@ -93,7 +93,7 @@ TEST_F(Impacts, AHitLandsBetweenTheHeadAndTheShins) {
     Stand(2, 450, -1);
     g.pDizzy[2] = 1;
     if (c.posture == 2) {
-      ChangeAnim(g, 2, 95);  // rising: bent low
+      ChangeAnim(g, 2, kAnimRising);  // rising: bent low
       PlaceLimb(2, 3, StrikeTest::kFloor - 60);
       PlaceLimb(2, 2, StrikeTest::kFloor - 40);
     }
@@ -108,7 +108,7 @@ TEST_F(Impacts, AHitLandsBetweenTheHeadAndTheShins) {
 TEST_F(Impacts, ABodyLyingOnATableIsHitAtContactFour) {
   Stand(1, 400, 1);
   Stand(2, 450, -1);
-  ChangeAnim(g, 2, 90);
+  ChangeAnim(g, 2, kAnimLyingBack);
   g.pPlatform[2] = 101;
   g.pY[2] = StrikeTest::kFloor - 60;
   PlaceLimb(2, 3, StrikeTest::kFloor - 70);
@@ -254,7 +254,7 @@ TEST_F(Impacts, AShutCellDoorStandsBetweenTwoPlayers) {
 TEST_F(Impacts, ImpactChecksTurnTheVictimOnItsAttackerExceptAgainstAWarden) {
   // No attacker: grapples break but nobody is blamed.
   ChangeAnim(g, 2, 250);
-  ChangeAnim(g, 3, -1);
+  ChangeAnim(g, 3, kAnimHeld);
   g.pGrappling[2] = 3;
   g.pGrappler[3] = 2;
   ImpactChecks(g, 0, 2);
@@ -281,7 +281,7 @@ TEST_F(Impacts, AGrabLinksThePairAndDoesNoHarm) {
   Stand(1, 400, 1);
   Stand(2, 460, 1);
   g.pDizzy[2] = 1;
-  ChangeAnim(g, 1, 200);
+  ChangeAnim(g, 1, kAnimGrab);
   g.pSting[1] = 1;
   FindImpacts(g, 1, 1, 85, kChest, 0, 0);
   EXPECT_EQ(g.pGrappling[1], 2);

@@ -24,7 +24,6 @@ constexpr int kMoveParryCatch = 209, kMoveAnkleLock = 420;
 constexpr int kPoseCatchHigh = 652, kPoseCatchLow = 653;
 constexpr int kPoseCaughtPunch = 26, kPoseCaughtKick = 119;
 
-bool Between(int a, int lo, int hi) { return a >= lo && a <= hi; }
 
 template <size_t N>
 bool Listed(const int (&list)[N], int pose) {
@@ -73,7 +72,7 @@ void RiskParry(Game& g, int attacker, int victim) {
   const int a = ScenePlayer(g, attacker), v = ScenePlayer(g, victim);
   if (a == 0 || v == 0) return;
   const int code = g.pAnim[a];
-  if (code == kAnimRiding || code == 1117 || Between(code, 1180, 1189)) return;
+  if (code == kAnimRiding || code == 1117 || BetweenInclusive(code, 1180, 1189)) return;
   if (g.pPlatform[a] != g.pPlatform[v] || g.pGrappling[v] != 0 || g.pGrappler[v] != 0) return;
   if (g.pRun[v] > 1 || g.pDizzy[v] > 0 || g.pBlind[v] > 0 || g.pRole[a] == kRoleWarden) return;
   if (AttackViable(g, v) > 2) return;

@@ -68,7 +68,7 @@ TEST_F(Parries, NoCatchWhenTheVictimCannot) {
     if (c.field == 0) g.pDizzy[2] = 10;
     if (c.field == 1) g.pBlind[2] = 10;
     if (c.field == 2) g.pRun[2] = 5;
-    if (c.field == 3) ChangeAnim(g, 2, 90);
+    if (c.field == 3) ChangeAnim(g, 2, kAnimLyingBack);
     RiskParry(g, 1, 2);
     EXPECT_EQ(g.pAnim[1], 1001);
   }

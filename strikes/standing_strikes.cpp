@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kPoseCrouchedLegs = 10, kPoseStand = 1, kPoseAllFours = 79;
-constexpr int kAnimGroggy = 96, kAnimAllFours = 93;
 constexpr int kLimbBody = 2, kLimbRightThigh = 4, kLimbRightFoot = 5, kLimbLeftThigh = 6, kLimbLeftFoot = 7;
 constexpr int kLimbRightBicep = 8, kLimbRightForearm = 9, kLimbRightHand = 10;
 constexpr int kLimbLeftBicep = 11, kLimbLeftForearm = 12, kLimbLeftHand = 13;
@@ -182,11 +181,11 @@ void EndStrike(Game& g, int p, const StandingStrike& s, bool fromCrouch) {
   const int focus = g.pFoc[p];
   switch (s.end) {
     case End::Stand:
-      ChangeAnim(g, p, 0);
+      ChangeAnim(g, p, kAnimIdle);
       break;
     case End::StandPose:
       ShowPose(g, p, kPoseStand, g.pTransition[p]);
-      ChangeAnim(g, p, 0);
+      ChangeAnim(g, p, kAnimIdle);
       break;
     case End::CrouchOrStandPose:
     case End::CrouchOrStand:
@@ -195,7 +194,7 @@ void EndStrike(Game& g, int p, const StandingStrike& s, bool fromCrouch) {
         ChangeAnim(g, p, kAnimGroggy);
       } else {
         if (s.end == End::CrouchOrStandPose) ShowPose(g, p, kPoseStand, g.pTransition[p]);
-        ChangeAnim(g, p, 0);
+        ChangeAnim(g, p, kAnimIdle);
       }
       break;
     case End::Groggy:

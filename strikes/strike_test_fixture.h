@@ -33,7 +33,7 @@ struct StrikeTest : AnimTest {
     g.pRun[p] = g.pRunUp[p] = 0;
     for (int s = 1; s <= 4; ++s) g.pStat[p][s] = 70;
     g.pTX[p] = x;
-    ChangeAnim(g, p, 0);
+    ChangeAnim(g, p, kAnimIdle);
     g.pOldAnim[p] = 0;
     PlaceLimb(p, 3, kFloor - 150);
     PlaceLimb(p, 2, kFloor - 110);

@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr int kAnimWalk = 10, kAnimCrawl = 94, kAnimTieUp = 201, kAnimDrag = 216;
-constexpr int kAnimSleep = 104, kAnimWake = 105, kAnimCageHang = 35;
-constexpr int kAnimPlatformClimb = 30, kAnimPlatformStand = 31;
 constexpr int kAgendaFollow = 1, kAgendaFetchItem = 3;
 
 // What one pass learns as it goes.
@@ -118,7 +115,7 @@ void StoppedAtDepthEdge(Game& g, Pass& s, int v, bool north) {
   const int p = s.p;
   if (s.airborne) return;
   g.pFrictionY[p] += 2;
-  if (g.gamLocation != kYard || v != 3 || g.pAnim[p] != kAnimWalk || g.pFrictionY[p] <= 10) return;
+  if (g.gamLocation != kYard || v != 3 || g.pAnim[p] != kAnimWalking || g.pFrictionY[p] <= 10) return;
   const double targetGround = g.pTY[p] + g.optOffsetY;
   if (north) {
     if (targetGround > g.cageY[3]) StartCageClimb(g, p, 13, g.pFrictionY[p], 0);
@@ -136,7 +133,7 @@ void StoppedAtSideEdge(Game& g, Pass& s, int v, bool east, double edgeX) {
   g.pFrictionX[p] += 2;
   s.wallHit = true;
   if (g.gamLocation != kYard || g.pGround[p] > YardFloorLine(g)) return;
-  if ((v != 1 && v != 2) || g.pAnim[p] != kAnimWalk || g.pFrictionX[p] <= 10) return;
+  if ((v != 1 && v != 2) || g.pAnim[p] != kAnimWalking || g.pFrictionX[p] <= 10) return;
   if (east && g.pTX[p] < edgeX - 25) StartCageClimb(g, p, v == 1 ? 11 : 22, g.pFrictionX[p], -1);
   if (!east && g.pTX[p] > edgeX + 25) {
     if (v == 1) {
@@ -226,7 +223,7 @@ void CellFronts(Game& g, Pass& s) {
 // Knocks a player off the item under it: it falls where it stands while the platform stays.
 void KnockOffItem(Game& g, int p) {
   ImpactChecks(g, 0, p);
-  ChangeAnim(g, p, 0);
+  ChangeAnim(g, p, kAnimIdle);
   g.pHP[p] = 0;
 }
 
@@ -244,16 +241,16 @@ void StandOnItem(Game& g, Pass& s, int n) {
     if (g.pX[p] < west) {
       g.pX[p] = west;
       g.pFrictionX[p] += 2;
-      if (g.pAnim[p] == kAnimWalk && g.pTX[p] < g.iX[n] - w - 20 && g.pFrictionX[p] > 5) dismount = 1;
+      if (g.pAnim[p] == kAnimWalking && g.pTX[p] < g.iX[n] - w - 20 && g.pFrictionX[p] > 5) dismount = 1;
     }
     if (g.pX[p] > east) {
       g.pX[p] = east;
       g.pFrictionX[p] += 2;
-      if (g.pAnim[p] == kAnimWalk && g.pTX[p] > g.iX[n] + w + 20 && g.pFrictionX[p] > 5) dismount = 2;
+      if (g.pAnim[p] == kAnimWalking && g.pTX[p] > g.iX[n] + w + 20 && g.pFrictionX[p] > 5) dismount = 2;
     }
   }
   const double targetGround = g.pTY[p] + g.optOffsetY;
-  if (g.pY[p] != g.pOldY[p] && g.pAnim[p] == kAnimWalk) {
+  if (g.pY[p] != g.pOldY[p] && g.pAnim[p] == kAnimWalking) {
     if (targetGround < g.pY[p] - 25) {
       g.pFrictionY[p] += 2;
       if (g.pFrictionY[p] > 5) dismount = 3;
@@ -302,14 +299,14 @@ void StandOnItem(Game& g, Pass& s, int n) {
         g.pPlatform[p] = 0;
         g.pGround[p] = g.iGround[n];
       }
-      if (g.pAnim[p] == kAnimSleep) ChangeAnim(g, p, kAnimWake);
+      if (g.pAnim[p] == kAnimAsleep) ChangeAnim(g, p, kAnimWaking);
     }
   }
   if (g.pPlatform[p] == kItemPlatform + n && g.iCarrier[n] > 0) {
     g.pGround[p] = g.iGround[n];
     const int draw = g.rng.Below(50);
     if (draw <= 1 && CollapseViable(g, p)) KnockOffItem(g, p);
-    if (draw == 2 && g.pAnim[p] == kAnimSleep) ChangeAnim(g, p, kAnimWake);
+    if (draw == 2 && g.pAnim[p] == kAnimAsleep) ChangeAnim(g, p, kAnimWaking);
   }
   if (g.pRun[p] > 1) g.pHP[p] = 0;
 }
@@ -355,7 +352,7 @@ void BumpItems(Game& g, Pass& s) {
       s.wallHit = true;
       s.hitItem = RandomDecimal(g, 0, 1) < 0.5 ? n : 0;
     }
-    if (g.pAnim[p] == kAnimWalk || g.pAnim[p] == kAnimTieUp) {
+    if (g.pAnim[p] == kAnimWalking || g.pAnim[p] == kAnimTieUp) {
       const double t = computer && g.pGrappling[p] > 0 ? 0 : 10;
       const double tx = g.pTX[p], ty = g.pTY[p];
       const bool wants = (s.startX > west && tx > west && g.pFrictionX[p] > t) ||
@@ -370,7 +367,7 @@ void BumpItems(Game& g, Pass& s) {
         }
       }
     }
-    if (g.pControl[p] == 2 && g.pAnim[p] == kAnimWalk && g.pPickUp[p] > 0 && g.pCarrying[p] == 0) {
+    if (g.pControl[p] == 2 && g.pAnim[p] == kAnimWalking && g.pPickUp[p] > 0 && g.pCarrying[p] == 0) {
       g.pPickUp[p] = n;
     }
   }
@@ -385,7 +382,7 @@ void BumpItems(Game& g, Pass& s) {
     const bool grapplingAnger = g.pGrappling[p] > 0 && g.pGrappling[p] == g.pAnger[p];
     const bool reason = focusOnIt || grapplingAnger || g.iSeat[type] != 0;
     stays = r == 0 || (r <= 5 && reason);
-    if (r == 6 && g.pCarrying[p] == 0 && g.pAnim[p] == kAnimWalk) {
+    if (r == 6 && g.pCarrying[p] == 0 && g.pAnim[p] == kAnimWalking) {
       g.pPickUp[p] = m;
       g.pAgenda[p] = kAgendaFetchItem;
     }
@@ -458,17 +455,17 @@ void EnforceBlocks(Game& g, int p) {
   if (!excusedWorld && CageFace(platform)) {
     CageFaceStep(g, p);
   }
-  if (platform > kItemPlatform && g.pAnim[p] != kAnimPlatformClimb && g.pAnim[p] != kAnimPlatformStand) {
+  if (platform > kItemPlatform && g.pAnim[p] != kAnimClimbOnto && g.pAnim[p] != kAnimPerched) {
     const int n = platform - kItemPlatform;
     if (n <= Items(g)) StandOnItem(g, s, n);
   }
   if (Items(g) > 0 && g.pExcusedItems[p] == 0 && platform == 0) BumpItems(g, s);
-  if (s.wallHit && g.pAnim[p] == kAnimWalk && g.pRun[p] > 1) RunIntoWall(g, s);
+  if (s.wallHit && g.pAnim[p] == kAnimWalking && g.pRun[p] > 1) RunIntoWall(g, s);
   if (p == g.matchPlayer && g.gotim > 10 && g.pAnim[p] >= 0 && g.pAnim[p] <= 99) FindExits(g, p);
 
   g.pFrictionX[p] = std::max(0.0, g.pFrictionX[p] - 1);
   g.pFrictionY[p] = std::max(0.0, g.pFrictionY[p] - 1);
-  const bool stuck = (g.pAnim[p] == kAnimWalk || g.pAnim[p] == kAnimCrawl) && TruncInt(g.pX[p]) == s.oldX &&
+  const bool stuck = (g.pAnim[p] == kAnimWalking || g.pAnim[p] == kAnimCrawling) && TruncInt(g.pX[p]) == s.oldX &&
                      TruncInt(g.pY[p]) == s.oldY;
   if (stuck) {
     ++g.pNowhere[p];

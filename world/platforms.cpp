@@ -12,10 +12,7 @@
 
 namespace {
 
-constexpr int kAnimPlatformClimb = 30, kAnimPlatformDown = 32, kAnimCageLanding = 33;
-constexpr int kAnimCageHang = 35, kAnimCageOver = 36, kAnimCageDown = 37;
 constexpr int kButtonPlayer = 1;
-
 
 // The x of a block's edge through corners a and b at floor line y.
 double EdgeX(const Game& g, int block, int a, int b, double y) {
@@ -30,7 +27,7 @@ void StepOffCage(Game& g, int p, int pose) {
   if (g.pAnim[p] != kAnimCageHang || g.pAnimTim[p] < 3) return;
   ProduceSound(g, g.sThud, g.pX[p], g.pY[p], 0.25);
   g.pPlatform[p] = 0;
-  ChangeAnim(g, p, kAnimCageLanding);
+  ChangeAnim(g, p, kAnimLanding);
   g.pAnimFrame[p] = pose;
   g.pFrictionY[p] = 0;
 }
@@ -46,7 +43,7 @@ void MountPlatform(Game& g, int p, int code, int x, int y, int depth) {
     g.pPlatformY[s] = y;
     g.pPlatformZ[s] = depth;
     g.pGround[s] = g.pY[s];
-    ChangeAnim(g, s, kAnimPlatformClimb);
+    ChangeAnim(g, s, kAnimClimbOnto);
   };
   mount(p);
   const int v = g.pGrappling[p];
@@ -65,7 +62,7 @@ void DismountPlatform(Game& g, int p, int code, int x, int ground, int depth) {
   g.pPlatformX[p] = x;
   g.pGround[p] = ground;
   g.pPlatformZ[p] = depth;
-  ChangeAnim(g, p, kAnimPlatformDown);
+  ChangeAnim(g, p, kAnimClimbOff);
 }
 
 void CageFaceStep(Game& g, int p) {

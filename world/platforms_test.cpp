@@ -100,7 +100,7 @@ TEST_F(CageClimbTest, PushingIntoEachFaceTakesHoldOfIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "face " << c.face);
     g.pPlatform[user] = 0;
-    ChangeAnim(g, user, 0);
+    ChangeAnim(g, user, kAnimIdle);
     g.pX[user] = g.pOldX[user] = c.x;
     g.pY[user] = g.pOldY[user] = g.pGround[user] = c.y;
     g.pFrictionX[user] = g.pFrictionY[user] = 0;

@@ -9,6 +9,7 @@
 #include "characters/depth_sort.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"
+#include "shell/go_codes.h"
 #include "shell/helpers.h"
 #include "shell/screens.h"
 #include "shell/trace.h"
@@ -19,10 +20,6 @@ constexpr int kFloorHole = 0, kWallHole = 1;
 constexpr int kBandDepth = 10;     // the strip in front of the back wall where a dig goes into it
 constexpr int kReachX = 62, kReachY = 20;  // how near a stroke must land to deepen a hole
 constexpr int kFarEndTries = 100000;  // far more than any place's refusals can take
-constexpr int kAnimWalking = 10, kAnimCarrying = 41, kAnimCrawling = 94, kAnimIntoTunnel = 112;
-constexpr int kLeaveByTunnel = 100;
-
-bool Between(int v, int lo, int hi) { return v > lo && v < hi; }
 
 // The type of a hole at floor y of a place whose back wall stands at `horizon`, and its y.
 void PlaceHole(int horizon, int y, int& type, int& holeY) {
@@ -157,20 +154,21 @@ int TunnelViable(Game& g, int area, int createX, int createY) {
   const bool band = y < g.mapHorizon[area] + kBandDepth;
   bool refused = false;
   switch (area) {
-    case 1: case 2: case 3: case 4: refused = band && Between(x, 1100, 1300); break;
+    case 1: case 2: case 3: case 4: refused = band && BetweenInclusive(x, 1101, 1299); break;
     case 5: refused = band && x >= 610; break;
-    case 6: refused = (band && Between(x, 500, 710)) || (y < 290 && (x < 240 || x > 780)); break;
+    case 6: refused = (band && BetweenInclusive(x, 501, 709)) || (y < 290 && (x < 240 || x > 780)); break;
     case 7:
-      refused = band && (x < 530 || Between(x, 810, 980) || Between(x, 1140, 1240) || x > 1330);
+      refused = band && (x < 530 || BetweenInclusive(x, 811, 979) || BetweenInclusive(x, 1141, 1239) ||
+                         x > 1330);
       break;
     case 8: refused = band && x > 675; break;
     case 9:
-      refused = (band && (x < 315 || Between(x, 410, 570) || x > 800)) || (x > 800 && y < 255);
+      refused = (band && (x < 315 || BetweenInclusive(x, 411, 569) || x > 800)) || (x > 800 && y < 255);
       break;
     case 11: case 14: case 15: refused = band; break;
     case 12:
-      refused = band && (Between(x, 80, 280) || Between(x, 475, 580) || Between(x, 920, 1125) ||
-                         Between(x, 1475, 1690));
+      refused = band && (BetweenInclusive(x, 81, 279) || BetweenInclusive(x, 476, 579) ||
+                         BetweenInclusive(x, 921, 1124) || BetweenInclusive(x, 1476, 1689));
       break;
     case 13: refused = band || (x >= 290 && x <= 955 && y <= 425); break;
     case 16: refused = band && !((x >= 490 && x <= 750) || x >= 900); break;
@@ -202,6 +200,6 @@ void TunnelEntry(Game& g, int p) {
     }
     if (!enters) continue;
     ChangeAnim(g, p, kAnimIntoTunnel);
-    g.tunnelGo = kLeaveByTunnel + far;
+    g.tunnelGo = kGoTunnel + far;
   }
 }

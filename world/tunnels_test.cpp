@@ -37,7 +37,7 @@ struct TunnelTest : PlaceTest {
     g.pY[1] = g.pGround[1] = y;
     g.pDir[1] = dir;
     g.pFrictionY[1] = 0;
-    ChangeAnim(g, 1, 10);
+    ChangeAnim(g, 1, kAnimWalking);
     g.gotim = 30;
     g.tunnelGo = 0;
     return 1;
@@ -190,7 +190,7 @@ TEST_F(TunnelJourneyTest, ATunnelDugThroughIsSavedReloadedAndTravelled) {
   int strokes = 0;
   while (g.tunnelStock == 0 || g.stock_tunnelStage[1] < 7) {
     ASSERT_LT(++strokes, 200);
-    ChangeAnim(g, u, 110);
+    ChangeAnim(g, u, kAnimDigging);
     RunFrames(g, 12);
     ASSERT_EQ(g.pAnim[u], 0) << "a stroke ends standing";
   }

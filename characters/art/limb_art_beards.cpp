@@ -1,6 +1,7 @@
 // Beards 1..35 and their back view (frame 100), drawn on the jaw every head shares: stubble,
 // goatees, moustaches, chin straps, sideburns and full beards, longer each time round the kinds.
 #include <cmath>
+#include <numbers>
 
 #include "characters/art/limb_art.h"
 #include "platform/canvas.h"
@@ -9,7 +10,6 @@ namespace limb_art {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kBeards = 35;
 
 enum BeardKind { kStubble, kGoatee, kMoustache, kFull, kChinstrap, kSideburns, kSoulPatch,
@@ -56,7 +56,7 @@ void PaintBeard(PixelCanvas& c, const AssetEntry& e, int frame) {
       const uint32_t q = Hash(static_cast<uint32_t>(i), static_cast<uint32_t>(frame));
       const double t = HashRange(q, 0, 1);
       const double x = -3.5 + 14.5 * t;
-      const double lo = -5.4 - 0.8 * std::sin(t * kPi), hi = t > 0.72 ? -13.5 : -10.5 + 4 * (0.72 - t);
+      const double lo = -5.4 - 0.8 * std::sin(t * std::numbers::pi), hi = t > 0.72 ? -13.5 : -10.5 + 4 * (0.72 - t);
       const double y = HashRange(Hash(q), hi, lo);
       if (t > 0.82 && y < -12.9 && y > -11.3) continue;
       pen.Disc(x, y, 0.26, 0.26, 0xB8554D45);

@@ -1,6 +1,7 @@
 // Bodies: the torso of every body graphic in its three views (1 the front, turned a little
 // toward the figure's facing; 2 the side; 3 the back), bare skin painted on the limb and the
 // garment on its `Shirt` part. Long garments hang their skirts to the knees or below.
+// Sections: shape helpers; the bare torso; garments; then the routines the header declares.
 #include <algorithm>
 #include <cmath>
 #include <string>

@@ -5,6 +5,7 @@
 // even one. Tall or full styles (the ones no hat fits over) carry the volume that rules them out.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "characters/art/limb_art.h"
 #include "platform/canvas.h"
@@ -13,21 +14,19 @@ namespace limb_art {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kStyles = 153;
 // The box the hair is painted in, around the neck joint: long hair reaches down the back.
 constexpr double kLeft = -31, kTop = -54, kRight = 27, kBottom = 42;
 
-
 // A point on a circle around the profile skull, `deg` degrees from the crown toward the face.
 Pt SkullAt(double deg, double r) {
-  const double a = deg * kPi / 180;
+  const double a = deg * std::numbers::pi / 180;
   return {kSkullX + r * std::sin(a), kSkullY - r * std::cos(a)};
 }
 
 // The same around the back view's skull, + toward the figure's right.
 Pt BackAt(double deg, double r) {
-  const double a = deg * kPi / 180;
+  const double a = deg * std::numbers::pi / 180;
   return {kBackSkullX + r * std::sin(a), kBackSkullY - (r + 0.6) * std::cos(a)};
 }
 
@@ -45,11 +44,11 @@ double Thickness(const HairLook& h, double deg) {
 double Bumps(const HairLook& h, double deg) {
   switch (h.texture) {
     case kWavy:
-      return 0.25 * std::sin(deg * kPi / 20);
+      return 0.25 * std::sin(deg * std::numbers::pi / 20);
     case kCurly:
-      return 0.55 * std::fabs(std::sin(deg * kPi / 18));
+      return 0.55 * std::fabs(std::sin(deg * std::numbers::pi / 18));
     case kCoily:
-      return 0.7 * std::fabs(std::sin(deg * kPi / 11));
+      return 0.7 * std::fabs(std::sin(deg * std::numbers::pi / 11));
     default:
       return 0;
   }
@@ -95,7 +94,7 @@ void AddCap(Piece& p, const HairLook& h) {
   for (double d = front; d >= -150; d -= 4) {
     double r = kSkullR + Thickness(h, d) + Bumps(h, d);
     // A dome lifts the crown into a rounded tower.
-    if (dome > 0 && d < 40 && d > -110) r += dome * std::pow(std::cos((d + 35) * kPi / 150), 2);
+    if (dome > 0 && d < 40 && d > -110) r += dome * std::pow(std::cos((d + 35) * std::numbers::pi / 150), 2);
     cap.push_back(SkullAt(d, r));
     weight.push_back(1);
   }
@@ -166,7 +165,7 @@ void AddFeatures(Piece& p, const HairLook& h) {
       const double t = (i + 0.5) / h.spikes;
       const double d = from + (to - from) * t;
       const double r = kSkullR + Thickness(h, d) - 0.4;
-      const double len = h.spikeLen * (0.75 + 0.5 * std::sin(t * kPi));
+      const double len = h.spikeLen * (0.75 + 0.5 * std::sin(t * std::numbers::pi));
       const double half = std::max(7.0, 60.0 / h.spikes);
       // Spikes lean back a little, as if swept by a hand.
       p.Poly({SkullAt(d - half, r), SkullAt(d + half, r), SkullAt(d - 12, r + len)});
@@ -181,7 +180,7 @@ void AddFeatures(Piece& p, const HairLook& h) {
     }
     for (int i = n; i >= 0; --i) {
       const double d = 55 - 165.0 * i / n;
-      const double len = h.spikeLen * (0.55 + 0.45 * std::sin((i + 0.5) * kPi / (n + 1)));
+      const double len = h.spikeLen * (0.55 + 0.45 * std::sin((i + 0.5) * std::numbers::pi / (n + 1)));
       crest.push_back(SkullAt(d - 2, kSkullR + len));
       crest.push_back(SkullAt(d - 9, kSkullR + len * 0.45));
     }
@@ -200,9 +199,9 @@ void AddFeatures(Piece& p, const HairLook& h) {
     const double r = kSkullR + h.afro;
     Path ball;
     for (double d = 60; d >= -165; d -= 5) {
-      const double bump = 0.8 * std::fabs(std::sin(d * kPi / 10));
-      ball.push_back({kSkullX - 2.2 + (r + bump) * std::sin(d * kPi / 180),
-                      kSkullY - 2.5 - (r + bump) * std::cos(d * kPi / 180)});
+      const double bump = 0.8 * std::fabs(std::sin(d * std::numbers::pi / 10));
+      ball.push_back({kSkullX - 2.2 + (r + bump) * std::sin(d * std::numbers::pi / 180),
+                      kSkullY - 2.5 - (r + bump) * std::cos(d * std::numbers::pi / 180)});
     }
     ball.push_back({-4.0, -12.0});
     ball.push_back({-1.0, -21.5});
@@ -344,8 +343,8 @@ void AddStrands(PixelCanvas& c, const AssetEntry& e, const HairLook& h, uint32_t
   for (int i = 0; i < h.dreads; ++i) {
     const double t = (i + 0.5) / h.dreads;
     const Pt root = SkullAt(-45 - 100 * t, kSkullR - 1.5);
-    const double end = std::max(root.y + 4, h.drop - 2 * std::sin(t * kPi * 3));
-    const double x = root.x - 1.0 - 2.0 * std::sin(t * kPi) + (h.coverEar ? 1.5 * t : 0);
+    const double end = std::max(root.y + 4, h.drop - 2 * std::sin(t * std::numbers::pi * 3));
+    const double x = root.x - 1.0 - 2.0 * std::sin(t * std::numbers::pi) + (h.coverEar ? 1.5 * t : 0);
     Piece strand(c, e.originX, e.originY);
     strand.Taper(root, h.rows ? 0.9 : 1.3, {x, end}, h.rows ? 0.6 : 0.9);
     strand.Fill(base);
@@ -439,9 +438,9 @@ void PaintBackView(PixelCanvas& c, const AssetEntry& e, const HairLook& h) {
   if (h.afro > 0) {
     Path ball;
     for (double d = 0; d < 360; d += 5) {
-      const double bump = 0.8 * std::fabs(std::sin(d * kPi / 10));
+      const double bump = 0.8 * std::fabs(std::sin(d * std::numbers::pi / 10));
       const double r = r0 + h.afro + bump;
-      ball.push_back({r * std::sin(d * kPi / 180), kBackSkullY - 3 - r * std::cos(d * kPi / 180)});
+      ball.push_back({r * std::sin(d * std::numbers::pi / 180), kBackSkullY - 3 - r * std::cos(d * std::numbers::pi / 180)});
     }
     hair.Poly(ball);
   } else if (h.bald == 2) {
@@ -456,7 +455,7 @@ void PaintBackView(PixelCanvas& c, const AssetEntry& e, const HairLook& h) {
     Path cap;
     for (double d = -112; d <= 112; d += 4) {
       double r = r0 + BackThickness(h, d) + Bumps(h, d);
-      if (dome > 0 && std::fabs(d) < 90) r += dome * std::pow(std::cos(d * kPi / 180), 2);
+      if (dome > 0 && std::fabs(d) < 90) r += dome * std::pow(std::cos(d * std::numbers::pi / 180), 2);
       Pt q = BackAt(d, r);
       if (h.flat > 0 && std::fabs(d) < 60) q.y = kBackSkullY - r0 - h.flat;
       cap.push_back(q);
@@ -489,7 +488,7 @@ void PaintBackView(PixelCanvas& c, const AssetEntry& e, const HairLook& h) {
     for (int i = 0; i < h.spikes; ++i) {
       const double d = -80 + 160.0 * (i + 0.5) / h.spikes;
       const double r = r0 + BackThickness(h, d) - 0.4;
-      const double len = h.spikeLen * (0.7 + 0.5 * std::cos(d * kPi / 180));
+      const double len = h.spikeLen * (0.7 + 0.5 * std::cos(d * std::numbers::pi / 180));
       const double half = std::max(7.0, 70.0 / h.spikes);
       hair.Poly({BackAt(d - half, r), BackAt(d + half, r), BackAt(d * 1.15, r + len)});
     }
@@ -498,7 +497,7 @@ void PaintBackView(PixelCanvas& c, const AssetEntry& e, const HairLook& h) {
     hair.Poly({{-2.4, -11}, {-2.6, -24}, {2.6, -24}, {2.4, -11}});
     Path crest = {{-2.6, -26}, {2.6, -26}};
     for (int i = 0; i <= 4; ++i) {
-      const double y = -26 - h.spikeLen * (0.7 + 0.3 * std::sin(i * kPi / 4));
+      const double y = -26 - h.spikeLen * (0.7 + 0.3 * std::sin(i * std::numbers::pi / 4));
       crest.push_back({1.8 - i * 0.9, y});
       crest.push_back({1.2 - i * 0.9, y + h.spikeLen * 0.4});
     }
@@ -570,7 +569,7 @@ void PaintBackView(PixelCanvas& c, const AssetEntry& e, const HairLook& h) {
   for (int i = 0; i < h.dreads; ++i) {
     const double t = (i + 0.5) / h.dreads;
     const double x = -r0 + 2 * r0 * t;
-    const double end = std::max(-10.0, h.drop - 1.5 * std::sin(t * kPi * 3));
+    const double end = std::max(-10.0, h.drop - 1.5 * std::sin(t * std::numbers::pi * 3));
     Piece strand(c, e.originX, e.originY);
     strand.Taper({x * 0.9, -21}, h.rows ? 0.9 : 1.3, {x * 1.15, end}, h.rows ? 0.6 : 0.9);
     strand.Fill(base);

@@ -4,6 +4,7 @@
 // its own colours.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "characters/art/limb_art.h"
 #include "platform/canvas.h"
@@ -12,7 +13,6 @@ namespace limb_art {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kHeadwear = 30;
 constexpr double kLeft = -30, kTop = -56, kRight = 24, kBottom = 14;
 constexpr double kEyeX = 6.9, kEyeY = -18.6, kEarX = -2.6, kEarY = -17.8;
@@ -23,12 +23,12 @@ constexpr uint32_t kNavy = 0xFF283042, kBlack = 0xFF222226, kSilver = 0xFFE2E5E8
 
 // A point on a circle around the profile skull, `deg` degrees from the crown toward the face.
 Pt At(double deg, double r) {
-  const double a = deg * kPi / 180;
+  const double a = deg * std::numbers::pi / 180;
   return {kSkullX + r * std::sin(a), kSkullY - r * std::cos(a)};
 }
 // The same around the back view's skull, + toward the figure's right.
 Pt BackAt(double deg, double r) {
-  const double a = deg * kPi / 180;
+  const double a = deg * std::numbers::pi / 180;
   return {kBackSkullX + r * std::sin(a), kBackSkullY - (r + 0.6) * std::cos(a)};
 }
 

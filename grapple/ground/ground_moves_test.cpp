@@ -16,7 +16,7 @@ struct GroundTest : GrappleTest {
     GrappleTest::SetUp();
     LoadGroundMoves(g);
     g.pX[2] = g.pX[1] + 40;
-    ChangeAnim(g, 2, 90);
+    ChangeAnim(g, 2, kAnimLyingBack);
     StandStill(1);
     StandStill(2);
   }
@@ -67,11 +67,11 @@ TEST_F(GroundTest, TheGrabStepsBesideTheBodyAndKneelsAtItsHeadOrLegs) {
     g.pX[1] = 400;
     g.pX[2] = 480;
     g.pDir[2] = c.victimFacing;
-    ChangeAnim(g, 2, 68);
+    ChangeAnim(g, 2, kAnimHurtOnBack);
     g.pHurtTim[2] = 100;
     g.pGrappling[1] = 2;
     g.pGrappler[2] = 1;
-    ChangeAnim(g, 1, 401);
+    ChangeAnim(g, 1, kAnimBesideBody);
     for (int i = 0; i < 21 && g.pAnim[1] == 401; ++i) Frame();
     EXPECT_EQ(g.pAnim[1], c.code);
     EXPECT_EQ(g.pAnim[2], -1);
@@ -80,8 +80,8 @@ TEST_F(GroundTest, TheGrabStepsBesideTheBodyAndKneelsAtItsHeadOrLegs) {
   // A body face down is never knelt at: G gives up after 21 frames and the body lies on its back.
   g.pGrappling[1] = 2;
   g.pGrappler[2] = 1;
-  ChangeAnim(g, 1, 401);
-  ChangeAnim(g, 2, 69);
+  ChangeAnim(g, 1, kAnimBesideBody);
+  ChangeAnim(g, 2, kAnimHurtLying);
   g.pHurtTim[2] = 100;
   for (int i = 0; i < 22; ++i) Frame();
   EXPECT_EQ(g.pAnim[1], 96);
@@ -316,7 +316,7 @@ TEST_F(GroundTest, EachHoldsCounterDrawOpensItsOwnCountersAtItsOwnOdds) {
       if (g.pAnim[2] != -1 && g.pGrappling[2] == 1) {
         ++countered;
         seen.insert(g.pAnim[2]);
-        ChangeAnim(g, 2, 90);
+        ChangeAnim(g, 2, kAnimLyingBack);
       }
       g.pAnimTim[2] = 0;
     }

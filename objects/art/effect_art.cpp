@@ -3,6 +3,7 @@
 // tint of each style gives them their colour.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "objects/art/object_art.h"
 #include "platform/canvas.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr uint32_t kPale = 0xF4F6F8, kPaleShade = 0xC8CED6, kPaleLight = 0xFFFFFF;
 
 double Unit(uint32_t seed, int n) { return HashRange(Hash(seed, static_cast<uint32_t>(n)), 0, 1); }
@@ -20,7 +20,7 @@ Path Cloud(double cx, double cy, double r, int lumps, uint32_t seed) {
   Path p;
   const int n = lumps * 6;
   for (int i = 0; i < n; ++i) {
-    const double a = i * 2 * kPi / n;
+    const double a = i * 2 * std::numbers::pi / n;
     const double bulge = 0.8 + 0.25 * std::fabs(std::sin(a * lumps / 2)) + 0.12 * Unit(seed, i / 6);
     p.push_back({cx + std::cos(a) * r * bulge, cy + std::sin(a) * r * bulge * 0.9});
   }
@@ -46,7 +46,7 @@ void DrawExplosion(PixelCanvas& c, const AssetEntry& e, int frame) {
   }
   // Sparks and debris flung outward.
   for (int n = 0; n < 10; ++n) {
-    const double ang = Unit(21, n) * 2 * kPi, dist = r * (0.9 + 0.5 * Unit(23, n)) * (0.5 + t);
+    const double ang = Unit(21, n) * 2 * std::numbers::pi, dist = r * (0.9 + 0.5 * Unit(23, n)) * (0.5 + t);
     const double sx = cx + std::cos(ang) * dist, sy = cy + std::sin(ang) * dist * 0.8;
     FillEllipse(c, sx, sy, 2.2, 2.2, Rgb(frame <= 6 ? 0xFFD060 : 0x3A3230, a(0.9)));
   }
@@ -56,7 +56,7 @@ void DrawExplosion(PixelCanvas& c, const AssetEntry& e, int frame) {
 void DrawSplash(PixelCanvas& c, const AssetEntry& e, int frame) {
   const double t = (frame - 1) / 11.0;
   const double cx = e.originX, cy = e.originY;
-  const double rise = std::sin(std::min(1.0, t * 1.4) * kPi);
+  const double rise = std::sin(std::min(1.0, t * 1.4) * std::numbers::pi);
   const double fade = 1 - std::max(0.0, t - 0.6) / 0.45;
   const auto a = [&](double v) { return static_cast<uint32_t>(std::clamp(v * fade, 0.0, 1.0) * 255); };
   FillEllipse(c, cx, cy + 4, 22 + 40 * t, 6 + 6 * t, Rgb(kPaleShade, a(0.8)));
@@ -100,7 +100,7 @@ void DrawPuddle(PixelCanvas& c, const AssetEntry& e, int) {
   const double cx = e.originX, cy = e.originY;
   Path p;
   for (int i = 0; i < 36; ++i) {
-    const double a = i * 2 * kPi / 36;
+    const double a = i * 2 * std::numbers::pi / 36;
     const double r = 1 + 0.16 * std::sin(a * 3 + 1) + 0.1 * std::sin(a * 5);
     p.push_back({cx + std::cos(a) * 26 * r, cy + std::sin(a) * 7 * r});
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "objects/art/object_paint.h"
@@ -173,7 +174,7 @@ void Wheelchair(const Kit& k, int) {
   k.Ring(-4, -24, 24, 24, 3, kDarkSteel);
   k.Disc(-4, -24, 3, 3, kSteel);
   for (int n = 0; n < 6; ++n) {
-    const double a = n * 3.14159 / 3;
+    const double a = n * std::numbers::pi / 3;
     k.Line(-4, -24, -4 + std::cos(a) * 22, -24 + std::sin(a) * 22, 1, kSteel);
   }
   k.Box(-22, -50, 44, 7, kPlastic, 2);
@@ -347,7 +348,7 @@ void DrawWheel(PixelCanvas& out, const AssetEntry& e, int) {
   FillEllipse(c, cx, cy, r * 0.68, r * 0.68, Rgb(0x8E969E));
   FillEllipse(c, cx, cy, r * 0.58, r * 0.58, Rgb(0x3A3A40));
   for (int n = 0; n < 5; ++n) {
-    const double a = n * 2 * 3.14159265 / 5;
+    const double a = n * 2 * std::numbers::pi / 5;
     StrokeLine(c, cx, cy, cx + std::cos(a) * r * 0.6, cy + std::sin(a) * r * 0.6, 2, Rgb(0xC9D0D6));
   }
   FillEllipse(c, cx, cy, r * 0.15, r * 0.15, Rgb(0xC9D0D6));

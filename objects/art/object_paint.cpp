@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace object_art {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // One pixel of a straight-alpha canvas, sampled between pixels (transparent outside).
 uint32_t Sample(const PixelCanvas& c, double x, double y) {
@@ -138,7 +137,7 @@ void WreckPicture(PixelCanvas& out, const PixelCanvas& whole, int w, double spli
     const double x = splitX + HashRange(Hash(seed, n, 21), -26, 26);
     const double y = baseY - HashRange(Hash(seed, n, 22), 0.5, 4);
     const double len = HashRange(Hash(seed, n, 23), 3, 8);
-    const double a = HashRange(Hash(seed, n, 24), 0, kPi);
+    const double a = HashRange(Hash(seed, n, 24), 0, std::numbers::pi);
     StrokeLine(out, x, y, x + std::cos(a) * len, y - std::sin(a) * len * 0.3, 2.2, kInk);
     StrokeLine(out, x, y, x + std::cos(a) * len, y - std::sin(a) * len * 0.3, 1.2, debris);
   }
@@ -147,7 +146,7 @@ void WreckPicture(PixelCanvas& out, const PixelCanvas& whole, int w, double spli
 void TurnedOver(PixelCanvas& dst, const PixelCanvas& src, double sx, double sy, double dx, double dy,
                 double degrees) {
   const double s = dst.scale;
-  const double a = degrees * kPi / 180, ca = std::cos(a), sa = std::sin(a);
+  const double a = degrees * std::numbers::pi / 180, ca = std::cos(a), sa = std::sin(a);
   for (int y = 0; y < dst.height; ++y) {
     for (int x = 0; x < dst.width; ++x) {
       // Back from the destination pixel to the source point it shows.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "objects/art/object_art.h"
@@ -378,7 +379,7 @@ struct Box {
 Box Extent(const WeaponPicture& p) {
   const double half = (p.ahead + p.behind) / 2;
   Box b{-half, -(p.above + p.below), half, 0};
-  const double a = p.heldTurn * 3.14159265358979 / 180, ca = std::cos(a), sa = std::sin(a);
+  const double a = p.heldTurn * std::numbers::pi / 180, ca = std::cos(a), sa = std::sin(a);
   for (double x : {-p.behind, p.ahead}) {
     for (double y : {-p.above, p.below}) {
       const double tx = ca * x - sa * y, ty = sa * x + ca * y + kFist;
@@ -416,7 +417,7 @@ void DrawGunFire(PixelCanvas& c, const AssetEntry& e, int) {
   const double cx = e.originX, cy = e.originY;
   Path star;
   for (int n = 0; n < 12; ++n) {
-    const double a = n * 3.14159265 / 6, r = n % 2 ? 4 : 10;
+    const double a = n * std::numbers::pi / 6, r = n % 2 ? 4 : 10;
     star.push_back({cx + std::cos(a) * r, cy + std::sin(a) * r * 0.7});
   }
   FillPolygon(c, star, Rgb(0xF8C040, 230));

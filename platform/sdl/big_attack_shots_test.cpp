@@ -140,7 +140,7 @@ TEST_F(BigAttackShotsTest, AStompOnALyingInmate) {
   SetUpScene(50);
   Game& g = *game_;
   g.charCrush[g.pChar[me_]][2] = 1;  // the plain stomp
-  ChangeAnim(g, inmate_, 90);
+  ChangeAnim(g, inmate_, kAnimLyingBack);
   g.pAnimFrame[inmate_] = 54;
   g.pDT[inmate_] = 400;
   Run(6);

@@ -57,7 +57,7 @@ struct GroundShotsTest : RealGameTest {
   void Place(double gap, bool feetToUser) {
     Game& g = *game_;
     g.pGrappling[me_] = g.pGrappler[inmate_] = g.pGrappling[inmate_] = g.pGrappler[me_] = 0;
-    ChangeAnim(g, me_, 0);
+    ChangeAnim(g, me_, kAnimIdle);
     g.pDir[me_] = 1;
     g.pTX[me_] = g.pX[me_] = g.arenaWidth / 2.0 - 60;
     g.pTY[me_] = g.pY[me_] - g.optOffsetY;
@@ -70,7 +70,7 @@ struct GroundShotsTest : RealGameTest {
     g.pStretched[inmate_] = 0;
     g.pHealth[inmate_] = 8000;
     g.pDT[inmate_] = 1000;
-    ChangeAnim(g, inmate_, 90);
+    ChangeAnim(g, inmate_, kAnimLyingBack);
     g.pAnimTim[inmate_] = 2;
     g.pSell[inmate_] = 54;
     // Everybody else is sent off to the far end of the place, out of the picture.
@@ -97,7 +97,7 @@ TEST_F(GroundShotsTest, TheUserGrabsALyingInmateIntoALegLockChokesItOutAndMounts
     LayDown(45, true);
     g.pFoc[me_] = inmate_;
     g.pTX[me_] = g.pX[inmate_];
-    ChangeAnim(g, me_, 400);
+    ChangeAnim(g, me_, kAnimGroundGrab);
     ShotAt("grab1_reach", 400, 100);
     ASSERT_TRUE(RunUntil(20, [&] { return g.pAnim[me_] != 400; }));
     if (g.pAnim[me_] != 401) continue;

@@ -101,8 +101,8 @@ TEST_F(HoldShotsTest, TheUserWhipsSlamsAndChokesAnInmateAndShakesAFriendsHand) {
 
   // A handshake with a friend, pumped up and down.
   g.pGrappling[me_] = g.pGrappler[inmate_] = 0;
-  ChangeAnim(g, me_, 0);
-  ChangeAnim(g, inmate_, 0);
+  ChangeAnim(g, me_, kAnimIdle);
+  ChangeAnim(g, inmate_, kAnimIdle);
   g.pStretched[inmate_] = 0;
   g.pHealth[inmate_] = 8000;
   g.pAnger[inmate_] = g.pAnger[me_] = 0;

@@ -481,7 +481,7 @@ std::vector<int> KnockDown(Game& g, int v, int frames, bool render) {
   g.pTX[v] = 640;
   g.pTY[v] = g.pY[v] - g.optOffsetY;
   g.pDT[v] = 0;
-  ChangeAnim(g, v, 60);
+  ChangeAnim(g, v, kAnimHurt);
   g.pSell[v] = 29;
   g.pHurtTim[v] = 8;
   g.pStagger[v] = 440;
@@ -510,14 +510,14 @@ void KipUp(Game& g, int v, int frames, bool render) {
   g.pHealth[v] = 5000;
   g.pStat[v][4] = 99;
   g.pDT[v] = 200;  // lying still until the kip-up starts
-  ChangeAnim(g, v, 90);
+  ChangeAnim(g, v, kAnimLyingBack);
   g.pSell[v] = 54;
   g.pAnimTim[v] = 2;
   StartFrom(g, v, 54, render);
   for (int f = 0; f < frames; ++f) {
     if (f == 4) {
       g.pDT[v] = 0;
-      ChangeAnim(g, v, 99);
+      ChangeAnim(g, v, kAnimKipUp);
     }
     ManageAnimations(g, v);
     if (render && f + 1 < frames) RenderFrame(g, v);

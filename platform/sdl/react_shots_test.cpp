@@ -61,7 +61,7 @@ TEST_F(ReactShotsTest, ReactionsAndGossipFitTheBubble) {
   const int knife = g.no_weaps;
   for (int verdict : {-1, 1}) {
     // Awake and standing, whatever the hour.
-    if (g.pAnim[speaker] != 0) ChangeAnim(g, speaker, 0);
+    if (g.pAnim[speaker] != 0) ChangeAnim(g, speaker, kAnimIdle);
     ASSERT_TRUE(RunUntil(300, [&] { return g.pAnim[speaker] == 0 || g.pAnim[speaker] == 10; })) << g.pAnim[speaker];
     SnatchWeapon(g, speaker, 0, knife);
     DropWeapon(g, me, 1000);

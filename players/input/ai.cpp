@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int kAgendaWander = 0, kAgendaFollow = 1, kAgendaFetchItem = 3, kAgendaFetchWeapon = 4;
-constexpr int kAnimLyingDown = 103, kAnimAsleep = 104;
 constexpr int kCellHalfWidth = 150, kCellHalfHeight = 55;
 constexpr int kFrontRow = 500, kBackRow = 265;  // the lines in front of the lower and upper cells
 constexpr int kItemMission = 11, kWeaponMissionA = 8, kWeaponMissionB = 10;

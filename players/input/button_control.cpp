@@ -58,5 +58,5 @@ void GamepadInput(Game& g, int p, int port) {
   g.padTaunt[port] = gesture ? 1 : 0;
   if (gesture && g.matchPromo == 0) TriggerTaunt(g, p);
   if ((g.padLeftTrigger[port] >= 1 || g.padRightTrigger[port] >= 1) && (g.pAnim[p] == 0 || g.pAnim[p] == 10))
-    ChangeAnim(g, p, 103);
+    ChangeAnim(g, p, kAnimLyingDown);
 }

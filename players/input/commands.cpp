@@ -92,7 +92,7 @@ bool TakeOff(Game& g, int p, int foc) {
   const int a = g.pAnim[p];
   const int plat = g.pPlatform[p];
   if (a == 31) {
-    ChangeAnim(g, p, 1300);
+    ChangeAnim(g, p, kAnimLeapAim);
     return true;
   }
   if (!(a == 0 || a == 10 || a == 35 || ((a == 96 || a == 97) && g.pDT[p] <= 0))) return false;
@@ -108,7 +108,7 @@ bool TakeOff(Game& g, int p, int foc) {
     if (g.pGround[foc] > front && plat != 23) return false;
     if (g.pGround[foc] < front && plat == 23) return false;
   }
-  ChangeAnim(g, p, 1300);
+  ChangeAnim(g, p, kAnimLeapAim);
   return true;
 }
 
@@ -180,7 +180,7 @@ void LiftItem(Game& g, int p) {
   if (req == 0 || req >= 100 || g.pCarrying[p] != 0 || g.pAnimTim[p] < 0 || !StandingReady(g, p)) return;
   if (req < 0) {
     if (g.pHolding[p] == 0) {
-      ChangeAnim(g, p, 40);
+      ChangeAnim(g, p, kAnimPickUp);
       g.pStagger[p] = g.pX[p] + 10 * g.pDir[p];
     }
     return;
@@ -202,7 +202,7 @@ void LiftItem(Game& g, int p) {
     }
   }
   FaceTarget(g, p, g.iX[item]);
-  ChangeAnim(g, p, 40);
+  ChangeAnim(g, p, kAnimPickUp);
   g.pStagger[p] = g.pX[p] + 10 * g.pDir[p];
   g.cPinch = 0;
 }
@@ -227,7 +227,7 @@ void TakeWeapon(Game& g, int p) {
 void PutItemDown(Game& g, int p) {
   if (g.pPickUp[p] >= 0 || g.pCarrying[p] == 0 || g.pAnim[p] != 41 || g.pAnimTim[p] < 0) return;
   const int item = SceneItem(g, g.pCarrying[p]);
-  ChangeAnim(g, p, 33);
+  ChangeAnim(g, p, kAnimLanding);
   g.pCarrying[p] = 0;
   g.pPickUp[p] = 0;
   if (item == 0) return;
@@ -235,7 +235,7 @@ void PutItemDown(Game& g, int p) {
   g.iAnim[item] = 0;
   g.iAnimTim[item] = 0;
   if (g.iBroken[item] != 0) {
-    ChangeAnim(g, p, 43);
+    ChangeAnim(g, p, kAnimRepairing);
     g.iAnim[item] = 20;
     g.iBroken[item] = 0;
     g.iGround[item] = g.pGround[p] + g.iDepth[ItemTypeOf(g, item)] + 1;
@@ -243,7 +243,7 @@ void PutItemDown(Game& g, int p) {
   const int support = StackItem(g, item, g.pX[p], g.pGround[p]);
   if (support > 0) {
     g.pSell[p] = g.pGround[p] > g.iGround[support] ? 215 : 274;
-    ChangeAnim(g, p, 42);
+    ChangeAnim(g, p, kAnimPlacing);
     FaceTarget(g, p, g.iX[support]);
   }
 }
@@ -256,7 +256,7 @@ void KeepCarrying(Game& g, int p) {
     g.pCarrying[p] = 0;
     return;
   }
-  if (g.pAnim[p] == 0 || g.pAnim[p] == 10) ChangeAnim(g, p, 41);
+  if (g.pAnim[p] == 0 || g.pAnim[p] == 10) ChangeAnim(g, p, kAnimCarrying);
   if (g.pAnim[p] != 40 && g.pAnim[p] != 41) {
     g.pCarrying[p] = 0;
     g.iCarrier[item] = 0;
@@ -271,7 +271,7 @@ void LetGoOfWeapon(Game& g, int p) {
   if (g.pPickUp[p] >= 0 || held == 0 || g.pAnimTim[p] < 0) return;
   if (!(a == 0 || a == 10 || a == 31 || (a == 96 && g.pDT[p] <= 0))) return;
   if (g.weapWear[held] > 0) {
-    ChangeAnim(g, p, 131);
+    ChangeAnim(g, p, kAnimTakeOffWorn);
   } else {
     ChangeAnim(g, p, g.pPickUp[p] == -2 ? 46 : 45);
   }
@@ -287,14 +287,14 @@ void RiskArson(Game& g, int p) {
       g.pPickUp[p] <= 99) {
     const int item = SceneItem(g, g.pPickUp[p]);
     if (item > 0 && g.iFire[item] <= 0 && g.iFlammable[ItemTypeOf(g, item)] > 0 && Rnd(g, 0, 1) == 0)
-      ChangeAnim(g, p, 49);
+      ChangeAnim(g, p, kAnimSettingFire);
   }
   if (a == 44 && g.pAnimTim[p] <= 0) {
     const int w = SceneWeapon(g, g.pPickUp[p] - 100);
     const int type = WeaponTypeOf(g, w);
     if (w > 0 && g.weapFire[w] <= 0 && g.weapFlammable[type] > 0 && g.weapHolder[w] == 0 &&
         Rnd(g, 0, type <= 3 ? 12 : 4) == 0)
-      ChangeAnim(g, p, 49);
+      ChangeAnim(g, p, kAnimSettingFire);
   }
 }
 
@@ -342,10 +342,10 @@ void LoseBalance(Game& g, int p) {
   if (g.pHP[p] > 0) return;
   if (g.pHealth[p] <= 0 && g.pInjured[p] == 0 && g.matchPromo <= 0 && g.pAnger[p] == 0) {
     if (StandingReady(g, p)) {
-      ChangeAnim(g, p, 103);
+      ChangeAnim(g, p, kAnimLyingDown);
       g.pHP[p] = 100;
     } else if (g.pAnim[p] == 93 && g.pDT[p] <= 0) {
-      ChangeAnim(g, p, 104);
+      ChangeAnim(g, p, kAnimAsleep);
       g.pHP[p] = 100;
     }
   }
@@ -398,7 +398,7 @@ void TranslateInput(Game& g, int p) {
     const int a = g.pAnim[p];
     if (((a == 0 && g.pAnimTim[p] >= 0) || a == 10) && g.pDizzy[p] <= 0 && g.pSink[p] == 0 &&
         !Arrived(g, p, g.pTX[p], g.pTY[p]) && (g.pSatisfied[p] <= 0 || g.pControl[p] > 0 || g.pRun[p] > 1))
-      ChangeAnim(g, p, 10);
+      ChangeAnim(g, p, kAnimWalking);
   }
   bool tookOff = false;
   if (g.pAttack[p] > 0) {
@@ -425,7 +425,7 @@ void TranslateInput(Game& g, int p) {
   }
   LetGoOfWeapon(g, p);
   if (g.pSetFire[p] >= 10 && g.pCarrying[p] == 0 && StandingReady(g, p)) {
-    ChangeAnim(g, p, 49);
+    ChangeAnim(g, p, kAnimSettingFire);
     g.pSetFire[p] = 0;
   }
   RiskArson(g, p);
@@ -444,7 +444,7 @@ void TranslateInput(Game& g, int p) {
     if (g.pMind[p] <= 0 && g.pHealth[p] > 0 && g.pMental[p] == 0 && a != 102 &&
         (TauntViable(g, p) > 0 || a == 93 || a == 94)) {
       ProduceSound(g, g.charGender[CharOf(g, p)] > 0 ? g.sFemCry : g.sCry, g.pX[p], g.pY[p], 1);
-      ChangeAnim(g, p, 102);
+      ChangeAnim(g, p, kAnimCrying);
       g.pMental[p] = Rnd(g, 250, 750);
     }
   }

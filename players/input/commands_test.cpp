@@ -250,7 +250,7 @@ TEST(CommandsTest, UntrustedIndexesStartNothingAndNeverReachPastATable) {
       {99, 1, 0, 1002}, {-4, 1, 0, 1002}, {1, 1000, 90, 1201}, {1, -1, 90, 1201},
   };
   for (const Case& c : cases) {
-    ChangeAnim(g, 1, 0);
+    ChangeAnim(g, 1, kAnimIdle);
     g.charAttack[1][2] = c.attackSlot2;
     g.charCrush[1][2] = c.crushSlot2;
     g.pAnim[2] = c.focAnim;
@@ -258,7 +258,7 @@ TEST(CommandsTest, UntrustedIndexesStartNothingAndNeverReachPastATable) {
     TranslateInput(g, 1);
     EXPECT_EQ(g.pAnim[1], c.expected) << c.attackSlot2 << " " << c.crushSlot2;
   }
-  ChangeAnim(g, 1, 0);
+  ChangeAnim(g, 1, kAnimIdle);
   g.pAnim[2] = 0;
   g.pAttack[1] = 0;
 

@@ -2,6 +2,7 @@
 
 #include "platform/keys.h"
 #include "shell/game.h"
+#include "shell/go_codes.h"
 #include "shell/screens.h"
 #include "shell/sound.h"
 
@@ -58,7 +59,7 @@ void SetKeyStatus(Game& g, int code, int state) {
   }
   if (code == kKeyEscape) {
     if (g.screen == kScreenCalibration) {
-      g.go = -1;
+      g.go = kGoBack;
     } else {
       g.cExit = state;
     }

@@ -144,7 +144,7 @@ void Swipe(Game& g, int p) {
     g.cTouchSY[1] = g.cTouchY[1];
     if (windUp) {
       g.pAttack[p] = 0;
-      ChangeAnim(g, p, 10);
+      ChangeAnim(g, p, kAnimWalking);
     }
   }
 }
@@ -197,7 +197,7 @@ void TouchInput(Game& g, int slot) {
   Swipe(g, p);
   if (g.pAnim[p] == 31 && g.pAnimTim[p] > 2 && g.cTouch[1] > 0 &&
       ReachedCord(g.cTouchX[1] - g.camX, g.cTouchY[1] - g.camY, g.pX[p], g.pY[p] - 40, 60)) {
-    ChangeAnim(g, p, 1300);
+    ChangeAnim(g, p, kAnimLeapAim);
     g.pLandX[p] = g.pLandY[p] = 0;
   }
   if (g.gamLocation == kYard && g.pHolding[p] != 0 && g.pCarrying[p] == 0 && g.cTouch[1] > 0 && g.cPinch == 0 &&

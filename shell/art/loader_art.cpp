@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 
 #include "platform/paint.h"
@@ -223,14 +224,13 @@ void PaintLogo(PixelCanvas& c) {
   for (int i = 0; i < 6; ++i) {
     DrawBlockText(c, title, x + 2 + i, y + 3 + i * 1.2, kLogoHeight, spacing, Rgb(0x000000, 60));
   }
-  constexpr double kPi = 3.14159265358979;
   for (int i = 0; i < 16; ++i) {
-    const double a = i * kPi / 8;
+    const double a = i * std::numbers::pi / 8;
     DrawBlockText(c, title, x + 3.2 * std::cos(a), y + 3.2 * std::sin(a), kLogoHeight, spacing,
                   Rgb(0x0A0C10));
   }
   for (int i = 0; i < 16; ++i) {
-    const double a = i * kPi / 8;
+    const double a = i * std::numbers::pi / 8;
     DrawBlockText(c, title, x + 1.6 * std::cos(a), y + 1.6 * std::sin(a), kLogoHeight, spacing,
                   Rgb(0xE6EBF0));
   }

@@ -1,6 +1,8 @@
 // The recipes of the interface, body, object, fire and prison sounds.
 #include "shell/art/sound_recipes.h"
 
+#include <numbers>
+
 namespace sound_synth {
 
 // ---------------------------------------------------------------------------------------------
@@ -59,7 +61,7 @@ void SynthSignature(Samples& s, Noise& n, const AssetEntry&) {
       const double p = static_cast<double>(i) / part.size();
       // The nib catches on the paper's fibres: a rough, uneven drag.
       const double catchy = 0.5 + 4 * std::fabs(grain.Run(n.White()));
-      part[i] = static_cast<float>(f.Run(n.White()) * std::sin(kPi * p) * catchy);
+      part[i] = static_cast<float>(f.Run(n.White()) * std::sin(std::numbers::pi * p) * catchy);
     }
     Place(s, t, part, n.Range(0.5, 1.0));
     t += dur + n.Range(0.02, 0.06);
@@ -295,7 +297,7 @@ void SynthSip(Samples& s, Noise& n, const AssetEntry&) {
     if (i % 8 == 0) f.Tune(800 + 1700 * p, 4);
     f.Run(n.White());
     const double gurgle = 1 - 0.5 * (0.5 + 0.5 * std::sin(kTwoPi * 25 * p * 0.35));
-    part[i] = static_cast<float>(f.band * std::sin(kPi * p) * gurgle);
+    part[i] = static_cast<float>(f.band * std::sin(std::numbers::pi * p) * gurgle);
   }
   Place(s, 0, part, 1);
   Drip(s, 0.12, 900, 0.3);
@@ -484,7 +486,7 @@ void SynthCrowd(Samples& s, Noise& n, const AssetEntry& e) {
   Biquad f = Filter(Band::Pass, 800, 0.6);
   for (size_t i = 0; i < murmur.size(); ++i) {
     const double p = static_cast<double>(i) / murmur.size();
-    murmur[i] = static_cast<float>(f.Run(n.White()) * std::sin(kPi * std::sqrt(p)));
+    murmur[i] = static_cast<float>(f.Run(n.White()) * std::sin(std::numbers::pi * std::sqrt(p)));
   }
   Place(s, 0, murmur, 0.3);
   Ensure(s, s.size() + ToSamples(0.5));
@@ -496,7 +498,7 @@ void SynthScurry(Samples& s, Noise& n, const AssetEntry&) {
   double t = 0;
   for (int group = 0; group < 6; ++group) {
     for (int foot = 0; foot < 4; ++foot) {
-      const double fade = std::sin(kPi * (group * 4 + foot + 0.5) / 24);
+      const double fade = std::sin(std::numbers::pi * (group * 4 + foot + 0.5) / 24);
       const double f = n.Range(3000, 6000), amp = n.Range(0.3, 1.0) * fade;
       Burst(s, n, t + foot * 0.018, Band::Pass, f, 2, 0, 0.002, amp);
     }

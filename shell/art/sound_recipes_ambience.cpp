@@ -1,6 +1,8 @@
 // The recipes of the places' ambiences and of the title theme.
 #include "shell/art/sound_recipes.h"
 
+#include <numbers>
+
 namespace sound_synth {
 
 // ---------------------------------------------------------------------------------------------
@@ -47,7 +49,7 @@ void SynthCityAtmos(Samples& s, Noise& n, const AssetEntry&) {
       const double p = static_cast<double>(i) / car.size();
       if (i % 8 == 0) f.Tune(700 - 250 * p, 1.2);
       f.Run(n.White());
-      const double swell = std::sin(kPi * p);
+      const double swell = std::sin(std::numbers::pi * p);
       car[i] = static_cast<float>(f.band * swell * swell);
     }
     Place(events, start, car, n.Range(0.3, 0.45));

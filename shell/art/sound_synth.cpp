@@ -1,6 +1,8 @@
 // The elements the generated sounds are built of.
 #include "shell/art/sound_synth.h"
 
+#include <numbers>
+
 namespace sound_synth {
 
 // The noise seed of an entry: its name and variant, so that siblings differ.
@@ -135,7 +137,7 @@ void CloseLoop(Samples& s, double loop, double fade) {
   const size_t n = ToSamples(loop), f = ToSamples(fade);
   Ensure(s, n + f);
   for (size_t i = 0; i < f; ++i) {
-    const double w = (i + 0.5) / f * kPi / 2;
+    const double w = (i + 0.5) / f * std::numbers::pi / 2;
     s[i] = static_cast<float>(s[i] * std::sin(w) + s[n + i] * std::cos(w));
   }
   s.resize(n);
@@ -237,7 +239,7 @@ void Creak(Samples& s, Noise& n, double at, double dur, double rate0, double rat
   Samples tick(ToSamples(dur + 0.08));
   for (double t = 0; t < dur;) {
     const double p = t / dur;
-    tick[ToSamples(t)] += static_cast<float>(std::sqrt(std::sin(kPi * p)) * n.Range(0.4, 1.0));
+    tick[ToSamples(t)] += static_cast<float>(std::sqrt(std::sin(std::numbers::pi * p)) * n.Range(0.4, 1.0));
     t += n.Range(0.7, 1.3) / (rate0 + (rate1 - rate0) * p);
   }
   std::vector<Biquad> bank;
@@ -262,7 +264,7 @@ void Whoosh(Samples& s, Noise& n, double at, double dur, double edge, double pea
   for (size_t i = 0; i < part.size(); ++i) {
     const double p = static_cast<double>(i) / part.size();
     // Quicker in than out, as a blade or an arm cuts the air.
-    const double shape = std::sin(kPi * std::pow(p, 0.7));
+    const double shape = std::sin(std::numbers::pi * std::pow(p, 0.7));
     if (i % 8 == 0) f.Tune(edge + (peak - edge) * shape, q);
     f.Run(n.White());
     part[i] = static_cast<float>(f.band * shape * shape);
@@ -390,7 +392,7 @@ namespace {
 double Contour(const std::array<double, 4>& c, double p) {
   const double x = std::clamp(p, 0.0, 1.0) * 3;
   const int k = std::min(2, static_cast<int>(x));
-  return c[k] + (c[k + 1] - c[k]) * (0.5 - 0.5 * std::cos(kPi * (x - k)));
+  return c[k] + (c[k + 1] - c[k]) * (0.5 - 0.5 * std::cos(std::numbers::pi * (x - k)));
 }
 
 // Glottal flow over one cycle: rises over most of the open phase, closes fast, then rests.

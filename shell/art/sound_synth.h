@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <numbers>
 #include <vector>
 
 #include "platform/assets.h"
@@ -21,9 +22,7 @@ constexpr int kParamLoudness = 7;  // thousandths of full scale: the loudest 50 
 
 constexpr int kRate = 22050;
 
-constexpr double kPi = 3.141592653589793;
-
-constexpr double kTwoPi = 2 * kPi;
+constexpr double kTwoPi = 2 * std::numbers::pi;
 
 using Samples = std::vector<float>;
 
@@ -88,7 +87,7 @@ struct Svf {
   double a1 = 0, a2 = 0, a3 = 0, k = 1, ic1 = 0, ic2 = 0;
   double low = 0, band = 0, high = 0;
   void Tune(double freq, double q) {
-    const double g = std::tan(kPi * std::clamp(freq, 10.0, 0.45 * kRate) / kRate);
+    const double g = std::tan(std::numbers::pi * std::clamp(freq, 10.0, 0.45 * kRate) / kRate);
     k = 1 / q;
     a1 = 1 / (1 + g * (g + k));
     a2 = g * a1;
@@ -111,7 +110,7 @@ struct Svf {
 struct Formant {
   double a = 1, b = 0, c = 0, y1 = 0, y2 = 0;
   void Tune(double freq, double width) {
-    const double r = std::exp(-kPi * width / kRate);
+    const double r = std::exp(-std::numbers::pi * width / kRate);
     c = -r * r;
     b = 2 * r * std::cos(kTwoPi * std::min(freq, 0.45 * kRate) / kRate);
     a = 1 - b - c;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 
 #include "platform/canvas.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr double kStageW = 600, kStageH = 400;
 constexpr double kLogoW = 380, kLogoH = 92;
-constexpr double kPi = 3.14159265358979;
 constexpr int kPromoFrames = 13;  // the twelve numbers, then the maker's web site
 constexpr int kPromoTitleFrames = 10;  // frames 1..10 advertise other titles
 
@@ -20,7 +20,7 @@ void RimmedText(PixelCanvas& c, const std::string& text, double cx, double cy, d
                 double spacing, uint32_t fill, uint32_t rim, double rimWidth) {
   const double x = cx - BlockTextWidth(text, h, spacing) / 2, y = cy - h / 2;
   for (int i = 0; i < 12; ++i) {
-    const double a = i * kPi / 6;
+    const double a = i * std::numbers::pi / 6;
     DrawBlockText(c, text, x + rimWidth * std::cos(a), y + rimWidth * std::sin(a), h, spacing, rim);
   }
   DrawBlockText(c, text, x, y, h, spacing, fill);

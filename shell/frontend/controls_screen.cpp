@@ -13,6 +13,7 @@
 #include "shell/display_objects.h"
 #include "shell/frontend/menu.h"
 #include "shell/game.h"
+#include "shell/go_codes.h"
 #include "shell/screens.h"
 #include "shell/sound.h"
 #include "shell/stores.h"
@@ -224,7 +225,7 @@ void ControlsScreen(Game& g) {
 
 void OpenCalibrationScreen(Game& g) {
   ScreenPrologue(g, kScreenCalibration);
-  g.go = 0;
+  g.go = kGoNone;
   g.gotim = 0;
   g.keytim = 10;
   g.gControlDiagram = AddSprite(g, "Calibrator");
@@ -247,13 +248,13 @@ void OpenCalibrationScreen(Game& g) {
 void CalibrationScreen(Game& g) {
   if (g.screenPaused != 0) return;
   SetFrame(g, g.gControlDiagram, g.foc < kDiagramFrames ? g.foc : kDiagramFrames);
-  if (g.foc >= 23 && g.go == 0) {
+  if (g.foc >= 23 && g.go == kGoNone) {
     CompleteCalibration(g);
-    g.go = 1;
+    g.go = kGoOn;
   }
   if (g.keytim > 0) --g.keytim;
   ++g.gotim;
-  if (g.go == 0) return;
+  if (g.go == kGoNone) return;
   // Escape abandons the calibration: the pad keeps the map it had when the screen opened.
   if (g.go < 0) CancelCalibration(g);
   LeaveCalibration(g);

@@ -5,6 +5,7 @@
 #include "shell/display_objects.h"
 #include "shell/frontend/save_screen.h"
 #include "shell/game.h"
+#include "shell/go_codes.h"
 #include "shell/screens.h"
 #include "shell/text.h"
 #include "world/offscreen_population.h"
@@ -36,7 +37,7 @@ void StopLoop(Game& g, int& channel) {
 // The frame in which the map's work is done: the population moves, the world is stored, the
 // scene's loops go quiet and the next screen opens.
 void FinishMap(Game& g) {
-  g.go = 1;
+  g.go = kGoOn;
   RelocateChars(g, kPopulationChunk);
   StoreWorld(g, true);
   RemoveSprite(g, g.gBackground);

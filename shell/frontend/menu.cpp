@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
 #include "players/input/pad_browse.h"
@@ -51,7 +52,7 @@ void BoxExtent(const Game& g, int i, double& w, double& h) {
   const double design = g.display.frame[box] == 3 ? kMenuOptionWidth : kMenuButtonWidth;
   const double bw = design * std::abs(g.display.scaleX[box]);
   const double bh = kMenuBoxHeight * std::abs(g.display.scaleY[box]);
-  const double a = g.display.rotation[box] * PI / 180;
+  const double a = g.display.rotation[box] * std::numbers::pi / 180;
   const double c = std::abs(std::cos(a)), s = std::abs(std::sin(a));
   w = bw * c + bh * s;
   h = bw * s + bh * c;

@@ -10,6 +10,7 @@
 #include "objects/weapon_stock.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"
+#include "shell/go_codes.h"
 #include "shell/helpers.h"
 #include "shell/screens.h"
 #include "shell/stores.h"
@@ -49,7 +50,7 @@ void LeaveSaveScreen(Game& g, int next) {
 // The frame in which the screen's work is done: the new cast if one was asked for, the stores,
 // and a new career on a new cast for the editor.
 void FinishSaving(Game& g) {
-  g.go = 1;
+  g.go = kGoOn;
   const int agenda = g.screenAgenda;
   const bool newCast = agenda == kAgendaGenerateCast || agenda == kAgendaRestoreCast;
   if (newCast) RebuildCast(g, agenda);
@@ -75,7 +76,7 @@ void FinishSaving(Game& g) {
 // The re-read of the default cast failed: nothing was replaced, so nothing is stored, and the
 // screen goes back to where the restore was asked for.
 void AbandonRestore(Game& g) {
-  g.go = 1;
+  g.go = kGoOn;
   g.loaderMessage.clear();
   g.screenAgenda = 1;
   LeaveSaveScreen(g, g.newScreen == kScreenEditor ? kScreenTitles : g.newScreen);

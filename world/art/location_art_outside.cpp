@@ -2,6 +2,7 @@
 // Bedroom.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "world/art/location_art_paint.h"
@@ -9,8 +10,6 @@
 namespace place_art {
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // A place's name in large letters.
 void Title(PixelCanvas& c, const std::string& text, double cx, double y, double h, uint32_t ink) {
@@ -156,7 +155,7 @@ void PaintBeach(PixelCanvas& c, const PlaceSize& p) {
     }
     const double tx = x + 20, ty = p.horizon - 130;
     for (int k = 0; k < 5; ++k) {
-      const double a = kPi * (0.1 + 0.2 * k);
+      const double a = std::numbers::pi * (0.1 + 0.2 * k);
       const Pt leaf[3] = {{tx, ty}, {tx - 60 * std::cos(a), ty + 30 - 30 * std::sin(a)},
                           {tx - 54 * std::cos(a), ty + 40 - 26 * std::sin(a)}};
       FillPolygon(c, leaf, 3, Rgb(0x3E8A44));

@@ -2,6 +2,7 @@
 // pieces of the cage.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "world/art/location_art_paint.h"
 
@@ -9,7 +10,6 @@ namespace place_art {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 // The cage's fence lines on the floor: the sides run from the back to the front fence.
 constexpr Pt kLeftBack{353, 234}, kLeftFront{261, 502}, kRightBack{1333, 234}, kRightFront{1425, 502};
 // As high as a climber perches on it: over the top it crouches with its feet at the top rail.
@@ -56,7 +56,7 @@ void PaintYardBackground(PixelCanvas& c) {
   StrokeEllipse(c, 624, 330, 70, 20, 2.5, line);
   // The three-point arc, only its half on the floor.
   for (int i = 0; i < 36; ++i) {
-    const double a0 = kPi * i / 36, a1 = kPi * (i + 1) / 36;
+    const double a0 = std::numbers::pi * i / 36, a1 = std::numbers::pi * (i + 1) / 36;
     StrokeLine(c, 624 + 290 * std::cos(a0), 237 + 170 * std::sin(a0), 624 + 290 * std::cos(a1),
                237 + 170 * std::sin(a1), 2.5, line);
   }
@@ -127,9 +127,9 @@ void DrawCageFront(PixelCanvas& c, const AssetEntry& e, int) {
 void DrawNet(PixelCanvas& c, const AssetEntry& e, int frame) {
   const double cx = e.originX, cy = e.originY;
   const double phase = (frame - 1) / 7.0;
-  const double lift = std::sin(phase * kPi) * (1 - phase * 0.4);
+  const double lift = std::sin(phase * std::numbers::pi) * (1 - phase * 0.4);
   const double len = 30 * (1 - 0.45 * lift);
-  const double sway = std::sin(phase * kPi * 3) * 5 * (1 - phase);
+  const double sway = std::sin(phase * std::numbers::pi * 3) * 5 * (1 - phase);
   const int strands = 7;
   for (int i = 0; i < strands; ++i) {
     const double f = i / (strands - 1.0);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/canvas.h"
 
@@ -56,7 +57,7 @@ void DrawWallHole(PixelCanvas& c, const AssetEntry& e, int frame) {
   const int n = 16;
   arch.push_back({cx - half, floor});
   for (int i = 0; i <= n; ++i) {
-    const double t = 3.14159265 * i / n;
+    const double t = std::numbers::pi * i / n;
     arch.push_back({cx - half * std::cos(t), floor - tall + half * 0.6 - half * 0.6 * std::sin(t)});
   }
   arch.push_back({cx + half, floor});

@@ -1,0 +1,237 @@
+// The folders' floors, read from the sources: every quoted include of every game source file is an
+// edge from the includer's folder to the included header's folder, and an edge may only go down a
+// floor. ARCHITECTURE.md gives the order and its reasons; this file is where it is checked.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The floors from the bottom up. A folder's art/ subfolder (drawing recipes over the paint
+// routines) stands on its own floor, "art", just above the platform.
+const std::vector<std::string> kFloors = {
+    "platform", "platform/web", "platform/sdl", "art",
+    "characters", "world",
+    "animation", "strikes", "grapple", "grapple/ground", "objects",
+    "players", "players/input",
+    "conversations", "career",
+    "shell/frontend", "editor", "shell",
+    "platform/headless",
+};
+
+// The ground every floor stands on: the one game object, the tables it is made of, the codes
+// every floor shares and the small routines the rules everywhere are written in.
+bool IsGround(const std::string& header) {
+  static const std::set<std::string> kCommon = {
+      "shell/game.h",  "shell/helpers.h", "shell/random.h",          "shell/trace.h",
+      "shell/sound.h", "shell/text.h",    "shell/display_objects.h", "shell/go_codes.h",
+  };
+  const std::string tablesEnd = "_tables.h";
+  return kCommon.count(header) > 0 ||
+         (header.size() > tablesEnd.size() &&
+          header.compare(header.size() - tablesEnd.size(), tablesEnd.size(), tablesEnd) == 0);
+}
+
+// Folder edges that still go up a floor. The list only shrinks: an edge lifted is taken off it,
+// and an edge not on it fails the test where it is written.
+const std::set<std::pair<std::string, std::string>> kUpwardToday = {
+    {"platform/sdl", "players/input"},
+    {"characters", "world"},
+    {"characters", "grapple"},
+    {"characters", "objects"},
+    {"characters", "players"},
+    {"characters", "conversations"},
+    {"characters", "career"},
+    {"characters", "shell"},
+    {"world", "animation"},
+    {"world", "strikes"},
+    {"world", "objects"},
+    {"world", "players"},
+    {"world", "players/input"},
+    {"world", "career"},
+    {"world", "shell"},
+    {"animation", "strikes"},
+    {"animation", "objects"},
+    {"animation", "players"},
+    {"animation", "players/input"},
+    {"animation", "conversations"},
+    {"animation", "shell"},
+    {"strikes", "objects"},
+    {"strikes", "players"},
+    {"strikes", "players/input"},
+    {"strikes", "conversations"},
+    {"strikes", "career"},
+    {"strikes", "shell"},
+    {"grapple", "objects"},
+    {"grapple", "players"},
+    {"grapple", "players/input"},
+    {"grapple", "conversations"},
+    {"grapple", "shell"},
+    {"grapple/ground", "objects"},
+    {"grapple/ground", "players"},
+    {"grapple/ground", "players/input"},
+    {"grapple/ground", "shell"},
+    {"objects", "players"},
+    {"objects", "players/input"},
+    {"objects", "conversations"},
+    {"objects", "career"},
+    {"objects", "shell"},
+    {"players", "players/input"},
+    {"players", "conversations"},
+    {"players", "career"},
+    {"players", "shell"},
+    {"players/input", "conversations"},
+    {"players/input", "career"},
+    {"players/input", "shell"},
+    {"conversations", "career"},
+    {"conversations", "shell/frontend"},
+    {"conversations", "shell"},
+    {"career", "shell"},
+    {"shell/frontend", "shell"},
+    {"editor", "shell"},
+};
+
+const std::vector<std::string> kGameFolders = {
+    "platform", "shell", "characters", "world", "players", "animation",
+    "grapple", "strikes", "objects", "conversations", "career", "editor",
+};
+
+bool EndsWith(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// The floor of a folder; -1 for a folder the order does not know.
+int FloorOf(const std::string& folder) {
+  const std::string name = EndsWith(folder, "/art") ? "art" : folder;
+  const auto at = std::find(kFloors.begin(), kFloors.end(), name);
+  return at == kFloors.end() ? -1 : static_cast<int>(at - kFloors.begin());
+}
+
+struct Include {
+  std::string file, header;
+};
+
+// Every folder edge of the game's sources, with the includes that make it. Tests and their
+// fixtures reach wherever they look and are not counted, nor is the program's main, which stands
+// above every floor.
+std::map<std::pair<std::string, std::string>, std::vector<Include>> FolderEdges() {
+  const fs::path root(CELLBLOCK_SOURCE_DIR);
+  const std::regex include(R"(^\s*#\s*include\s+"([^"]+)\")");
+  std::map<std::pair<std::string, std::string>, std::vector<Include>> edges;
+  for (const std::string& top : kGameFolders) {
+    for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
+      if (!entry.is_regular_file()) continue;
+      const std::string file = fs::relative(entry.path(), root).generic_string();
+      if (!EndsWith(file, ".cpp") && !EndsWith(file, ".h")) continue;
+      if (EndsWith(file, "_test.cpp") || EndsWith(file, "_fixture.h") || file == "shell/main.cpp") continue;
+      const std::string from = fs::path(file).parent_path().generic_string();
+      std::ifstream in(entry.path());
+      std::string line;
+      std::smatch m;
+      while (std::getline(in, line)) {
+        if (!std::regex_search(line, m, include)) continue;
+        const std::string header = m[1];
+        const std::string to = fs::path(header).parent_path().generic_string();
+        if (to.empty() || to == from || IsGround(header)) continue;
+        edges[{from, to}].push_back({file, header});
+      }
+    }
+  }
+  return edges;
+}
+
+// The circles of the folder graph: its strongly connected parts of more than one folder.
+std::vector<std::vector<std::string>> Circles(const std::map<std::pair<std::string, std::string>,
+                                                             std::vector<Include>>& edges) {
+  std::map<std::string, std::vector<std::string>> next;
+  for (const auto& [edge, includes] : edges) {
+    next[edge.first].push_back(edge.second);
+    next[edge.second];
+  }
+  std::map<std::string, int> index, low;
+  std::vector<std::string> stack;
+  std::set<std::string> onStack;
+  std::vector<std::vector<std::string>> circles;
+  int counter = 0;
+  std::function<void(const std::string&)> visit = [&](const std::string& v) {
+    index[v] = low[v] = counter++;
+    stack.push_back(v);
+    onStack.insert(v);
+    for (const std::string& w : next[v]) {
+      if (!index.count(w)) {
+        visit(w);
+        low[v] = std::min(low[v], low[w]);
+      } else if (onStack.count(w)) {
+        low[v] = std::min(low[v], index[w]);
+      }
+    }
+    if (low[v] != index[v]) return;
+    std::vector<std::string> part;
+    std::string w;
+    do {
+      w = stack.back();
+      stack.pop_back();
+      onStack.erase(w);
+      part.push_back(w);
+    } while (w != v);
+    if (part.size() > 1) {
+      std::sort(part.begin(), part.end());
+      circles.push_back(part);
+    }
+  };
+  for (const auto& [v, ignored] : next) {
+    if (!index.count(v)) visit(v);
+  }
+  return circles;
+}
+
+TEST(FolderFloors, EveryFolderHasAFloor) {
+  for (const auto& [edge, includes] : FolderEdges()) {
+    EXPECT_GE(FloorOf(edge.first), 0) << edge.first << " is on no floor (" << includes.front().file << ")";
+    EXPECT_GE(FloorOf(edge.second), 0) << edge.second << " is on no floor (" << includes.front().file << ")";
+  }
+}
+
+TEST(FolderFloors, IncludesGoDownAFloorOrAreListedAsStillGoingUp) {
+  const auto edges = FolderEdges();
+  for (const auto& [edge, includes] : edges) {
+    if (FloorOf(edge.second) < FloorOf(edge.first)) continue;
+    if (kUpwardToday.count(edge)) continue;
+    std::ostringstream where;
+    for (const Include& inc : includes) where << "\n  " << inc.file << " includes " << inc.header;
+    ADD_FAILURE() << edge.first << " may not include " << edge.second << ", a floor above it:" << where.str();
+  }
+  std::ostringstream report;
+  for (const auto& circle : Circles(edges)) {
+    report << "circle:";
+    for (const std::string& folder : circle) report << ' ' << folder;
+    report << '\n';
+  }
+  RecordProperty("circles", report.str());
+  std::cout << report.str();
+}
+
+TEST(FolderFloors, TheUpwardListHoldsOnlyEdgesThatStillGoUp) {
+  const auto edges = FolderEdges();
+  for (const auto& edge : kUpwardToday) {
+    EXPECT_TRUE(edges.count(edge) > 0) << edge.first << " -> " << edge.second
+                                       << " no longer occurs: take it off the list";
+    EXPECT_GE(FloorOf(edge.second), FloorOf(edge.first))
+        << edge.first << " -> " << edge.second << " goes down a floor: take it off the list";
+  }
+}
+
+}  // namespace
