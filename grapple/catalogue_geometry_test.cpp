@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@
 
 namespace {
 
-constexpr double kDeg = PI / 180;
+constexpr double kDeg = std::numbers::pi / 180;
 constexpr int kWidthScale = 2;  // the body-width share of a character's sizes, which every grapple roll weighs
 
 struct Point {
@@ -146,7 +147,7 @@ double DiscOverlap(Point a, double ra, Point b, double rb) {
   const double a2 = r2 * std::acos(std::clamp((dist * dist + r2 - r1) / (2 * dist * rb), -1.0, 1.0));
   const double k = 0.5 * std::sqrt(std::max(0.0, (-dist + ra + rb) * (dist + ra - rb) * (dist - ra + rb) *
                                                     (dist + ra + rb)));
-  return (a1 + a2 - k) / (PI * small * small);
+  return (a1 + a2 - k) / (std::numbers::pi * small * small);
 }
 
 // How far point p lies from the nearest surface of figure f's body and limbs (0 inside).
