@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/assets.h"
@@ -104,7 +105,7 @@ class Platform {
 
   // Named key-value stores, one file each. Reading a missing store gives false and no keys. A
   // store that fails to read whole is read from its last good copy when that is whole; either
-  // way the trace says so and the store joins StoreTroubles.
+  // way the trace says so and the store joins the troubles TakeStoreTroubles hands over.
   virtual bool ReadStore(const std::string& name, StoreData& out) = 0;
   // Reads a store's last good copy in place of the store, which is rewritten from it: for a store
   // saved by a save that never finished. False, and nothing changed, when the copy is not whole.
@@ -145,7 +146,8 @@ class Platform {
     std::string name;
     bool restored = false;  // its last good copy was read; else what the damaged file held
   };
-  const std::vector<StoreTrouble>& StoreTroubles() const { return storeTroubles_; }
+  // The troubles met since the last call, handed over once.
+  std::vector<StoreTrouble> TakeStoreTroubles() { return std::exchange(storeTroubles_, {}); }
 
  protected:
   // Reads a store through `keeper`, tracing and keeping any trouble met.

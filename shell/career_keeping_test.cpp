@@ -60,7 +60,7 @@ TEST_F(CareerKeepingTest, ADamagedOrMissingStoreGivesWayToItsCopyAndTheCareerGoe
     const char* name;
     const char* told;
     int day, named;  // the career's day and the day the roster was saved on, after the start
-  } stores[] = {{"Progress", "Your career", 40, 40}, {"Characters", "The roster", 41, 40}};
+  } stores[] = {{"Progress", "Your career", 40, 40}, {"Characters", "The roster of inmates and staff", 41, 40}};
   for (const Store& store : stores) {
     for (const Damage& d : damages) {
       SCOPED_TRACE(std::string(store.name) + ", " + d.what);

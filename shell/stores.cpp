@@ -155,9 +155,9 @@ std::string StoreWords(const std::string& name) {
 
 }  // namespace
 
-std::vector<std::string> TroubleNotice(const Game& g) {
+std::vector<std::string> TroubleNotice(Game& g) {
   std::vector<std::string> lines;
-  for (const Platform::StoreTrouble& t : g.platform.StoreTroubles()) {
+  for (const Platform::StoreTrouble& t : g.platform.TakeStoreTroubles()) {
     lines.push_back(StoreWords(t.name) + (t.restored ? " was damaged on disk: the last good copy was used."
                                                      : " was damaged on disk and had no good copy: what was left was used."));
   }

@@ -16,7 +16,7 @@ void FlushStore(Game& g, const std::string& name);
 
 // The lines that tell the player of the stores read from their last good copy or found damaged
 // this run, and of their own data files passed over; none when everything read whole.
-std::vector<std::string> TroubleNotice(const Game& g);
+std::vector<std::string> TroubleNotice(Game& g);
 
 void LoadSystem(Game& g);
 void LoadOptions(Game& g);

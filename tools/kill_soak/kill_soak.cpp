@@ -45,23 +45,8 @@ struct Player {
   Game& g;
   std::array<bool, 4> held{};
 
-  // Presses menu box `title` once the screen takes presses; false when no box has that title.
-  bool Press(const std::string& title) {
-    for (int b = 1; b <= g.no_boxes; ++b) {
-      if (g.menuTitle[b] != title) continue;
-      for (int wait = 0; wait < 100 && (g.keytim > 0 || g.gotim < 5); ++wait) RunFrames(g, 1);
-      g.menuClicked[b] = 1;
-      RunFrames(g, 1);
-      return true;
-    }
-    return false;
-  }
-  void Tap(int key) {
-    p.PressKey(key);
-    RunFrames(g, 2);
-    p.ReleaseKey(key);
-    RunFrames(g, 10);
-  }
+  bool Press(const std::string& title) { return PressMenuBox(g, title); }
+  void Tap(int key) { TapKey(g, p, key); }
   // From the title into a scene of the stored career, or of a new one when none is stored.
   void IntoTheGame() {
     const bool stored = g.gamActive > 0;
@@ -123,7 +108,8 @@ struct Player {
   }
 };
 
-int Play(const std::string& folder, unsigned seed) {
+int Play(std::string folder, unsigned seed) {
+  if (folder.empty() || folder.back() != '/') folder += '/';
   auto platform = std::make_unique<EchoPlatform>();
   platform->UseStoreFolder(folder);
   RemoveStaleTemporaries(folder);
@@ -137,7 +123,7 @@ int Play(const std::string& folder, unsigned seed) {
   g.optFrameRate = 30;
   char line[160];
   std::snprintf(line, sizeof line, "start active=%d day=%d generation=%d troubles=%zu\n", g.gamActive, g.gamDay,
-                g.gamSaveGeneration, platform->StoreTroubles().size());
+                g.gamSaveGeneration, g.troubleNotice.size());
   ssize_t ignored = ::write(1, line, std::strlen(line));
   (void)ignored;
   Player{*platform, g}.Play(seed);

@@ -18,18 +18,21 @@ for ((round = 1; round <= kills; ++round)); do
   if [[ $mode == save ]]; then delay=$(printf '0.%03d' $((RANDOM % 30))); else delay=$(printf '0.%03d' $((RANDOM % 400))); fi
   coproc GAME { exec "$bin" play "$folder" "$round" 2>/dev/null; }
   pid=$GAME_PID
-  seen=0 start=""
+  seen=0 start="" killed=0
   while IFS= read -r -u "${GAME[0]}" line; do
     case $line in
       start\ *) start=$line ;;
       "Saving characters to device")
-        if [[ $mode == save ]] && ((++seen == nth)); then sleep "$delay"; break; fi ;;
+        if [[ $mode == save ]] && ((++seen == nth)); then sleep "$delay"; killed=1; break; fi ;;
       "On leaving gamCamX="*)
-        if [[ $mode == change ]] && ((++seen == nth)); then sleep "$delay"; break; fi ;;
+        if [[ $mode == change ]] && ((++seen == nth)); then sleep "$delay"; killed=1; break; fi ;;
     esac
   done
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
+  if ((!killed)); then
+    echo "round $round: the game ended by itself before its kill"; ((++failures))
+  fi
   [[ $mode == save ]] && ((++in_save)) || ((++at_change))
 
   # The start of this run: after the first, the career must have been found and must be no
@@ -41,7 +44,8 @@ for ((round = 1; round <= kills; ++round)); do
   if [[ -z $start ]]; then
     echo "round $round: the game did not start"; ((++failures)); continue
   fi
-  if ((round > 1)) && { ((active != 1)) || ((generation < last)); }; then
+  # A career is there once a save of it has finished (generation 1 on).
+  if ((last > 0)) && { ((active != 1)) || ((generation < last)); }; then
     echo "round $round: the career was lost ($start, last generation $last)"; ((++lost))
   fi
   ((troubles > 0)) && { echo "round $round: a store did not read whole ($start)"; ((++failures)); }
