@@ -18,7 +18,7 @@ void CharactersFileArrived(Game& g, bool ok, const std::string& contents, bool u
   if (!ok) {
     // Without a cast there is nobody to play or meet, so the loading screen waits and says why.
     Trace(g, "Characters.txt could not be read");
-    g.loaderMessage = "Cannot read the game's Characters.txt: reinstall the game to restore it.";
+    g.loaderMessage = "Cannot read Characters.txt: reinstall the game to restore it.";
     return;
   }
   if (userCopy && ReadCastText(g, contents) < 1) {
@@ -32,7 +32,7 @@ void LoadedDefaultChars(Game& g, const std::string& contents) {
   const int n = ReadCastText(g, contents);
   if (n < 1) {
     Trace(g, "Characters.txt holds no characters");
-    g.loaderMessage = "The game's Characters.txt holds no characters: reinstall the game.";
+    g.loaderMessage = "Characters.txt holds no characters: reinstall the game.";
     return;
   }
   for (int c = 1; c <= n; ++c) ResetCharacter(g, c, 0);

@@ -251,7 +251,7 @@ void FramesFileArrived(Game& g, bool ok, const std::string& contents, bool userC
   if (!ok) {
     // Without its poses no figure can stand, so the loading screen waits and says why.
     Trace(g, "Frames.txt could not be read");
-    g.loaderMessage = "Cannot read the game's Frames.txt: reinstall the game to restore it.";
+    g.loaderMessage = "Cannot read Frames.txt: reinstall the game to restore it.";
     return;
   }
   FramesLoaded(g, contents);

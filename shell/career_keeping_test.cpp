@@ -85,7 +85,9 @@ TEST_F(CareerKeepingTest, ADamagedOrMissingStoreGivesWayToItsCopyAndTheCareerGoe
       EXPECT_TRUE(Told(*next, std::string(store.told) + " was damaged on disk: the last good copy was used."));
       EXPECT_TRUE(platform.HasTrace(std::string("Store ") + store.name + (d.damage ? " was damaged" : " was missing") +
                                     ": read its last good copy"));
-      if (d.damage) EXPECT_EQ(platform.storeDamaged[store.name], std::vector<std::string>{damaged});
+      if (d.damage) {
+        EXPECT_EQ(platform.storeDamaged[store.name], std::vector<std::string>{damaged});
+      }
 
       SaveCareer(*next, store.day + 1);
       EXPECT_EQ(platform.storeCopies[store.name], copy);
