@@ -1,5 +1,5 @@
 # The two commands a newcomer needs: `make run` to play, `make test` to test.
-.PHONY: run test build bench deps clean fuzz soak
+.PHONY: run test build bench deps clean fuzz soak kill-soak
 
 # Inputs each fuzz target runs under `make fuzz`; FUZZ_SECONDS=N also stops each after N seconds.
 FUZZ_RUNS ?= 1000000
@@ -37,6 +37,14 @@ soak: deps
 	cmake --preset asan
 	cmake --build --preset asan
 	CELLBLOCK_SOAK_DAYS=$(SOAK_DAYS) ./build/asan/cellblock_tests --gtest_filter='SoakTest.*'
+
+# The game killed KILLS times at random instants of its saves and changes of scene: every store
+# must stay whole, old or new, and each restart must go on with the career.
+KILLS ?= 100
+kill-soak: deps
+	cmake --preset asan
+	cmake --build --preset asan --target cellblock_kill_soak
+	bash tools/kill_soak/kill_soak.sh ./build/asan/cellblock_kill_soak $(KILLS)
 
 bench: build
 	./build/release/cellblock_bench

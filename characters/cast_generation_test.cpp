@@ -42,12 +42,13 @@ TEST_F(CastGenerationTest, GeneratedCareerCastIsStoredWithItsNewCareer) {
     return std::find(lines.begin(), lines.end(), line) - lines.begin();
   };
   EXPECT_LT(at("Generated character #150"), at("Laying out furniture..."));
-  EXPECT_LT(at("Laying out furniture..."), at("Saving progress"));
-  // The world, then the new career on it, written again so that every store tells one story.
-  EXPECT_EQ(StoresSaved(from), (std::vector<std::string>{"Saving progress", "Saving characters to device",
-                                                          "Saving item stock", "Saving weapon stock",
-                                                          "Saving tunnel stock", "Saving progress",
-                                                          "Saving characters to device", "Saving tunnel stock"}));
+  EXPECT_LT(at("Laying out furniture..."), at("Saving characters to device"));
+  // The world, then the new career on it, written again so that every store tells one story;
+  // each time the career comes last, after the stores it stands on.
+  EXPECT_EQ(StoresSaved(from), (std::vector<std::string>{"Saving characters to device", "Saving item stock",
+                                                          "Saving weapon stock", "Saving tunnel stock",
+                                                          "Saving progress", "Saving characters to device",
+                                                          "Saving tunnel stock", "Saving progress"}));
   EXPECT_EQ(StoredInt("Progress", "gamChar"), g.gamChar);
   EXPECT_EQ(StoredInt("Progress", "gamActive"), 1);
   EXPECT_EQ(StoredInt("Tunnels", "tunnelStock"), 0);
@@ -99,7 +100,7 @@ TEST_F(CastGenerationTest, RestoreWaitsForTheReadAndLeavesNoOldHoldings) {
   EXPECT_EQ(g.screenAgenda, 3);
   for (int c = 1; c <= kFileCast; ++c) EXPECT_EQ(g.charName[c].rfind("Renamed", 0), std::string::npos) << c;
   EXPECT_TRUE(HoldingsAgree());
-  EXPECT_EQ(StoresSaved(from).front(), "Saving progress");
+  EXPECT_EQ(StoresSaved(from).back(), "Saving progress");
   EXPECT_EQ(StoredInt("Progress", "gamChar"), g.gamChar);
 }
 

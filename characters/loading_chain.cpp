@@ -14,11 +14,15 @@ void LoadDefaultChars(Game& g) {
   g.platform.RequestFile(kCastFile);
 }
 
-void CharactersFileArrived(Game& g, bool ok, const std::string& contents) {
+void CharactersFileArrived(Game& g, bool ok, const std::string& contents, bool userCopy) {
   if (!ok) {
     // Without a cast there is nobody to play or meet, so the loading screen waits and says why.
     Trace(g, "Characters.txt could not be read");
     g.loaderMessage = "Cannot read Characters.txt: reinstall the game to restore it.";
+    return;
+  }
+  if (userCopy && ReadCastText(g, contents) < 1) {
+    PassOverUserFile(g, kCastFile);
     return;
   }
   LoadedDefaultChars(g, contents);

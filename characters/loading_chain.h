@@ -11,7 +11,9 @@ struct Game;
 void LoadDefaultChars(Game& g);
 // Handles the completed read of Characters.txt: runs the rest of the chain, or says on the
 // loading screen why the chain cannot go on.
-void CharactersFileArrived(Game& g, bool ok, const std::string& contents);
+// `userCopy`: the contents came from the user's own copy, which gives way to the shipped file
+// when it holds no characters.
+void CharactersFileArrived(Game& g, bool ok, const std::string& contents, bool userCopy = false);
 // The rest of the chain once the cast file's text is in; a file that holds no character stops
 // it, with the roster untouched.
 void LoadedDefaultChars(Game& g, const std::string& contents);

@@ -232,8 +232,22 @@ void LoadFrames(Game& g) {
   g.platform.RequestFile(kFramesFile);
 }
 
-void FramesFileArrived(Game& g, bool ok, const std::string& contents) {
+void PassOverUserFile(Game& g, const std::string& file) {
+  const std::string where = g.platform.UserFilePath(file);
+  Trace(g, "The user's " + file + " could not be read: reading the shipped one (" + where + " is kept)");
+  if (std::find(g.passedOverFiles.begin(), g.passedOverFiles.end(), where) == g.passedOverFiles.end()) {
+    g.passedOverFiles.push_back(where);
+  }
+  g.platform.RequestShippedFile(file);
+}
+
+void FramesFileArrived(Game& g, bool ok, const std::string& contents, bool userCopy) {
   if (g.loadedFrames != 0) return;
+  std::string repairs;
+  if (ok && userCopy && ParseFramesText(g, contents, repairs) < 0) {
+    PassOverUserFile(g, kFramesFile);
+    return;
+  }
   if (!ok) {
     // Without its poses no figure can stand, so the loading screen waits and says why.
     Trace(g, "Frames.txt could not be read");

@@ -36,7 +36,12 @@ void CopyFrame(Game& g, int sourceFrame, int targetFrame, int bodyPart);
 // Starts reading Frames.txt; its contents arrive in FramesFileArrived.
 void LoadFrames(Game& g);
 // Handles the completed read of Frames.txt: fills the library, or reports the missing file.
-void FramesFileArrived(Game& g, bool ok, const std::string& contents);
+// `userCopy`: the contents came from the user's own copy, which gives way to the shipped file
+// when it holds no frames.
+void FramesFileArrived(Game& g, bool ok, const std::string& contents, bool userCopy = false);
+// The user's copy of data file `file` failed to read: the shipped one is read in its place, and
+// the player is told which file was passed over and where it is.
+void PassOverUserFile(Game& g, const std::string& file);
 // Parses the file's text into the library and marks the library loaded.
 void FramesLoaded(Game& g, const std::string& contents);
 // Writes the whole library to the user's copy of Frames.txt.

@@ -114,7 +114,8 @@ TEST_F(RosterStoreTest, OneSavedCharacterIsAllTheNextOverlayChanges) {
   EXPECT_TRUE(platform.HasTrace("Saving characters to device"));
 
   const StoreData stored = ParseStore(platform.storeFiles["Characters"]);
-  EXPECT_EQ(stored.size(), 45u);
+  EXPECT_EQ(stored.size(), 46u);  // every key of the roster, and the save's generation
+  EXPECT_EQ(stored.count("gamSaveGeneration"), 1u);
   EXPECT_EQ(stored.at("charCell"), ",,,,,,,,,,,9");  // slots 1..12; slot 0 never
   // Character 12's first costume: a cell per appearance slot, the removed ones empty.
   const std::string& limbs = stored.at("charLimb");

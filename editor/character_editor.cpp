@@ -5,6 +5,7 @@
 #include <string>
 
 #include "animation/animation_step.h"
+#include "characters/cast_file.h"
 #include "characters/depth_sort.h"
 #include "characters/dressing.h"
 #include "characters/figure_renderer.h"
@@ -308,6 +309,7 @@ void LeaveEditor(Game& g) {
   ChangeMusicVol(g, g.optMusicVol / 100.0);
   const int c = g.editChar;
   if (c == g.gamChar && g.charHome[0] < 1) g.charHome[0] = Rnd(g, 1, 4);
+  // A name that cleans to nothing is refused: the character keeps the name it had.
   const std::string typed = ValidHandle(g.display, g.NameBox) ? CleanName(g.display.text[g.NameBox]) : "";
   if (!typed.empty()) g.charName[0] = typed;
   const bool moved = g.charHome[0] != g.charHome[c];
@@ -387,29 +389,6 @@ int PickLimb(Game& g, double px, double py) {
     }
   }
   return hit;
-}
-
-std::string CleanName(const std::string& typed) {
-  std::string out;
-  int characters = 0;
-  for (size_t i = 0; i < typed.size();) {
-    const unsigned char lead = static_cast<unsigned char>(typed[i]);
-    size_t length = 1;
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
-    length = std::min(length, typed.size() - i);
-    const bool control = lead < 0x20 || lead == 0x7F;
-    // A stray continuation byte starts no character.
-    const bool stray = (lead & 0xC0) == 0x80;
-    if (!control && !stray && lead != '|') {
-      if (characters == kNameLength) break;
-      out.append(typed, i, length);
-      ++characters;
-    }
-    i += length;
-  }
-  return out;
 }
 
 void ChangeEditorMenu(Game& g) {

@@ -37,5 +37,3 @@ void ChangeEditorMenu(Game& g);
 // The limb of the preview figure under the stage point (px, py), the last hit in the picking
 // order winning; 0 when the point lies on no limb.
 int PickLimb(Game& g, double px, double py);
-// A typed name made safe to keep: no control characters, no "|", at most 24 characters.
-std::string CleanName(const std::string& typed);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "characters/cast_file.h"
 #include "characters/roster.h"
 #include "editor/character_editor.h"
 #include "editor/character_editor_pages.h"
@@ -199,7 +200,7 @@ void NameFieldUpkeep(Game& g) {
     ProduceSound(g, g.sClick, 0, 0, 1);
     g.keytim = 10;
     g.nameTyping = 1;
-    g.platform.StartTextInput("");
+    g.platform.StartTextInput("", kNameLength);
     if (g.textInputField > 0) {
       g.textInput.clear();
       g.padButtonA[1] = g.padButtonZ[1] = 0;
@@ -211,7 +212,13 @@ void NameFieldUpkeep(Game& g) {
   if (g.nameTyping > 0) {
     for (const PlatformEvent& e : g.events) {
       if (e.kind != EventKind::TextInput) continue;
-      const std::string typed = CleanName(e.text);
+      // The box shows what the roster will keep: the store's own cleaning, at the box's cap. A
+      // name confirmed that cleans to nothing is refused, and the old name comes back.
+      std::string typed = CleanTyping(e.text, kNameLength);
+      if (e.ok) {
+        typed = CleanName(typed);
+        if (typed.empty()) typed = g.charName[0];
+      }
       if (g.textInputField > 0) g.textInput = typed;
       DisplaySetText(d, box, typed);
       typedNow = true;

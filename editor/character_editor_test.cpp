@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "characters/cast_file.h"
 #include "characters/compatibility.h"
 #include "characters/costume.h"
 #include "characters/started_cast_fixture.h"
@@ -72,21 +73,6 @@ struct EditorTest : StartedCastTest {
 
   int SoundsOf(const Sound& s) const { return platform.soundsPlayed(s); }
 };
-
-TEST(CharacterEditorNames, TypedNamesAreMadeSafe) {
-  struct Case {
-    std::string typed, kept;
-  };
-  const Case cases[] = {
-      {"Joe Bloggs", "Joe Bloggs"},
-      {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwx"},
-      {"Bad|Name", "BadName"},
-      {"Tab\tNew\nLine\x7F", "TabNewLine"},
-      {"\xC3\xA9" + std::string(30, 'e'), "\xC3\xA9" + std::string(23, 'e')},  // 24 characters, not bytes
-      {"||||", ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(CleanName(c.typed), c.kept) << c.typed;
-}
 
 TEST_F(EditorTest, PickingFollowsTheTableAndTheLastHitWins) {
   Open(3, 1);
@@ -358,6 +344,48 @@ TEST_F(EditorTest, NameBoxTakesCleanTypingFromTheNativeInput) {
   Settle();
   Press(g.no_boxes);
   EXPECT_EQ(g.charName[8], "MadDog Malone the Unbeli");
+}
+
+// What the name box shows once a name is confirmed is what the roster keeps and reads back.
+TEST_F(EditorTest, TheNameBoxShowsExactlyTheNameTheRosterKeeps) {
+  struct Case {
+    std::string typed, kept;  // kept empty: refused, the old name stays
+  } cases[] = {
+      {"Joe Bloggs", "Joe Bloggs"},
+      {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwx"},
+      {"Bad|Name", "BadName"},
+      {"Tab\tNew\nLine\x7F", "TabNewLine"},
+      {"C1\xC2\x85" "Control\xC2\x9B", "C1Control"},
+      {"Broken\xE9 \xC3UTF\x80", "Broken UTF"},
+      {"  Padded  ", "Padded"},
+      {"\xC3\xA9" + std::string(30, 'e'), "\xC3\xA9" + std::string(23, 'e')},  // 24 characters, not bytes
+      {"    ", ""},
+      {"||||\x01", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Open(8, 1);
+    OpenPage(kEditorProfile);
+    const std::string before = g.charName[8];
+    Press(1, 1);
+    EXPECT_EQ(platform.textInputCap, 24);
+    PlatformEvent typed;
+    typed.kind = EventKind::TextInput;
+    typed.text = c.typed;
+    typed.ok = true;
+    g.events.push_back(typed);
+    Frame();
+    g.events.clear();
+    const std::string kept = c.kept.empty() ? before : c.kept;
+    EXPECT_EQ(g.display.text[g.NameBox], kept);
+    g.cExit = 1;
+    Frame();
+    g.cExit = 0;
+    Settle();
+    Press(g.no_boxes);
+    EXPECT_EQ(g.charName[8], kept);
+    EXPECT_EQ(CleanName(g.charName[8]), kept);  // the store reads it back unchanged
+  }
 }
 
 TEST_F(EditorTest, AnEmptiedNameComesBackWhenThePageIsLeft) {

@@ -6,11 +6,13 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/assets.h"
 #include "platform/display_list.h"
 #include "platform/store.h"
+#include "platform/store_files.h"
 
 struct StageInfo {
   int stageWidth = 1200, stageHeight = 800;      // the stage in pixels
@@ -27,7 +29,8 @@ enum class EventKind {
   PadControl,                // id: device id, text: control id ("BUTTON_96", "AXIS_0"), value
   Deactivate, Activate,      // the application lost or regained the focus
   FileRead,                  // text: file name, data: contents, ok: whether it was read,
-                             // code: kNoDataFolder when no folder of shipped data was found
+                             // code: kFromUserCopy when read from the user's copy,
+                             // kNoDataFolder when no folder of shipped data was found
   WebRead,                   // text: the address asked for, data: the body, ok: whether it came whole
   TextInput,                 // text: the native text input's result, ok: confirmed
   Quit,                      // the window was closed
@@ -36,6 +39,8 @@ enum class EventKind {
 // A failed FileRead's code when the platform found no folder of shipped data at all, so that no
 // file could be read, rather than one file missing from it.
 constexpr int kNoDataFolder = 1;
+// A FileRead's code when its contents came from the user's copy of the file.
+constexpr int kFromUserCopy = 2;
 
 struct PlatformEvent {
   EventKind kind = EventKind::Quit;
@@ -79,7 +84,9 @@ class Platform {
   virtual void SetRenderQuality(int quality) = 0;
   virtual void HideContextMenu() = 0;
   virtual void OpenLink(const std::string& url) = 0;
-  virtual void StartTextInput(const std::string& current) = 0;
+  // Opens text entry from `current`; the typed text is cleaned as it grows and stops at
+  // `maxCharacters`, so each Backspace removes a character the box shows.
+  virtual void StartTextInput(const std::string& current, int maxCharacters) = 0;
   virtual void Quit() = 0;
   // The share of the application package loaded, in percent.
   virtual double LoadedPercent() const { return 100; }
@@ -96,14 +103,24 @@ class Platform {
   virtual void StopChannel(int channel) = 0;
   virtual void StopAllSounds() = 0;
 
-  // Named key-value stores, one file each. Reading a missing store gives false and no keys.
+  // Named key-value stores, one file each. Reading a missing store gives false and no keys. A
+  // store that fails to read whole is read from its last good copy when that is whole; either
+  // way the trace says so and the store joins the troubles TakeStoreTroubles hands over.
   virtual bool ReadStore(const std::string& name, StoreData& out) = 0;
+  // Reads a store's last good copy in place of the store, which is rewritten from it: for a store
+  // saved by a save that never finished. False, and nothing changed, when the copy is not whole.
+  virtual bool TakeStoreCopy(const std::string& name, StoreData& out) = 0;
   // Writes the store atomically: afterwards it holds either the old or the new contents.
   virtual bool FlushStore(const std::string& name, const StoreData& data) = 0;
 
   // Data files: the read completes between frames as a FileRead event. The user's copy of a file
   // (written by WriteUserFile) is read in place of the shipped one when it exists.
   virtual void RequestFile(const std::string& name) = 0;
+  // Reads the shipped data file even when the user has a copy of it: for a copy that failed to
+  // read. The event's `code` is kFromUserCopy when its contents came from the user's copy.
+  virtual void RequestShippedFile(const std::string& name) = 0;
+  // Where the user's copy of a data file is kept, for the player to be told.
+  virtual std::string UserFilePath(const std::string& name) const = 0;
   virtual bool WriteUserFile(const std::string& name, const std::string& contents) = 0;
 
   // An HTTP or HTTPS GET: the answer arrives between frames as a WebRead event, a failure when
@@ -123,4 +140,24 @@ class Platform {
 
   // Draws the display list (the SDL backend shows it; headless counts frames).
   virtual void Present(const DisplayList& display, const AssetCatalogue& assets) = 0;
+
+  // A store whose own file did not read whole this run.
+  struct StoreTrouble {
+    std::string name;
+    bool restored = false;  // its last good copy was read; else what the damaged file held
+  };
+  // The troubles met since the last call, handed over once.
+  std::vector<StoreTrouble> TakeStoreTroubles() { return std::exchange(storeTroubles_, {}); }
+
+ protected:
+  // Reads a store through `keeper`, tracing and keeping any trouble met.
+  bool ReadKeptStore(StoreKeeper& keeper, const std::string& name, StoreData& out) {
+    const StoreRead r = keeper.Read(name, out);
+    if (!r.note.empty()) Trace(r.note);
+    if (r.restored || r.damaged) storeTroubles_.push_back({name, r.restored});
+    return r.found;
+  }
+
+ private:
+  std::vector<StoreTrouble> storeTroubles_;
 };

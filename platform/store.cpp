@@ -7,13 +7,31 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <vector>
 
 namespace {
 
-const char kHeader[] = "CELLBLOCK STORE 1";
+// The header names the format's version. Version 2 ends with a closing line that counts the
+// lines before it, so a file cut off at the end of a line, or holding its header alone, is known
+// as damaged; version 1 files, written before the closing line, are still read as they stand.
+const char kHeader[] = "CELLBLOCK STORE 2";
+const char kHeaderV1[] = "CELLBLOCK STORE 1";
+const char kClosing[] = "CELLBLOCK END ";
+
+bool LineIs(const std::string& text, size_t begin, size_t end, const char* what) {
+  return text.compare(begin, end - begin, what) == 0;
+}
+
+// Whether the line [begin, end) is a closing line, and then whether it counts `lines` lines.
+bool ClosingLine(const std::string& text, size_t begin, size_t end, int lines, bool& counted) {
+  const size_t n = sizeof kClosing - 1;
+  if (end - begin < n || text.compare(begin, n, kClosing) != 0) return false;
+  int count = -1;
+  auto [p, ec] = std::from_chars(text.data() + begin + n, text.data() + end, count);
+  counted = ec == std::errc() && p == text.data() + end && count == lines;
+  return true;
+}
 
 // Each line carries a checksum of its own text, so a garbled line is recognised and dropped
 // instead of being read as a wrong value.
@@ -110,7 +128,7 @@ bool Unescape(const std::string& text, size_t begin, size_t end, std::string& ou
 std::string SerialiseStore(const StoreData& data) {
   // One buffer for the whole store, made large enough at once; each line's checksum is written
   // into the room left for it once every line is in.
-  size_t room = sizeof kHeader + 1;
+  size_t room = sizeof kHeader + sizeof kClosing + 24;
   for (const auto& [key, value] : data) room += key.size() + value.size() + 16;
   std::string out;
   out.reserve(room + room / 32);
@@ -135,6 +153,9 @@ std::string SerialiseStore(const StoreData& data) {
     char* at = out.data() + lines[l].end + 1;
     for (int i = 0; i < 8; ++i) at[i] = kHex[(sums[l] >> (28 - 4 * i)) & 15];
   }
+  out += kClosing;
+  AppendStoreWhole(out, static_cast<long long>(data.size()));
+  out += '\n';
   return out;
 }
 
@@ -153,7 +174,8 @@ bool EscapesValid(const std::string& text, size_t begin, size_t end) {
 
 // Goes through a store file's lines, handing each line that passes its checksum to
 // `take(begin, tab1, tab2)` (key from begin to tab1, value to tab2), which says whether it reads;
-// returns the count of lines that failed (a missing header included).
+// returns the count of lines that failed (a missing header, and a closing line that is missing,
+// miscounts or has lines after it, included).
 template <typename Take>
 int ScanStore(const std::string& text, Take take) {
   struct Line {
@@ -165,6 +187,8 @@ int ScanStore(const std::string& text, Take take) {
   int bad = 0;
   size_t pos = 0;
   bool first = true;
+  bool closes = false, closed = false;  // whether the version ends with a closing line; whether it did
+  int keyLines = 0;
   while (pos < text.size()) {
     const size_t nl = text.find('\n', pos);
     // A last line without its newline was cut short by a crash or a full disk: drop it.
@@ -176,9 +200,21 @@ int ScanStore(const std::string& text, Take take) {
     pos = nl + 1;
     if (first) {
       first = false;
-      if (text.compare(begin, nl - begin, kHeader) == 0) continue;
+      closes = LineIs(text, begin, nl, kHeader);
+      if (closes || LineIs(text, begin, nl, kHeaderV1)) continue;
       ++bad;  // a file without its header line is not one this game wrote whole
     }
+    bool counted = false;
+    if (closed) {
+      ++bad;  // nothing follows the closing line
+      continue;
+    }
+    if (closes && ClosingLine(text, begin, nl, keyLines, counted)) {
+      closed = true;
+      if (!counted) ++bad;
+      continue;
+    }
+    ++keyLines;
     ++bad;  // taken back below once the line has passed every check
     const char* line = text.data() + begin;
     const auto* t1 = static_cast<const char*>(std::memchr(line, '\t', nl - begin));
@@ -195,6 +231,7 @@ int ScanStore(const std::string& text, Take take) {
     spans.push_back({begin, tab2});
   }
   if (first) ++bad;  // not even a header: an empty file
+  if (closes && !closed) ++bad;  // cut off before its closing line
   std::vector<uint32_t> sums;
   LineSums(text, spans, sums);
   for (size_t l = 0; l < lines.size(); ++l) {
@@ -226,23 +263,6 @@ bool StoreWhole(const std::string& text) {
   return ScanStore(text, [&](size_t begin, size_t tab1, size_t tab2) {
            return EscapesValid(text, begin, tab1) && EscapesValid(text, tab1 + 1, tab2);
          }) == 0;
-}
-
-bool ReadStoreOrCopy(const std::string& name, const std::string& text,
-                     const std::function<bool(std::string&)>& readCopy, StoreData& out,
-                     std::string& note) {
-  note.clear();
-  int damaged = 0;
-  out = ParseStore(text, &damaged);
-  if (damaged == 0) return false;
-  std::string copy;
-  if (readCopy(copy) && StoreWhole(copy)) {
-    out = ParseStore(copy);
-    note = "Store " + name + " was damaged: read its last good copy";
-    return true;
-  }
-  note = "Store " + name + " was damaged and has no good copy: read what could be read";
-  return false;
 }
 
 std::string FormatReal(double value) {

@@ -3,7 +3,6 @@
 // caller's value alone when a key is missing or does not parse.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,22 +12,17 @@
 
 using StoreData = std::map<std::string, std::string>;
 
-// The file form: a header line, then one "key<TAB>value" line per key, with backslash escapes
-// for tabs, newlines and backslashes. A line that cannot be read is skipped, so a damaged file
-// loses only the lines that are damaged.
+// The file form: a header line naming the format's version, then one "key<TAB>value<TAB>sum"
+// line per key, with backslash escapes for tabs, newlines and backslashes, then a closing line
+// that counts the key lines. A line that cannot be read is skipped, so a damaged file loses only
+// the lines that are damaged.
 std::string SerialiseStore(const StoreData& data);
-// `damaged`, when given, counts the lines that failed their checks (a missing header included).
+// `damaged`, when given, counts the lines that failed their checks (a missing header, a missing
+// or wrong closing line included).
 StoreData ParseStore(const std::string& text, int* damaged = nullptr);
 // Whether a store file's text reads whole, every line passing its checks: only such a text is
 // kept as a store's last good copy.
 bool StoreWhole(const std::string& text);
-// Reads a store from its file's text. A damaged file gives way to the store's last good copy,
-// asked of `readCopy` only then and taken only when whole; otherwise what the file still holds
-// is read. `note` says, for the trace, which of the two was read when the file was damaged.
-// Returns whether the copy was read.
-bool ReadStoreOrCopy(const std::string& name, const std::string& text,
-                     const std::function<bool(std::string&)>& readCopy, StoreData& out,
-                     std::string& note);
 
 void StorePutInt(StoreData& s, const std::string& key, long long value);
 void StorePutReal(StoreData& s, const std::string& key, double value);

@@ -39,28 +39,32 @@ TEST(StoreTest, RoundTripKeepsEveryValueExactly) {
   EXPECT_EQ(name, "Tab\there, line\nbreak, back\\slash");
 }
 
-// Six lines of unlike lengths, escapes among them, as the file form has always had them: a store
-// saved by an earlier build reads back, and one saved now reads in an earlier build.
+// Six lines of unlike lengths, escapes among them, in the file form byte for byte as it is
+// written and read, and as a store saved before the closing line (version 1) still reads whole.
 StoreData SixLines() {
   return {{"a", "1"}, {"tab\there", "x\\y\nz\r"}, {"long", std::string(40, 'q') + ",7"}, {"empty", ""},
           {"gamDay", "12"}, {"colours", "0.25;1;0.5:3,,2"}};
 }
 const char kSixLinesFile[] =
-      "CELLBLOCK STORE 1\n"
+      "CELLBLOCK STORE 2\n"
       "a\t1\tf3e2350a\n"
       "colours\t0.25;1;0.5:3,,2\tc222c477\n"
       "empty\t\tb71185a5\n"
       "gamDay\t12\tbf20bef6\n"
       "long\tqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqq,7\t529f5fcb\n"
-      "tab\\there\tx\\\\y\\nz\\r\tb6e26ea4\n";
+      "tab\\there\tx\\\\y\\nz\\r\tb6e26ea4\n"
+      "CELLBLOCK END 6\n";
 
 TEST(StoreTest, TheFileFormStaysByteForByte) {
   EXPECT_EQ(SerialiseStore(SixLines()), kSixLinesFile);
-  EXPECT_EQ(ParseStore(kSixLinesFile), SixLines());
-  EXPECT_TRUE(StoreWhole(kSixLinesFile));
-  // A byte changed in any one line loses that line alone, whichever line it is.
   const std::string text = kSixLinesFile;
-  for (size_t line = text.find('\n') + 1; line < text.size(); line = text.find('\n', line) + 1) {
+  const size_t header = text.find('\n') + 1, closing = text.rfind("CELLBLOCK END");
+  for (const std::string& file : {text, "CELLBLOCK STORE 1\n" + text.substr(header, closing - header)}) {
+    EXPECT_EQ(ParseStore(file), SixLines()) << file;
+    EXPECT_TRUE(StoreWhole(file)) << file;
+  }
+  // A byte changed in any one key line loses that line alone, whichever line it is.
+  for (size_t line = header; line < closing; line = text.find('\n', line) + 1) {
     std::string damaged = text;
     damaged[line] ^= 0x04;
     int bad = 0;
@@ -68,6 +72,13 @@ TEST(StoreTest, TheFileFormStaysByteForByte) {
     EXPECT_EQ(bad, 1);
     EXPECT_FALSE(StoreWhole(damaged));
   }
+  // A changed count in the closing line keeps every key but leaves the store not whole.
+  std::string miscounted = text;
+  miscounted[miscounted.size() - 2] = '7';
+  int bad = 0;
+  EXPECT_EQ(ParseStore(miscounted, &bad), SixLines());
+  EXPECT_EQ(bad, 1);
+  EXPECT_FALSE(StoreWhole(miscounted));
 }
 
 TEST(StoreTest, EntryEndFindsWhereAnArrayEntryEnds) {
@@ -93,7 +104,40 @@ TEST(StoreTest, FileCutShortKeepsTheCompleteLines) {
       ASSERT_EQ(value, Sample().at(key)) << "cut at " << cut;  // never a shortened value
     }
   }
-  EXPECT_EQ(ParseStore(text.substr(0, text.size() - 1)).size(), Sample().size() - 1);
+  // Only the closing line is cut: every key is still there, but the store is not whole.
+  int damaged = 0;
+  EXPECT_EQ(ParseStore(text.substr(0, text.size() - 1), &damaged).size(), Sample().size());
+  EXPECT_GT(damaged, 0);
+}
+
+// A file cut off at the end of a line, or holding its header alone, is told apart from a whole
+// one by its closing line; a file of the first version, which has none, still reads whole.
+TEST(StoreTest, TheClosingLineTellsAWholeStoreFromOneCutAtALineEnd) {
+  const std::string text = SerialiseStore(Sample());
+  EXPECT_TRUE(StoreWhole(text));
+  EXPECT_TRUE(StoreWhole(SerialiseStore({})));
+  const size_t header = text.find('\n') + 1;
+  const size_t closing = text.rfind("CELLBLOCK END");
+  ASSERT_NE(closing, std::string::npos);
+  std::string lineDropped = text;
+  lineDropped.erase(header, text.find('\n', header) + 1 - header);
+  struct Case {
+    const char* what;
+    std::string text;
+    bool whole;
+  } cases[] = {
+      {"cut before the closing line", text.substr(0, closing), false},
+      {"cut after the second line", text.substr(0, text.find('\n', header) + 1), false},
+      {"header only", text.substr(0, header), false},
+      {"empty", "", false},
+      {"a line gone from the middle", lineDropped, false},
+      {"a line after the closing line", text + text.substr(header, text.find('\n', header) + 1 - header), false},
+      {"a wrong count", text.substr(0, closing) + "CELLBLOCK END 99\n", false},
+      {"version 1, every line", "CELLBLOCK STORE 1\n" + text.substr(header, closing - header), true},
+      {"version 1, header only", "CELLBLOCK STORE 1\n", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StoreWhole(c.text), c.whole) << c.what;
+  EXPECT_EQ(ParseStore("CELLBLOCK STORE 1\n" + text.substr(header, closing - header)), Sample());
 }
 
 TEST(StoreTest, GarbledLinesAreDroppedAndTheRestRead) {

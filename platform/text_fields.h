@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,3 +41,11 @@ bool ParseWhole(std::string_view text, int lo, int hi, int& out);
 long long WholeOf(double v, long long lo, long long hi);
 // Whether `v` is a whole number inside lo..hi (ends within +/-2^53), so that it converts exactly.
 bool IsWholeIn(double v, long long lo, long long hi);
+
+// A text from outside the game made safe to show, trace and store: without control characters
+// (C1 included), "|" (the separator of the game's files and stores) or malformed UTF-8, without
+// blanks at its ends, and at most `maxCharacters` characters long.
+std::string CleanText(std::string_view raw, int maxCharacters);
+// The same while it is being typed: blanks at its end stay, for the next word to follow them.
+// Cleaning the result with CleanText gives what CleanText of the typed text gives.
+std::string CleanTyping(std::string_view raw, int maxCharacters);

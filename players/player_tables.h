@@ -35,6 +35,7 @@ struct PlayerTables {
   PlayerInts pActive{};   // above 0 while the slot is live
   PlayerInts pControl{};  // 0 computer, 1 buttons, 2 touch
   PlayerInts pGamepad{};  // 0 keyboard or on-screen buttons, 1..4 a gamepad port
+  PlayerInts pPadLost{};  // the port whose pad was pulled from under the player, 0 none
 
   // Body size, set while the limbs are dressed.
   PlayerReals pScale{};          // figure size, percent

@@ -34,8 +34,8 @@ void HandleEvent(Game& g, const PlatformEvent& e) {
       break;
     case EventKind::FileRead:
       Trace(g, "File read: " + e.text + (e.ok ? "" : " (missing)"));
-      if (e.text == "Frames.txt") FramesFileArrived(g, e.ok, e.data);
-      if (e.text == "Characters.txt") CharactersFileArrived(g, e.ok, e.data);
+      if (e.text == "Frames.txt") FramesFileArrived(g, e.ok, e.data, e.code == kFromUserCopy);
+      if (e.text == "Characters.txt") CharactersFileArrived(g, e.ok, e.data, e.code == kFromUserCopy);
       // With no data folder at all, it is the folder the loading screen says is missing.
       if (!e.ok && e.code == kNoDataFolder) {
         g.loaderMessage = "Cannot find the game's data folder: reinstall the game.";

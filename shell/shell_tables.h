@@ -110,6 +110,8 @@ struct ShellTables {
   int missionReward = 0, missionContext = 0;
   int missionFinished = 0;  // the kind of the mission that ended last, for its result to read
   int gamPhonePromo = 0;
+  // Counts the career's saves: the stores of one save carry it, "Progress" written last.
+  int gamSaveGeneration = 0;
   std::array<int, kMaxTutorials + 1> gamTutorial{};
   int gamSpeedUp = 0;
   int matchPaused = 0;
@@ -157,4 +159,9 @@ struct ShellTables {
   // another before start-up; empty asks for nothing.
   std::string onlineAddress = kTitleLinks.instructionFile;
   std::string loaderMessage;  // why loading cannot finish (a data file is missing), shown on the loading screen
+  std::vector<std::string> passedOverFiles;  // the user's data files that did not read, as "<file> in <folder>"
+  // What the title tells the player, on its first showing only, of stores read from their last
+  // good copy and of the user's data files passed over; troublesTold once it has been shown.
+  std::vector<std::string> troubleNotice;
+  bool troublesTold = false;
 };

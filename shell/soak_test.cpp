@@ -71,25 +71,8 @@ struct SoakTest : StartedCastTest {
     g.optSaving = 1;
   }
 
-  // Presses menu box `title` once the screen takes presses; false when no box has that title.
-  bool Press(const std::string& title) {
-    for (int b = 1; b <= g.no_boxes; ++b) {
-      if (g.menuTitle[b] != title) continue;
-      for (int wait = 0; wait < 100 && (g.keytim > 0 || g.gotim < 5); ++wait) RunFrames(g, 1);
-      g.menuClicked[b] = 1;
-      RunFrames(g, 1);
-      return true;
-    }
-    return false;
-  }
-
-  // A key pressed for a few frames.
-  void Tap(int key) {
-    platform.PressKey(key);
-    RunFrames(g, 2);
-    platform.ReleaseKey(key);
-    RunFrames(g, 10);
-  }
+  bool Press(const std::string& title) { return PressMenuBox(g, title); }
+  void Tap(int key) { TapKey(g, platform, key); }
 
   // From the title to the first scene of a new career on the current cast, through the menus.
   void StartNewCareer() {

@@ -83,7 +83,16 @@ const ProgressKey kProgress[] = {
     {"missionContext", &ShellTables::missionContext},
     {"missionFinished", &ShellTables::missionFinished},
     {"gamPhonePromo", &ShellTables::gamPhonePromo},
+    {"gamSaveGeneration", &ShellTables::gamSaveGeneration},
 };
+
+// The stores a career save writes before "Progress", each carrying the save's generation.
+constexpr const char* kCareerStores[] = {"Characters", "Items", "Weapons", "Tunnels"};
+constexpr char kGeneration[] = "gamSaveGeneration";
+
+bool CareerStore(const std::string& name) {
+  return std::find(std::begin(kCareerStores), std::end(kCareerStores), name) != std::end(kCareerStores);
+}
 
 // Arrays are kept as their entries 1..n in order; an entry never set is an empty item.
 std::string JoinEntries(const int* entries, int n, bool emptyWhenZero) {
@@ -111,11 +120,51 @@ StoreData& OpenStore(Game& g, const std::string& name) {
   if (it != g.stores.end()) return it->second;
   StoreData& s = g.stores[name];
   g.platform.ReadStore(name, s);
+  // A store a generation ahead of "Progress" was written by a save killed before it wrote the
+  // career: its last good copy is the one that goes with the career as it stands.
+  int mine = 0, career = 0;
+  if (CareerStore(name) && StoreGetInt(s, kGeneration, mine)) {
+    StoreGetInt(OpenStore(g, "Progress"), kGeneration, career);
+    if (mine > career && g.platform.TakeStoreCopy(name, s)) {
+      Trace(g, "Store " + name + " was ahead of the career's last save: read its last good copy");
+    }
+  }
   return s;
 }
 
 void FlushStore(Game& g, const std::string& name) {
+  if (CareerStore(name)) StorePutInt(OpenStore(g, name), kGeneration, g.gamSaveGeneration);
   if (!g.platform.FlushStore(name, OpenStore(g, name))) Trace(g, "Could not save store " + name);
+}
+
+namespace {
+
+// What a store holds, in the player's words.
+std::string StoreWords(const std::string& name) {
+  static const std::pair<const char*, const char*> kWords[] = {
+      {"Progress", "Your career"},          {"Characters", "The roster of inmates and staff"},
+      {"Options", "Your options"},          {"System", "The game's own record"},
+      {"Items", "The prison's items"},      {"Weapons", "The prison's weapons"},
+      {"Tunnels", "The tunnels"},           {"Calibration", "Your pad's calibration"},
+  };
+  for (const auto& [store, words] : kWords) {
+    if (name == store) return words;
+  }
+  return "The store " + name;
+}
+
+}  // namespace
+
+std::vector<std::string> TroubleNotice(Game& g) {
+  std::vector<std::string> lines;
+  for (const Platform::StoreTrouble& t : g.platform.TakeStoreTroubles()) {
+    lines.push_back(StoreWords(t.name) + (t.restored ? " was damaged on disk: the last good copy was used."
+                                                     : " was damaged on disk and had no good copy: what was left was used."));
+  }
+  for (const std::string& where : g.passedOverFiles) {
+    lines.push_back("Your own " + where.substr(where.rfind('/') + 1) + " could not be read: the game's was used (yours is kept at " + where + ").");
+  }
+  return lines;
 }
 
 void LoadSystem(Game& g) {

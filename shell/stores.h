@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/store.h"
 
@@ -12,6 +13,10 @@ struct Game;
 StoreData& OpenStore(Game& g, const std::string& name);
 // Makes a store's contents durable.
 void FlushStore(Game& g, const std::string& name);
+
+// The lines that tell the player of the stores read from their last good copy or found damaged
+// this run, and of their own data files passed over; none when everything read whole.
+std::vector<std::string> TroubleNotice(Game& g);
 
 void LoadSystem(Game& g);
 void LoadOptions(Game& g);

@@ -202,15 +202,6 @@ TEST_F(StoresTest, DamagedStoreReadsWhatItCan) {
 void DamageLine(std::string& file, const std::string& key) { file[file.find(key + "\t") + key.size() + 1] ^= 0x21; }
 
 TEST_F(StoresTest, DamagedCareerLinesComeBackFromTheLastGoodCopyAtTheNextStart) {
-  g.gamActive = 1;
-  g.gamChar = 42;
-  g.gamDay = 6;
-  SaveProgress(g);
-  g.gamDay = 7;
-  SaveProgress(g);  // keeps day 6 as the last good copy
-  DamageLine(platform.storeFiles["Progress"], "gamActive");
-  DamageLine(platform.storeFiles["Progress"], "gamChar");
-
   struct Case {
     bool copyDamaged;
     int active, character, day;
@@ -222,6 +213,14 @@ TEST_F(StoresTest, DamagedCareerLinesComeBackFromTheLastGoodCopyAtTheNextStart) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.copyDamaged);
+    g.gamActive = 1;
+    g.gamChar = 42;
+    g.gamDay = 6;
+    SaveProgress(g);
+    g.gamDay = 7;
+    SaveProgress(g);  // keeps day 6 as the last good copy
+    DamageLine(platform.storeFiles["Progress"], "gamActive");
+    DamageLine(platform.storeFiles["Progress"], "gamChar");
     if (c.copyDamaged) DamageLine(platform.storeCopies["Progress"], "gamActive");
     platform.traces.clear();
     auto next = std::make_unique<Game>(platform);

@@ -151,44 +151,6 @@ void OverheadMessage(Game& g, int player, const std::string& displayText, int co
   g.messAlpha = 100;
 }
 
-std::string CleanText(std::string_view raw, int maxCharacters) {
-  std::string out;
-  out.reserve(std::min(raw.size(), static_cast<size_t>(std::max(0, maxCharacters)) * 4));
-  int characters = 0;
-  size_t i = 0;
-  while (i < raw.size() && characters < maxCharacters) {
-    const unsigned char lead = static_cast<unsigned char>(raw[i]);
-    size_t length = 1;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
-    else if (lead >= 0x80) length = 0;  // a stray continuation byte or an invalid lead
-    bool whole = length > 0 && i + length <= raw.size();
-    for (size_t k = 1; whole && k < length; ++k) whole = (static_cast<unsigned char>(raw[i + k]) & 0xC0) == 0x80;
-    if (whole && length > 2) {
-      // Overlong forms, surrogates and code points past U+10FFFF are malformed too.
-      const unsigned char second = static_cast<unsigned char>(raw[i + 1]);
-      if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
-          (lead == 0xF4 && second > 0x8F))
-        whole = false;
-    }
-    if (!whole) {
-      ++i;
-      continue;
-    }
-    // Control characters, the separator and C1 controls never reach the screen or a file.
-    const bool control = lead < 0x20 || lead == 0x7F || lead == '|' ||
-                         (lead == 0xC2 && static_cast<unsigned char>(raw[i + 1]) < 0xA0);
-    if (!control && !(out.empty() && lead == ' ')) {
-      out.append(raw.substr(i, length));
-      ++characters;
-    }
-    i += length;
-  }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
-}
-
 void WriteLine(std::string& out, const TextLine& line) {
   // A piece read from `out` itself would be overwritten while it is copied: join those apart.
   const char* const room = out.data();

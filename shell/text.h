@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text_fields.h"
 #include "shell/text_tables.h"
 
 struct Game;
@@ -44,10 +45,6 @@ double FittedWidth(const Game& g, int id);
 // Starts the rising message over `player` (0: the user's player).
 void OverheadMessage(Game& g, int player, const std::string& displayText, int colour);
 
-// A text from outside the game made safe to show, trace and store: without control characters,
-// "|" (the separator of the game's files and stores) or malformed UTF-8, without blanks at its
-// ends, and at most `maxCharacters` characters long.
-std::string CleanText(std::string_view raw, int maxCharacters);
 
 // A line of text as the pieces it is joined from, so that a screen can write the line it shows
 // each frame into a string it keeps, with no string made for the joining. A single text converts

@@ -17,9 +17,37 @@ PlatformEvent InputEvent(EventKind kind, int code, double x, double y) {
   return e;
 }
 
+// The stores as the platform's maps, a file each: the store, its copy and what was put aside.
+class MapStoreDisk : public StoreDisk {
+ public:
+  explicit MapStoreDisk(HeadlessPlatform& p) : p_(p) {}
+  bool Read(const std::string& name, StoreFile file, std::string& text) override {
+    const auto& files = Files(file);
+    auto it = files.find(name);
+    if (it == files.end()) return false;
+    text = it->second;
+    return true;
+  }
+  bool Write(const std::string& name, StoreFile file, const std::string& text) override {
+    Files(file)[name] = text;
+    return true;
+  }
+  void PutAside(const std::string& name, const std::string& text) override {
+    auto& kept = p_.storeDamaged[name];
+    if (std::find(kept.begin(), kept.end(), text) == kept.end()) kept.push_back(text);
+  }
+
+ private:
+  std::map<std::string, std::string>& Files(StoreFile file) {
+    return file == StoreFile::Copy ? p_.storeCopies : p_.storeFiles;
+  }
+  HeadlessPlatform& p_;
+};
+
 }  // namespace
 
-HeadlessPlatform::HeadlessPlatform() = default;
+HeadlessPlatform::HeadlessPlatform()
+    : storeDisk_(std::make_unique<MapStoreDisk>(*this)), storeKeeper_(std::make_unique<StoreKeeper>(*storeDisk_)) {}
 HeadlessPlatform::~HeadlessPlatform() = default;
 
 void HeadlessPlatform::PressKey(int code) { Inject(InputEvent(EventKind::KeyDown, code, 0, 0)); }
@@ -75,29 +103,20 @@ void HeadlessPlatform::StopAllSounds() {
 }
 
 bool HeadlessPlatform::ReadStore(const std::string& name, StoreData& out) {
-  out.clear();
-  auto it = storeFiles.find(name);
-  if (it == storeFiles.end()) return false;
-  std::string note;
-  const auto readCopy = [&](std::string& text) {
-    auto copy = storeCopies.find(name);
-    if (copy == storeCopies.end()) return false;
-    text = copy->second;
-    return true;
-  };
-  ReadStoreOrCopy(name, it->second, readCopy, out, note);
-  if (!note.empty()) Trace(note);
-  return true;
+  return ReadKeptStore(*storeKeeper_, name, out);
+}
+
+bool HeadlessPlatform::TakeStoreCopy(const std::string& name, StoreData& out) {
+  return storeKeeper_->TakeCopy(name, out);
 }
 
 bool HeadlessPlatform::FlushStore(const std::string& name, const StoreData& data) {
-  std::string text = SerialiseStore(data);
-  auto it = storeFiles.find(name);
-  // A store that has not changed is left as it is, and so is its copy.
-  if (it != storeFiles.end() && it->second == text) return true;
-  if (it != storeFiles.end() && StoreWhole(it->second)) storeCopies[name] = it->second;
-  storeFiles[name] = std::move(text);
-  return true;
+  return storeKeeper_->Write(name, data);
+}
+
+void HeadlessPlatform::UseStoreFolder(const std::string& folder) {
+  storeDisk_ = std::make_unique<StoreFolderDisk>(folder);
+  storeKeeper_ = std::make_unique<StoreKeeper>(*storeDisk_);
 }
 
 bool HeadlessPlatform::WriteUserFile(const std::string& name, const std::string& contents) {
@@ -117,14 +136,17 @@ void HeadlessPlatform::PollEvents(std::vector<PlatformEvent>& out) {
   pending_.clear();
   if (web_ && web_->Busy()) web_->Poll(out);
   if (!deliverFiles) return;
-  for (const std::string& name : fileRequests_) {
+  for (const std::string& request : fileRequests_) {
+    const bool shippedOnly = !request.empty() && request[0] == kShippedMark;
+    const std::string name = shippedOnly ? request.substr(1) : request;
     PlatformEvent e;
     e.kind = EventKind::FileRead;
     e.text = name;
-    auto user = userFiles.find(name);
+    auto user = shippedOnly ? userFiles.end() : userFiles.find(name);
     auto shipped = files.find(name);
     if (user != userFiles.end()) {
       e.ok = true;
+      e.code = kFromUserCopy;
       e.data = user->second;
     } else if (shipped != files.end()) {
       e.ok = true;

@@ -42,6 +42,7 @@ class HeadlessPlatform : public Platform {
   int webTimeoutMs = 30000;  // for the real requests
   int presented = 0;
   std::string textInputStarted;
+  int textInputCap = 0;
 
   std::vector<std::string> traces;
   std::vector<std::string> links;
@@ -49,8 +50,10 @@ class HeadlessPlatform : public Platform {
   std::vector<Channel> channels;                        // handle = index + 1
   std::map<std::string, std::string> storeFiles;        // store name -> file text
   std::map<std::string, std::string> storeCopies;       // store name -> its last good copy
+  std::map<std::string, std::vector<std::string>> storeDamaged;  // store name -> damaged texts put aside
   std::map<std::string, std::string> files;             // shipped data files
   std::map<std::string, std::string> userFiles;         // files the game wrote
+  std::string userFolder = "user/";                     // where userFiles are said to be
   std::vector<PadDevice> pads;
   std::vector<std::pair<std::string, size_t>> webRequests;  // addresses asked for, with their caps
 
@@ -78,7 +81,10 @@ class HeadlessPlatform : public Platform {
   void SetRenderQuality(int quality) override { renderQuality = quality; }
   void HideContextMenu() override { contextMenuHidden = true; }
   void OpenLink(const std::string& url) override { links.push_back(url); }
-  void StartTextInput(const std::string& current) override { textInputStarted = current; }
+  void StartTextInput(const std::string& current, int maxCharacters) override {
+    textInputStarted = current;
+    textInputCap = maxCharacters;
+  }
   void Quit() override { quitRequested = true; }
   void Trace(const std::string& line) override { traces.push_back(line); }
 
@@ -89,9 +95,14 @@ class HeadlessPlatform : public Platform {
   void StopAllSounds() override;
 
   bool ReadStore(const std::string& name, StoreData& out) override;
+  bool TakeStoreCopy(const std::string& name, StoreData& out) override;
+  // Keeps the stores as files in `folder` (ending with '/') from now on, in place of the maps.
+  void UseStoreFolder(const std::string& folder);
   bool FlushStore(const std::string& name, const StoreData& data) override;
 
   void RequestFile(const std::string& name) override { fileRequests_.push_back(name); }
+  void RequestShippedFile(const std::string& name) override { fileRequests_.push_back(kShippedMark + name); }
+  std::string UserFilePath(const std::string& name) const override { return userFolder + name; }
   bool WriteUserFile(const std::string& name, const std::string& contents) override;
   void RequestWeb(const std::string& url, size_t maxBytes) override;
 
@@ -106,6 +117,9 @@ class HeadlessPlatform : public Platform {
  private:
   std::vector<PlatformEvent> pending_;
   std::unique_ptr<WebFetcher> web_;
+  std::unique_ptr<StoreDisk> storeDisk_;  // the maps above, or a folder
+  std::unique_ptr<StoreKeeper> storeKeeper_;
+  static constexpr char kShippedMark = '*';  // marks a request for the shipped file alone
   std::vector<std::string> fileRequests_;
   TextMetrics textMetrics_{FontFaces{}};
 };

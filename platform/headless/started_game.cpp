@@ -45,3 +45,21 @@ bool StartToTitles(Game& g, HeadlessPlatform& p, unsigned long seed) {
   RunFrames(g, 34);
   return g.screen == kScreenTitles;
 }
+
+bool PressMenuBox(Game& g, const std::string& title) {
+  for (int b = 1; b <= g.no_boxes; ++b) {
+    if (g.menuTitle[b] != title) continue;
+    for (int wait = 0; wait < 100 && (g.keytim > 0 || g.gotim < 5); ++wait) RunFrames(g, 1);
+    g.menuClicked[b] = 1;
+    RunFrames(g, 1);
+    return true;
+  }
+  return false;
+}
+
+void TapKey(Game& g, HeadlessPlatform& p, int key) {
+  p.PressKey(key);
+  RunFrames(g, 2);
+  p.ReleaseKey(key);
+  RunFrames(g, 10);
+}

@@ -3,6 +3,8 @@
 // the pose library, the stores empty, and the title open.
 #pragma once
 
+#include <string>
+
 #include "platform/headless/headless_platform.h"
 
 struct Game;
@@ -14,3 +16,8 @@ void WriteStartedGameFiles(HeadlessPlatform& p);
 // Starts `g` (on `p`) with those files and runs it to the title screen; false when it never got
 // there.
 bool StartToTitles(Game& g, HeadlessPlatform& p, unsigned long seed = 4242);
+// Presses menu box `title` once the screen takes presses, as a player's click would; false when
+// no box has that title.
+bool PressMenuBox(Game& g, const std::string& title);
+// A key pressed for a few frames and let go.
+void TapKey(Game& g, HeadlessPlatform& p, int key);

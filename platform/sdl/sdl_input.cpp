@@ -7,6 +7,7 @@
 
 #include "platform/keys.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/text_fields.h"
 #include "platform/web/web_fetch.h"
 #include "players/input/gamepads.h"
 #include "shell/shell_tables.h"
@@ -191,10 +192,11 @@ void SdlPlatform::PollEvents(std::vector<PlatformEvent>& out) {
 }
 
 // Opens text entry starting from the current text.
-void SdlPlatform::StartTextInput(const std::string& current) {
+void SdlPlatform::StartTextInput(const std::string& current, int maxCharacters) {
   textInput_ = true;
   textOriginal_ = current;
-  textBuffer_ = current;
+  textCap_ = maxCharacters;
+  textBuffer_ = CleanTyping(current, textCap_);
   SDL_StartTextInput();
 }
 
@@ -213,7 +215,7 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, std::vector<PlatformEvent>& ou
       return;
     case SDL_TEXTINPUT:
       if (!textInput_) return;
-      textBuffer_ += e.text.text;
+      textBuffer_ = CleanTyping(textBuffer_ + e.text.text, textCap_);
       pe.kind = EventKind::TextInput;
       pe.text = textBuffer_;
       out.push_back(std::move(pe));

@@ -152,6 +152,8 @@ SdlPlatform::SdlPlatform(const SdlSettings& settings) : settings_(settings), tex
   if (!prefDir_.empty()) {
     const int stale = RemoveStaleTemporaries(prefDir_);
     if (stale > 0) Trace("Removed " + std::to_string(stale) + " unfinished saves");
+    storeDisk_ = std::make_unique<StoreFolderDisk>(prefDir_);
+    storeKeeper_ = std::make_unique<StoreKeeper>(*storeDisk_);
   }
 
   // The shipped data and the replacement art and sounds are looked for beside the program and
@@ -490,21 +492,30 @@ std::string SdlPlatform::PrefFile(const std::string& name) const { return prefDi
 // Reads a named store from the user's folder.
 bool SdlPlatform::ReadStore(const std::string& name, StoreData& out) {
   out.clear();
-  if (prefDir_.empty() || !ValidStoreName(name)) return false;
-  std::string note;
-  const bool found = ReadStoreFile(prefDir_, name, out, note);
-  if (!note.empty()) Trace(note);
-  return found;
+  if (!storeKeeper_ || !ValidStoreName(name)) return false;
+  return ReadKeptStore(*storeKeeper_, name, out);
+}
+
+bool SdlPlatform::TakeStoreCopy(const std::string& name, StoreData& out) {
+  return storeKeeper_ && ValidStoreName(name) && storeKeeper_->TakeCopy(name, out);
 }
 
 // Replaces a named store in the user's folder in one atomic write, keeping the last good copy.
 bool SdlPlatform::FlushStore(const std::string& name, const StoreData& data) {
-  if (prefDir_.empty() || !ValidStoreName(name)) return false;
-  return WriteStoreFile(prefDir_, name, data);
+  if (!storeKeeper_ || !ValidStoreName(name)) return false;
+  return storeKeeper_->Write(name, data);
 }
 
 // Asks for a data file; it arrives with the next poll of events.
-void SdlPlatform::RequestFile(const std::string& name) { fileRequests_.push_back(name); }
+void SdlPlatform::RequestFile(const std::string& name) {
+  fileRequests_.push_back(name);
+  shippedOnly_.push_back(false);
+}
+
+void SdlPlatform::RequestShippedFile(const std::string& name) {
+  fileRequests_.push_back(name);
+  shippedOnly_.push_back(true);
+}
 
 // Writes the user's own copy of a data file, atomically.
 bool SdlPlatform::WriteUserFile(const std::string& name, const std::string& contents) {
@@ -522,12 +533,15 @@ void SdlPlatform::RequestWeb(const std::string& url, size_t maxBytes) {
 void SdlPlatform::DeliverFiles(std::vector<PlatformEvent>& out) {
   if (fileRequests_.empty()) return;
   fileBatch_.swap(fileRequests_);
-  for (const std::string& name : fileBatch_) {
+  shippedBatch_.swap(shippedOnly_);
+  for (size_t r = 0; r < fileBatch_.size(); ++r) {
+    const std::string& name = fileBatch_[r];
     PlatformEvent e;
     e.kind = EventKind::FileRead;
     e.text = name;
     if (ValidFileName(name)) {
-      e.ok = !prefDir_.empty() && ReadWholeFile(PrefFile(name), e.data);
+      e.ok = !shippedBatch_[r] && !prefDir_.empty() && ReadWholeFile(PrefFile(name), e.data);
+      e.code = e.ok ? kFromUserCopy : 0;
       for (size_t i = 0; !e.ok && i < settings_.dataDirs.size(); ++i) {
         e.ok = ReadWholeFile(WithSlash(settings_.dataDirs[i]) + name, e.data);
       }
@@ -537,4 +551,5 @@ void SdlPlatform::DeliverFiles(std::vector<PlatformEvent>& out) {
     out.push_back(std::move(e));
   }
   fileBatch_.clear();
+  shippedBatch_.clear();
 }

@@ -99,7 +99,7 @@ class SdlPlatform : public Platform {
   // Desktop windows have no context menu of their own to hide.
   void HideContextMenu() override {}
   void OpenLink(const std::string& url) override;
-  void StartTextInput(const std::string& current) override;
+  void StartTextInput(const std::string& current, int maxCharacters) override;
   void Quit() override { quitRequested_ = true; }
   // The share of the catalogue's sounds made: the loading screen waits for them all.
   double LoadedPercent() const override;
@@ -113,9 +113,12 @@ class SdlPlatform : public Platform {
   void StopAllSounds() override;
 
   bool ReadStore(const std::string& name, StoreData& out) override;
+  bool TakeStoreCopy(const std::string& name, StoreData& out) override;
   bool FlushStore(const std::string& name, const StoreData& data) override;
 
   void RequestFile(const std::string& name) override;
+  void RequestShippedFile(const std::string& name) override;
+  std::string UserFilePath(const std::string& name) const override { return PrefFile(name); }
   bool WriteUserFile(const std::string& name, const std::string& contents) override;
   void RequestWeb(const std::string& url, size_t maxBytes) override;
 
@@ -331,7 +334,10 @@ class SdlPlatform : public Platform {
   SdlSettings settings_;
   std::string prefDir_;  // ends with '/' when set
   bool dataFolder_ = false;  // one of the folders of shipped data is there
+  std::unique_ptr<StoreFolderDisk> storeDisk_;  // the stores in prefDir_, when there is one
+  std::unique_ptr<StoreKeeper> storeKeeper_;
   std::vector<std::string> fileRequests_, fileBatch_;
+  std::vector<bool> shippedOnly_, shippedBatch_;  // per request: the shipped file alone
   std::unique_ptr<WebFetcher> web_;  // made with the first web request
 
   // Drawing state: the view maps stage pixels to the target's pixels.
@@ -394,6 +400,7 @@ class SdlPlatform : public Platform {
   bool active_ = true;
   bool textInput_ = false;
   std::string textOriginal_, textBuffer_;
+  int textCap_ = 0;  // the characters the typed text stops at
   std::vector<Pad> pads_;
   std::array<Finger, 10> fingers_{};
 };

@@ -945,7 +945,7 @@ TEST_F(SdlPlatformTest, TextInputEditsThenConfirmsOrKeepsTheOriginal) {
     EXPECT_NE(e.kind, EventKind::TextInput) << "typing means nothing until the game asks for text";
   }
 
-  platform_->StartTextInput("Ed");
+  platform_->StartTextInput("Ed", 24);
   type("dy");
   type("\xC3\xA9");  // a two-byte character
   press(SDLK_x);      // swallowed: the text box has the keyboard
@@ -961,7 +961,21 @@ TEST_F(SdlPlatformTest, TextInputEditsThenConfirmsOrKeepsTheOriginal) {
       {"Eddy", false}, {"Eddy\xC3\xA9", false}, {"Eddy", false}, {"Eddy", true}};
   EXPECT_EQ(got, want);
 
-  platform_->StartTextInput("Ed");
+  // The typed text stops at its cap, so that each Backspace takes off a character that shows.
+  platform_->StartTextInput("", 5);
+  for (int i = 0; i < 40; ++i) type("ab");
+  type("\xC2\x85");  // a C1 control never joins the text
+  press(SDLK_BACKSPACE);
+  got.clear();
+  for (const PlatformEvent& e : Poll()) {
+    if (e.kind == EventKind::TextInput) got.emplace_back(e.text, e.ok);
+  }
+  ASSERT_FALSE(got.empty());
+  EXPECT_EQ(got.back().first, "abab");
+  press(SDLK_RETURN);
+  Poll();
+
+  platform_->StartTextInput("Ed", 24);
   type("x");
   press(SDLK_ESCAPE);
   got.clear();

@@ -1,6 +1,8 @@
 #include "players/input/gamepads.h"
 
+#include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/store.h"
@@ -84,6 +86,81 @@ void InitGamepads(Game& g) {
   Trace(g, std::string("Gamepads supported: ") + (g.platform.GamepadsSupported() ? "true" : "false"));
 }
 
+namespace {
+
+// Empties port `port`: no device, not connected, every value at rest.
+void EmptyPort(Game& g, int port) {
+  g.padDeviceId[port] = -1;
+  g.padConnected[port] = 0;
+  for (auto* values : {&g.padUp, &g.padDown, &g.padLeft, &g.padRight, &g.padButtonA, &g.padButtonS, &g.padButtonZ,
+                       &g.padButtonX, &g.padRightStickX, &g.padRightStickY, &g.padLeftStickX, &g.padLeftStickY,
+                       &g.padLeftShoulder, &g.padRightShoulder, &g.padLeftTrigger, &g.padRightTrigger,
+                       &g.padSelect, &g.padStart, &g.padHome}) {
+    (*values)[port] = 0;
+  }
+  g.padTaunt[port] = 0;
+}
+
+// Ports 1..4 follow the devices connected now: a port whose device went away is emptied, the
+// others keep their devices, and a device new to the game takes the first empty port. Devices
+// past the fourth drive port 1.
+void ListPorts(Game& g, const std::vector<PadDevice>& devices) {
+  const auto listed = [&](int id) {
+    return std::any_of(devices.begin(), devices.end(), [&](const PadDevice& d) { return d.id == id; });
+  };
+  for (int p = 1; p <= 4; ++p) {
+    if (g.padConnected[p] > 0 && !listed(g.padDeviceId[p])) EmptyPort(g, p);
+  }
+  g.padExtraDevices.clear();
+  for (const PadDevice& d : devices) {
+    // The name comes from the device itself: made safe before it is traced, shown or stored.
+    const std::string name = CleanText(d.name, kMaxDeviceName);
+    int port = 0;
+    for (int p = 1; p <= 4 && port == 0; ++p) {
+      if (g.padConnected[p] > 0 && g.padDeviceId[p] == d.id) port = p;
+    }
+    for (int p = 1; p <= 4 && port == 0; ++p) {
+      if (g.padConnected[p] == 0) port = p;
+    }
+    if (port == 0) {
+      g.padExtraDevices.push_back(d.id);
+    } else {
+      if (g.padDeviceId[port] != d.id) EmptyPort(g, port);
+      g.padDeviceId[port] = d.id;
+      g.padDeviceName[port] = name;
+      g.padConnected[port] = 1;
+      g.padType[port] = PadTypeForName(name, g.optDevice, g.optMac);
+    }
+    g.testDevice = (name.empty() ? std::string() : std::string(1, LowerFirstLetter(name))) + " = " + name;
+  }
+}
+
+// Players of the scene whose port lost its pad are driven from the keyboard at once; those
+// handed over so are given back to their port once a pad holds it again. The user's player,
+// driven by buttons, follows the input option: port 1 while a pad is in use, else the keyboard.
+void HandOverPlayers(Game& g) {
+  const int user = g.matchPlayer;
+  for (int v = 1; v <= g.no_plays && v <= kMaxPlayers; ++v) {
+    if (g.pControl[v] != 1) continue;
+    const int port = g.pGamepad[v];
+    int next = port;
+    if (port >= 1 && port <= 4 && g.padConnected[port] == 0) {
+      g.pPadLost[v] = port;
+      next = 0;
+    } else if (port == 0 && g.pPadLost[v] >= 1 && g.pPadLost[v] <= 4 && g.padConnected[g.pPadLost[v]] > 0) {
+      next = g.pPadLost[v];
+    }
+    if (v == user && port <= 1) next = g.optGamepad > 0 && g.padConnected[1] > 0 ? 1 : 0;
+    if (next == port) continue;
+    if (next > 0) g.pPadLost[v] = 0;
+    g.pGamepad[v] = next;
+    Trace(g, next == 0 ? "P" + std::to_string(v) + " is back on the keyboard"
+                       : "P" + std::to_string(v) + " is on Port " + std::to_string(next));
+  }
+}
+
+}  // namespace
+
 void ControllerActivated(Game& g, int deviceId, const std::string& name) {
   (void)name;
   if (!g.platform.GamepadsSupported()) return;
@@ -92,40 +169,33 @@ void ControllerActivated(Game& g, int deviceId, const std::string& name) {
   for (const PadDevice& d : devices) {
     if (d.id == deviceId) ControlNaming::initialize(g, d);
   }
-  g.padExtraDevices.clear();
+  ListPorts(g, devices);
   for (int i = 1; i <= n; ++i) {
     const PadDevice& d = devices[i - 1];
-    // The name comes from the device itself: made safe before it is traced, shown or stored.
-    const std::string name = CleanText(d.name, kMaxDeviceName);
-    if (i <= 4) {
-      // A device drives exactly one port: a port that still names it from an older order lets go.
-      for (int p = 1; p <= 4; ++p) {
-        if (p != i && g.padDeviceId[p] == d.id) g.padDeviceId[p] = -1;
-      }
-      g.padDeviceId[i] = d.id;
-      g.padDeviceName[i] = name;
-      g.padConnected[i] = 1;
-      g.padType[i] = PadTypeForName(name, g.optDevice, g.optMac);
-    } else {
-      for (int p = 1; p <= 4; ++p) {
-        if (g.padDeviceId[p] == d.id) g.padDeviceId[p] = -1;
-      }
-      g.padExtraDevices.push_back(d.id);
-    }
-    g.testDevice = (name.empty() ? std::string() : std::string(1, LowerFirstLetter(name))) + " = " + name;
     Trace(g, "Device added at Port " + std::to_string(i) + " out of " + std::to_string(n) + " devices.");
-    Trace(g, "Device ID: " + std::to_string(d.id) + " Device Name: " + name);
+    Trace(g, "Device ID: " + std::to_string(d.id) + " Device Name: " + CleanText(d.name, kMaxDeviceName));
   }
   if (g.padConnected[1] == 1) {
     g.optGamepad = 1;
     g.optControl = 2;
     LoadCalibration(g);
   }
+  HandOverPlayers(g);
 }
 
 void ControllerRemoved(Game& g, int deviceId) {
-  (void)deviceId;
   Trace(g, "Device removed!");
+  if (!g.platform.GamepadsSupported()) return;
+  bool bound = false;
+  for (int p = 1; p <= 4; ++p) bound = bound || g.padDeviceId[p] == deviceId;
+  ListPorts(g, g.platform.Gamepads());
+  // Without a pad on port 1 the menus and the user's player go back to the keyboard.
+  if (g.padConnected[1] == 0 && g.optGamepad > 0) {
+    g.optGamepad = 0;
+    g.optControl = 1;
+    g.optMultiplayer = 0;
+  }
+  if (bound) HandOverPlayers(g);
 }
 
 void GamepadControl(Game& g, int deviceId, std::string_view id, double value) {

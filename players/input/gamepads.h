@@ -23,9 +23,11 @@ bool FixedPadInvertsY(int type);
 
 // Fills the fixed control maps and their inversion flags and traces whether pads are supported.
 void InitGamepads(Game& g);
-// A device arrived: ports 1..4 are given to the devices listed, in the platform's order.
+// A device arrived: a device new to the game takes the first empty port of 1..4, in the
+// platform's order, and a player whose pad was pulled from that port is given it back.
 void ControllerActivated(Game& g, int deviceId, const std::string& name);
-// A device went away; its port keeps what it had.
+// A device went away: its port is emptied and its player is driven from the keyboard at once;
+// with port 1 empty the menus and the user go back to the keyboard too.
 void ControllerRemoved(Game& g, int deviceId);
 // A control of device `deviceId` changed: the port bound to the device maps it.
 void GamepadControl(Game& g, int deviceId, std::string_view id, double value);

@@ -179,21 +179,44 @@ TEST_F(GamepadTest, ADevicesOwnNameIsMadeSafeBeforeItIsTracedShownOrStored) {
   EXPECT_EQ(g.testDevice, " = ");
 }
 
-TEST_F(GamepadTest, RemovalRebindsByIdentityWithoutDrivingTwoPorts) {
-  Connect({{1, "Gamepad A"}, {2, "Gamepad B"}});
-  platform.pads.erase(platform.pads.begin());
-  ControllerRemoved(g, 1);
-  EXPECT_TRUE(platform.HasTrace("Device removed!"));
-  EXPECT_EQ(g.padDeviceName[1], "Gamepad A");  // a port keeps what it had until the next arrival
-  Connect({{3, "Gamepad C"}});
-  EXPECT_EQ(g.padDeviceName[1], "Gamepad B");
-  EXPECT_EQ(g.padDeviceName[2], "Gamepad C");
-  GamepadControl(g, 2, "BUTTON_99", 1);
-  EXPECT_EQ(g.padButtonA[1], 1);
-  EXPECT_EQ(g.padButtonA[2], 0);
-  GamepadControl(g, 3, "BUTTON_96", 1);
-  EXPECT_EQ(g.padButtonZ[2], 1);
-  EXPECT_EQ(g.padButtonZ[1], 0);
+// Whichever port's pad is pulled, its player goes to the keyboard at once with nothing left held,
+// the other ports keep their pads, and a pad plugged in again takes the empty port and its player.
+TEST_F(GamepadTest, APulledPadHandsItsPlayerToTheKeyboardAndAPluggedOneHandsItBack) {
+  for (int port = 1; port <= 4; ++port) {
+    SCOPED_TRACE(port);
+    g.padConnected = {};
+    g.padDeviceId = {-1, -1, -1, -1, -1};
+    platform.pads.clear();
+    Connect({{1, "Gamepad A"}, {2, "Gamepad B"}, {3, "Gamepad C"}, {4, "Gamepad D"}});
+    g.no_plays = 4;
+    g.matchPlayer = 1;
+    for (int v = 1; v <= 4; ++v) {
+      g.pControl[v] = 1;
+      g.pGamepad[v] = v;
+      g.pPadLost[v] = 0;
+    }
+    GamepadControl(g, port, "BUTTON_22", 1);  // the d-pad's right held as the pad goes
+    ASSERT_EQ(g.padRight[port], 1);
+
+    platform.pads.erase(platform.pads.begin() + (port - 1));
+    ControllerRemoved(g, port);
+    EXPECT_TRUE(platform.HasTrace("Device removed!"));
+    EXPECT_EQ(g.padConnected[port], 0);
+    EXPECT_EQ(g.padRight[port], 0);
+    for (int v = 1; v <= 4; ++v) EXPECT_EQ(g.pGamepad[v], v == port ? 0 : v) << "player " << v;
+    EXPECT_EQ(g.optGamepad, port == 1 ? 0 : 1);
+    EXPECT_EQ(g.optControl, port == 1 ? 1 : 2);
+    GamepadControl(g, port, "BUTTON_22", 1);  // the pulled device drives nothing now
+    EXPECT_EQ(g.padRight[port], 0);
+
+    Connect({{10 + port, "Gamepad E"}});
+    EXPECT_EQ(g.padConnected[port], 1);
+    EXPECT_EQ(g.padDeviceName[port], "Gamepad E");
+    for (int v = 1; v <= 4; ++v) EXPECT_EQ(g.pGamepad[v], v) << "player " << v;
+    EXPECT_EQ(g.optGamepad, 1);
+    GamepadControl(g, 10 + port, "BUTTON_99", 1);
+    EXPECT_EQ(g.padButtonA[port], 1);
+  }
 }
 
 TEST_F(GamepadTest, FifthPadDrivesPortOneAndIsRecordedNowhere) {

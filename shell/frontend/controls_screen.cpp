@@ -148,9 +148,9 @@ void RunThirdBox(Game& g) {
   }
 }
 
-// The calibration link: open only once a pad has reached port 1 before this visit.
+// The calibration link: open while a pad is on port 1, following it in and out.
 void RunCalibrationBox(Game& g) {
-  if (g.padConnected[1] == 0) g.menuActive[kCalibrationBox] = 0;
+  g.menuActive[kCalibrationBox] = g.padConnected[1] > 0 ? 1 : 0;
   if (g.menuClicked[kCalibrationBox] == 0) return;
   if (g.menuActive[kCalibrationBox] > 0) {
     ProduceSound(g, g.sProceed, 0, 0, 1);

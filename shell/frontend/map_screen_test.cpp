@@ -54,9 +54,9 @@ TEST_F(MapScreenTest, LightsThePlacesLeftAndEnteredThenStoresAndGoesOn) {
     EXPECT_EQ(g.screen, c.next);
     EXPECT_EQ(g.gMap, 0);
     EXPECT_EQ(g.mapSegment[1], 0);
-    EXPECT_EQ(StoresSaved(from), (std::vector<std::string>{"Saving progress", "Saving characters to device",
-                                                            "Saving item stock", "Saving weapon stock",
-                                                            "Saving tunnel stock"}));
+    EXPECT_EQ(StoresSaved(from), (std::vector<std::string>{"Saving characters to device", "Saving item stock",
+                                                            "Saving weapon stock", "Saving tunnel stock",
+                                                            "Saving progress"}));
     // The population moves before the world is stored.
     const std::vector<std::string> lines = TracesSince(from);
     const auto draws = std::count_if(lines.begin(), lines.end(),
@@ -64,7 +64,8 @@ TEST_F(MapScreenTest, LightsThePlacesLeftAndEnteredThenStoresAndGoesOn) {
     EXPECT_EQ(draws, 25);
     const auto lastDraw = std::find_if(lines.rbegin(), lines.rend(),
                                        [](const std::string& l) { return l.rfind("Updating char", 0) == 0; });
-    EXPECT_LT(lines.rend() - lastDraw - 1, std::find(lines.begin(), lines.end(), "Saving progress") - lines.begin());
+    EXPECT_LT(lines.rend() - lastDraw - 1,
+              std::find(lines.begin(), lines.end(), "Saving characters to device") - lines.begin());
   }
 }
 

@@ -62,9 +62,10 @@ void FinishSaving(Game& g) {
       g.screenAgenda = 3;
       // The stores already hold the new cast: bring them to the career that now stands on it.
       if (g.optRestore > 0) {
-        SaveProgress(g);
+        ++g.gamSaveGeneration;
         SaveDeviceChars(g, 0);
         SaveTunnelStock(g);
+        SaveProgress(g);
       }
     } else {
       g.screenAgenda = 1;
@@ -84,13 +85,17 @@ void AbandonRestore(Game& g) {
 
 }  // namespace
 
+// The roster and the stocks are written before the career that stands on them, each marked
+// with the save's generation: a save killed between them leaves them a generation ahead of
+// "Progress", and the next start reads their last good copies, which go with it.
 void StoreWorld(Game& g, bool progress) {
   if (g.optRestore <= 0) return;
-  if (progress) SaveProgress(g);
+  if (progress) ++g.gamSaveGeneration;
   SaveDeviceChars(g, 0);
   SaveItemStock(g);
   SaveWeaponStock(g);
   SaveTunnelStock(g);
+  if (progress) SaveProgress(g);
 }
 
 void OpenSaveScreen(Game& g) {

@@ -4,8 +4,9 @@
 
 struct Game;
 
-// Writes the world to its stores, in their order: "Progress" (with `progress`), "Characters",
-// "Items", "Weapons", "Tunnels". Nothing is written while the stores are not in use.
+// Writes the world to its stores, in their order: "Characters", "Items", "Weapons", "Tunnels",
+// then "Progress" (with `progress`, which starts a new generation of the career's saves).
+// Nothing is written while the stores are not in use.
 void StoreWorld(Game& g, bool progress);
 
 // Builds the save screen and attaches its handler.

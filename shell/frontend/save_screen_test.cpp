@@ -17,8 +17,8 @@ struct SaveScreenTest : StartedCastTest {
   }
 };
 
-const std::vector<std::string> kEveryStore = {"Saving progress", "Saving characters to device", "Saving item stock",
-                                              "Saving weapon stock", "Saving tunnel stock"};
+const std::vector<std::string> kEveryStore = {"Saving characters to device", "Saving item stock",
+                                              "Saving weapon stock", "Saving tunnel stock", "Saving progress"};
 const std::vector<std::string> kWorldStores = {"Saving characters to device", "Saving item stock",
                                                "Saving weapon stock", "Saving tunnel stock"};
 

@@ -12,12 +12,14 @@
 #include "shell/game.h"
 #include "shell/screens.h"
 #include "shell/sound.h"
+#include "shell/stores.h"
 #include "shell/text.h"
 #include "world/camera.h"
 
 namespace {
 
 constexpr int kLinkLogos = 4;
+constexpr size_t kTroubleLines = 3;  // lines of the notice of damaged stores and files
 constexpr int kPromoLogo = 4;
 constexpr int kHiddenVersionPromo = 4;  // that promotion's art carries its own version line
 constexpr double kMenuX = 300;
@@ -222,7 +224,22 @@ void DrawDiagnostics(Game& g) {
   }
 }
 
+// Tells the player, on the title's first showing, what was damaged on disk and what stood in for
+// it; the lines were built when the title opened.
+void DrawTroubles(Game& g) {
+  const double room = g.screenWidth - 20 * g.resX;
+  for (size_t i = 0; i < g.troubleNotice.size() && i < kTroubleLines; ++i) {
+    const int id = g.menuTextCount + 3 + static_cast<int>(i);
+    const std::string& line = g.troubleNotice[i];
+    DisplayText(g, id, line, static_cast<int>(300 * g.resX),
+                static_cast<int>((392 - 16 * (std::min(g.troubleNotice.size(), kTroubleLines) - 1 - i)) * g.resY), 1,
+                fontComic, FitFont(g, id, line, fontComic, 13, 1, room), 1, 0xFFD0A0, 0x000000, 100);
+  }
+}
+
 void LeaveTitles(Game& g) {
+  if (!g.troubleNotice.empty()) g.troublesTold = true;
+  g.troubleNotice.clear();
   RemoveSprite(g, g.gBackground);
   RemoveSprite(g, g.gLogo);
   g.gBackground = g.gLogo = 0;
@@ -277,6 +294,7 @@ void OpenTitleScreen(Game& g) {
     g.optMultiplayer = 0;
   }
   g.optTextInput = g.optGamepad > 0 ? 2 : 1;
+  if (!g.troublesTold) g.troubleNotice = TroubleNotice(g);
   g.gBackground = AddSprite(g, "MenuBG");
   SetScale(g, g.gBackground, g.resX, g.resY);
   g.gLogo = AddSprite(g, "GameLogo");
@@ -327,6 +345,7 @@ void TitleScreen(Game& g) {
   MenuCycle(g);
   RunLinkLogos(g);
   DrawVersion(g);
+  DrawTroubles(g);
   if (Desktop(g) && g.keyG > 0) DrawDiagnostics(g);
   if (g.gotim < 0) --g.gotim;
   else ++g.gotim;
