@@ -22,6 +22,9 @@ const char* const kStrip = "exits";
 // Fewer stage pixels than a figure shows when most of it is in sight (a standing figure shows some
 // thousands).
 constexpr int kShownPixels = 400;
+// A figure the place draws over whole shows next to none of its pixels; one at the back of a cell,
+// behind its bars or partly under the status panel, still shows a couple of hundred.
+constexpr int kSeenPixels = 200;
 
 struct ExitArtShotsTest : RealGameTest {
   ExitArtShotsTest() : RealGameTest(900, 600) {}
@@ -56,7 +59,7 @@ TEST_F(ExitArtShotsTest, FiguresAtEveryDepthOfACellBlock) {
     for (int v = 1; v <= g.no_plays; ++v) {
       const double x = g.pX[v] + g.camX;
       if (x < 40 || x > g.screenWidth - 40) continue;
-      EXPECT_GT(FigurePixels(v, true), kShownPixels) << p.name << ": player " << v << " at depth " << g.pY[v];
+      EXPECT_GT(FigurePixels(v, true), kSeenPixels) << p.name << ": player " << v << " at depth " << g.pY[v];
     }
     ExitToTitle();
   }

@@ -64,6 +64,9 @@ TEST_F(GrappleShotsTest, TheUserGrabsAnInmateWhoReversesItAndTheUserBreaksFree) 
   g.pGamepad[inmate] = 4;
   Run(40);  // the camera follows the user over
 
+  // The tie-up's victim may strike its way out by a draw each frame; the draws from here on are
+  // fixed, so the strip shows the tie-up whatever the career's start drew before it.
+  g.rng.Seed(3);
   // The grapple key held winds the grab up; let go, the user lunges and takes hold.
   Key(SDLK_s, true);
   ShotWhen("grab1_windup", 10, [&] { return g.pAnim[me] == 200 && g.pAnimTim[me] >= 3; });

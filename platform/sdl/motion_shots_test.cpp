@@ -79,11 +79,17 @@ TEST_F(MotionShotsTest, TheUserThrowsAChairAtAnInmateThenABlastAndASweptPuddle) 
   g.pControl[inmate] = 1;
   g.pGamepad[inmate] = 4;
   // The chair is tossed up beside the user as a new object is, and lands within its reach.
-  CreateWeapon(g, kWeapSteelChair, 0, x + 25, ground - 40, ground, 1);
-  const int chair = g.no_weaps;
+  const int chair = CreateWeapon(g, kWeapSteelChair, 0, x + 25, ground - 40, ground, 1);
+  ASSERT_GT(chair, 0);
   g.weapFlight[chair] = 0;
-  Run(40);
-  ASSERT_EQ(g.weapY[chair], g.weapGround[chair]) << "the chair has landed";
+  // Landed: at rest, on the floor or within half its weight above it, where gravity leaves it.
+  const auto landed = [&] {
+    const double above = g.weapGround[chair] - g.weapY[chair];
+    return g.weapGravity[chair] == 0 && above >= 0 && above <= g.weapWeight[g.weapType[chair]] / 2.0;
+  };
+  ASSERT_TRUE(RunUntil(200, landed)) << "the chair has landed";
+  Run(10);
+  ASSERT_TRUE(landed()) << "the chair stays where it landed";
   Shot("motion1_chair");
 
   // The pick-up command takes the chair from the floor.
@@ -103,7 +109,7 @@ TEST_F(MotionShotsTest, TheUserThrowsAChairAtAnInmateThenABlastAndASweptPuddle) 
   ASSERT_TRUE(RunUntil(80, [&] { return g.pX[me] >= x + 100; }));
   Key(SDLK_RIGHT, false);
   Run(6);
-  place(inmate, g.pX[me] + 130, -1);
+  place(inmate, g.pX[me] + 90, -1);
   g.pHP[inmate] = 50;
   Run(2);
 
@@ -142,8 +148,8 @@ TEST_F(MotionShotsTest, TheUserThrowsAChairAtAnInmateThenABlastAndASweptPuddle) 
   // the floor 60 in front of the sweeper, on its floor line.
   ASSERT_GT(g.no_pools, 0);
   ASSERT_TRUE(RunUntil(60, [&] { return g.pAnim[me] == 0; }));
-  CreateWeapon(g, kWeapBroom, 0, g.pX[me], g.pGround[me], g.pGround[me], 1);
-  const int broom = g.no_weaps;
+  const int broom = CreateWeapon(g, kWeapBroom, 0, g.pX[me], g.pGround[me], g.pGround[me], 1);
+  ASSERT_GT(broom, 0);
   SnatchWeapon(g, me, 0, broom);
   const double px = g.pX[me] + 60 * g.pDir[me];
   CreatePool(g, 4, 0.8, px, g.pGround[me]);
@@ -153,6 +159,13 @@ TEST_F(MotionShotsTest, TheUserThrowsAChairAtAnInmateThenABlastAndASweptPuddle) 
   Run(2);
   Shot("motion11_puddle");
   const int bank = g.gamBank;
+  // Every puddle swept pays, the fight's own blood among them.
+  const auto puddles = [&] {
+    int n = 0;
+    for (int q = 1; q <= kMaxEffects; ++q) n += g.poolState[q] == 1 ? 1 : 0;
+    return n;
+  };
+  const int before = puddles();
   int frames = 0;
   while (g.poolState[pool] == 1 && frames < 200) {
     CleanPuddles(g, me, px, g.pGround[me]);
@@ -161,7 +174,7 @@ TEST_F(MotionShotsTest, TheUserThrowsAChairAtAnInmateThenABlastAndASweptPuddle) 
     if (frames == 30) Shot("motion12_sweeping");
   }
   EXPECT_EQ(g.poolState[pool], 0);
-  EXPECT_EQ(g.gamBank, bank + 5);
+  EXPECT_EQ(g.gamBank, bank + 5 * (before - puddles()));
   Shot("motion13_swept");
 }
 
