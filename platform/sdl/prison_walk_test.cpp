@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/virtual_pad.h"
 #include "platform/sdl/real_game_fixture.h"
 #include "shell/game.h"
 #include "shell/screens.h"
@@ -268,14 +269,7 @@ TEST_F(PrisonWalkTest, TheUserWalksFromACellBlockToTheYardAndBackByKeysAndThenBy
 
   // The same block again, now with a game controller plugged in on the title.
   ExitToTitle();
-  SDL_VirtualJoystickDesc desc;
-  SDL_zero(desc);
-  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-  desc.nbuttons = SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1;
-  desc.name = "Virtual Pad";
-  padIndex_ = SDL_JoystickAttachVirtualEx(&desc);
+  padIndex_ = AttachVirtualController();
   ASSERT_GE(padIndex_, 0);
   pad_ = SDL_JoystickOpen(padIndex_);
   ASSERT_NE(pad_, nullptr);

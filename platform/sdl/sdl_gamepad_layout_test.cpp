@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/sdl/virtual_pad.h"
 #include "platform/sdl/sdl_platform.h"
 #include "players/input/gamepads.h"
 #include "shell/frame.h"
@@ -43,14 +44,7 @@ struct SdlGamepadLayoutTest : ::testing::Test {
   }
   // Attaches a virtual game controller called `name`; its device index, -1 on failure.
   int AttachController(const char* name) {
-    SDL_VirtualJoystickDesc desc;
-    SDL_zero(desc);
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1;
-    desc.name = name;
-    return SDL_JoystickAttachVirtualEx(&desc);
+    return AttachVirtualController(name);
   }
 
   std::string root_;
