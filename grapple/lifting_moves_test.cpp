@@ -1,3 +1,8 @@
+// The lifting moves played through the standing move engine, family by family.
+// Sections, in order: the fixture and the table every move plays against (ticks, landing and
+// release); fighting back, running victims, hand-overs and double teams; the choke lifts; the
+// body drops; roll-ups, waist locks, leapfrogs and the test of strength; the front lifts and
+// neckbreakers; the single throws; the hand-over targets.
 #include <gtest/gtest.h>
 
 #include <set>

@@ -3,6 +3,10 @@
 // poses/ strip), and a strip of each walk and run cycle (cycles.png), for looking at. Every figure
 // must stay one joined shape with its feet on the floor line, and facing left must draw the same
 // figure.
+// Sections, in order: measuring a drawn figure; the fixture; the contact sheets and the walk and
+// run cycles; lying, crawling and rising; the kip-up; the pair sheets (tie-ups, holds and
+// contacts, ground pairs, the last standing moves, roll-ups and locks); object handling and the
+// drink; the groggy crouch.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 

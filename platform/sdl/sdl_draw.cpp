@@ -3,6 +3,13 @@
 // atlas pages, and each run of quads on one texture with one blend goes out as one draw call, so
 // a scene of hundreds of limbs costs a few dozen calls; the depth order stays exact because a run
 // breaks wherever the texture or the blend changes.
+//
+// Sections, in order: pixel helpers (axis-aligned quads, premultiplied and opaque pictures);
+// Present and the walk of the display list (DrawObject, the clips, DrawImage, DrawText);
+// DrawQuad and the runs of quads (Flush, SendRun, CoveredRect); our own fills and the frame
+// picture (FillRows, ClearFrame, DrawRunNow, ShowFrame, RedrawLastFrame, Retire); the pictures
+// and the atlas (EntryTextures, PaintedPicture, ReleaseUnusedPictures, the tinted copies,
+// PlacePicture, ResetAtlas, FileTexture, MakeTexture); fonts and text widths; freeing textures.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>

@@ -1,5 +1,10 @@
 // The SDL backend against the offscreen video driver, the software renderer and the dummy audio
 // driver: what reaches the stage, the mixer, the disk and the event list.
+// Sections, in order: the fixture; drawing (transforms, order, runs and draw calls, large and
+// small pictures, clips, clearing, read-back, the atlas, picture files, tints and blends); text;
+// pointer, keys, gamepads and text input; stores and requested files; web answers; sound
+// (channels, long sounds, sounds not made yet, no audio device); device settings; the text
+// placement and renderer choice checks.
 #include "platform/sdl/sdl_platform.h"
 
 #include <SDL.h>
