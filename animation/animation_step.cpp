@@ -14,6 +14,7 @@
 #include "animation/platform_states.h"
 #include "animation/posture.h"
 #include "animation/walking.h"
+#include "characters/pose_tables.h"
 #include "objects/prop_use.h"
 #include "objects/weapon_handling.h"
 #include "players/status.h"
@@ -24,15 +25,6 @@
 
 namespace {
 
-constexpr int kPoseCrouchedLegs = 10;
-constexpr int kPoseStanceGuard = 141;
-constexpr int kPoseDeathNews = 1069;
-constexpr int kPoseGuitar = 493;
-constexpr int kPoseMachineGun = 1039;
-constexpr int kPoseRifle = 1229;
-constexpr int kPoseMicrophone = 4;
-constexpr int kPosePhone = 1001;
-constexpr int kPoseUpperGesture = 979;
 constexpr int kPromoDeath = 2;
 constexpr int kButtonPlayer = 1;
 
@@ -109,7 +101,7 @@ void DepthDrift(Game& g, int p) {
   if (!striking && !reaching) return;
   if (g.pControl[p] == kButtonPlayer && g.pMental[p] == 0) {
     const int port = std::clamp(g.pGamepad[p], 0, 4);
-    if (g.pLowerFrame[p] == kPoseCrouchedLegs) return;
+    if (g.pLowerFrame[p] == kPoseCrouched) return;
     if (g.padUp[port] > 0) g.pY[p] -= 1;
     if (g.padDown[port] > 0) g.pY[p] += 1;
     return;
@@ -126,7 +118,7 @@ void DeathNews(Game& g, int p) {
   if (g.promoTim <= 0 && g.promoPage <= 1) return;
   if (g.pAnim[p] == kAnimIdle && g.pTaunt[p] < 2) {
     g.pTaunt[p] = 2;
-    g.pTauntFrame[p] = kPoseDeathNews;
+    g.pTauntFrame[p] = kPoseMourning;
   }
 }
 
@@ -134,7 +126,7 @@ void DeathNews(Game& g, int p) {
 void HeldObjectPoses(Game& g, int p) {
   const int w = HeldWeapon(g, p);
   const int kind = WeaponTypeOf(g, w);
-  const bool wholeBody = g.pAnimFrame[p] == kPoseStanceGuard;
+  const bool wholeBody = g.pAnimFrame[p] == kPoseRelaxedStance;
   auto show = [&](int pose) { (wholeBody ? g.pAnimFrame[p] : g.pUpperFrame[p]) = pose; };
   if (kind == kWeapGuitar && g.weapWear[w] > 0) show(kPoseGuitar);
   if (g.weapGun[kind] == kGunMachine && !BetweenInclusive(g.pAnimFrame[p], 1035, 1038)) {
@@ -184,7 +176,7 @@ void TauntOverlay(Game& g, int p, int viable) {
     } else if (Listed(kLeftArmGestures, pose)) {
       PoseLimbs(g, p, kLeftArmFirst, kLeftArmLast, pose);
       g.pUpperFrame[p] = 0;
-    } else if (pose == kPoseUpperGesture) {
+    } else if (pose == kPoseDrinking) {
       g.pLimbFrame[p][kLimbBody] = pose;
       g.pLimbFrame[p][kLimbHead] = pose;
       PoseLimbs(g, p, kRightArmFirst, kRightArmLast, pose);

@@ -23,6 +23,8 @@ constexpr int kAnimShouldering = 48, kAnimSettingFire = 49;
 constexpr int kAnimStrapOn = 130, kAnimTakeOffWorn = 131, kAnimShow = 132, kAnimCountMoney = 133;
 constexpr int kAnimVending = 139, kAnimReload = 142;
 // Sells, hurt and falls.
+// Back falls staggering behind, straight down and ahead; front falls likewise (54 and 55).
+constexpr int kAnimBackFallBehind = 50, kAnimBackFall = 51, kAnimBackFallAhead = 52;
 constexpr int kAnimFaceDown = 54, kAnimFallForward = 55, kAnimHurt = 60;
 constexpr int kAnimHurtOnBack = 68, kAnimHurtLying = 69, kAnimSmallFall = 71, kAnimHeavyFaceDown = 72;
 constexpr int kAnimCollapse = 77;
@@ -36,12 +38,29 @@ constexpr int kAnimLyingDown = 103, kAnimAsleep = 104, kAnimWaking = 105;
 constexpr int kAnimPrayingFirst = 106, kAnimPrayingLast = 108;
 constexpr int kAnimDigging = 110, kAnimDiggingLast = 111, kAnimIntoTunnel = 112, kAnimOutOfTunnel = 113;
 // Grapples: the grab begins every standing grapple (200 and up), the ground grab every ground one.
-constexpr int kAnimGrab = 200, kAnimTieUp = 201, kAnimDrag = 216;
-constexpr int kAnimGroundGrab = 400, kAnimBesideBody = 401;
+constexpr int kAnimGrab = 200, kAnimTieUp = 201, kAnimHug = 203, kAnimGiving = 205, kAnimParryCatch = 209;
+// The standing moves that more than one family starts or tests.
+constexpr int kAnimIrishWhip = 210, kAnimDrag = 216, kAnimPiledriver = 225, kAnimSittingPowerbomb = 227;
+constexpr int kAnimSittingFacebuster = 230, kAnimFallingFacebuster = 231, kAnimBulldog = 268;
+constexpr int kAnimHurricanranna = 281, kAnimLeapingBulldog = 284, kAnimSnapmare = 319, kAnimTombstone = 324;
+constexpr int kAnimInvertedPiledriver = 331, kAnimBackbreaker = 332, kAnimGrabLegs = 339;
+constexpr int kAnimSunsetFlip = 345, kAnimSunsetPiledriver = 346, kAnimSideBackbreaker = 355;
+constexpr int kAnimLeapfrogBulldog = 358, kAnimTestOfStrength = 361, kAnimBurningHammer = 362;
+constexpr int kAnimReverseShoulderBreaker = 364, kAnimCrucifixPowerbomb = 366, kAnimBackslide = 367;
+constexpr int kAnimSittingNeckbreaker = 368, kAnimFallingNeckbreaker = 369, kAnimFallingClothesline = 370;
+constexpr int kAnimMonkeyFlip = 380;
+// The ground grapples: the grab, the places beside the body, the rise, and the ground moves that
+// more than one family starts or tests.
+constexpr int kAnimGroundGrab = 400, kAnimBesideBody = 401, kAnimAtHead = 402, kAnimAtLegs = 403;
+constexpr int kAnimGroundRise = 405, kAnimCamelClutch = 418, kAnimMountedPunches = 424, kAnimChokeHold = 425;
+constexpr int kAnimGroundArmBar = 427, kAnimFrontFaceLock = 428, kAnimLyingHeadlock = 429;
+constexpr int kAnimSlingshot = 433, kAnimGroinStomp = 434;
 // Strikes.
-constexpr int kAnimStrikeBehindLow = 1020, kAnimHeadbutt = 1113, kAnimSpit = 1117, kAnimMachineGun = 1182;
+constexpr int kAnimStrikeBehindLow = 1020, kAnimHeadbutt = 1113, kAnimShove = 1116, kAnimSpit = 1117;
+constexpr int kAnimMachineGun = 1182;
 constexpr int kAnimSplash = 1206;
-// Leaps and dives: crouched on a platform, aiming, until the leap is let go.
+// Leaps and dives: crouched on a platform, aiming, until the leap is let go; every dive's code
+// lies from here on.
 constexpr int kAnimLeapAim = 1300;
 
 constexpr int kNoStances = 6;  // charStance 1..6

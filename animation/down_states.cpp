@@ -8,6 +8,7 @@
 #include "animation/falls.h"
 #include "animation/sells.h"
 #include "characters/figure_renderer.h"
+#include "characters/pose_tables.h"
 #include "players/input/commands.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int kStatAgility = 4;
-constexpr int kPoseRestlessBack = 864, kPoseRestlessFront = 863;
 constexpr int kLimbLeftThigh = 6, kLimbLeftFoot = 7;
 constexpr double kInFront = 5000, kBehind = -5000;
 
@@ -111,7 +111,7 @@ void OnTheBack(Game& g, int p) {
       ChangeAnim(g, p, kAnimKipUp);
     } else {
       Step(g, p);
-      g.pAnimFrame[p] = 56;
+      g.pAnimFrame[p] = kPoseFaceDown;
       ChangeAnim(g, p, kAnimToKnees);
       SharpTransition(g, p, kLimbHips, 56);
       g.pDir[p] = -g.pDir[p];
@@ -151,7 +151,7 @@ void OntoTheKnees(Game& g, int p) {
   if (g.pAnimTim[p] < 4) g.pAnimTim[p] = 4;
   const int t = g.pAnimTim[p];
   LimbDepth(g, p, kRightArmFirst, kRightArmLast, kInFront);
-  if (t <= 10) Pose(g, p, 79, 12 - t);
+  if (t <= 10) Pose(g, p, kPoseAllFours, 12 - t);
   if (t >= 11) {
     Step(g, p);
     ChangeAnim(g, p, kAnimAllFours);
@@ -159,7 +159,7 @@ void OntoTheKnees(Game& g, int p) {
 }
 
 void Kneeling(Game& g, int p) {
-  Pose(g, p, 79, 4);
+  Pose(g, p, kPoseAllFours, 4);
   double head = 0;
   if (g.pDT[p] < g.optLieTim) head = 40 - (g.optLieTim - g.pDT[p]);
   g.pLimbOffsetA[p][kLimbHead] += std::clamp(head, -65.0, 10.0);
@@ -209,7 +209,7 @@ void Crawling(Game& g, int p) {
 
 void RisingToCrouch(Game& g, int p) {
   const int t = g.pAnimTim[p];
-  Pose(g, p, 10, 5);
+  Pose(g, p, kPoseCrouched, 5);
   if (t == 0 || t == 1) {
     SharpTransition(g, p, kLimbLeftThigh, 10);
     SharpTransition(g, p, kLimbLeftFoot, 10);
@@ -223,7 +223,7 @@ void RisingToCrouch(Game& g, int p) {
 }
 
 void Groggy(Game& g, int p) {
-  Pose(g, p, 10, 4);
+  Pose(g, p, kPoseCrouched, 4);
   // Out of the Flying Crossbody the right arm stays in front.
   if (g.pOldAnim[p] == 378) LimbDepth(g, p, kRightArmFirst, kRightArmLast, kInFront);
   if (g.pAnimTim[p] < 5) return;
@@ -239,7 +239,7 @@ void Groggy(Game& g, int p) {
 }
 
 void Straightening(Game& g, int p) {
-  Pose(g, p, 1, 4);
+  Pose(g, p, kPoseStanding, 4);
   const int draw = Uniform(g, 100 + TruncInt(g.pHealth[p] / 10));
   if (draw == 0 && g.pDT[p] > 0 && g.pOldAnim[p] == 96) {
     PainSound(g, p, 0.5);
@@ -253,12 +253,12 @@ void Straightening(Game& g, int p) {
 
 void TurningWhileCrawling(Game& g, int p) {
   const int t = g.pAnimTim[p];
-  Pose(g, p, 78, 3);
+  Pose(g, p, kPoseClimbingOut, 3);
   if (t == 4) {
     Step(g, p);
     g.pDir[p] = -g.pDir[p];
   }
-  if (t >= 4) Pose(g, p, 79, 6);
+  if (t >= 4) Pose(g, p, kPoseAllFours, 6);
   if (t >= 6) {
     ChangeAnim(g, p, kAnimCrawling);
     g.pWalkTim[p] = 0;

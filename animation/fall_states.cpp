@@ -8,6 +8,7 @@
 #include "animation/falls.h"
 #include "animation/sells.h"
 #include "characters/figure_renderer.h"
+#include "characters/pose_tables.h"
 #include "objects/body_collisions.h"
 #include "players/status.h"
 #include "shell/game.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr int kLanded = 1000;
-constexpr int kPrevSlingshot = 433;
 constexpr int kStatReputation = 1;
 
 // round(random x n): 0..n, both ends half as likely.
@@ -118,7 +118,7 @@ void Hurt(Game& g, int p) {
     const int range = TruncInt(120 - g.pStat[p][kStatReputation]);
     if (TruncInt(RandomDecimal(g, 0, range)) <= 1 || t >= 6) g.pAnimTim[p] = 100;
   }
-  if (g.pAnimTim[p] >= 100) Pose(g, p, 1, 3);
+  if (g.pAnimTim[p] >= 100) Pose(g, p, kPoseStanding, 3);
   if (g.pAnimTim[p] >= 101) ChangeAnim(g, p, kAnimIdle);
   Slide(g, p, 8);
   if (holder > 0) {
@@ -126,7 +126,7 @@ void Hurt(Game& g, int p) {
     const double targetX = g.pX[holder] + g.pDir[holder] * reach;
     g.pX[p] += (targetX - g.pX[p]) / 5;
     if (g.pPlatform[p] <= 4) g.pY[p] += (g.pY[holder] - g.pY[p]) / 3;
-    if (g.pAnimTim[p] >= 3) Pose(g, p, 37, 5);
+    if (g.pAnimTim[p] >= 3) Pose(g, p, kPoseTieUpHeld, 5);
   }
 }
 
@@ -140,7 +140,7 @@ void BriefLying(Game& g, int p) {
   if (g.pAnimTim[p] > g.pHurtTim[p]) {
     g.pStagger[p] = g.pX[p];
     g.pSell[p] = 0;
-    ChangeAnim(g, p, a == 68 ? 90 : 91);
+    ChangeAnim(g, p, a == kAnimHurtOnBack ? kAnimLyingBack : kAnimLyingFront);
   }
 }
 
@@ -152,8 +152,8 @@ void HitTheFloor(Game& g, int p) {
 
 void Stumble(Game& g, int p) {
   const int t = g.pAnimTim[p];
-  Pose(g, p, 10, 5 - t);
-  g.pUpperFrame[p] = 29;
+  Pose(g, p, kPoseCrouched, 5 - t);
+  g.pUpperFrame[p] = kPoseHurtHigh;
   g.pLimbOffsetA[p][kLimbBody] += g.pSellA[p];
   g.pLimbOffsetA[p][kLimbHead] += 10 - g.pSellA[p];
   if (t == 1) HitTheFloor(g, p);
@@ -175,7 +175,7 @@ void FallBackward(Game& g, int p) {
   if (t == 6) {
     Bounce(g, p);
     if (RoundedDraw(g, 2) == 0) {
-      ChangeAnim(g, p, 50);
+      ChangeAnim(g, p, kAnimBackFallBehind);
       g.pStagger[p] = g.pX[p] - 50 * g.pDir[p];
       return;
     }
@@ -188,11 +188,11 @@ void FallBackward(Game& g, int p) {
 
 void FallFaceFirst(Game& g, int p) {
   const int t = g.pAnimTim[p];
-  const bool slingshot = g.pOldAnim[p] == kPrevSlingshot;
-  if (t <= 2) Pose(g, p, 90, 3);
-  if (t >= 3 && t <= 5) Pose(g, p, 87, 3);
-  if (t >= 6 && t <= 9) Pose(g, p, 79, 10 - t);
-  if (t >= 10) Pose(g, p, 89, 15 - t);
+  const bool slingshot = g.pOldAnim[p] == kAnimSlingshot;
+  if (t <= 2) Pose(g, p, kPoseLosingBalance, 3);
+  if (t >= 3 && t <= 5) Pose(g, p, kPoseFallingFaceFirst, 3);
+  if (t >= 6 && t <= 9) Pose(g, p, kPoseAllFours, 10 - t);
+  if (t >= 10) Pose(g, p, kPoseFallenFaceFirst, 15 - t);
   if (slingshot && t >= 3 && t <= 5) g.pOffsetY[p] -= 15;
   if (t >= 3 && t <= 7) FindSmashes(g, p, 1, slingshot || t == 5 ? -1 : 0);
   g.pX[p] += 5 * g.pDir[p];
@@ -235,7 +235,7 @@ void FallFaceFirst(Game& g, int p) {
 
 void DropToAllFours(Game& g, int p) {
   const int t = g.pAnimTim[p];
-  Pose(g, p, 82, 6 - t);
+  Pose(g, p, kPoseDroppingToKnees, 6 - t);
   const double a = g.pSellA[p];
   g.pLimbOffsetA[p][kLimbBody] += a;
   g.pLimbOffsetA[p][kRightArmFirst] -= a;
@@ -258,11 +258,11 @@ void ShortFalls(Game& g, int p) {
 void Collapses(Game& g, int p) {
   if (g.pAnim[p] == 77) {
     const int t = g.pAnimTim[p];
-    Pose(g, p, 56, 6 - t);
+    Pose(g, p, kPoseFaceDown, 6 - t);
     if (t == 1) Thud(g, p, 0.15);
     if (t == 2) Bounce(g, p);
     if (t >= 5) {
-      g.pAnimFrame[p] = 54;
+      g.pAnimFrame[p] = kPoseLyingBack;
       SharpTransition(g, p, kLimbHips, 54);
       g.pStagger[p] = g.pX[p];
       g.pDir[p] = -g.pDir[p];
@@ -271,7 +271,7 @@ void Collapses(Game& g, int p) {
   }
   if (g.pAnim[p] == 79) {
     const int t = g.pAnimTim[p];
-    Pose(g, p, 79, 7 - t);
+    Pose(g, p, kPoseAllFours, 7 - t);
     if (t == 1) Thud(g, p, 0.15);
     if (t == 4) Bounce(g, p);
     if (t >= 6) ChangeAnim(g, p, kAnimAllFours);

@@ -122,7 +122,7 @@ void TriggerFall(Game& g, int p) {
 
 void SellBackFall(Game& g, int p) {
   p = SafePlayer(p);
-  ChangeAnim(g, p, SideFall(g, p, 50, 51, 52));
+  ChangeAnim(g, p, SideFall(g, p, kAnimBackFallBehind, kAnimBackFall, kAnimBackFallAhead));
 }
 
 void SellFrontFall(Game& g, int p) {

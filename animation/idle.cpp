@@ -5,6 +5,7 @@
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
 #include "animation/taunts.h"
+#include "characters/pose_tables.h"
 #include "objects/body_collisions.h"
 #include "objects/held_objects.h"
 #include "strikes/impacts.h"
@@ -19,23 +20,12 @@
 namespace {
 
 constexpr int kLegInjury = 4;
-constexpr int kPoseGettingUp = 1;
-constexpr int kPoseInjuredLeg = 98;  // and 99
-constexpr int kPoseSwayA = 234, kPoseSwayB = 235;
-constexpr int kPoseBlindA = 236, kPoseBlindB = 237;
-constexpr int kPoseCrutchA = 1068, kPoseCrutchB = 1067;
-constexpr int kPoseSteelChair = 354;
-constexpr int kPoseSeatFirst = 677, kPoseSeatLast = 680;
-constexpr int kPoseSeatTypeB = 679;
-constexpr int kPoseSeatEmptyHands = 680;
-constexpr int kPoseMotorcycle = 1002;
-constexpr int kPoseWheelchairPush = 1003;
 constexpr int kSwayFlip = 12;
 constexpr int kSwaySettle = 5;
 constexpr int kSwayLength = 24;
 constexpr int kSeatKindRide = 2;
 constexpr int kStatReputation = 1, kStatAgility = 4;
-constexpr int kGunSeatedA = 1181, kGunSeatedB = 1182, kReloading = 142;
+constexpr int kGunSeatedA = 1181;
 constexpr int kButtonPlayer = 1, kTouchPlayer = 2;
 
 // Whether code is one of codes.
@@ -80,18 +70,18 @@ void IdleState(Game& g, int p) {
     g.pTransition[p] = 5;
     if (g.screen != kScreenEditor && g.screen != kScreenEditSelect) {
       const bool speaker = g.matchPromo > 0 && g.promoFoc == p;
-      if ((speaker || g.screen == kScreenCourt) && (g.pAnimFrame[p] == 2 || g.pAnimFrame[p] == 135)) {
-        g.pAnimFrame[p] = kPoseGettingUp;
+      if ((speaker || g.screen == kScreenCourt) && (g.pAnimFrame[p] == kPoseGuard || g.pAnimFrame[p] == kPoseMartialGuard)) {
+        g.pAnimFrame[p] = kPoseStanding;
       }
       const bool crutch = HoldsCrutch(g, p);
       if (g.pDizzy[p] > 0 || g.pBlind[p] > 0 || g.pHealth[p] < g.optHealthTim || crutch) {
         const bool first = g.pAnimTim[p] > kSwayFlip;
         if (crutch) {
-          g.pAnimFrame[p] = first ? kPoseCrutchA : kPoseCrutchB;
+          g.pAnimFrame[p] = first ? kPoseCrutchSway : kPoseCrutchLean;
         } else if (g.pBlind[p] > 0) {
-          g.pAnimFrame[p] = first ? kPoseBlindA : kPoseBlindB;
+          g.pAnimFrame[p] = first ? kPoseBlind : kPoseBlindOther;
         } else {
-          g.pAnimFrame[p] = first ? kPoseSwayA : kPoseSwayB;
+          g.pAnimFrame[p] = first ? kPoseSwayBack : kPoseSwayFront;
         }
         // The sway settles into a slower ease once the previous action is forgotten.
         g.pTransition[p] = g.pOldAnim[p] != 0 ? 5 : 10;
@@ -117,10 +107,10 @@ void SeatedState(Game& g, int p) {
   }
   const int w = HeldWeapon(g, p);
   int& pose = g.pAnimFrame[p];
-  if (static_cast<int>(g.rng.Next() * 300) == 0 || pose < kPoseSeatFirst || pose > kPoseSeatLast) {
-    pose = Rnd(g, kPoseSeatFirst, kPoseSeatLast);
+  if (static_cast<int>(g.rng.Next() * 300) == 0 || pose < kPoseSeated || pose > kPoseSeatLast) {
+    pose = Rnd(g, kPoseSeated, kPoseSeatLast);
   }
-  if (pose == kPoseSeatEmptyHands && w > 0 && g.weapWear[w] == 0) pose = kPoseSeatFirst;
+  if (pose == kPoseSeatLast && w > 0 && g.weapWear[w] == 0) pose = kPoseSeated;
   g.pTransition[p] = 3;
   if (g.screen != kScreenGame) return;
 
@@ -135,9 +125,9 @@ void SeatedState(Game& g, int p) {
   }
   SitOnItem(g, p, v);
   g.pGround[p] = g.iGround[v];
-  if (pose == kPoseSeatTypeB && kind != kItemOfficeChair) pose = Rnd(g, kPoseSeatFirst, kPoseSeatFirst + 1);
+  if (pose == kPoseSeatedLeaning && kind != kItemOfficeChair) pose = Rnd(g, kPoseSeated, kPoseSeated + 1);
   if (kind == kItemMotorcycle) pose = kPoseMotorcycle;
-  if (g.pAnimTim[p] == 1 && !afterRiding && g.pOldAnim[p] != kGunSeatedA && g.pOldAnim[p] != kGunSeatedB) {
+  if (g.pAnimTim[p] == 1 && !afterRiding && g.pOldAnim[p] != kGunSeatedA && g.pOldAnim[p] != kAnimMachineGun) {
     StepSound(g, p, g.rng.Next() / 2);
     ProduceSound(g, g.sItem, g.iX[v], g.iY[v], g.rng.Next() / 2);
     WobbleItem(g, v);
@@ -170,7 +160,7 @@ void SeatedState(Game& g, int p) {
 }
 
 void GettingUpState(Game& g, int p) {
-  g.pAnimFrame[p] = kPoseGettingUp;
+  g.pAnimFrame[p] = kPoseStanding;
   g.pTransition[p] = 3;
   g.pExcusedItems[p] = 1;
   g.pY[p] += 3;
@@ -217,7 +207,7 @@ void RidingState(Game& g, int p) {
   }
 
   ++g.pWalkTim[p];
-  g.pAnimFrame[p] = wheelchair && g.pWalkTim[p] > 5 ? kPoseSeatFirst : wheelchair ? kPoseWheelchairPush : kPoseMotorcycle;
+  g.pAnimFrame[p] = wheelchair && g.pWalkTim[p] > 5 ? kPoseSeated : wheelchair ? kPoseWheelchair : kPoseMotorcycle;
   g.pTransition[p] = 3;
   if (g.pWalkTim[p] >= 10) g.pWalkTim[p] = 0;
 
@@ -300,7 +290,7 @@ void SeatChecks(Game& g, int p) {
 void SeatRelease(Game& g, int p) {
   if (g.pSeat[p] <= 0) return;
   const int a = g.pAnim[p];
-  if (InState(a, {kAnimSeated, kAnimGettingUp, kAnimRiding, kGunSeatedA, kGunSeatedB, kReloading})) return;
+  if (InState(a, {kAnimSeated, kAnimGettingUp, kAnimRiding, kGunSeatedA, kAnimMachineGun, kAnimReload})) return;
   FreeSeat(g, p);
 }
 

@@ -6,6 +6,7 @@
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
 #include "characters/figure_renderer.h"
+#include "characters/pose_tables.h"
 #include "characters/roster.h"
 #include "conversations/conversations.h"
 #include "objects/scene_objects.h"
@@ -59,7 +60,7 @@ void DyingPose(Game& g, int p, int tick) {
     if (tick >= 20) g.pAnimTim[p] = -1;
     return;
   }
-  if (tick <= 2) Pose(g, p, 1034, 3);
+  if (tick <= 2) Pose(g, p, kPoseDyingFaceDown, 3);
   else Pose(g, p, tick <= 12 ? 1032 : 1033, 6);
   if (tick >= 22) g.pAnimTim[p] = 2;
 }
@@ -103,7 +104,7 @@ void DyingResolution(Game& g, int p, int tick) {
   const bool front = g.pAnim[p] == kAnimDyingFront;
   ChangeAnim(g, p, front ? kAnimLyingFront : kAnimLyingBack);
   g.pStagger[p] = g.pX[p];
-  if (front) Pose(g, p, 1034, 2);
+  if (front) Pose(g, p, kPoseDyingFaceDown, 2);
   if (dead) {
     ProduceSound(g, DeathCry(g, p, 3), g.pX[p], g.pY[p], 1);
     return;
@@ -121,15 +122,15 @@ void CryingState(Game& g, int p) {
   if (t <= 7) {
     const int before = g.pOldAnim[p];
     Pose(g, p, before == kAnimAllFours || before == kAnimCrawling ? 1029 : 1027, 3);
-    if (before == kAnimGroggy) g.pLowerFrame[p] = 1028;
+    if (before == kAnimGroggy) g.pLowerFrame[p] = kPoseCrying;
   } else if (t <= 22) {
-    Pose(g, p, 1028, 5);
+    Pose(g, p, kPoseCrying, 5);
   } else if (t <= 28) {
-    Pose(g, p, 79, 5);
+    Pose(g, p, kPoseAllFours, 5);
   } else if (t <= 45) {
-    Pose(g, p, 1029, 5);
+    Pose(g, p, kPoseCryingKneeling, 5);
   } else {
-    Pose(g, p, 79, 5);
+    Pose(g, p, kPoseAllFours, 5);
   }
   if (t < 55) return;
   ChangeAnim(g, p, kAnimRising);
@@ -174,9 +175,9 @@ void LyingDownState(Game& g, int p) {
       return;
     }
   }
-  if (t <= 3) Pose(g, p, 8, 3);
-  else if (t <= 7) Pose(g, p, 78, 3);
-  else Pose(g, p, 1052, 4);
+  if (t <= 3) Pose(g, p, kPoseOneKnee, 3);
+  else if (t <= 7) Pose(g, p, kPoseClimbingOut, 3);
+  else Pose(g, p, kPoseAsleep, 4);
   if (t == 1) StepSound(g, p, 0.5);
   if (t == 7) ProduceSound(g, g.sFall, g.pX[p], g.pGround[p], 0.25);
   const int bed = BedItem(g, p);
@@ -208,7 +209,7 @@ void BedSharing(Game& g, int p) {
 
 // Asleep: snoring, resting faster in a bed and while the night is sped through, and waking.
 void AsleepState(Game& g, int p) {
-  Pose(g, p, 1052, 3);
+  Pose(g, p, kPoseAsleep, 3);
   const int speed = g.gamSpeedUp;
   const bool user = p == g.matchPlayer;
   const bool snores = user ? Rnd(g, 0, speed == kSpeedFrames ? 40 : 20) == 0
@@ -242,9 +243,9 @@ void AsleepState(Game& g, int p) {
 
 void WakingState(Game& g, int p) {
   const int t = g.pAnimTim[p];
-  if (t <= 3) Pose(g, p, 78, 3);
-  else if (t <= 7) Pose(g, p, 8, 3);
-  else Pose(g, p, 235, 3);
+  if (t <= 3) Pose(g, p, kPoseClimbingOut, 3);
+  else if (t <= 7) Pose(g, p, kPoseOneKnee, 3);
+  else Pose(g, p, kPoseSwayFront, 3);
   if (t == 1) StepSound(g, p, 0.5);
   if (t >= 11) {
     ChangeAnim(g, p, kAnimIdle);
@@ -262,13 +263,13 @@ constexpr PrayerRow kPrayers[] = {{106, 10, 200}, {107, 10, 100}, {108, 20, 200}
 void PrayerPose(Game& g, int p, int code, int t) {
   if (code == 108) {
     if (t >= 100) g.pAnimTim[p] = t = 0;  // a bow and a rise every 100 frames
-    if (t <= 5) Pose(g, p, 78, 4);
-    else if (t <= 11) Pose(g, p, 79, 4);
-    else if (t <= 89) Pose(g, p, 1077, 5);
-    else Pose(g, p, 78, 4);
+    if (t <= 5) Pose(g, p, kPoseClimbingOut, 4);
+    else if (t <= 11) Pose(g, p, kPoseAllFours, 4);
+    else if (t <= 89) Pose(g, p, kPosePraying, 5);
+    else Pose(g, p, kPoseClimbingOut, 4);
     return;
   }
-  if (t <= 5) Pose(g, p, 78, 4);
+  if (t <= 5) Pose(g, p, kPoseClimbingOut, 4);
   else Pose(g, p, code == 106 ? 1080 : 1078, 5);
 }
 
@@ -327,8 +328,8 @@ void DiggingState(Game& g, int p) {
 // Down on the knees and into the hole: once in, the scene ends for the journey.
 void IntoTunnelState(Game& g, int p) {
   const int t = g.pAnimTim[p];
-  if (t <= 3) Pose(g, p, 8, 3);
-  else Pose(g, p, 78, 3);
+  if (t <= 3) Pose(g, p, kPoseOneKnee, 3);
+  else Pose(g, p, kPoseClimbingOut, 3);
   if (t == 3) StepSound(g, p, 0.5);
   if (t < 7) return;
   // Only a pending journey leads anywhere; without one the crawler climbs back out.
@@ -338,8 +339,8 @@ void IntoTunnelState(Game& g, int p) {
 
 void OutOfTunnelState(Game& g, int p) {
   const int t = g.pAnimTim[p];
-  if (t <= 4) Pose(g, p, 78, 3);
-  else Pose(g, p, 10, 3);
+  if (t <= 4) Pose(g, p, kPoseClimbingOut, 3);
+  else Pose(g, p, kPoseCrouched, 3);
   if (t == 4) StepSound(g, p, 0.5);
   if (t >= 7) ChangeAnim(g, p, kAnimGroggy);
 }

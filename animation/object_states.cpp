@@ -8,6 +8,7 @@
 #include "animation/animation_step.h"
 #include "animation/grapple_calls.h"
 #include "animation/posture.h"
+#include "characters/pose_tables.h"
 #include "conversations/conversations.h"
 #include "objects/held_objects.h"
 #include "objects/item_use.h"
@@ -24,17 +25,10 @@
 
 namespace {
 
-constexpr int kGiveMove = 205;
-constexpr int kGroggy = 96;
 constexpr int kButtonPlayer = 1, kTouchPlayer = 2;
 constexpr int kRoleWarden = 3;
 constexpr int kStatStrength = 2;
 constexpr int kThrowPhase = 100;
-constexpr int kPoseStoop = 7, kPoseReach = 8, kPoseRise = 9, kPoseStand = 1, kPoseCrouch = 10, kPoseAllFours = 79;
-constexpr int kPoseLiftClose = 121, kPoseLiftBelow = 273, kPoseLiftFar = 275, kPoseCarry = 272;
-constexpr int kPosePutDown = 276, kPosePutDownLow = 81, kPoseHangUp = 1053;
-constexpr int kPoseWindUp = 277, kPoseRelease = 279, kPoseFollow = 27;
-constexpr int kPoseShotWindUp = 1024, kPoseShotRelease = 1025, kPoseShotFollow = 1026;
 
 void Pose(Game& g, int p, int pose, int easing) {
   g.pAnimFrame[p] = pose;
@@ -53,9 +47,9 @@ void StepToward(Game& g, int p, double ground) {
 // The stoop of a pick-up: down, reaching low, rising and standing.
 void Stoop(Game& g, int p, int t) {
   if (t <= 3) Pose(g, p, kPoseStoop, 3);
-  if (BetweenInclusive(t, 4, 7)) Pose(g, p, kPoseReach, 2);
-  if (BetweenInclusive(t, 8, 10)) Pose(g, p, kPoseRise, 2);
-  if (BetweenInclusive(t, 11, 14)) Pose(g, p, kPoseStand, 4);
+  if (BetweenInclusive(t, 4, 7)) Pose(g, p, kPoseOneKnee, 2);
+  if (BetweenInclusive(t, 8, 10)) Pose(g, p, kPoseReachDown, 2);
+  if (BetweenInclusive(t, 11, 14)) Pose(g, p, kPoseStanding, 4);
   if (t == 1) ProduceSound(g, g.sSwing, g.pX[p], g.pY[p], 0.25);
 }
 
@@ -105,11 +99,11 @@ void PickUpItem(Game& g, int p) {
   Stoop(g, p, t);
   if (t <= 3 && v > 0 && !LowItem(g, v) && g.pPlatform[p] == 0) {
     if (std::fabs(g.pX[p] - g.iX[v]) > 30) {
-      Pose(g, p, kPoseLiftFar, 3);
+      Pose(g, p, kPoseReachFar, 3);
     } else if (g.iGround[v] < g.pGround[p]) {
-      Pose(g, p, kPoseLiftBelow, 3);
+      Pose(g, p, kPoseLiftFromBelow, 3);
     } else {
-      Pose(g, p, kPoseLiftClose, 4);
+      Pose(g, p, kPoseLanding, 4);
     }
   }
   if (t == 7) StepSound(g, p, RandomDecimal(g, 0, 1) / 4);
@@ -134,7 +128,7 @@ void Carrying(Game& g, int p) {
     return;
   }
   const int it = ItemTypeOf(g, v);
-  Pose(g, p, kPoseCarry, 4);
+  Pose(g, p, kPoseCarryFurniture, 4);
   if (g.iWidth[it] < 60 || it == kItemSteps) {
     if (g.iBroken[v] == 0 || it == kItemTrashcan) {
       g.pLimbOffsetA[p][kRightBicep] -= 20;
@@ -178,7 +172,7 @@ void Carrying(Game& g, int p) {
 }
 
 void Placing(Game& g, int p) {
-  Pose(g, p, g.pAnimTim[p] > 3 ? kPoseStand : g.pSell[p], 3);
+  Pose(g, p, g.pAnimTim[p] > 3 ? kPoseStanding : g.pSell[p], 3);
   if (g.pAnimTim[p] >= 6) {
     ChangeAnim(g, p, kAnimIdle);
     g.pSell[p] = 0;
@@ -198,16 +192,16 @@ void Repairing(Game& g, int p) {
 
 // The legs of a player who picks up or throws from a crouch or on all fours.
 void CrouchedLegs(Game& g, int p) {
-  if (BetweenInclusive(g.pOldAnim[p], 93, 98)) g.pLowerFrame[p] = kPoseCrouch;
+  if (BetweenInclusive(g.pOldAnim[p], 93, 98)) g.pLowerFrame[p] = kPoseCrouched;
 }
 
 void Taking(Game& g, int p) {
   const int t = g.pAnimTim[p];
   const int w = SceneWeapon(g, g.pPickUp[p] - 100);
-  const bool groggy = g.pOldAnim[p] == kGroggy;
+  const bool groggy = g.pOldAnim[p] == kAnimGroggy;
   if (t <= 3) Pose(g, p, kPoseStoop, 3);
   if (t == 1) ProduceSound(g, g.sSwing, g.pX[p], g.pY[p], 0.25);
-  if (BetweenInclusive(t, 4, 7)) Pose(g, p, kPoseReach, 2);
+  if (BetweenInclusive(t, 4, 7)) Pose(g, p, kPoseOneKnee, 2);
   if (t == 6) StepSound(g, p, RandomDecimal(g, 0, 1) / 4);
   if (g.pHolding[p] == 0 && w > 0) {
     if (t <= 6 && !groggy) StepToward(g, p, g.weapGround[w]);
@@ -218,11 +212,11 @@ void Taking(Game& g, int p) {
   }
   if (g.pHolding[p] > 0 && BetweenInclusive(g.pAnimTim[p], 8, 10)) g.pAnimTim[p] = 11;
   const int now = g.pAnimTim[p];
-  if (BetweenInclusive(now, 8, 10)) Pose(g, p, kPoseRise, 2);
+  if (BetweenInclusive(now, 8, 10)) Pose(g, p, kPoseReachDown, 2);
   if (BetweenInclusive(now, 11, 13)) {
     const int old = g.pOldAnim[p];
-    int pose = kPoseStand;
-    if (old == 95 || old == 96 || old == kAnimPerched) pose = kPoseCrouch;
+    int pose = kPoseStanding;
+    if (old == 95 || old == 96 || old == kAnimPerched) pose = kPoseCrouched;
     if (old == 93 || old == 94) pose = kPoseAllFours;
     Pose(g, p, pose, 3);
   }
@@ -240,18 +234,18 @@ void PuttingDown(Game& g, int p) {
   const bool hooked = w > 0 && g.weapStacked[w] < 0;
   if (t <= 2) {
     Pose(g, p, kPosePutDown, 3);
-    if (old == 95 || old == 96 || old == kAnimPerched) g.pLowerFrame[p] = kPoseCrouch;
-    if (old == 93 || old == 94) Pose(g, p, kPosePutDownLow, 3);
+    if (old == 95 || old == 96 || old == kAnimPerched) g.pLowerFrame[p] = kPoseCrouched;
+    if (old == 93 || old == 94) Pose(g, p, kPoseCrawling, 3);
     if (hooked) {
-      Pose(g, p, kPoseHangUp, 3);
+      Pose(g, p, kPoseGiving, 3);
       FaceTarget(g, p, 1100 + 78 * std::abs(g.weapStacked[w]));
     }
   }
-  if (t <= 1 && w > 0 && g.pAnimFrame[p] != kPosePutDownLow && !hooked) {
+  if (t <= 1 && w > 0 && g.pAnimFrame[p] != kPoseCrawling && !hooked) {
     const int range = g.matchPromo > 0 ? 125 : 80;
     for (int v = 1; v <= std::min(g.no_plays, kMaxPlayers); ++v) {
       if (g.pHolding[v] != 0 || !GiveViable(g, p, v, range)) continue;
-      ExecuteMove(g, p, v, kGiveMove, 0);
+      ExecuteMove(g, p, v, kAnimGiving, 0);
       return;
     }
   }
@@ -263,7 +257,7 @@ void Throwing(Game& g, int p) {
   const int t = g.pAnimTim[p];
   const bool basket = BasketViable(g, p) > 0;
   if (t < kThrowPhase) {
-    Pose(g, p, basket ? kPoseShotWindUp : kPoseWindUp, 3);
+    Pose(g, p, basket ? kPoseShotWindUp : kPoseThrowWindUp, 3);
     if (t <= 3) CrouchedLegs(g, p);
     FaceTarget(g, p, g.pTX[p]);
     g.pStagger[p] = g.pX[p] + 20 * Dir(g, p);
@@ -281,7 +275,7 @@ void Throwing(Game& g, int p) {
     return;
   }
   if (t == 101) ProduceSound(g, g.sSwing, g.pX[p], g.pY[p], 0.5);
-  if (BetweenInclusive(t, 101, 103)) Pose(g, p, basket ? kPoseShotRelease : kPoseRelease, 2);
+  if (BetweenInclusive(t, 101, 103)) Pose(g, p, basket ? kPoseShotRelease : kPoseThrowRelease, 2);
   const int w = HeldWeapon(g, p);
   if (t == 102 && w > 0) {
     const int type = WeaponTypeOf(g, w);
@@ -303,11 +297,11 @@ void Throwing(Game& g, int p) {
     for (int v = 0; v <= kMaxPlayers; ++v) g.pWeapSting[v][w] = v == p ? 0 : 1;
     AlertToItem(g, p, 0, 100 + w);
   }
-  if (BetweenInclusive(t, 104, 106)) Pose(g, p, basket ? kPoseShotFollow : kPoseFollow, 2);
+  if (BetweenInclusive(t, 104, 106)) Pose(g, p, basket ? kPoseShotFollow : kPosePunchDrawn, 2);
   if (g.pAnimFrame[p] == kPoseShotRelease) g.pHealth[p] -= 1;
   SlideToStagger(g, p);
   if (t >= 107) {
-    Pose(g, p, kPoseStand, 2);
+    Pose(g, p, kPoseStanding, 2);
     ChangeAnim(g, p, kAnimIdle);
   }
 }
@@ -317,12 +311,12 @@ void Snatching(Game& g, int p) {
   const int t = g.pAnimTim[p];
   const int w = SceneWeapon(g, g.pPickUp[p] - 100);
   if (t <= 3) {
-    Pose(g, p, kPoseWindUp, 2);
+    Pose(g, p, kPoseThrowWindUp, 2);
     CrouchedLegs(g, p);
   }
   if (t == 4) ProduceSound(g, g.sSwing, g.pX[p], g.pY[p], 0.25);
   if (BetweenInclusive(t, 4, 6)) {
-    Pose(g, p, kPoseRelease, 2);
+    Pose(g, p, kPoseThrowRelease, 2);
     const double reach = std::max(0.0, g.pScale[p] - (g.pY[p] - (w > 0 ? g.weapY[w] : g.pY[p])));
     g.pLimbOffsetA[p][kRightBicep] += reach;
     g.pLimbOffsetA[p][kBody] += reach;
@@ -339,10 +333,10 @@ void Snatching(Game& g, int p) {
     }
   }
   if (t == 5) StepSound(g, p, RandomDecimal(g, 0, 1) / 4);
-  if (BetweenInclusive(t, 7, 9)) Pose(g, p, kPoseFollow, 2);
+  if (BetweenInclusive(t, 7, 9)) Pose(g, p, kPosePunchDrawn, 2);
   if (t >= 10) {
     ChangeAnim(g, p, kAnimIdle);
-    Pose(g, p, kPoseStand, 2);
+    Pose(g, p, kPoseStanding, 2);
     g.pPickUp[p] = 0;
     const int held = HeldWeapon(g, p);
     if (g.gamLocation == kMainHall && held > 0 && g.weapStacked[held] < 0) FakePhoneCall(g, p);
@@ -351,9 +345,9 @@ void Snatching(Game& g, int p) {
 
 void Shouldering(Game& g, int p) {
   const int t = g.pAnimTim[p];
-  if (t <= 3) Pose(g, p, 359, 2);
-  if (BetweenInclusive(t, 4, 7)) Pose(g, p, 358, 3);
-  if (t >= 8) Pose(g, p, 354, 3);
+  if (t <= 3) Pose(g, p, kPoseSwingUp, 2);
+  if (BetweenInclusive(t, 4, 7)) Pose(g, p, kPoseHeaveUp, 3);
+  if (t >= 8) Pose(g, p, kPoseSteelChair, 3);
   if (t >= 9) ChangeAnim(g, p, kAnimIdle);
 }
 
@@ -361,7 +355,7 @@ void SettingFire(Game& g, int p) {
   const int t = g.pAnimTim[p];
   if (t == 1) ProduceSound(g, g.sSwing, g.pX[p], g.pY[p], 0.25);
   if (t <= 4) {
-    Pose(g, p, kPoseReach, 3);
+    Pose(g, p, kPoseOneKnee, 3);
     g.pSting[p] = 1;
   }
   if (t == 4) {
@@ -387,7 +381,7 @@ void SettingFire(Game& g, int p) {
       AlertToItem(g, p, 0, 100 + w);
     }
   }
-  if (t >= 5) Pose(g, p, kPoseStand, 3);
+  if (t >= 5) Pose(g, p, kPoseStanding, 3);
   if (t >= 8) ChangeAnim(g, p, kAnimIdle);
 }
 
@@ -404,9 +398,9 @@ void StrapOn(Game& g, int p) {
 void TakeOff(Game& g, int p) {
   const int t = g.pAnimTim[p];
   if (t <= 3) {
-    Pose(g, p, 360, 3);
+    Pose(g, p, kPoseDancing, 3);
   } else {
-    Pose(g, p, kPoseStand, 3);
+    Pose(g, p, kPoseStanding, 3);
     const int w = HeldWeapon(g, p);
     if (w > 0) g.weapWear[w] = 0;
   }
@@ -414,7 +408,7 @@ void TakeOff(Game& g, int p) {
 }
 
 void Showing(Game& g, int p) {
-  Pose(g, p, 1054, 3);
+  Pose(g, p, kPoseShowing, 3);
   DropWeapon(g, p, 1);
   if (g.pAnimTim[p] >= 4) {
     ChangeAnim(g, p, kAnimIdle);
@@ -446,9 +440,9 @@ void Pocketing(Game& g, int p) {
 
 void Vending(Game& g, int p) {
   const int t = g.pAnimTim[p];
-  if (t <= 4) Pose(g, p, 1118, 3);
+  if (t <= 4) Pose(g, p, kPoseVending, 3);
   if (t == 4) StepSound(g, p, 0.5);
-  if (BetweenInclusive(t, 5, 9)) Pose(g, p, 1119, 3);
+  if (BetweenInclusive(t, 5, 9)) Pose(g, p, kPoseVendingPress, 3);
   if (t == 9) {
     if (g.gamBank < 5) {
       ProduceSound(g, g.weapSound[kWeapGun], g.pX[p], g.pY[p], 0.5);
@@ -464,16 +458,18 @@ void Vending(Game& g, int p) {
       }
     }
   }
-  if (t >= 10) Pose(g, p, 1118, 3);
+  if (t >= 10) Pose(g, p, kPoseVending, 3);
   if (t >= 14) ChangeAnim(g, p, kAnimIdle);
 }
 
 void Reloading(Game& g, int p) {
   const int t = g.pAnimTim[p];
   g.pTransition[p] = 4;
-  if (t <= 5 && g.pAnimFrame[p] != 1189 && g.pAnimFrame[p] != 1190) g.pAnimFrame[p] = Rnd(g, 1189, 1190);
+  if (t <= 5 && g.pAnimFrame[p] != kPoseReloading && g.pAnimFrame[p] != kPoseReloadShut) {
+    g.pAnimFrame[p] = Rnd(g, kPoseReloading, kPoseReloadShut);
+  }
   if (t == 4 && HeldWeapon(g, p) > 0) ProduceSound(g, g.sReload, g.pX[p], g.pGround[p], RndDec(g, 0.25, 1));
-  if (t == 6) g.pAnimFrame[p] = g.pAnimFrame[p] == 1189 ? 1190 : 1189;
+  if (t == 6) g.pAnimFrame[p] = g.pAnimFrame[p] == kPoseReloading ? kPoseReloadShut : kPoseReloading;
   const int seat = SceneItem(g, g.pSeat[p]);
   if (seat > 0) {
     const bool bike = ItemTypeOf(g, seat) == kItemMotorcycle;
@@ -482,12 +478,12 @@ void Reloading(Game& g, int p) {
     if (bike && g.pScale[p] > 100) g.pOffsetY[p] += g.pScale[p] - 100;
     g.pOverrideZ[p] = g.iGround[seat] + 1;
   }
-  if (g.pOldAnim[p] == kGroggy) g.pLowerFrame[p] = kPoseCrouch;
+  if (g.pOldAnim[p] == kAnimGroggy) g.pLowerFrame[p] = kPoseCrouched;
   if (t >= 10) {
     if (seat > 0) {
       ChangeAnim(g, p, kAnimSeated);
     } else {
-      ChangeAnim(g, p, g.pOldAnim[p] == kGroggy ? kGroggy : kAnimIdle);
+      ChangeAnim(g, p, g.pOldAnim[p] == kAnimGroggy ? kAnimGroggy : kAnimIdle);
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
 #include "characters/character_tables.h"
+#include "characters/pose_tables.h"
 #include "objects/scene_objects.h"
 #include "players/player_cycle.h"
 #include "players/status.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr int kPoseClimbItemA = 128, kPoseClimbItemB = 129, kPoseCrouched = 10, kPoseStanding = 1;
-constexpr int kPoseLandingCrouch = 121, kPoseCageTop = 78;
 constexpr int kStatAgility = 4;
 constexpr int kSeatLieOn = -1;
 constexpr int kAgendaFollow = 1, kAgendaFetchWeapon = 4;
@@ -28,7 +27,6 @@ constexpr int kButtonPlayer = 1, kTouchPlayer = 2;
 constexpr int kTopPhase = 100;  // the timer of the climb over the cage top once the hands are over
 constexpr double kClimbSpeed = 0.5;  // feet per frame along a cage face
 constexpr int kFaceInsideFront = 13, kFaceOutsideFront = 23;
-constexpr int kPoseForearmBend = 691;
 constexpr int kBloodStyle = 5;
 
 // The poses of one kind of cage face: taking hold, hanging, the two of the climb and the two of
@@ -132,7 +130,7 @@ void ClimbOntoItem(Game& g, int p) {
   const int item = SceneItem(g, g.pPlatform[p] - kItemPlatform);
   g.pExcusedItems[p] = 1;
   if (t == 1) ProduceSound(g, g.sSwing, g.pX[p], g.pY[p], 0.25);
-  SetPose(g, p, t < 4 ? kPoseClimbItemA : (t < 7 ? kPoseClimbItemB : kPoseCrouched), 3);
+  SetPose(g, p, t < 4 ? kPoseClimbOntoItem : (t < 7 ? kPoseClimbOntoItemKnee : kPoseCrouched), 3);
   if (t <= 6) g.pLimbOffsetA[p][kLimbBody] += 35 + (g.pScale[p] - 100);
   if (t == 3 || t == 6 || t == 9) ClimbStep(g, p);
   if (t == 7 && item > 0) {
@@ -171,7 +169,7 @@ void ClimbOffItem(Game& g, int p) {
     FaceTarget(g, p, g.pPlatformX[p]);
     g.pDir[p] = -g.pDir[p];
   }
-  SetPose(g, p, t < 4 ? kPoseClimbItemB : (t < 7 ? kPoseClimbItemA : kPoseStanding), 3);
+  SetPose(g, p, t < 4 ? kPoseClimbOntoItemKnee : (t < 7 ? kPoseClimbOntoItem : kPoseStanding), 3);
   if (t <= 3) g.pLimbOffsetA[p][kLimbBody] += 50;
   if (t <= 6) g.pLimbOffsetA[p][kLimbBody] += g.pScale[p] - 100;
   if (t == 3 || t == 6 || t == 9) ClimbStep(g, p);
@@ -198,7 +196,7 @@ void ClimbOffItem(Game& g, int p) {
 
 // 33: the crouch of a landing, then standing.
 void Landing(Game& g, int p) {
-  SetPose(g, p, kPoseLandingCrouch, 3);
+  SetPose(g, p, kPoseLanding, 3);
   if (g.pAnimTim[p] >= 2) {
     ChangeAnim(g, p, kAnimIdle);
     g.pAnimTim[p] = -3;
@@ -316,7 +314,7 @@ void OverTheTop(Game& g, int p) {
       g.pPlatformY[p] -= 85;
       CageRattle(g, p, 1);
     }
-    SetPose(g, p, kPoseCageTop, 3);
+    SetPose(g, p, kPoseClimbingOut, 3);
     if (face == kFaceInsideFront) g.pPlatformZ[p] = g.cageY[3] + 1;
     if (OutsideSideFace(face)) g.pPlatformZ[p] = g.pGround[p];
     g.pX[p] += (g.pPlatformX[p] - g.pX[p]) / 3;
@@ -336,7 +334,7 @@ void DownOntoFace(Game& g, int p) {
   if (face == 12 || face == 21) g.pDir[p] = 1;
   if (face == 11 || face == 22) g.pDir[p] = -1;
   if (t == 0) CageRattle(g, p, 5);
-  if (t <= 1) SetPose(g, p, kPoseCageTop, 3);
+  if (t <= 1) SetPose(g, p, kPoseClimbingOut, 3);
   if (t >= 2 && t <= 5) {
     SetPose(g, p, poses.overA, 3);
     if (OutsideSideFace(face)) RightArmAt(g, p, g.pGround[p] * 1000);
@@ -355,7 +353,7 @@ void DownOntoFace(Game& g, int p) {
   if (t >= 6) {
     if (t == 6) ShakeCage(g, face, 5, 5);
     SetPose(g, p, poses.hang, easing);
-    if (t <= 8 && poses.hang == kPoseForearmBend) {
+    if (t <= 8 && poses.hang == kPoseCageSide) {
       g.pLimbOffsetA[p][kRightArmFirst + 1] -= 45;
       g.pLimbOffsetA[p][kLeftArmFirst + 1] -= 45;
     }

@@ -1,6 +1,7 @@
 #include "animation/posture.h"
 
 #include "animation/animation_codes.h"
+#include "characters/pose_tables.h"
 #include "objects/held_objects.h"
 #include "shell/helpers.h"
 
@@ -17,7 +18,7 @@ int AttackViable(Game& g, int p) {
   if (a == 95 || a == 96) c = 2;
   if (BetweenInclusive(a, 106, 108)) c = 2;
   if (a == 112 || a == 113) c = 2;
-  if (a > 1000 && a < 1200 && g.pLowerFrame[p] == 10) c = 2;
+  if (a > 1000 && a < 1200 && g.pLowerFrame[p] == kPoseCrouched) c = 2;
   if (a == 1019) c = 2;
   if (a == 92 || a == 93 || a == 94 || a == 98) c = 3;
   if (a == 79) c = 3;
@@ -138,7 +139,7 @@ int TauntViable(Game& g, int p) {
   if (a == kAnimWalking) {
     const bool gun = g.weapGun[HeldType(g, p)] > 0 && HeldWeapon(g, p) > 0;
     if (g.pRun[p] < 1 || g.pInjured[p] > 0 || g.pToiletTim[p] != 0 || g.pPukeTim[p] > 0 || gun ||
-        g.pTauntFrame[p] == 1040) {
+        g.pTauntFrame[p] == kPoseGreeting) {
       viable = 2;
     }
   }

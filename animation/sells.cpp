@@ -1,14 +1,13 @@
 #include "animation/sells.h"
 
 #include "animation/animation_codes.h"
+#include "characters/pose_tables.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 
 namespace {
 
 constexpr int kInjuryHead = 1, kInjuryRibs = 2, kInjuryArm = 3, kInjuryLeg = 4;
-constexpr int kPoseBlindSell = 237;
-constexpr int kPoseHeadInjuryArm = 154;
 
 // round(random x n): 0..n, both ends half as likely.
 int RoundedDraw(Game& g, double n) { return TruncInt(Round(RandomDecimal(g, 0, n))); }
@@ -69,7 +68,7 @@ int GetSellAnim(Game& g, int p, int guarantee) {
     pose = r == 7 ? Rnd(g, 153, 154) : PoseAt(kGroggyPoses, r);
   }
   // A blind player gropes in every drawn sell.
-  if (drawn && g.pBlind[p] > 0) pose = kPoseBlindSell;
+  if (drawn && g.pBlind[p] > 0) pose = kPoseBlindOther;
   return pose;
 }
 
@@ -82,7 +81,7 @@ void GetSellSet(Game& g, int p) {
   if (g.pSell[p] != 0) return;
   g.pRightSell[p] = GetSellAnim(g, p, 10);
   g.pLeftSell[p] = GetSellAnim(g, p, 10);
-  if (RoundedDraw(g, 10) == 0 || g.pInjured[p] == kInjuryHead) g.pLeftSell[p] = kPoseHeadInjuryArm;
+  if (RoundedDraw(g, 10) == 0 || g.pInjured[p] == kInjuryHead) g.pLeftSell[p] = kPoseHeadInjury;
   const int left = g.pLeftSell[p], right = g.pRightSell[p];
   if (left == 93 || left == 94) g.pLeftSell[p] = 0;
   if (right == 93 || right == 94 || right == 153 || right == 154) g.pRightSell[p] = 0;

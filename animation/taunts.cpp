@@ -59,7 +59,7 @@ void TriggerTaunt(Game& g, int p) {
       ChangeAnim(g, p, kAnimCountMoney);
     }
     if (g.pControl[p] == 1 && type == kWeapShovel) ChangeAnim(g, p, kAnimDigging);
-    if ((held == 0 || g.weapTaunt[type] == 0) && prayer > 0) ChangeAnim(g, p, 105 + prayer);
+    if ((held == 0 || g.weapTaunt[type] == 0) && prayer > 0) ChangeAnim(g, p, kAnimPrayingFirst - 1 + prayer);
   }
   if (TauntViable(g, p) > 0 && g.pTaunt[p] <= 2) {
     g.pTaunt[p] = 30;

@@ -4,6 +4,7 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
+#include "characters/pose_tables.h"
 #include "characters/uniforms.h"
 #include "players/status.h"
 #include "shell/game.h"
@@ -13,12 +14,6 @@
 
 namespace {
 
-constexpr int kPoseRunFirst = 18;
-constexpr int kPoseCrutchWalk = 1063;
-constexpr int kPoseInjuredWalk = 230;
-constexpr int kPoseRunSteelChair = 353;
-constexpr int kPoseWalkSteelChair = 354;
-constexpr int kPoseBlind = 236;
 constexpr int kStatAgility = 4;
 constexpr int kButtonPlayer = 1;
 
@@ -90,7 +85,7 @@ void WalkGait(Game& g, int p, int c, double fastest) {
   // The quickest cadences would snap the limbs; they ease one step behind.
   g.pTransition[p] = t <= 2 ? t + 1 : t;
   if (c == 2 * hold || c == 4 * hold) Footstep(g, p, g.rng.Next() / 4);
-  if (HeldGrip(g, p) == kGripSteelChair) g.pUpperFrame[p] = kPoseWalkSteelChair;
+  if (HeldGrip(g, p) == kGripSteelChair) g.pUpperFrame[p] = kPoseSteelChair;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "career/missions.h"
 #include "characters/depth_sort.h"
 #include "characters/figure_renderer.h"
+#include "characters/pose_tables.h"
 #include "characters/roster.h"
 #include "conversations/conversations.h"
 #include "conversations/speech.h"
@@ -28,7 +29,6 @@
 namespace {
 
 constexpr int kJudge = 3;
-constexpr int kStanding = 0, kSeated = 4;
 constexpr int kHallAmbience = 4;
 constexpr int kHearingStarts = 10;  // frames of quiet before the judge speaks
 constexpr int kHoursPassing = 12;
@@ -101,10 +101,10 @@ void OpenCourtScreen(Game& g) {
   g.pChar[kJudge] = std::clamp(g.no_chars, 1, kMaxChars);
   // The TV's picture loses its edges: the two parties stand a little further in.
   const double tv = g.optTV > 0 ? 25 : 0;
-  StagePlayer(g, 1, 50 * g.resX + tv, kStandY * g.resY, 1, kStanding);
-  StagePlayer(g, 2, 550 * g.resX - tv, kStandY * g.resY, -1, kStanding);
+  StagePlayer(g, 1, 50 * g.resX + tv, kStandY * g.resY, 1, kAnimIdle);
+  StagePlayer(g, 2, 550 * g.resX - tv, kStandY * g.resY, -1, kAnimIdle);
   const int judgeDir = 1 - 2 * Rnd(g, 0, 1);
-  StagePlayer(g, kJudge, (300 + 11 * judgeDir) * g.resX, kBenchY * g.resY, judgeDir, kSeated);
+  StagePlayer(g, kJudge, (300 + 11 * judgeDir) * g.resX, kBenchY * g.resY, judgeDir, kAnimSeated);
   DepthSorting(g);
   LoadSpeechBubble(g);
   LoadTextFields(g, 10);
@@ -179,7 +179,7 @@ void PlaceUser(Game& g, int u) {
   else RelocateChar(g, u, kMainHall, kHallX, kHallY);
   g.charDir[u] = 1 - 2 * Rnd(g, 0, 1);
   g.charAnim[u] = 0;
-  g.charAnimFrame[u] = 1;
+  g.charAnimFrame[u] = kPoseStanding;
   g.charHolding[u] = g.charCarrying[u] = g.charPlatform[u] = g.charSeat[u] = 0;
   g.gamCamX = TruncInt(g.screenWidth / 2.0 - g.charX[u]);
   g.gamCamY = TruncInt(g.screenHeight / 2.0 - (g.charY[u] - 85));
@@ -194,7 +194,7 @@ void PlaceEscort(Game& g, int u) {
   RelocateChar(g, w, g.charLocation[u], TruncInt(g.charX[u] - 75 * dir), TruncInt(g.charY[u] + 25));
   g.charDir[w] = dir;
   g.charAnim[w] = 0;
-  g.charAnimFrame[w] = 1;
+  g.charAnimFrame[w] = kPoseStanding;
   g.charCarrying[w] = g.charPlatform[w] = g.charSeat[w] = 0;
   g.charPromo[w] = kInduction;
   Trace(g, "Moved char" + std::to_string(w) + " to Area" + std::to_string(g.charLocation[w]) + " X=" +
@@ -243,7 +243,7 @@ void CourtScreen(Game& g) {
   for (int slot = 1; slot <= 3; ++slot) {
     if (slot == kJudge) SeatJudge(g, 8);
     // Gestures and taunts play over a standing or seated body, never as a move of their own.
-    if (g.pAnim[slot] != kStanding && g.pAnim[slot] != kSeated) ChangeAnim(g, slot, kStanding);
+    if (g.pAnim[slot] != kAnimIdle && g.pAnim[slot] != kAnimSeated) ChangeAnim(g, slot, kAnimIdle);
     ManageAnimations(g, slot);
     RenderFrame(g, slot);
     FacialExpressions(g, slot);

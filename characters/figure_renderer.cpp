@@ -10,6 +10,7 @@
 #include "characters/dressing.h"
 #include "characters/limb_table.h"
 #include "characters/pose_library.h"
+#include "characters/pose_tables.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
@@ -241,7 +242,7 @@ void RenderFrame(Game& g, int v) {
   const int imitated = g.pImitateZ[v] > 0 ? PoseFrame(g, g.pImitateZ[v]) : -1;
   double scale = g.pScale[v];
 
-  if (upper == kPoseArmBehind) {
+  if (upper == kPoseSquatting) {
     g.pLimbZ[v][kRightForearm] -= kArmBehindDepth;
     g.pLimbZ[v][kRightHand] -= kArmBehindDepth;
   }

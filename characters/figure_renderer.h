@@ -4,9 +4,6 @@
 
 struct Game;
 
-// The upper-body pose whose right forearm and hand go behind the rest of the figure.
-constexpr int kPoseArmBehind = 1075;
-
 // Draws player `player`'s figure for this display frame and consumes its pose layers.
 void RenderFrame(Game& g, int player);
 // Re-dresses a whole figure in costume `coz` of character `chr` and stands it in its pose at once.

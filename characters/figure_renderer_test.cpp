@@ -6,6 +6,7 @@
 
 #include "characters/dressing.h"
 #include "characters/figure_test_fixture.h"
+#include "characters/pose_tables.h"
 #include "shell/display_objects.h"
 
 namespace {
@@ -282,7 +283,7 @@ TEST_F(RendererTest, DepthKeysFollowTheFigureDepthAndItsAdjustments) {
 
   // A long garment sends the legs, and the arm limbs behind both body and left thigh, back.
   g.charLimb[1][1][kBody] = 31;
-  g.pUpperFrame[1] = kPoseArmBehind;
+  g.pUpperFrame[1] = kPoseSquatting;
   RenderFrame(g, 1);
   const double baggy[kLimbRows] = {0, -100, 0, 0, -100, -100, -100, -100, 0, -1000, -1000, -100, -100, -100};
   for (int limb = 1; limb <= kNoLimbs; ++limb) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "career/missions.h"
+#include "characters/pose_tables.h"
 #include "characters/relationships.h"
 #include "conversations/mission_scripts.h"
 #include "conversations/speech.h"
@@ -31,7 +32,6 @@ constexpr int kChoiceOpens = 10;   // frames of text before a choice takes answe
 constexpr int kChoiceHold = 15;    // frames a chosen option stays up
 constexpr int kQuietTime = 100;    // frames of quiet after a conversation starts
 constexpr int kGrey = 0x999999;
-constexpr int kReactionPose = 1056;
 constexpr int kMatchmaking = 158, kArrest = 310;
 constexpr int kFirstPhoneCall = 400, kLastAnnouncement = 99;
 
@@ -203,7 +203,7 @@ void HaltForAnnouncement(Game& g) {
       g.pAgenda[p] = 0;
       g.pOldAgenda[p] = 0;
     }
-    g.pReaction[p] = kReactionPose;
+    g.pReaction[p] = kPoseReaction;
   }
 }
 
@@ -473,5 +473,5 @@ void FakePhoneCall(Game& g, int p) {
   } else {
     g.pTaunt[p] = 30;
   }
-  g.pTauntFrame[p] = 1001;
+  g.pTauntFrame[p] = kPosePhone;
 }

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kHostile = 1, kNeutral = 2, kFriendly = 3;
 constexpr int kBuys = 190;
-constexpr int kHandOverAnim = 45, kIdle = 0, kWalk = 10;
 constexpr int kCrimeDealing = 17;
 constexpr int kLineBShows = 30;   // the counter-offer's figure follows its lead-in after this
 constexpr int kNextOffer = 10;    // frames into the reply's second page before the next choice
@@ -74,7 +73,7 @@ void Exchange(Game& g, const Goods& o) {
   const int user = User(g), speaker = Speaker(g);
   const int giver = o.buying ? user : speaker, taker = o.buying ? speaker : user;
   if (giver > 0 && Holds(g, giver, o.stock)) {
-    if (g.pAnim[giver] == kIdle || g.pAnim[giver] == kWalk) ChangeAnim(g, giver, kHandOverAnim);
+    if (g.pAnim[giver] == kAnimIdle || g.pAnim[giver] == kAnimWalking) ChangeAnim(g, giver, kAnimPutDown);
     else DropWeapon(g, giver, 1000);
   }
   const bool takerMayGrab = !o.buying || (speaker > 0 && g.pControl[speaker] == 0);

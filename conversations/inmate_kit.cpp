@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kHandOverAnim = 45;
 constexpr int kAgendaFetchWeapon = 4, kAgendaFetchItem = 3;
 constexpr int kMaxMind = 10000;
 
@@ -105,7 +104,7 @@ std::string ObjectName(const Game& g, int stock) {
 void HandOver(Game& g) {
   const int p = User(g);
   if (p <= 0 || g.pHolding[p] == 0) return;
-  if (g.pAnim[p] == 0 || g.pAnim[p] == 10) ChangeAnim(g, p, kHandOverAnim);
+  if (g.pAnim[p] == 0 || g.pAnim[p] == 10) ChangeAnim(g, p, kAnimPutDown);
   else DropWeapon(g, p, 1000);
 }
 

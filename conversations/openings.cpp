@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "career/gang_looks.h"
+#include "characters/pose_tables.h"
 #include "conversations/conversations.h"
 #include "conversations/mission_scripts.h"
 #include "objects/held_objects.h"
@@ -22,9 +23,7 @@
 namespace {
 
 constexpr int kStockObject = 1000;
-constexpr int kBathroom = 5, kHospital = 11;
 constexpr int kFrontOfUpperCells = 255, kFrontOfLowerCells = 515;
-constexpr int kReadingPose = 1055, kSweepingPose = 1059, kSweepingPose2 = 1060;
 constexpr int kBook = 21, kBroom = 23;
 constexpr int kRaiseMoney = 13, kFightMission = 16;
 constexpr int kItemPlatformBase = 100;
@@ -61,7 +60,7 @@ int ItemParameter(const Game& g, int item) {
 
 // The user's player stands inside a cell of a block that is not its own, away from the bars.
 int ForeignCell(Game& g, const Scene& s) {
-  if (g.gamLocation < 1 || g.gamLocation > 4 || !Inmate(g, s.v) || g.pDT[s.v] > 0) return 0;
+  if (g.gamLocation < kNorthBlock || g.gamLocation > kLastBlock || !Inmate(g, s.v) || g.pDT[s.v] > 0) return 0;
   const double ground = g.pGround[s.v];
   if (ground > kFrontOfUpperCells && ground < kFrontOfLowerCells) return 0;
   const int cell = InsideCell(g, g.pX[s.v], ground);
@@ -208,8 +207,8 @@ void CrimesAndCareers(Game& g, const Scene& s) {
     Offer(g, s, 127, 0, 0);
   if (fellows && s.rel == 0 && RankCrime(g, g.charCrime[s.speaker]) > RankCrime(g, g.charCrime[s.user]) && d == 1)
     Offer(g, s, 128, 0, 0);
-  if (fellows && Holds(g, v, kBook, kReadingPose, kReadingPose)) Offer(g, s, 137, 0, Per(s, 10000));
-  if (fellows && Holds(g, v, kBroom, kSweepingPose, kSweepingPose2)) Offer(g, s, 139, 0, Per(s, 10000));
+  if (fellows && Holds(g, v, kBook, kPoseReading, kPoseReading)) Offer(g, s, 137, 0, Per(s, 10000));
+  if (fellows && Holds(g, v, kBroom, kPoseSweepForward, kPoseSweepBack)) Offer(g, s, 139, 0, Per(s, 10000));
   if (fellows && g.gamBank > 1000) {
     const double c = (110.0 - s.rep) * 1000;
     if (g.charHome[s.speaker] == g.charHome[s.user]) Offer(g, s, 149, 0, Per(s, c));

@@ -8,6 +8,7 @@
 
 #include "animation/animation_step.h"
 #include "career/missions.h"
+#include "characters/pose_tables.h"
 #include "characters/relationships.h"
 #include "conversations/inmate_kit.h"
 #include "conversations/mission_scripts.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr int kHostile = 1, kNeutral = 2, kFriendly = 3;
-constexpr int kPhonePose = 1001;
 constexpr int kShoutTaunt = -12;
 constexpr int kLessonPromo = 600;
 
@@ -324,7 +324,7 @@ void AnswerPhone(Game& g, int p, int w) {
   }
   if (g.pControl[p] == 0) {
     g.pTaunt[p] = Rnd(g, 30, 300);
-    g.pTauntFrame[p] = kPhonePose;
+    g.pTauntFrame[p] = kPosePhone;
     ChangeAnim(g, p, kAnimIdle);
     g.pAnimTim[p] = -g.pTaunt[p];
   }

@@ -3,6 +3,7 @@
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
 #include "characters/figure_renderer.h"
+#include "characters/pose_tables.h"
 #include "grapple/move_rolls.h"
 #include "grapple/move_rows.h"
 #include "shell/game.h"
@@ -13,8 +14,7 @@ namespace {
 
 constexpr int kBackSuplex = 262, kGermanBackSuplex = 263, kAtomicDrop = 266, kBackSuplexPowerbomb = 271,
               kBackSuplexFacebuster = 272;
-constexpr int kDdt = 264, kTornadoDdt = 265, kBulldog = 268;
-constexpr int kTieUp = 201, kHurricanranna = 281, kLeapingBulldog = 284, kLeapfrogBulldog = 358;
+constexpr int kDdt = 264, kTornadoDdt = 265;
 
 
 constexpr Phase kBackSuplexPhases[] = {
@@ -60,7 +60,7 @@ constexpr Event kBackSuplexEvents[] = {
     {kBackSuplexFacebuster, 13, 13, kSteer, -1},
     {kAnyCode, 13, 13, kCounter, 1, 268, 4},
     {kAnyCode, 13, 13, kCounter, 0, 231, 6},
-    {kAnyCode, 13, 13, kCounter, 0, kHurricanranna, 14},
+    {kAnyCode, 13, 13, kCounter, 0, kAnimHurricanranna, 14},
     {kAnyCode, 13, 13, kCounter, 0, 356, 8},
     {kAnyCode, 13, 13, kCounter, 0, 357, 8},
     {kBackSuplexPowerbomb, 13, 13, kTurn},
@@ -146,7 +146,7 @@ void BackSuplexes(Game& g, int G, int V) {
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, code, kBackSuplexRows)) {
     // Whoever is flipped over by a hurricanranna spins round to meet it.
-    if (tick == 13 && V > 0 && g.pAnim[V] == kHurricanranna && g.pGrappling[V] == G) g.pDir[G] = -g.pDir[G];
+    if (tick == 13 && V > 0 && g.pAnim[V] == kAnimHurricanranna && g.pGrappling[V] == G) g.pDir[G] = -g.pDir[G];
     return;
   }
   if (tick < 23) return;
@@ -190,7 +190,7 @@ void TornadoDdt(Game& g, int G, int V) {
   HoldFeet(g, G, V, true);
   SkipWhenRunning(g, G, V, 6);
   const int tick = g.pAnimTim[G];
-  const bool fromTieUp = g.pOldAnim[G] == kTieUp;
+  const bool fromTieUp = g.pOldAnim[G] == kAnimTieUp;
   const bool preview = g.screen == kScreenEditor;
   // Only a swing from the tie-up goes all the way round; any other entry drops into the DDT.
   if (tick >= 14 || (tick >= 11 && !fromTieUp && !preview)) {
@@ -218,32 +218,32 @@ void TornadoDdt(Game& g, int G, int V) {
 }
 
 void Bulldog(Game& g, int G, int V) {
-  if (g.pAnim[G] != kBulldog) return;
+  if (g.pAnim[G] != kAnimBulldog) return;
   const int tick = g.pAnimTim[G];
   const int before = g.pOldAnim[G];
   if (V > 0 && (tick >= 4 || g.pRunUp[V] > 0)) {
-    if (tick >= 9 || before == kLeapfrogBulldog) {
+    if (tick >= 9 || before == kAnimLeapfrogBulldog) {
       g.pX[V] += g.pDir[V] * 5;
     } else {
       g.pX[G] += g.pDir[G] * 5;
     }
   }
-  if (!PlayRows(g, G, V, kBulldog, kBulldogRows)) return;
+  if (!PlayRows(g, G, V, kAnimBulldog, kBulldogRows)) return;
   if (tick <= 1) {
     SharpTransition(g, G, kBody, 29);
     SharpTransition(g, G, kRightBicep, 29);
   }
   if (tick >= 4 && tick <= 8 && V > 0) {
-    if (before == kLeapingBulldog) g.pTransition[G] = g.pTransition[V] = 2;
-    if (before == kLeapfrogBulldog) {
+    if (before == kAnimLeapingBulldog) g.pTransition[G] = g.pTransition[V] = 2;
+    if (before == kAnimLeapfrogBulldog) {
       g.pX[G] = SmoothTransition(g.pX[G], g.pX[V] + g.pDir[V] * 35, g.pTransition[G]);
     } else {
       g.pX[V] = SmoothTransition(g.pX[V], g.pX[G] + g.pDir[G] * -35, g.pTransition[V]);
     }
   }
   // Driven in from another move, the grappler's arm hooks the head already.
-  if (tick >= 4 && tick <= 6 && before > 0 && before != kTieUp && before != kLeapfrogBulldog) {
-    for (int limb = kRightBicep; limb <= kRightHand; ++limb) g.pLimbFrame[G][limb] = 137;
+  if (tick >= 4 && tick <= 6 && before > 0 && before != kAnimTieUp && before != kAnimLeapfrogBulldog) {
+    for (int limb = kRightBicep; limb <= kRightHand; ++limb) g.pLimbFrame[G][limb] = kPoseWhatNow;
   }
   if (tick < 14) return;
   const int held = HeldVictim(g, G, V);

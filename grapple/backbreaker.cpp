@@ -8,8 +8,7 @@
 
 namespace {
 
-constexpr int kBackbreaker = 332, kSideBackbreaker = 355, kCamelClutch = 418;
-constexpr int kFinish = 96, kFaceDown = 91, kGroggy = 96, kSellFaceDown = 74;
+constexpr int kFinish = 96, kSellFaceDown = 74;
 // The poses a turning body snaps to: flat on the back, and pitched onto the front.
 constexpr int kOnTheBack = 176, kPitchedForward = 225, kKneeDrop = 712;
 
@@ -37,7 +36,7 @@ constexpr Event kBackbreakerEvents[] = {
     {kAnyCode, 102, 102, kImpact, 3, 6, 2},
     {kAnyCode, 103, 103, kBounce, 5, 5},
     {kAnyCode, 109, 109, kBounce, 5, 5},
-    {kAnyCode, 110, 110, kHold, kCamelClutch, 4, 1},
+    {kAnyCode, 110, 110, kHold, kAnimCamelClutch, 4, 1},
 };
 constexpr MoveRows kBackbreakerRows{kBackbreakerPhases, kBackbreakerLayers, {}, kBackbreakerMotions,
                                     kBackbreakerEvents};
@@ -53,21 +52,21 @@ void Snap(Game& g, int p, int first, int last, int pose, bool offsets) {
 }  // namespace
 
 void Backbreaker(Game& g, int G, int V) {
-  if (g.pAnim[G] != kBackbreaker || g.pAnimTim[G] < kFinish) return;
+  if (g.pAnim[G] != kAnimBackbreaker || g.pAnimTim[G] < kFinish) return;
   HoldFeet(g, G, V, false);
   const int tick = g.pAnimTim[G];
   // The victim is turned over onto its back across the knee, then onto its front.
   if (V > 0 && tick >= 100 && tick <= 105 && g.pDir[V] == g.pDir[G]) Snap(g, V, kHips, kBody, kOnTheBack, true);
-  if (tick == 100 && g.pOldAnim[G] == kSideBackbreaker) {
+  if (tick == 100 && g.pOldAnim[G] == kAnimSideBackbreaker) {
     if (V > 0) g.pDir[G] = -g.pDir[V];
     Snap(g, G, kHips, kBody, kKneeDrop, false);
   }
   if (V > 0 && tick >= 106 && tick <= 110 && g.pDir[V] != g.pDir[G]) Snap(g, V, kHips, kLeftFoot, kPitchedForward, true);
-  if (!PlayRows(g, G, V, kBackbreaker, kBackbreakerRows)) return;
+  if (!PlayRows(g, G, V, kAnimBackbreaker, kBackbreakerRows)) return;
   const int held = HeldVictim(g, G, V);
   if (tick == 107 && held > 0) ProduceSound(g, g.sFall, g.pX[held], g.pY[held], 0.25);
   if (tick < 111) return;
-  ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 5, kFaceDown, 2});
+  ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 5, kAnimLyingFront, 2});
   if (held > 0) g.pSell[held] = kSellFaceDown;
-  GrapplerDown(g, G, kGroggy, -5, 0);
+  GrapplerDown(g, G, kAnimGroggy, -5, 0);
 }

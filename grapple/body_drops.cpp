@@ -3,15 +3,15 @@
 #include "animation/animation_step.h"
 #include "characters/figure_renderer.h"
 #include "characters/pose_library.h"
+#include "characters/pose_tables.h"
 #include "grapple/move_rows.h"
 #include "shell/game.h"
 
 namespace {
 
 constexpr int kDragonScrew = 340, kTakedown = 341, kBackBodyDrop = 342, kPlancha = 343, kBodyPress = 344;
-constexpr int kPainStretch = 417, kLegHold = 429, kPressPin = 424;
+constexpr int kPainStretch = 417;
 constexpr int kBouncingOff = 345, kFirstStrike = 1000;
-constexpr int kIdle = 0, kSatDown = 51, kLyingOnBack = 90, kOnHandsAndKnees = 93, kGroggy = 96;
 
 constexpr Phase kDragonScrewPhases[] = {
     {kAnyCode, kFirstTick, 3, 653, 119, 2, 2, kFacingG, kVAt, 50},
@@ -78,7 +78,7 @@ constexpr Event kTakedownEvents[] = {
     {kAnyCode, 9, 13, kSmash, 3, 1},
     {kAnyCode, 10, 10, kImpact, 1, 5, 2},
     {kAnyCode, 13, 13, kBounce, 5, 10},
-    {kAnyCode, 13, 13, kHold, kLegHold, 4, 0},
+    {kAnyCode, 13, 13, kHold, kAnimLyingHeadlock, 4, 0},
 };
 constexpr MoveRows kTakedownRows{kTakedownPhases, kTakedownLayers, kTakedownBends, kTakedownMotions,
                                  kTakedownEvents};
@@ -158,7 +158,7 @@ constexpr Event kBodyPressEvents[] = {
     {kAnyCode, 10, 10, kImpact, 1, 5, 2},
     {kAnyCode, 12, 12, kBounce, 5, 5},
     {kAnyCode, 12, 12, kCounter, 1, 428, 0},
-    {kAnyCode, 12, 12, kHold, kPressPin, 6, 0},
+    {kAnyCode, 12, 12, kHold, kAnimMountedPunches, 6, 0},
 };
 constexpr MoveRows kBodyPressRows{kBodyPressPhases, kBodyPressLayers, {}, {}, kBodyPressEvents};
 
@@ -186,9 +186,9 @@ void DragonScrew(Game& g, int G, int V) {
     for (int limb = 4; limb <= 7; ++limb) SharpTransition(g, G, limb, 771);
   }
   if (tick < 16) return;
-  ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, 0, kLyingOnBack, 2});
+  ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, 0, kAnimLyingBack, 2});
   if (held > 0) g.pSell[held] = 61;
-  ChangeAnim(g, G, kGroggy);
+  ChangeAnim(g, G, kAnimGroggy);
 }
 
 void HeadlockTakedown(Game& g, int G, int V) {
@@ -208,8 +208,8 @@ void HeadlockTakedown(Game& g, int G, int V) {
   if (tick < 13) return;
   ReleaseVictim(g, G, V, {1, -1, kAlongVFacing, 30, kBackFall});
   // The grappler rolls off onto its front.
-  ChangeAnim(g, G, kOnHandsAndKnees);
-  g.pAnimFrame[G] = 56;
+  ChangeAnim(g, G, kAnimAllFours);
+  g.pAnimFrame[G] = kPoseFaceDown;
   TurnAbout(g, G);
   g.pLimbA[G][1] = g.frameA[PoseFrame(g, 56)][1] + g.pLimbOffsetA[G][1];
   SharpTransition(g, G, 2, 56);
@@ -224,16 +224,16 @@ void BackBodyDrop(Game& g, int G, int V) {
   if (tick == 14) TurnAbout(g, G);
   if (!PlayRows(g, G, V, kBackBodyDrop, kBackBodyDropRows) || tick < 18) return;
   ReleaseVictim(g, G, V, {0, 0, kAlongVFacing, 40, kBackFall});
-  ChangeAnim(g, G, kIdle);
+  ChangeAnim(g, G, kAnimIdle);
 }
 
 void Plancha(Game& g, int G, int V) {
   // The leaping lead-in plays ticks 0-13 and keeps the feet on every tick.
   if (g.pAnim[G] != kPlancha || g.pAnimTim[G] < 14) return;
   if (!PlayRows(g, G, V, kPlancha, kPlanchaRows) || g.pAnimTim[G] < 22) return;
-  PinReleases(g, G, V, kGroggy, kSatDown);
-  ReleaseVictim(g, G, V, {1, -1, kAlongVFacing, -20, kSatDown});
-  GrapplerDown(g, G, kGroggy, 0, 0);
+  PinReleases(g, G, V, kAnimGroggy, kAnimBackFall);
+  ReleaseVictim(g, G, V, {1, -1, kAlongVFacing, -20, kAnimBackFall});
+  GrapplerDown(g, G, kAnimGroggy, 0, 0);
 }
 
 void LeapingBodyPress(Game& g, int G, int V) {
@@ -247,7 +247,7 @@ void LeapingBodyPress(Game& g, int G, int V) {
     if (V > 0) g.pX[V] += g.pDir[G] * 5;
   }
   if (!PlayRows(g, G, V, kBodyPress, kBodyPressRows) || tick < 13) return;
-  PinReleases(g, G, V, kOnHandsAndKnees, kSatDown);
-  ReleaseVictim(g, G, V, {1, -1, kAlongVFacing, 0, kSatDown});
-  GrapplerDown(g, G, kOnHandsAndKnees, 0, 0);
+  PinReleases(g, G, V, kAnimAllFours, kAnimBackFall);
+  ReleaseVictim(g, G, V, {1, -1, kAlongVFacing, 0, kAnimBackFall});
+  GrapplerDown(g, G, kAnimAllFours, 0, 0);
 }

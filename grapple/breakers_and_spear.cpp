@@ -10,9 +10,7 @@
 
 namespace {
 
-constexpr int kCodeBreaker = 337, kSpear = 338, kGrabLegs = 339;
-constexpr int kFrontFaceLock = 428, kAtTheLegs = 403;
-constexpr int kFirstDive = 1300, kBriefLying = 68, kLyingOnBack = 90, kOnHandsAndKnees = 93;
+constexpr int kCodeBreaker = 337, kSpear = 338;
 
 constexpr Phase kCodeBreakerPhases[] = {
     {kAnyCode, kFirstTick, 3, 513, 514, 2, 2, kGFacesV, kGFromV, 50},
@@ -75,7 +73,7 @@ constexpr Event kSpearEvents[] = {
     {kAnyCode, 6, 6, kImpact, 1, 4, 2},
     // The landing bounces whatever the victim answers with.
     {kAnyCode, 8, 8, kBounce, 5, 10},
-    {kAnyCode, 8, 8, kCounter, 2, kFrontFaceLock, 4},
+    {kAnyCode, 8, 8, kCounter, 2, kAnimFrontFaceLock, 4},
     {kAnyCode, 13, 13, kHold, 424, 6, 0},
 };
 constexpr MoveRows kSpearRows{kSpearPhases, kSpearLayers, {}, kSpearMotions, kSpearEvents};
@@ -98,9 +96,9 @@ constexpr Motion kGrabLegsMotions[] = {{kAnyCode, 6, 6, kV, kRaise, -20}};
 constexpr Event kGrabLegsEvents[] = {
     {kAnyCode, 4, 4, kImpact, 1, 2, 1},
     {kAnyCode, 6, 6, kBounce, 0, 10},
-    {kAnyCode, 7, 7, kCounter, 1, kFrontFaceLock, 4},
+    {kAnyCode, 7, 7, kCounter, 1, kAnimFrontFaceLock, 4},
     // The pair goes down into the ground grapple at the victim's legs, still held.
-    {kAnyCode, 10, kLastTick, kBranch, kAtTheLegs, 3},
+    {kAnyCode, 10, kLastTick, kBranch, kAnimAtLegs, 3},
 };
 constexpr MoveRows kGrabLegsRows{kGrabLegsPhases, kGrabLegsLayers, {}, kGrabLegsMotions, kGrabLegsEvents};
 
@@ -124,8 +122,8 @@ void CodeBreaker(Game& g, int G, int V) {
   }
   if (tick >= 13 && tick <= 17) FindSmashes(g, G, 1, 0);
   // A victim caught out of a dive is not rolled into the face lock.
-  if (tick == 17 && V > 0 && g.pOldAnim[V] < kFirstDive) {
-    SeamlessHold(g, G, V, kFrontFaceLock, 4, 1);
+  if (tick == 17 && V > 0 && g.pOldAnim[V] < kAnimLeapAim) {
+    SeamlessHold(g, G, V, kAnimFrontFaceLock, 4, 1);
     if (g.pAnim[G] != kCodeBreaker) return;
   }
   if (tick < 18) return;
@@ -133,21 +131,21 @@ void CodeBreaker(Game& g, int G, int V) {
   if (held > 0) g.pStagger[held] = g.pX[held] - g.pDir[held] * static_cast<int>(RandomDecimal(g, 0, 1) * 50);
   ReleaseVictim(g, G, V, {1, -1, kStaggerKept, 0, Rnd(g, 0, 1) == 0 ? 73 : 71});
   if (held > 0) g.pSellA[held] = -30;
-  GrapplerDown(g, G, kBriefLying, 0, 0, 4);
+  GrapplerDown(g, G, kAnimHurtOnBack, 0, 0, 4);
 }
 
 void Spear(Game& g, int G, int V) {
   if (g.pAnim[G] != kSpear) return;
   HoldFeet(g, G, V, true);
   if (!PlayRows(g, G, V, kSpear, kSpearRows) || g.pAnimTim[G] < 14) return;
-  ReleaseVictim(g, G, V, {1, -1, kAlongVFacing, 0, kLyingOnBack, 0});
-  GrapplerDown(g, G, kOnHandsAndKnees, 0, 0);
+  ReleaseVictim(g, G, V, {1, -1, kAlongVFacing, 0, kAnimLyingBack, 0});
+  GrapplerDown(g, G, kAnimAllFours, 0, 0);
 }
 
 void GrabLegs(Game& g, int G, int V) {
-  if (g.pAnim[G] != kGrabLegs) return;
+  if (g.pAnim[G] != kAnimGrabLegs) return;
   if (V > 0) g.pY[V] = g.pY[G];
   const int tick = g.pAnimTim[G];
-  if (!PlayRows(g, G, V, kGrabLegs, kGrabLegsRows)) return;
+  if (!PlayRows(g, G, V, kAnimGrabLegs, kGrabLegsRows)) return;
   if (tick == 7) SharpTransition(g, G, kLeftBicep, 106);
 }

@@ -8,8 +8,7 @@
 
 namespace {
 
-constexpr int kCollarBoneSlam = 294, kChokeSlam = 295, kChokeHold = 425;
-constexpr int kOnHandsAndKnees = 93, kGroggy = 96;
+constexpr int kCollarBoneSlam = 294, kChokeSlam = 295;
 // The sell pose of a body held flat on its back in the air, drawn lower when it is shown.
 constexpr int kHeldFlat = 53;
 
@@ -88,7 +87,7 @@ constexpr Event kChokeEvents[] = {
     {kChokeSlam, 17, 17, kThrowOut, 1, 81},
     {kChokeSlam, 14, 20, kSmash, 1, 1},
     {kChokeSlam, 19, 19, kImpact, 1, 8, 2},
-    {kChokeSlam, 20, 20, kHold, kChokeHold, 6, 1},
+    {kChokeSlam, 20, 20, kHold, kAnimChokeHold, 6, 1},
     {kChokeSlam, 21, 21, kBounce, 5, 10},
 };
 constexpr MoveRows kChokeRows{kChokePhases, kChokeLayers, {}, kChokeMotions, kChokeEvents};
@@ -109,7 +108,7 @@ void CollarBoneSlam(Game& g, int G, int V) {
   SkipWhenRunning(g, G, V, 7);
   if (!PlayRows(g, G, V, kCollarBoneSlam, kCollarBoneRows) || g.pAnimTim[G] < 25) return;
   ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 20, kBackFall});
-  GrapplerDown(g, G, kOnHandsAndKnees, -5, 0);
+  GrapplerDown(g, G, kAnimAllFours, -5, 0);
 }
 
 void ChokeLifts(Game& g, int G, int V) {
@@ -120,7 +119,7 @@ void ChokeLifts(Game& g, int G, int V) {
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, code, kChokeRows)) {
     // Rolled down into the ground choke: the pair lands as the slam would have.
-    if (tick == 20 && g.pAnim[G] == kChokeHold) BouncePair(g, G, HeldVictim(g, G, V));
+    if (tick == 20 && g.pAnim[G] == kAnimChokeHold) BouncePair(g, G, HeldVictim(g, G, V));
     return;
   }
   if (code != kChokeSlam) return;
@@ -133,5 +132,5 @@ void ChokeLifts(Game& g, int G, int V) {
   }
   if (tick < 22) return;
   ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 20, kBackFall});
-  GrapplerDown(g, G, Rnd(g, 0, 1) == 0 ? kAnimIdle : kGroggy, -5, 0);
+  GrapplerDown(g, G, Rnd(g, 0, 1) == 0 ? kAnimIdle : kAnimGroggy, -5, 0);
 }

@@ -11,11 +11,8 @@
 
 namespace {
 
-constexpr int kGutwrench = 363, kReverseShoulderBreaker = 364, kDominator = 365, kCrucifixPowerbomb = 366;
+constexpr int kGutwrench = 363, kDominator = 365;
 constexpr int kShoulderNeckbreaker = 372, kCrucifixSittingPowerbomb = 374;
-constexpr int kBackslide = 367, kSittingNeckbreaker = 368, kFallingNeckbreaker = 369, kFallingClothesline = 370;
-constexpr int kSittingPowerbomb = 227;
-constexpr int kIdle = 0, kFallingOnBack = 50, kDroppedFlat = 51, kOnHandsAndKnees = 93, kGroggy = 96;
 // The held-up phase ends here; every finish starts from it.
 constexpr int kFinish = 21;
 
@@ -31,16 +28,16 @@ constexpr Phase kFrontLiftPhases[] = {
     // Up behind the head.
     {kGroup, 10, 20, 897, 898, 3, 3, kFacingG, kVAt, -10, kVByG, 0.55},
     // The reverse shoulder breaker drops the victim's shoulder onto its own.
-    {kReverseShoulderBreaker, 21, 28, 899, 900, 3, 3, kFacingG, kVAt, 25, kVByG, 0.15},
-    {kReverseShoulderBreaker, 29, 33, 901, 902, 3, 3, kFacingG, kVAt, 65},
+    {kAnimReverseShoulderBreaker, 21, 28, 899, 900, 3, 3, kFacingG, kVAt, 25, kVByG, 0.15},
+    {kAnimReverseShoulderBreaker, 29, 33, 901, 902, 3, 3, kFacingG, kVAt, 65},
     // The dominator slams it face down in front.
     {kDominator, 21, 24, 903, 904, 3, 3, kFacingG, kVAt, 30, kVByG, 0.35},
     {kDominator, 25, 29, 905, 224, 3, 3, kFacingG, kVAt, 70},
     // The crucifix powerbombs raise it high with the arms pinned, then drive it down.
-    {kCrucifixPowerbomb, 21, 26, 906, 907, 3, 3, kFacingG, kVAt, -30, kVByG, 0.35},
-    {kCrucifixPowerbomb, 27, 35, 908, 909, 3, 3, kFacingG, kVAt, 0, kVByG, 0.75},
-    {kCrucifixPowerbomb, 36, 39, 910, 911, 3, 3, kFacingG, kVAt, 55, kVByG, 0.35},
-    {kCrucifixPowerbomb, 40, 44, 912, 913, 3, 3, kFacingG, kVAt, 60},
+    {kAnimCrucifixPowerbomb, 21, 26, 906, 907, 3, 3, kFacingG, kVAt, -30, kVByG, 0.35},
+    {kAnimCrucifixPowerbomb, 27, 35, 908, 909, 3, 3, kFacingG, kVAt, 0, kVByG, 0.75},
+    {kAnimCrucifixPowerbomb, 36, 39, 910, 911, 3, 3, kFacingG, kVAt, 55, kVByG, 0.35},
+    {kAnimCrucifixPowerbomb, 40, 44, 912, 913, 3, 3, kFacingG, kVAt, 60},
     {kCrucifixSittingPowerbomb, 21, 26, 906, 907, 3, 3, kFacingG, kVAt, -30, kVByG, 0.35},
     {kCrucifixSittingPowerbomb, 27, 35, 908, 909, 3, 3, kFacingG, kVAt, 0, kVByG, 0.75},
 };
@@ -52,10 +49,10 @@ constexpr Layer kFrontLiftLayers[] = {
 constexpr Motion kFrontLiftMotions[] = {
     {kGutwrench, 18, 18, kG, kRaise, -10},
     {kGutwrench, 18, 18, kV, kRaise, -20},
-    {kReverseShoulderBreaker, 24, 24, kG, kRaise, -10},
-    {kReverseShoulderBreaker, 24, 24, kV, kRaise, -20},
-    {kCrucifixPowerbomb, 40, 44, kBoth, kAlongG, 5, true},
-    {kCrucifixPowerbomb, 44, 44, kV, kRaise, -20},
+    {kAnimReverseShoulderBreaker, 24, 24, kG, kRaise, -10},
+    {kAnimReverseShoulderBreaker, 24, 24, kV, kRaise, -20},
+    {kAnimCrucifixPowerbomb, 40, 44, kBoth, kAlongG, 5, true},
+    {kAnimCrucifixPowerbomb, 44, 44, kV, kRaise, -20},
 };
 constexpr Event kFrontLiftEvents[] = {
     {kAnyCode, 5, 5, kStep, 0.5},
@@ -74,33 +71,33 @@ constexpr Event kFrontLiftEvents[] = {
     {kGroup, 15, 15, kReversal, 1},
     {kGroup, 15, 15, kCounter, 1, 281, 14},
     // Held up, the victim may answer with a backslide, a neckbreaker or a clothesline of its own.
-    {kGroup, kFinish, kFinish, kCounter, 0, kBackslide, 4},
-    {kGroup, kFinish, kFinish, kCounterDraw, 0, kSittingNeckbreaker, kFallingNeckbreaker, 0},
-    {kGroup, kFinish, kFinish, kCounter, 1, kFallingClothesline, 4},
-    {kShoulderNeckbreaker, kFinish, kFinish, kBranch, kFallingNeckbreaker, 6},
-    {kReverseShoulderBreaker, 21, 21, kSwing, 25},
-    {kReverseShoulderBreaker, 23, 23, kImpact, 3, 7, 2},
-    {kReverseShoulderBreaker, 23, 33, kSmash, kHead, 0},
-    {kReverseShoulderBreaker, 24, 24, kBounce, 5, 10},
+    {kGroup, kFinish, kFinish, kCounter, 0, kAnimBackslide, 4},
+    {kGroup, kFinish, kFinish, kCounterDraw, 0, kAnimSittingNeckbreaker, kAnimFallingNeckbreaker, 0},
+    {kGroup, kFinish, kFinish, kCounter, 1, kAnimFallingClothesline, 4},
+    {kShoulderNeckbreaker, kFinish, kFinish, kBranch, kAnimFallingNeckbreaker, 6},
+    {kAnimReverseShoulderBreaker, 21, 21, kSwing, 25},
+    {kAnimReverseShoulderBreaker, 23, 23, kImpact, 3, 7, 2},
+    {kAnimReverseShoulderBreaker, 23, 33, kSmash, kHead, 0},
+    {kAnimReverseShoulderBreaker, 24, 24, kBounce, 5, 10},
     {kDominator, 21, 21, kSwing, 25},
     {kDominator, 25, 25, kThrowOut, 1, 82},
     {kDominator, 25, 29, kSmash, kHips, -1},
     {kDominator, 27, 27, kImpact, 1, 7, 2},
     {kDominator, 28, 28, kBounce, 0, 10},
-    {kCrucifixPowerbomb, 26, 26, kCounter, 1, kBackslide, 4},
-    {kCrucifixPowerbomb, 26, 26, kCounterDraw, 1, kSittingNeckbreaker, kFallingNeckbreaker, 0},
-    {kCrucifixPowerbomb, 27, 27, kSteer, 1},
-    {kCrucifixPowerbomb, 28, 28, kBreak, 1, 2},
-    {kCrucifixPowerbomb, 35, 35, kCounter, 1, 281, 14},
-    {kCrucifixPowerbomb, 38, 38, kThrowOut, 1, 80},
-    {kCrucifixPowerbomb, 38, 44, kSmash, kHead, 1},
-    {kCrucifixPowerbomb, 42, 42, kImpact, 1, 8, 2},
-    {kCrucifixPowerbomb, 44, 44, kBounce, 0, 12},
-    {kCrucifixSittingPowerbomb, 26, 26, kCounter, 1, kBackslide, 4},
-    {kCrucifixSittingPowerbomb, 26, 26, kCounterDraw, 1, kSittingNeckbreaker, kFallingNeckbreaker, 0},
+    {kAnimCrucifixPowerbomb, 26, 26, kCounter, 1, kAnimBackslide, 4},
+    {kAnimCrucifixPowerbomb, 26, 26, kCounterDraw, 1, kAnimSittingNeckbreaker, kAnimFallingNeckbreaker, 0},
+    {kAnimCrucifixPowerbomb, 27, 27, kSteer, 1},
+    {kAnimCrucifixPowerbomb, 28, 28, kBreak, 1, 2},
+    {kAnimCrucifixPowerbomb, 35, 35, kCounter, 1, 281, 14},
+    {kAnimCrucifixPowerbomb, 38, 38, kThrowOut, 1, 80},
+    {kAnimCrucifixPowerbomb, 38, 44, kSmash, kHead, 1},
+    {kAnimCrucifixPowerbomb, 42, 42, kImpact, 1, 8, 2},
+    {kAnimCrucifixPowerbomb, 44, 44, kBounce, 0, 12},
+    {kCrucifixSittingPowerbomb, 26, 26, kCounter, 1, kAnimBackslide, 4},
+    {kCrucifixSittingPowerbomb, 26, 26, kCounterDraw, 1, kAnimSittingNeckbreaker, kAnimFallingNeckbreaker, 0},
     {kCrucifixSittingPowerbomb, 27, 27, kSteer, 1},
     {kCrucifixSittingPowerbomb, 28, 28, kBreak, 1, 2},
-    {kCrucifixSittingPowerbomb, 32, 32, kBranch, kSittingPowerbomb, 24},
+    {kCrucifixSittingPowerbomb, 32, 32, kBranch, kAnimSittingPowerbomb, 24},
 };
 constexpr MoveRows kFrontLiftRows{kFrontLiftPhases, kFrontLiftLayers, {}, kFrontLiftMotions, kFrontLiftEvents,
                                   HeldUp};
@@ -119,7 +116,7 @@ void FrontLifts(Game& g, int G, int V) {
   }
   // Held up behind the head, the victim is brought straight to the finish (the reverse shoulder
   // breaker holds it there): that frame keeps this phase's pose and place but not its lift.
-  if (HeldUp(code) && code != kReverseShoulderBreaker && tick >= 16 && tick <= 20 && !Reversing(g, V)) {
+  if (HeldUp(code) && code != kAnimReverseShoulderBreaker && tick >= 16 && tick <= 20 && !Reversing(g, V)) {
     PosePair(g, G, V, 897, 898, 3);
     if (V > 0) {
       FaceGrappler(g, G, V);
@@ -133,23 +130,23 @@ void FrontLifts(Game& g, int G, int V) {
     SharpTransition(g, G, kLeftBicep, 893);
   }
   const int held = HeldVictim(g, G, V);
-  if (code == kReverseShoulderBreaker && tick == 30 && held > 0) {
+  if (code == kAnimReverseShoulderBreaker && tick == 30 && held > 0) {
     ProduceSound(g, g.sFall, g.pX[held], g.pY[held], 0.25);
   }
   if (code == kGutwrench && tick >= 19) {
     ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 30, kBackFall});
-    GrapplerDown(g, G, kOnHandsAndKnees, 0, 0);
-  } else if (code == kReverseShoulderBreaker && tick >= 33) {
-    ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 0, kOnHandsAndKnees, 3});
-    GrapplerDown(g, G, kGroggy, 0, 0);
+    GrapplerDown(g, G, kAnimAllFours, 0, 0);
+  } else if (code == kAnimReverseShoulderBreaker && tick >= 33) {
+    ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 0, kAnimAllFours, 3});
+    GrapplerDown(g, G, kAnimGroggy, 0, 0);
   } else if (code == kDominator && tick >= 29) {
     ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 30, kFrontFall});
-    ChangeAnim(g, G, kIdle);
+    ChangeAnim(g, G, kAnimIdle);
     g.pAnimTim[G] = -3;
-  } else if (code == kCrucifixPowerbomb && tick >= 44) {
+  } else if (code == kAnimCrucifixPowerbomb && tick >= 44) {
     const bool rolling = Rnd(g, 0, 1) == 0;
-    ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 50, rolling ? kFallingOnBack : kDroppedFlat, rolling ? 2 : 0});
-    ChangeAnim(g, G, kOnHandsAndKnees);
+    ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 50, rolling ? kAnimBackFallBehind : kAnimBackFall, rolling ? 2 : 0});
+    ChangeAnim(g, G, kAnimAllFours);
     g.pAnimTim[G] = -3;
   }
 }

@@ -19,8 +19,7 @@
 namespace {
 
 constexpr int kButtons = 1, kTouch = 2;
-constexpr int kMountedPunches = 424, kGroinStomp = 434, kHeelHold = 425;
-constexpr int kLyingOnBack = 90, kLyingSellFaceUp = 864;
+constexpr int kLyingSellFaceUp = 864;
 constexpr int kPromoArrestBribe = 331, kPromoLetOff = 332;
 constexpr int kHoldCap = 10000;
 
@@ -115,7 +114,7 @@ void HoldEffects(Game& g, int G, int V, double travel, int T, int power, int tap
   if (!editor && g.pControl[G] > 0) SteerRocking(g, G, T);
   Rock(g, G, V, T);
 
-  const bool tighter = g.pAnim[G] == kHeelHold ? g.pStretched[V] > 0 : g.pStretched[V] < 0;
+  const bool tighter = g.pAnim[G] == kAnimChokeHold ? g.pStretched[V] > 0 : g.pStretched[V] < 0;
   if (tighter) ++power;
   const int w = HeldWeapon(g, G);
   if (weapon != 0 && w > 0) {
@@ -146,7 +145,7 @@ void ReleaseHold(Game& g, int G, int V, int risk) {
   if (g.pStretchTim[V] > kHoldCap) abort = 1;
   const int r = DrawBelow(g, 100 + 5 * g.pStat[G][kStatIntelligence]);
   if (r <= risk) abort = -1;
-  if (abort == 0 && g.pAnim[G] == kMountedPunches && r > risk && r <= 2 * risk) abort = 1;
+  if (abort == 0 && g.pAnim[G] == kAnimMountedPunches && r > risk && r <= 2 * risk) abort = 1;
   if (g.pRole[G] == kRoleWarden && V == g.matchPlayer) {
     // The arrest is talked through before the warden lets go.
     if (g.gamWarrant > 0 && g.matchPromo > 0) abort = 0;
@@ -160,8 +159,8 @@ void ReleaseHold(Game& g, int G, int V, int risk) {
   ChangeAnim(g, V, g.pReleaseAnim[V]);
   g.pHurtTim[V] = 3;
   g.pStagger[V] = g.pX[V];
-  if (grappler == kGroinStomp) {
-    ChangeAnim(g, V, kLyingOnBack);
+  if (grappler == kAnimGroinStomp) {
+    ChangeAnim(g, V, kAnimLyingBack);
     g.pAnimTim[V] = 2;
     g.pSell[V] = kLyingSellFaceUp;
   }

@@ -10,10 +10,8 @@
 
 namespace {
 
-constexpr int kShoulderPowerslam = 244, kTombstone = 324, kShoulderBreaker = 329, kShoulderSnapmare = 330;
-constexpr int kInvertedPiledriver = 331, kSnapmare = 319, kTriangleHold = 426;
-constexpr int kSittingFacebuster = 230;
-constexpr int kLyingOnBack = 90, kOnHandsAndKnees = 93;
+constexpr int kShoulderPowerslam = 244, kShoulderBreaker = 329, kShoulderSnapmare = 330;
+constexpr int kTriangleHold = 426;
 // The arm pose the grappler's arms take as they reach round the victim.
 constexpr int kArmsReaching = 137, kKneeUp = 715;
 
@@ -24,23 +22,23 @@ constexpr Phase kInvertedPhases[] = {
     {kAnyCode, 15, 18, 707, 701, 3, 3, kAway, kVAt, 0, kVGapped, 0.25},
     {kAnyCode, 19, 22, 705, 706, 3, 3, kAway, kVAt, -5, kVGapped, 0.6},
     // The tombstone kneels and plants the victim's head between its knees.
-    {kTombstone, 23, 28, 702, 703, 3, 3, kAway, kVAt, 15},
-    {kTombstone, 29, kLastTick, 78, 704, 3, 3, kAway, kVAt, 60},
+    {kAnimTombstone, 23, 28, 702, 703, 3, 3, kAway, kVAt, 15},
+    {kAnimTombstone, 29, kLastTick, 78, 704, 3, 3, kAway, kVAt, 60},
     // The shoulder breaker drops the victim's shoulder onto its knee.
     {kShoulderBreaker, 23, 28, 709, 710, 3, 3, kAway, kVAt, 10, kVByG, 0.2},
     // The inverted piledriver sits down with the victim's head between its thighs.
-    {kInvertedPiledriver, 23, 28, 711, 703, 3, 3, kAway, kVAt, 15},
-    {kInvertedPiledriver, 29, kLastTick, 714, 704, 3, 3, kAway, kVAt, 60},
+    {kAnimInvertedPiledriver, 23, 28, 711, 703, 3, 3, kAway, kVAt, 15},
+    {kAnimInvertedPiledriver, 29, kLastTick, 714, 704, 3, 3, kAway, kVAt, 60},
 };
 constexpr Layer kInvertedLayers[] = {
     {kAnyCode, kFirstTick, 4, -1, kG, Limb(9) | Limb(10), -2000},
     {kAnyCode, kFirstTick, 4, -1, kV, kRightLegMask, 2000},
     {kAnyCode, 5, 8, 0, kV, kLeftArmMask | kLeftLegMask, -2000},
     {kAnyCode, 5, 28, 1, kG, Limb(9) | Limb(10) | Limb(12) | Limb(13), 2000},
-    {kTombstone, 23, 28, 0, kG, kRightLegMask, 2000},
-    {kTombstone, 29, kLastTick, 1, kG, kRightArmMask | kRightLegMask, 2000},
-    {kInvertedPiledriver, 23, 28, 0, kG, kRightLegMask, 2000},
-    {kInvertedPiledriver, 29, kLastTick, 1, kG, kRightLegMask, 2000},
+    {kAnimTombstone, 23, 28, 0, kG, kRightLegMask, 2000},
+    {kAnimTombstone, 29, kLastTick, 1, kG, kRightArmMask | kRightLegMask, 2000},
+    {kAnimInvertedPiledriver, 23, 28, 0, kG, kRightLegMask, 2000},
+    {kAnimInvertedPiledriver, 29, kLastTick, 1, kG, kRightLegMask, 2000},
 };
 constexpr Bend kInvertedBends[] = {{kAnyCode, kFirstTick, 4, kV, kRightThigh, 10, true}};
 constexpr Motion kInvertedMotions[] = {
@@ -48,30 +46,30 @@ constexpr Motion kInvertedMotions[] = {
     {kAnyCode, 23, 25, kBoth, kAlongG, 3, true},
     {kAnyCode, 19, 23, kBoth, kRaise, 20},
     {kAnyCode, 20, 21, kBoth, kRaise, 20},
-    {kTombstone, 27, 27, kV, kRaise, -20},
+    {kAnimTombstone, 27, 27, kV, kRaise, -20},
     {kShoulderBreaker, 26, 26, kV, kRaise, -20},
-    {kInvertedPiledriver, 23, 28, kV, kRaise, -5},
-    {kInvertedPiledriver, 27, 27, kV, kRaise, -20},
-    {kInvertedPiledriver, 29, 33, kG, kAlongG, -2, true},
+    {kAnimInvertedPiledriver, 23, 28, kV, kRaise, -5},
+    {kAnimInvertedPiledriver, 27, 27, kV, kRaise, -20},
+    {kAnimInvertedPiledriver, 29, 33, kG, kAlongG, -2, true},
 };
 constexpr Event kInvertedEvents[] = {
     {kAnyCode, 5, 5, kStep, 0.5},
     {kAnyCode, 14, 14, kReversal, 1},
     {kAnyCode, 14, 14, kCounter, 1, 357, 14},
-    {kShoulderSnapmare, 14, 14, kBranch, kSnapmare, 6},
+    {kShoulderSnapmare, 14, 14, kBranch, kAnimSnapmare, 6},
     {kAnyCode, 20, 20, kBreak, 1, 2},
     {kShoulderPowerslam, 20, 20, kBranch, 229, 5},
-    {kTombstone, 23, 33, kSmash, 3, 0},
-    {kTombstone, 25, 25, kImpact, 2, 8, 2},
-    {kTombstone, 27, 27, kBounce, 10, 10},
+    {kAnimTombstone, 23, 33, kSmash, 3, 0},
+    {kAnimTombstone, 25, 25, kImpact, 2, 8, 2},
+    {kAnimTombstone, 27, 27, kBounce, 10, 10},
     {kShoulderBreaker, 23, 28, kSmash, 3, 0},
     {kShoulderBreaker, 25, 25, kImpact, 2, 6, 2},
     {kShoulderBreaker, 26, 26, kBounce, 10, 10},
-    {kShoulderBreaker, 29, 29, kBranch, kTombstone, 28},
-    {kInvertedPiledriver, 23, 33, kSmash, 3, 0},
-    {kInvertedPiledriver, 25, 25, kImpact, 2, 8, 2},
-    {kInvertedPiledriver, 27, 27, kBounce, 10, 10},
-    {kInvertedPiledriver, 33, 33, kHold, kTriangleHold, 4, 0},
+    {kShoulderBreaker, 29, 29, kBranch, kAnimTombstone, 28},
+    {kAnimInvertedPiledriver, 23, 33, kSmash, 3, 0},
+    {kAnimInvertedPiledriver, 25, 25, kImpact, 2, 8, 2},
+    {kAnimInvertedPiledriver, 27, 27, kBounce, 10, 10},
+    {kAnimInvertedPiledriver, 33, 33, kHold, kTriangleHold, 4, 0},
 };
 constexpr MoveRows kInvertedRows{kInvertedPhases, kInvertedLayers, kInvertedBends, kInvertedMotions,
                                  kInvertedEvents};
@@ -89,7 +87,7 @@ void InvertedLifts(Game& g, int G, int V) {
   if (RunningIn(g, V) && g.pAnimTim[G] >= 5 && g.pAnimTim[G] <= 14) {
     // The jump would pass the snapmare's only way out of the lift: it hands over at once instead.
     if (code == kShoulderSnapmare) {
-      ChangeAnim(g, G, kSnapmare);
+      ChangeAnim(g, G, kAnimSnapmare);
       g.pAnimTim[G] = 6;
       return;
     }
@@ -103,14 +101,14 @@ void InvertedLifts(Game& g, int G, int V) {
   if (tick == 7 || tick == 8) LimbPose(g, G, kRightBicep, kRightHand, kArmsReaching);
   if (code == kShoulderBreaker && tick >= 19 && tick <= 21) LimbPose(g, G, kLeftThigh, kLeftFoot, kKneeUp);
   if (tick == 21) {
-    RiskCounter(g, G, V, 0, kSittingFacebuster + Rnd(g, 0, 1), 6);
+    RiskCounter(g, G, V, 0, kAnimSittingFacebuster + Rnd(g, 0, 1), 6);
     if (g.pAnim[G] != code) return;
   }
   const int held = HeldVictim(g, G, V);
-  if (tick == 30 && held > 0 && (code == kTombstone || code == kInvertedPiledriver)) {
+  if (tick == 30 && held > 0 && (code == kAnimTombstone || code == kAnimInvertedPiledriver)) {
     ProduceSound(g, g.sFall, g.pX[held], g.pY[held], 0.25);
   }
-  if (tick < 34 || (code != kTombstone && code != kInvertedPiledriver)) return;
-  ReleaseVictim(g, G, V, {1, -1, kAlongGFacing, 10, kLyingOnBack, -5});
-  GrapplerDown(g, G, code == kTombstone ? kOnHandsAndKnees : kLyingOnBack, -5, 0);
+  if (tick < 34 || (code != kAnimTombstone && code != kAnimInvertedPiledriver)) return;
+  ReleaseVictim(g, G, V, {1, -1, kAlongGFacing, 10, kAnimLyingBack, -5});
+  GrapplerDown(g, G, code == kAnimTombstone ? kAnimAllFours : kAnimLyingBack, -5, 0);
 }

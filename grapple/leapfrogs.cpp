@@ -6,10 +6,8 @@
 
 namespace {
 
-constexpr int kReverseHurricanranna = 356, kVictoryRoll = 357, kLeapfrogBulldog = 358;
+constexpr int kReverseHurricanranna = 356, kVictoryRoll = 357;
 constexpr int kSpinebuster = 359, kInvertedAtomicDrop = 360;
-constexpr int kBulldog = 268, kBurningHammer = 362, kCamelClutch = 418, kLegsHold = 403;
-constexpr int kDazed = 68, kLyingDown = 90, kOnHandsAndKnees = 93, kGroggy = 96;
 
 // The spring from behind up onto the victim's shoulders, then the three finishes.
 constexpr Phase kLeapfrogPhases[] = {
@@ -50,14 +48,14 @@ constexpr Event kLeapfrogEvents[] = {
     {kAnyCode, 10, 10, kStepAt, 1},
     {kReverseHurricanranna, 12, 12, kSteer, -1},
     {kAnyCode, 13, 13, kLeap, -1},
-    {kAnyCode, 13, 13, kCounter, 0, kBurningHammer, 5},
-    {kLeapfrogBulldog, 13, 13, kBranch, kBulldog, 4},
+    {kAnyCode, 13, 13, kCounter, 0, kAnimBurningHammer, 5},
+    {kAnimLeapfrogBulldog, 13, 13, kBranch, kAnimBulldog, 4},
     {kReverseHurricanranna, 17, 17, kBreak, 2, 1},
     {kReverseHurricanranna, 20, 20, kThrowOut, -1, 81},
     {kReverseHurricanranna, 20, 26, kSmash, 3, -1},
     {kReverseHurricanranna, 22, 22, kImpact, 2, 8, 2},
     {kReverseHurricanranna, 26, 26, kBounce, 5, 10},
-    {kReverseHurricanranna, 26, 26, kHold, kCamelClutch, 4, 0},
+    {kReverseHurricanranna, 26, 26, kHold, kAnimCamelClutch, 4, 0},
     {kVictoryRoll, 15, 15, kCounter, 1, 211, 8},
     {kVictoryRoll, 15, 15, kCounter, 1, 229, 5},
     {kVictoryRoll, 15, 15, kCounter, 0, 324, 15},
@@ -136,7 +134,7 @@ constexpr Event kSpineEvents[] = {
     {kSpinebuster, 16, 16, kImpact, 1, 6, 2},
     {kSpinebuster, 18, 18, kBounce, 5, 10},
     {kSpinebuster, 18, 18, kCounter, 1, 428, 0},
-    {kSpinebuster, 22, 22, kHold, kLegsHold, 0, 1},
+    {kSpinebuster, 22, 22, kHold, kAnimAtLegs, 0, 1},
     {kInvertedAtomicDrop, 13, 25, kSmash, 1, 0},
     {kInvertedAtomicDrop, 13, 13, kImpact, 1, 6, 2},
     {kInvertedAtomicDrop, 15, 15, kBounce, 5, 10},
@@ -151,23 +149,23 @@ constexpr MoveRows kSpineRunInRest{{}, kSpineLayers, kSpineBends, {}, kSpineEven
 
 void Leapfrogs(Game& g, int G, int V) {
   const int code = g.pAnim[G];
-  if (code != kReverseHurricanranna && code != kVictoryRoll && code != kLeapfrogBulldog) return;
+  if (code != kReverseHurricanranna && code != kVictoryRoll && code != kAnimLeapfrogBulldog) return;
   HoldFeet(g, G, V, false);
   SkipWhenRunning(g, G, V, 2);
   int& tick = g.pAnimTim[G];
   // Up on the shoulders the roll goes on at once, and the bulldog further still.
   if (tick >= 8 && tick <= 13 && !Reversing(g, V)) {
     if (code == kVictoryRoll && tick < 9) tick = 9;
-    if (code == kLeapfrogBulldog && tick < 10) tick = 11;
+    if (code == kAnimLeapfrogBulldog && tick < 10) tick = 11;
   }
   const int now = tick;
   if (!PlayRows(g, G, V, code, kLeapfrogRows)) return;
   if (code == kReverseHurricanranna && now >= 27) {
     ReleaseVictim(g, G, V, {1, -1, kAlongVFacing, -50, kFrontFall});
-    GrapplerDown(g, G, kOnHandsAndKnees, 0, 0);
+    GrapplerDown(g, G, kAnimAllFours, 0, 0);
   } else if (code == kVictoryRoll && now >= 27) {
     ReleaseVictim(g, G, V, {1, -1, kAlongVFacing, 40, kBackFall});
-    GrapplerDown(g, G, kDazed, 0, 20, 4);
+    GrapplerDown(g, G, kAnimHurtOnBack, 0, 20, 4);
   }
 }
 
@@ -188,11 +186,11 @@ void Spinebusters(Game& g, int G, int V) {
   const int held = HeldVictim(g, G, V);
   if (code == kInvertedAtomicDrop && now == 22 && held > 0) ProduceSound(g, g.sFall, g.pX[held], g.pY[held], 0.5);
   if (code == kSpinebuster && now >= 23) {
-    ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, 0, kLyingDown});
-    GrapplerDown(g, G, kGroggy, -5, 0);
+    ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, 0, kAnimLyingBack});
+    GrapplerDown(g, G, kAnimGroggy, -5, 0);
   } else if (code == kInvertedAtomicDrop && now >= 27) {
-    ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, 0, kLyingDown, 2});
+    ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, 0, kAnimLyingBack, 2});
     if (held > 0) g.pSell[held] = 864;
-    GrapplerDown(g, G, kGroggy, 0, 0);
+    GrapplerDown(g, G, kAnimGroggy, 0, 0);
   }
 }

@@ -2,13 +2,13 @@
 
 #include "animation/animation_step.h"
 #include "characters/figure_renderer.h"
+#include "characters/pose_tables.h"
 #include "grapple/move_rows.h"
 #include "shell/game.h"
 
 namespace {
 
-constexpr int kHurricanranna = 281, kLeapingPancake = 282, kLeapingDdt = 283, kLeapingBulldog = 284,
-              kPlancha = 343;
+constexpr int kLeapingPancake = 282, kLeapingDdt = 283, kPlancha = 343;
 constexpr int kNorthernLights = 285, kBellyToBelly = 286, kFishermans = 293, kCradleDdt = 316;
 
 
@@ -17,18 +17,18 @@ constexpr Phase kLeapPhases[] = {
     {kAnyCode, 4, 7, 515, 516, 3, 3, kGFacesV, kGFromV, 35, kGByV, 0.55},
     {kAnyCode, 8, 13, 385, 384, 3, 3, kGFacesV, kGFromV, 0, kGByV, 0.75},
     // The hurricanranna's finish: scissored on the shoulders, the grappler rolls the victim over.
-    {kHurricanranna, 14, 17, 517, 518, 3, 3, kGFacesV, kGFromV, 40, kGByV, 0.4},
-    {kHurricanranna, 18, 21, 519, 520, 3, 3, kFacingG, kVAt, -20, kNoLift, 0, 4},
-    {kHurricanranna, 18, 20, 0, 0, 0, 0, kFacingKept, kUnplaced, 0, kVByG, 0.2},
-    {kHurricanranna, 22, kLastTick, 521, 522, 3, 3, kFacingG, kVAt, -45},
-    {kHurricanranna, 22, 23, 0, 0, 0, 0, kFacingKept, kUnplaced, 0, kVByG, 0.3},
-    {kHurricanranna, 26, 26, 0, 176, 3, 3},
+    {kAnimHurricanranna, 14, 17, 517, 518, 3, 3, kGFacesV, kGFromV, 40, kGByV, 0.4},
+    {kAnimHurricanranna, 18, 21, 519, 520, 3, 3, kFacingG, kVAt, -20, kNoLift, 0, 4},
+    {kAnimHurricanranna, 18, 20, 0, 0, 0, 0, kFacingKept, kUnplaced, 0, kVByG, 0.2},
+    {kAnimHurricanranna, 22, kLastTick, 521, 522, 3, 3, kFacingG, kVAt, -45},
+    {kAnimHurricanranna, 22, 23, 0, 0, 0, 0, kFacingKept, kUnplaced, 0, kVByG, 0.3},
+    {kAnimHurricanranna, 26, 26, 0, 176, 3, 3},
 };
 constexpr Layer kLeapLayers[] = {
     {kAnyCode, kFirstTick, 13, -1, kG, kLeftArmMask | kLeftLegMask, -2000},
     {kAnyCode, kFirstTick, 13, -1, kV, kRightArmMask, 2000},
-    {kHurricanranna, 14, kLastTick, -1, kG, kLeftArmMask | kLeftLegMask, -2000},
-    {kHurricanranna, 14, 21, -1, kV, kRightArmMask, 2000},
+    {kAnimHurricanranna, 14, kLastTick, -1, kG, kLeftArmMask | kLeftLegMask, -2000},
+    {kAnimHurricanranna, 14, 21, -1, kV, kRightArmMask, 2000},
 };
 constexpr Bend kLeapBends[] = {
     {kAnyCode, 4, 4, kG, kRightBicep, 45},
@@ -37,23 +37,23 @@ constexpr Bend kLeapBends[] = {
     {kAnyCode, 4, 4, kG, kLeftForearm, -45},
     {kAnyCode, 8, 13, kG, kLeftBicep, -15},
 };
-constexpr Motion kLeapMotions[] = {{kHurricanranna, 14, 26, kBoth, kAlongG, -5, true}};
+constexpr Motion kLeapMotions[] = {{kAnimHurricanranna, 14, 26, kBoth, kAlongG, -5, true}};
 constexpr Event kLeapEvents[] = {
     {kAnyCode, 6, 6, kReversal, 1},
     {kAnyCode, 7, 7, kBreak, 2, 1},
     {kAnyCode, 10, 10, kStepAt, 1},
-    {kHurricanranna, 12, 12, kSteer, -1},
+    {kAnimHurricanranna, 12, 12, kSteer, -1},
     {kAnyCode, 13, 13, kLeap, 1},
     {kLeapingPancake, 13, 13, kBranch, 232, 13},
     {kLeapingDdt, 13, 13, kBranch, 265, 7},
-    {kLeapingBulldog, 13, 13, kBranch, 268, 4},
-    {kHurricanranna, 17, 17, kCounter, 1, 415, 0},
-    {kHurricanranna, 17, 17, kCounter, 1, 433, 0},
-    {kHurricanranna, 17, 17, kBreak, 2, 1},
-    {kHurricanranna, 20, 20, kThrowOut, -1, 83},
-    {kHurricanranna, 20, 25, kSmash, 1, 1},
-    {kHurricanranna, 22, 22, kImpact, 2, 8, 2},
-    {kHurricanranna, 26, 26, kBounce, 5, 10},
+    {kAnimLeapingBulldog, 13, 13, kBranch, 268, 4},
+    {kAnimHurricanranna, 17, 17, kCounter, 1, 415, 0},
+    {kAnimHurricanranna, 17, 17, kCounter, 1, 433, 0},
+    {kAnimHurricanranna, 17, 17, kBreak, 2, 1},
+    {kAnimHurricanranna, 20, 20, kThrowOut, -1, 83},
+    {kAnimHurricanranna, 20, 25, kSmash, 1, 1},
+    {kAnimHurricanranna, 22, 22, kImpact, 2, 8, 2},
+    {kAnimHurricanranna, 26, 26, kBounce, 5, 10},
 };
 constexpr MoveRows kLeapRows{kLeapPhases, kLeapLayers, kLeapBends, kLeapMotions, kLeapEvents};
 
@@ -145,7 +145,7 @@ void LeapingMoves(Game& g, int G, int V) {
   if (code == kPlancha && g.pAnimTim[G] >= 14) return;
   SkipWhenRunning(g, G, V, 2);
   const int tick = g.pAnimTim[G];
-  if (!PlayRows(g, G, V, code, kLeapRows) || code != kHurricanranna || tick < 27) return;
+  if (!PlayRows(g, G, V, code, kLeapRows) || code != kAnimHurricanranna || tick < 27) return;
   ReleaseVictim(g, G, V, {1, -1, kAlongVFacing, 60, kBackFall});
   GrapplerDown(g, G, 93, 0, 0);
 }
@@ -156,7 +156,7 @@ void NorthernLightsSuplex(Game& g, int G, int V) {
   SkipWhenRunning(g, G, V, 3);
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, kNorthernLights, kNorthernLightsRows) || tick < 16) return;
-  if (HeldVictim(g, G, V) > 0) g.pAnimFrame[V] = 176;
+  if (HeldVictim(g, G, V) > 0) g.pAnimFrame[V] = kPoseLyingBackRolled;
   ReleaseVictim(g, G, V, {1, -1, kAlongVFacing, 30, kBackFall});
   GrapplerDown(g, G, 68, 0, -10);
 }

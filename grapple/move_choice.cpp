@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int kStatStrength = 2;
-constexpr int kIrishWhip = 210, kDrag = 216, kGrabLegs = 339, kShove = 1116;
 constexpr int kLetGo = -1, kUpperStrike = -2, kLowerStrike = -3, kShoveBack = -4;
 constexpr int kTickGate = 5;
 constexpr int kButtons = 1, kTouch = 2;
@@ -41,7 +40,7 @@ int DirectedSlot(const Game& g, int port, int plain, int sideways, int up, int d
 
 int ButtonChoice(Game& g, int G, int choice) {
   const int port = std::clamp(g.pGamepad[G], 0, 4);
-  if (g.pGrapple[G] > 0) choice = DirPressed(g, G) ? kIrishWhip : kLetGo;
+  if (g.pGrapple[G] > 0) choice = DirPressed(g, G) ? kAnimIrishWhip : kLetGo;
   if (g.pAttack[G] > 0) choice = SlotOf(g, G, DirectedSlot(g, port, 2, 3, 1, 4));
   if (g.pRun[G] == 1) choice = SlotOf(g, G, DirectedSlot(g, port, 16, 6, 8, 5));
   if (g.pPickUp[G] != 0) choice = SlotOf(g, G, DirectedSlot(g, port, 10, 12, 9, 11));
@@ -80,7 +79,7 @@ int ComputerChoice(Game& g, int G, int V) {
   int choice = 0;
   if (d == 0) choice = kLetGo;
   if (d >= 1 && d <= 12) choice = SlotOf(g, G, d);
-  if (d >= 14 && d <= 16) choice = kIrishWhip;
+  if (d >= 14 && d <= 16) choice = kAnimIrishWhip;
   if (d >= 17 && d <= 19) choice = ArrestHold(g);
   if (choice > 0 && AttackSensible(g, G, V) == 0) choice = kLetGo;
   return choice;
@@ -107,7 +106,7 @@ int TwoVictimMove(Game& g, int G) {
     const int slot = RoundedDraw(g, 12);
     if (slot == 0) return 0;
     const int move = SlotOf(g, G, slot);
-    if (move != kIrishWhip && !StandingHold(move) && move != kGrabLegs) return move;
+    if (move != kAnimIrishWhip && !StandingHold(move) && move != kAnimGrabLegs) return move;
   }
   return 0;
 }
@@ -124,7 +123,7 @@ void BreakTieUp(Game& g, int G, int V, int choice) {
   g.pHurtTim[V] = 3;
   if (choice <= kUpperStrike) {
     const int chr = CharOf(g, V);
-    int strike = kShove;
+    int strike = kAnimShove;
     if (choice == kUpperStrike) strike = AttackCodeOf(g, chr, Rnd(g, 0, 1));
     if (choice == kLowerStrike) strike = AttackCodeOf(g, chr, 2);
     ChangeAnim(g, V, strike);
@@ -158,15 +157,15 @@ int ChooseMove(Game& g, int G, int V) {
   if (g.pReverse[G] > 0) {
     choice = RandomSlotMove(g, G);
     const int f = RoundedDraw(g, 12);
-    if (f == 0) choice = kIrishWhip;
+    if (f == 0) choice = kAnimIrishWhip;
     if (f == 1) choice = SlotOf(g, G, 15);
   }
   if (g.pGrappleAssist[G] > 0) {
     choice = RandomSlotMove(g, G);
-    if (RoundedDraw(g, 1) == 0 || StandingHold(choice) || choice == kGrabLegs) choice = 218 + RoundedDraw(g, 2);
+    if (RoundedDraw(g, 1) == 0 || StandingHold(choice) || choice == kAnimGrabLegs) choice = 218 + RoundedDraw(g, 2);
   }
   if (g.pGrappleAssist[V] > 0) choice = TwoVictimMove(g, G);
-  if (g.pPlatform[V] > 0 && g.pPlatform[G] == 0) choice = kDrag;
+  if (g.pPlatform[V] > 0 && g.pPlatform[G] == 0) choice = kAnimDrag;
   return choice;
 }
 

@@ -9,17 +9,12 @@
 
 namespace {
 
-constexpr int kBackslide = 367, kSittingNeckbreaker = 368, kFallingNeckbreaker = 369;
-constexpr int kFallingClothesline = 370, kStepThrough = 371;
-constexpr int kFrontLiftHeld = 364, kCrucifixHeld = 366, kLyingHeadlock = 429;
-constexpr int kTieUp = 201, kParryCatch = 209;
-constexpr int kFallingOnBack = 50, kDroppedFlat = 51, kFallingForward = 52, kBriefLying = 68;
-constexpr int kOnHandsAndKnees = 93;
+constexpr int kStepThrough = 371;
 
 // Whether the pair came straight out of a tie-up or a parry, face to face, with G free to turn.
 bool TurnsIn(const Game& g, int G, int V) {
   const int before = g.pOldAnim[G];
-  return !Reversing(g, V) && (before == kTieUp || before == kParryCatch);
+  return !Reversing(g, V) && (before == kAnimTieUp || before == kAnimParryCatch);
 }
 
 constexpr Phase kBackslidePhases[] = {
@@ -42,11 +37,11 @@ constexpr Motion kBackslideMotions[] = {{kAnyCode, 18, 18, kV, kRaise, -10}};
 constexpr Event kBackslideEvents[] = {
     {kAnyCode, 4, 4, kStepAt, 0.5},
     {kAnyCode, 8, 8, kStepAt, 0.5},
-    {kAnyCode, 7, 7, kCounterDraw, 1, kSittingNeckbreaker, kFallingNeckbreaker, 0},
-    {kAnyCode, 7, 7, kCounter, 0, kCrucifixHeld, 21},
+    {kAnyCode, 7, 7, kCounterDraw, 1, kAnimSittingNeckbreaker, kAnimFallingNeckbreaker, 0},
+    {kAnyCode, 7, 7, kCounter, 0, kAnimCrucifixPowerbomb, 21},
     {kAnyCode, 11, 11, kReversal, 1},
     {kAnyCode, 11, 11, kBreak, 0, 1},
-    {kAnyCode, 11, 11, kCounter, 5, kBackslide, 4},
+    {kAnyCode, 11, 11, kCounter, 5, kAnimBackslide, 4},
     {kAnyCode, 12, 19, kSmash, kHead, 0},
     {kAnyCode, 18, 18, kImpact, -1, 4, 1},
     {kAnyCode, 18, 18, kBounce, 0, 5},
@@ -78,9 +73,9 @@ constexpr Motion kSittingMotions[] = {
 };
 constexpr Event kSittingEvents[] = {
     {kAnyCode, 2, 2, kStep, 0.5},
-    {kAnyCode, 8, 8, kCounter, 2, kBackslide, 4},
-    {kAnyCode, 8, 8, kCounter, 0, kCrucifixHeld, 21},
-    {kAnyCode, 8, 8, kCounterDraw, 1, kSittingNeckbreaker, kFallingNeckbreaker, 0},
+    {kAnyCode, 8, 8, kCounter, 2, kAnimBackslide, 4},
+    {kAnyCode, 8, 8, kCounter, 0, kAnimCrucifixPowerbomb, 21},
+    {kAnyCode, 8, 8, kCounterDraw, 1, kAnimSittingNeckbreaker, kAnimFallingNeckbreaker, 0},
     {kAnyCode, 8, 8, kReversal, 1},
     {kAnyCode, 8, 8, kBreak, 0, 1},
     {kAnyCode, 9, 13, kSmash, kHips, 0, 1},
@@ -117,9 +112,9 @@ constexpr Motion kFallingMotions[] = {
 };
 constexpr Event kFallingEvents[] = {
     {kAnyCode, 2, 2, kStep, 0.5},
-    {kAnyCode, 5, 5, kCounter, 1, kBackslide, 4},
-    {kAnyCode, 5, 5, kCounter, 0, kCrucifixHeld, 21},
-    {kAnyCode, 5, 5, kCounterDraw, 1, kSittingNeckbreaker, kFallingNeckbreaker, 0},
+    {kAnyCode, 5, 5, kCounter, 1, kAnimBackslide, 4},
+    {kAnyCode, 5, 5, kCounter, 0, kAnimCrucifixPowerbomb, 21},
+    {kAnyCode, 5, 5, kCounterDraw, 1, kAnimSittingNeckbreaker, kAnimFallingNeckbreaker, 0},
     {kAnyCode, 5, 5, kReversal, 1},
     {kAnyCode, 5, 5, kBreak, 0, 1},
     {kAnyCode, 6, 12, kSmash, kHips, 0, 1},
@@ -133,7 +128,7 @@ constexpr MoveRows kFallingCounteredRows{kFallingCounteredPhases, kFallingLayers
 constexpr Phase kClotheslinePhases[] = {
     {kAnyCode, kFirstTick, 3, 925, 926, 2, 2, kGFacesV, kGFromV, 25, kGByV, 0.1},
     {kAnyCode, 4, 6, 927, 928, 2, 2, kGFacesV, kGFromV, -10, kGByV, 0.15},
-    {kFallingClothesline, 7, 11, 929, 930, 3, 3, kGFacesV, kGFromV, -30},
+    {kAnimFallingClothesline, 7, 11, 929, 930, 3, 3, kGFacesV, kGFromV, -30},
 };
 constexpr Layer kClotheslineLayers[] = {
     {kAnyCode, kFirstTick, 6, 1, kV, kLeftArmMask, -2000},
@@ -143,14 +138,14 @@ constexpr Motion kClotheslineMotions[] = {{kAnyCode, 4, 12, kBoth, kAlongG, 2, t
 constexpr Event kClotheslineEvents[] = {
     {kAnyCode, 3, 3, kReversal, 1},
     {kAnyCode, 3, 3, kCounter, 2, 286, 7},
-    {kStepThrough, 5, 5, kBranch, kFallingNeckbreaker, 6},
+    {kStepThrough, 5, 5, kBranch, kAnimFallingNeckbreaker, 6},
     {kAnyCode, 6, 6, kBreak, 2, 1},
-    {kAnyCode, 6, 6, kCounterDraw, 0, kFrontLiftHeld, kCrucifixHeld, 10},
-    {kFallingClothesline, 7, 11, kSmash, kHips, 0, 1},
-    {kFallingClothesline, 9, 9, kImpact, 2, 5, 2},
+    {kAnyCode, 6, 6, kCounterDraw, 0, kAnimReverseShoulderBreaker, kAnimCrucifixPowerbomb, 10},
+    {kAnimFallingClothesline, 7, 11, kSmash, kHips, 0, 1},
+    {kAnimFallingClothesline, 9, 9, kImpact, 2, 5, 2},
     // Laid down by the arm across its neck, the victim may be held there in a headlock.
-    {kFallingClothesline, 11, 11, kHold, kLyingHeadlock, 4, 0},
-    {kFallingClothesline, 12, 12, kBounce, 10, 10},
+    {kAnimFallingClothesline, 11, 11, kHold, kAnimLyingHeadlock, 4, 0},
+    {kAnimFallingClothesline, 12, 12, kBounce, 10, 10},
 };
 constexpr MoveRows kClotheslineRows{kClotheslinePhases, kClotheslineLayers, {}, kClotheslineMotions,
                                     kClotheslineEvents};
@@ -159,12 +154,12 @@ constexpr MoveRows kClotheslineRows{kClotheslinePhases, kClotheslineLayers, {}, 
 }  // namespace
 
 void Backslide(Game& g, int G, int V) {
-  if (g.pAnim[G] != kBackslide) return;
+  if (g.pAnim[G] != kAnimBackslide) return;
   HoldFeet(g, G, V, false);
   const int tick = g.pAnimTim[G];
   // Out of a tie-up or a parry the grappler turns its back first: the two end back to back.
   if (tick == 1 && V > 0 && TurnsIn(g, G, V)) g.pDir[G] = g.pDir[V];
-  if (!PlayRows(g, G, V, kBackslide, kBackslideRows)) return;
+  if (!PlayRows(g, G, V, kAnimBackslide, kBackslideRows)) return;
   const int held = HeldVictim(g, G, V);
   // A victim pushed against a wall stays where it is and the grappler rolls onto it.
   if (tick >= 16 && held > 0) {
@@ -175,54 +170,54 @@ void Backslide(Game& g, int G, int V) {
     }
   }
   if (tick < 20) return;
-  PinReleases(g, G, V, kOnHandsAndKnees, kFallingOnBack);
-  ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, -30, kFallingOnBack});
-  GrapplerDown(g, G, kOnHandsAndKnees, 0, 0);
+  PinReleases(g, G, V, kAnimAllFours, kAnimBackFallBehind);
+  ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, -30, kAnimBackFallBehind});
+  GrapplerDown(g, G, kAnimAllFours, 0, 0);
 }
 
 void SittingNeckbreaker(Game& g, int G, int V) {
-  if (g.pAnim[G] != kSittingNeckbreaker) return;
+  if (g.pAnim[G] != kAnimSittingNeckbreaker) return;
   HoldFeet(g, G, V, true);
   EnterAt(g, G, V, 1);
   const int tick = g.pAnimTim[G];
   if (tick == 1 && TurnsIn(g, G, V)) g.pDir[G] = -g.pDir[G];
-  const MoveRows& rows = g.pOldAnim[G] == kTieUp ? kSittingRows : kSittingCounteredRows;
-  if (!PlayRows(g, G, V, kSittingNeckbreaker, rows)) return;
+  const MoveRows& rows = g.pOldAnim[G] == kAnimTieUp ? kSittingRows : kSittingCounteredRows;
+  if (!PlayRows(g, G, V, kAnimSittingNeckbreaker, rows)) return;
   if (tick == 1) SharpTransition(g, G, kBody, 416);
   if (tick < 18) return;
   const int held = HeldVictim(g, G, V);
   if (held > 0) ProduceSound(g, g.sFall, g.pX[held], g.pY[held], 0.25);
-  ReleaseVictim(g, G, V, {1, -1, kAlongGFacing, 0, kFallingForward, 9});
-  GrapplerDown(g, G, kBriefLying, 0, 0, 4);
+  ReleaseVictim(g, G, V, {1, -1, kAlongGFacing, 0, kAnimBackFallAhead, 9});
+  GrapplerDown(g, G, kAnimHurtOnBack, 0, 0, 4);
 }
 
 void FallingNeckbreaker(Game& g, int G, int V) {
-  if (g.pAnim[G] != kFallingNeckbreaker) return;
+  if (g.pAnim[G] != kAnimFallingNeckbreaker) return;
   HoldFeet(g, G, V, true);
   EnterAt(g, G, V, 2);
   const int tick = g.pAnimTim[G];
   if (tick == 2 && TurnsIn(g, G, V)) g.pDir[G] = -g.pDir[G];
-  const MoveRows& rows = g.pOldAnim[G] == kTieUp ? kFallingRows : kFallingCounteredRows;
-  if (!PlayRows(g, G, V, kFallingNeckbreaker, rows)) return;
+  const MoveRows& rows = g.pOldAnim[G] == kAnimTieUp ? kFallingRows : kFallingCounteredRows;
+  if (!PlayRows(g, G, V, kAnimFallingNeckbreaker, rows)) return;
   if (tick == 2) SharpTransition(g, G, kBody, 416);
   // The victim is let go on landing; the grappler lies on a while alone.
   if (tick == 13) {
     const bool forward = Rnd(g, 0, 1) == 0;
-    ReleaseVictim(g, G, V, {1, -1, kAlongGFacing, 0, forward ? kFallingForward : kDroppedFlat});
+    ReleaseVictim(g, G, V, {1, -1, kAlongGFacing, 0, forward ? kAnimBackFallAhead : kAnimBackFall});
   }
-  if (tick >= 17) GrapplerDown(g, G, kBriefLying, 0, 0, 4);
+  if (tick >= 17) GrapplerDown(g, G, kAnimHurtOnBack, 0, 0, 4);
 }
 
 void FallingClothesline(Game& g, int G, int V) {
   const int code = g.pAnim[G];
-  if (code != kFallingClothesline && code != kStepThrough) return;
+  if (code != kAnimFallingClothesline && code != kStepThrough) return;
   HoldFeet(g, G, V, true);
   EnterAt(g, G, V, 1);
   const int tick = g.pAnimTim[G];
   if (tick == 3 && !Reversing(g, V)) ProduceSound(g, g.sSwing, g.pX[G], g.pY[G], 0.5);
   if (!PlayRows(g, G, V, code, kClotheslineRows) || tick < 12) return;
   // Knocked flat or sent rolling forward, the victim's stagger point lies the way it goes.
-  const int fall = Rnd(g, kFallingOnBack, kFallingForward);
-  ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, fall == kFallingForward ? 20.0 : -20.0, fall});
-  GrapplerDown(g, G, kFallingForward, 9, 30);
+  const int fall = Rnd(g, kAnimBackFallBehind, kAnimBackFallAhead);
+  ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, fall == kAnimBackFallAhead ? 20.0 : -20.0, fall});
+  GrapplerDown(g, G, kAnimBackFallAhead, 9, 30);
 }

@@ -3,17 +3,18 @@
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
 #include "characters/figure_renderer.h"
+#include "characters/pose_tables.h"
 #include "grapple/move_rows.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 
 namespace {
 
-constexpr int kPiledriver = 225, kPowerbomb = 226, kSittingPowerbomb = 227, kUnderhookFacebuster = 232;
-constexpr int kPowerbombPancake = 246, kSunsetPiledriver = 346, kSunsetFlip = 345;
+constexpr int kPowerbomb = 226, kUnderhookFacebuster = 232;
+constexpr int kPowerbombPancake = 246;
 
 // The members hoisted up high by the powerbomb lift.
-bool HighLift(int code) { return code != kPiledriver && code != kUnderhookFacebuster; }
+bool HighLift(int code) { return code != kAnimPiledriver && code != kUnderhookFacebuster; }
 
 constexpr Phase kPowerbombPhases[] = {
     {kAnyCode, kFirstTick, 3, 372, 373, 3, 3, kFacingG, kGWalksUp, 70},
@@ -21,9 +22,9 @@ constexpr Phase kPowerbombPhases[] = {
     {kAnyCode, 9, 13, 374, 375, 3, 3, kFacingG, kVAt, 50},
     {kUnderhookFacebuster, 9, 13, 426, 427, 3, 3},
     // The piledriver turns the victim upside down and sits it on its head.
-    {kPiledriver, 14, 19, 376, 377, 3, 3, kFacingG, kVAt, 25},
-    {kPiledriver, 20, 25, 378, 379, 3, 3, kFacingG, kVAt, 15},
-    {kPiledriver, 26, kLastTick, 380, 381, 4, 4, kFacingG},
+    {kAnimPiledriver, 14, 19, 376, 377, 3, 3, kFacingG, kVAt, 25},
+    {kAnimPiledriver, 20, 25, 378, 379, 3, 3, kFacingG, kVAt, 15},
+    {kAnimPiledriver, 26, kLastTick, 380, 381, 4, 4, kFacingG},
     // The underhook facebuster springs up and falls forward onto the victim's face.
     {kUnderhookFacebuster, 14, 17, 428, 429, 3, 3, kFacingG, kVAt, 50},
     {kUnderhookFacebuster, 18, kLastTick, 430, 431, 3, 3, kFacingG, kVAt, 50},
@@ -35,62 +36,62 @@ constexpr Phase kPowerbombPhases[] = {
     {kPowerbomb, 27, 29, 388, 389, 3, 2, kFacingG, kVAt, 70},
     {kPowerbomb, 30, kLastTick, 388, 390, 3, 2, kFacingG, kVAt, 70},
     // The sitting powerbomb sits down with it.
-    {kSittingPowerbomb, 24, 27, 391, 392, 3, 3, kFacingG, kVAt, 45, kVByG, 0.6},
-    {kSittingPowerbomb, 28, kLastTick, 393, 394, 3, 3, kFacingG},
+    {kAnimSittingPowerbomb, 24, 27, 391, 392, 3, 3, kFacingG, kVAt, 45, kVByG, 0.6},
+    {kAnimSittingPowerbomb, 28, kLastTick, 393, 394, 3, 3, kFacingG},
 };
 constexpr int kHeadTucked = Limb(kRightThigh) | Limb(kRightForearm) | Limb(kRightHand);
 constexpr Layer kPowerbombLayers[] = {
     {kAnyCode, kFirstTick, 3, 1, kG, kRightArmMask, 2000},
     {kAnyCode, 4, 13, -1, kG, kLeftLegMask | kLeftArmMask, -2000},
     {kAnyCode, 4, 13, -1, kV, kHeadTucked, 2000},
-    {kPiledriver, 14, kLastTick, -1, kV, kHeadTucked, 2000},
+    {kAnimPiledriver, 14, kLastTick, -1, kV, kHeadTucked, 2000},
     {kUnderhookFacebuster, kFirstTick, 23, -1, kG, kLeftLegMask | kLeftArmMask, -2000},
     {kUnderhookFacebuster, kFirstTick, 23, -1, kG, Limb(8) | Limb(9), 2000},
     {kUnderhookFacebuster, kFirstTick, 23, -1, kV, Limb(8), 2000},
     {kUnderhookFacebuster, kFirstTick, 23, -1, kV, Limb(9) | Limb(10), 4000},
     {kGroup, 14, kLastTick, -1, kV, kRightLegMask | kRightArmMask, 2000},
     {kGroup, 14, kLastTick, -1, kG, kRightArmMask, 2000},
-    {kSittingPowerbomb, 24, kLastTick, 1, kV, kLeftLegMask | kLeftArmMask, -2000},
-    {kSittingPowerbomb, 24, 27, 1, kG, kRightArmMask, 3000},
-    {kSittingPowerbomb, 28, kLastTick, 1, kG, kRightArmMask, 4000},
-    {kSittingPowerbomb, 28, kLastTick, 1, kG, kRightLegMask, 2000},
-    {kSittingPowerbomb, 28, kLastTick, 1, kV, kRightArmMask, 2000},
+    {kAnimSittingPowerbomb, 24, kLastTick, 1, kV, kLeftLegMask | kLeftArmMask, -2000},
+    {kAnimSittingPowerbomb, 24, 27, 1, kG, kRightArmMask, 3000},
+    {kAnimSittingPowerbomb, 28, kLastTick, 1, kG, kRightArmMask, 4000},
+    {kAnimSittingPowerbomb, 28, kLastTick, 1, kG, kRightLegMask, 2000},
+    {kAnimSittingPowerbomb, 28, kLastTick, 1, kV, kRightArmMask, 2000},
 };
 constexpr Bend kPowerbombBends[] = {
-    {kPiledriver, 24, 26, kV, kRightThigh, -45},
-    {kPiledriver, 24, 26, kV, kRightFoot, 45},
-    {kPiledriver, 24, 26, kV, kLeftThigh, -45},
-    {kPiledriver, 24, 26, kV, kLeftFoot, 45},
+    {kAnimPiledriver, 24, 26, kV, kRightThigh, -45},
+    {kAnimPiledriver, 24, 26, kV, kRightFoot, 45},
+    {kAnimPiledriver, 24, 26, kV, kLeftThigh, -45},
+    {kAnimPiledriver, 24, 26, kV, kLeftFoot, 45},
 };
 constexpr Motion kPowerbombMotions[] = {
-    {kPiledriver, 14, 19, kG, kAlongG, -2, true},
-    {kPiledriver, 15, 15, kBoth, kRaise, 15},
-    {kPiledriver, 16, 16, kBoth, kRaise, 30},
-    {kPiledriver, 17, 18, kBoth, kRaise, 45},
-    {kPiledriver, 19, 19, kBoth, kRaise, 30},
-    {kPiledriver, 26, 30, kV, kAlongG, 5},
+    {kAnimPiledriver, 14, 19, kG, kAlongG, -2, true},
+    {kAnimPiledriver, 15, 15, kBoth, kRaise, 15},
+    {kAnimPiledriver, 16, 16, kBoth, kRaise, 30},
+    {kAnimPiledriver, 17, 18, kBoth, kRaise, 45},
+    {kAnimPiledriver, 19, 19, kBoth, kRaise, 30},
+    {kAnimPiledriver, 26, 30, kV, kAlongG, 5},
     {kUnderhookFacebuster, 14, 14, kBoth, kRaise, 20},
     {kUnderhookFacebuster, 15, 15, kBoth, kRaise, 40},
     {kUnderhookFacebuster, 16, 17, kBoth, kRaise, 60},
     {kUnderhookFacebuster, 18, 18, kBoth, kRaise, 40},
     {kUnderhookFacebuster, 14, 23, kBoth, kAlongG, -3},
     {kUnderhookFacebuster, 22, 22, kV, kRaise, -20},
-    {kSittingPowerbomb, 24, 24, kBoth, kRaise, 15},
-    {kSittingPowerbomb, 25, 25, kBoth, kRaise, 30},
-    {kSittingPowerbomb, 26, 26, kBoth, kRaise, 45},
-    {kSittingPowerbomb, 27, 27, kBoth, kRaise, 30},
-    {kSittingPowerbomb, 28, 28, kBoth, kRaise, 15},
+    {kAnimSittingPowerbomb, 24, 24, kBoth, kRaise, 15},
+    {kAnimSittingPowerbomb, 25, 25, kBoth, kRaise, 30},
+    {kAnimSittingPowerbomb, 26, 26, kBoth, kRaise, 45},
+    {kAnimSittingPowerbomb, 27, 27, kBoth, kRaise, 30},
+    {kAnimSittingPowerbomb, 28, 28, kBoth, kRaise, 15},
 };
 constexpr Event kPowerbombEvents[] = {
     {kAnyCode, 4, 4, kStep, 0.5},
     {kAnyCode, 13, 13, kBuriedHead},
-    {kPiledriver, 15, 15, kReversal, 2},
-    {kPiledriver, 15, 15, kBreak, 0, 2},
-    {kPiledriver, 17, 17, kCounter, 0, 281, 14},
-    {kPiledriver, 20, 27, kSmash, kHead, 0},
-    {kPiledriver, 21, 21, kImpact, 2, 8, 2},
-    {kPiledriver, 24, 24, kBounce, 10, 10},
-    {kPiledriver, 26, 26, kFallSound, 30},
+    {kAnimPiledriver, 15, 15, kReversal, 2},
+    {kAnimPiledriver, 15, 15, kBreak, 0, 2},
+    {kAnimPiledriver, 17, 17, kCounter, 0, 281, 14},
+    {kAnimPiledriver, 20, 27, kSmash, kHead, 0},
+    {kAnimPiledriver, 21, 21, kImpact, 2, 8, 2},
+    {kAnimPiledriver, 24, 24, kBounce, 10, 10},
+    {kAnimPiledriver, 26, 26, kFallSound, 30},
     {kUnderhookFacebuster, 15, 15, kReversal, 3},
     {kUnderhookFacebuster, 15, 15, kBreak, 0, 3},
     {kUnderhookFacebuster, 15, 21, kSmash, kHead, 0},
@@ -145,9 +146,9 @@ constexpr Event kPowerbombEvents[] = {
     {kPowerbomb, 25, 31, kSmash, kHead, 1},
     {kPowerbomb, 28, 28, kImpact, 1, 8, 2},
     {kPowerbomb, 31, 31, kBounce, 0, 10},
-    {kSittingPowerbomb, 26, 32, kSmash, kHead, 0},
-    {kSittingPowerbomb, 30, 30, kImpact, 1, 8, 2},
-    {kSittingPowerbomb, 32, 32, kBounce, 12, 12},
+    {kAnimSittingPowerbomb, 26, 32, kSmash, kHead, 0},
+    {kAnimSittingPowerbomb, 30, 30, kImpact, 1, 8, 2},
+    {kAnimSittingPowerbomb, 32, 32, kBounce, 12, 12},
 };
 constexpr MoveRows kPowerbombRows{kPowerbombPhases, kPowerbombLayers, kPowerbombBends, kPowerbombMotions,
                                   kPowerbombEvents, HighLift};
@@ -156,7 +157,7 @@ constexpr MoveRows kPowerbombRows{kPowerbombPhases, kPowerbombLayers, kPowerbomb
 void PiledriverLift(Game& g, int G, int V, int tick) {
   if (tick >= 14 && tick <= 19 && V > 0) g.pOffsetY[V] -= 0.55 * g.pScale[G] * g.pScale[V] / 100;
   // Out of a sunset flip the grappler is already where it sits down.
-  if (tick >= 20 && tick <= 30 && g.pOldAnim[G] != kSunsetPiledriver) g.pX[G] -= g.pDir[G];
+  if (tick >= 20 && tick <= 30 && g.pOldAnim[G] != kAnimSunsetPiledriver) g.pX[G] -= g.pDir[G];
 }
 
 // The sitting powerbomb sits down stepping forward; against a wall it is the grappler that
@@ -169,14 +170,14 @@ void SitDown(Game& g, int G, int V, int tick) {
   } else {
     g.pX[V] = SmoothTransition(g.pX[V], g.pX[G] + g.pDir[G] * 25, g.pTransition[V]);
   }
-  if (tick == 33 && g.pOldAnim[G] != kSunsetFlip) {
-    g.pAnimFrame[G] = 380;
-    g.pAnimFrame[V] = 55;
+  if (tick == 33 && g.pOldAnim[G] != kAnimSunsetFlip) {
+    g.pAnimFrame[G] = kPosePiledriverSitBack;
+    g.pAnimFrame[V] = kPoseLyingBackKneesUp;
   }
 }
 
 void Finish(Game& g, int G, int V, int code, int tick) {
-  if (code == kPiledriver && tick >= 31) {
+  if (code == kAnimPiledriver && tick >= 31) {
     ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 30, Round(RandomDecimal(g, 0, 1)) == 0 ? 53 : 91});
     GrapplerDown(g, G, 90, 0, -15);
   } else if (code == kUnderhookFacebuster && tick >= 23) {
@@ -187,7 +188,7 @@ void Finish(Game& g, int G, int V, int code, int tick) {
     if (V > 0) g.pReleaseAnim[V] = 50;
     ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 30, kBackFall});
     GrapplerDown(g, G, kAnimIdle, -5, 0);
-  } else if (code == kSittingPowerbomb && tick >= 33) {
+  } else if (code == kAnimSittingPowerbomb && tick >= 33) {
     g.pReleaseAnim[G] = 68;
     const int held = HeldVictim(g, G, V);
     if (held > 0) {
@@ -208,7 +209,7 @@ void Powerbombs(Game& g, int G, int V) {
   HoldFeet(g, G, V, true);
   SkipWhenRunning(g, G, V, 9);
   const int tick = g.pAnimTim[G];
-  if (code == kPiledriver) PiledriverLift(g, G, V, tick);
+  if (code == kAnimPiledriver) PiledriverLift(g, G, V, tick);
   if (!PlayRows(g, G, V, code, kPowerbombRows)) {
     // Rolled up from the lift, the former grappler ends up facing as its roller does.
     const bool rolled = V > 0 && (g.pAnim[V] == 356 || g.pAnim[V] == 357) && g.pGrappling[V] == G;
@@ -219,6 +220,6 @@ void Powerbombs(Game& g, int G, int V) {
     g.pLimbOffsetA[V][kHips] += 90;
     g.pOffsetY[V] -= 30;
   }
-  if (code == kSittingPowerbomb) SitDown(g, G, V, tick);
+  if (code == kAnimSittingPowerbomb) SitDown(g, G, V, tick);
   Finish(g, G, V, code, tick);
 }

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kPowerslam = 229, kSittingFacebuster = 230, kFallingFacebuster = 231;
-constexpr int kTieUp = 201, kFirstDive = 1300, kChokeFacebuster = 303;
+constexpr int kPowerslam = 229;
+constexpr int kChokeFacebuster = 303;
 
 constexpr Phase kPowerslamPhases[] = {
     {kAnyCode, kFirstTick, 4, 49, 29, 3, 3, kFacingG, kVAt, 40},
@@ -44,41 +44,41 @@ constexpr MoveRows kPowerslamRows{kPowerslamPhases, kPowerslamLayers, kPowerslam
 
 // The two facebusters share their jump; each has its own landing.
 constexpr Phase kFacebusterPhases[] = {
-    {kSittingFacebuster, kFirstTick, 5, 416, 417, 3, 3, kAway, kVAt, -40},
-    {kSittingFacebuster, 6, 10, 418, 419, 3, 3, kAway, kVAt, -40},
-    {kSittingFacebuster, 11, kLastTick, 421, 0, 3, 3},
-    {kFallingFacebuster, kFirstTick, 5, 416, 417, 3, 3, kAway},
-    {kFallingFacebuster, 6, 8, 424, 425, 2, 3, kAway},
-    {kFallingFacebuster, 9, 12, 422, 423, 2, 3, kAway},
-    {kFallingFacebuster, 13, kLastTick, 421, 0, 3, 3},
+    {kAnimSittingFacebuster, kFirstTick, 5, 416, 417, 3, 3, kAway, kVAt, -40},
+    {kAnimSittingFacebuster, 6, 10, 418, 419, 3, 3, kAway, kVAt, -40},
+    {kAnimSittingFacebuster, 11, kLastTick, 421, 0, 3, 3},
+    {kAnimFallingFacebuster, kFirstTick, 5, 416, 417, 3, 3, kAway},
+    {kAnimFallingFacebuster, 6, 8, 424, 425, 2, 3, kAway},
+    {kAnimFallingFacebuster, 9, 12, 422, 423, 2, 3, kAway},
+    {kAnimFallingFacebuster, 13, kLastTick, 421, 0, 3, 3},
 };
 constexpr Layer kFacebusterLayers[] = {
-    {kSittingFacebuster, kFirstTick, 10, -1, kV, Limb(kHead), 2000},
-    {kSittingFacebuster, kFirstTick, 10, 0, kG, kLeftArmMask, -2000},
-    {kFallingFacebuster, kFirstTick, 12, -1, kV, Limb(kHead), 2000},
-    {kFallingFacebuster, kFirstTick, 12, 0, kG, kLeftArmMask, -2000},
+    {kAnimSittingFacebuster, kFirstTick, 10, -1, kV, Limb(kHead), 2000},
+    {kAnimSittingFacebuster, kFirstTick, 10, 0, kG, kLeftArmMask, -2000},
+    {kAnimFallingFacebuster, kFirstTick, 12, -1, kV, Limb(kHead), 2000},
+    {kAnimFallingFacebuster, kFirstTick, 12, 0, kG, kLeftArmMask, -2000},
 };
 constexpr Motion kFacebusterMotions[] = {
-    {kSittingFacebuster, 3, 6, kBoth, kRaise, 15},
-    {kSittingFacebuster, 4, 5, kBoth, kRaise, 15},
-    {kSittingFacebuster, 6, 10, kBoth, kAlongG, 5, true},
-    {kSittingFacebuster, 11, 15, kG, kAlongG, 1},
-    {kFallingFacebuster, 5, 8, kBoth, kRaise, 15},
-    {kFallingFacebuster, 6, 7, kBoth, kRaise, 15},
-    {kFallingFacebuster, kFirstTick, 12, kBoth, kAlongG, 5, true},
-    {kFallingFacebuster, 13, 17, kG, kAlongG, 1},
+    {kAnimSittingFacebuster, 3, 6, kBoth, kRaise, 15},
+    {kAnimSittingFacebuster, 4, 5, kBoth, kRaise, 15},
+    {kAnimSittingFacebuster, 6, 10, kBoth, kAlongG, 5, true},
+    {kAnimSittingFacebuster, 11, 15, kG, kAlongG, 1},
+    {kAnimFallingFacebuster, 5, 8, kBoth, kRaise, 15},
+    {kAnimFallingFacebuster, 6, 7, kBoth, kRaise, 15},
+    {kAnimFallingFacebuster, kFirstTick, 12, kBoth, kAlongG, 5, true},
+    {kAnimFallingFacebuster, 13, 17, kG, kAlongG, 1},
 };
 constexpr Event kFacebusterEvents[] = {
     {kAnyCode, 2, 2, kStep, 0.5},
     {kAnyCode, 5, 5, kBack},
     {kAnyCode, 5, 5, kReversal, 3},
     {kAnyCode, 5, 5, kBreak, 0, 3},
-    {kSittingFacebuster, 6, 10, kSmash, 1, 0, 1},
-    {kSittingFacebuster, 7, 7, kImpact, 2, 10, 2},
-    {kSittingFacebuster, 11, 11, kBounce, 10},
-    {kFallingFacebuster, 6, 12, kSmash, 1, 0, 1},
-    {kFallingFacebuster, 9, 9, kImpact, 2, 10, 2},
-    {kFallingFacebuster, 13, 13, kBounce, 10, 10},
+    {kAnimSittingFacebuster, 6, 10, kSmash, 1, 0, 1},
+    {kAnimSittingFacebuster, 7, 7, kImpact, 2, 10, 2},
+    {kAnimSittingFacebuster, 11, 11, kBounce, 10},
+    {kAnimFallingFacebuster, 6, 12, kSmash, 1, 0, 1},
+    {kAnimFallingFacebuster, 9, 9, kImpact, 2, 10, 2},
+    {kAnimFallingFacebuster, 13, 13, kBounce, 10, 10},
 };
 constexpr MoveRows kFacebusterRows{kFacebusterPhases, kFacebusterLayers, {}, kFacebusterMotions,
                                    kFacebusterEvents};
@@ -93,7 +93,7 @@ void Square(Game& g, int G, int V, int lowest) {
 
 // The jump from the tie-up springs at once; from anywhere else it gathers itself first.
 void JumpEasing(Game& g, int G, int V) {
-  if (g.pAnimTim[G] > 5 || g.pOldAnim[G] != kTieUp) return;
+  if (g.pAnimTim[G] > 5 || g.pOldAnim[G] != kAnimTieUp) return;
   g.pTransition[G] = 2;
   if (V > 0) g.pTransition[V] = 2;
 }
@@ -108,7 +108,7 @@ void Powerslam(Game& g, int G, int V) {
   const int tick = g.pAnimTim[G];
   if (tick <= 4 && !Reversing(g, V)) g.pX[G] += g.pDir[G];
   // A diving victim is caught already turned; any other is swung round.
-  if (tick == 5 && !(V > 0 && g.pOldAnim[V] >= kFirstDive)) {
+  if (tick == 5 && !(V > 0 && g.pOldAnim[V] >= kAnimLeapAim)) {
     g.pDir[G] = -g.pDir[G];
     g.pX[G] -= g.pDir[G] * 10;
     ProduceSound(g, g.sSwing, g.pX[G], g.pY[G], 0.5);
@@ -124,11 +124,11 @@ void Powerslam(Game& g, int G, int V) {
 }
 
 void SittingFacebuster(Game& g, int G, int V) {
-  if (g.pAnim[G] != kSittingFacebuster) return;
+  if (g.pAnim[G] != kAnimSittingFacebuster) return;
   HoldFeet(g, G, V, true);
   Square(g, G, V, 1);
   const int tick = g.pAnimTim[G];
-  if (!PlayRows(g, G, V, kSittingFacebuster, kFacebusterRows)) return;
+  if (!PlayRows(g, G, V, kAnimSittingFacebuster, kFacebusterRows)) return;
   JumpEasing(g, G, V);
   if (tick == 1) SharpTransition(g, G, kBody, 416);
   if (tick <= 5 && g.pOldAnim[G] == kChokeFacebuster) {
@@ -145,13 +145,13 @@ void SittingFacebuster(Game& g, int G, int V) {
 }
 
 void FallingFacebuster(Game& g, int G, int V) {
-  if (g.pAnim[G] != kFallingFacebuster) return;
+  if (g.pAnim[G] != kAnimFallingFacebuster) return;
   HoldFeet(g, G, V, true);
   Square(g, G, V, 2);
   const int tick = g.pAnimTim[G];
   // The pair falls about its middle, each a set distance either side of it.
   const double d = tick <= 5 ? 20 : (tick <= 8 ? 42 : 50);
-  if (!PlayRows(g, G, V, kFallingFacebuster, kFacebusterRows)) return;
+  if (!PlayRows(g, G, V, kAnimFallingFacebuster, kFacebusterRows)) return;
   JumpEasing(g, G, V);
   if (tick == 2) SharpTransition(g, G, kBody, 416);
   if (tick <= 12 && V > 0) {

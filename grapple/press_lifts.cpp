@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kPressSlam = 228, kBackbreaker = 332, kChokePress = 301, kHurricanranna = 281;
+constexpr int kPressSlam = 228, kChokePress = 301;
 // The backbreaker leaves the lift here for its own finish.
 constexpr int kBackbreakerFinish = 96;
 
@@ -40,7 +40,7 @@ constexpr Event kPressEvents[] = {
     {kAnyCode, 18, 18, kBreak, 1, 2},
     {kAnyCode, 26, 26, kCounter, 0, 265, 8},
     {kAnyCode, 26, 26, kCounter, 0, 268, 4},
-    {kAnyCode, 26, 26, kCounter, 0, kHurricanranna, 8},
+    {kAnyCode, 26, 26, kCounter, 0, kAnimHurricanranna, 8},
     {kAnyCode, 26, 26, kCounter, 0, 356, 8},
     {kAnyCode, 26, 26, kCounter, 0, 357, 8},
     {251, 26, 26, kSteer, 1},
@@ -60,7 +60,7 @@ constexpr Event kPressEvents[] = {
     {280, 26, 26, kBranch, 225, 14},
     {323, 26, 26, kBranch, 319, 6},
     {326, 26, 26, kBranch, 324, 19},
-    {336, 26, 26, kBranch, kBackbreaker, kBackbreakerFinish},
+    {336, 26, 26, kBranch, kAnimBackbreaker, kBackbreakerFinish},
     {kPressSlam, 27, 27, kSteer, 1},
     {kPressSlam, 33, 33, kThrowOut, 1, 82},
     {kPressSlam, 34, 34, kThrowOut, 1, 83},
@@ -76,7 +76,7 @@ void PressLifts(Game& g, int G, int V) {
   const int code = g.pAnim[G];
   if (!OneOf(kPressLiftCodes, code)) return;
   // The backbreaker's own finish runs in its own block.
-  if (code == kBackbreaker && g.pAnimTim[G] >= kBackbreakerFinish) return;
+  if (code == kAnimBackbreaker && g.pAnimTim[G] >= kBackbreakerFinish) return;
   HoldFeet(g, G, V, false);
   const bool rewinding = Reversing(g, V);
   if (!rewinding && g.pAnimTim[G] < 4) g.pAnimTim[G] = 4;
@@ -86,15 +86,15 @@ void PressLifts(Game& g, int G, int V) {
   if (tick <= 8 && !rewinding) g.pX[G] += g.pDir[G];
   const bool played = PlayRows(g, G, V, code, kPressRows);
   if (!played) {
-    if (tick == 26 && V > 0 && g.pAnim[V] == kHurricanranna && g.pGrappling[V] == G) g.pDir[G] = -g.pDir[G];
+    if (tick == 26 && V > 0 && g.pAnim[V] == kAnimHurricanranna && g.pGrappling[V] == G) g.pDir[G] = -g.pDir[G];
     return;
   }
   if (tick >= 17 && tick <= 20 && g.pOldAnim[G] == kChokePress) {
     SharpTransition(g, G, kRightBicep, 399);
     SharpTransition(g, G, kRightForearm, 399);
   }
-  if (tick == 16 && code == kBackbreaker && !Reversing(g, V)) {
-    ChangeAnim(g, G, kBackbreaker);
+  if (tick == 16 && code == kAnimBackbreaker && !Reversing(g, V)) {
+    ChangeAnim(g, G, kAnimBackbreaker);
     g.pAnimTim[G] = kBackbreakerFinish;
     return;
   }

@@ -10,9 +10,7 @@
 
 namespace {
 
-constexpr int kFullNelsonSuplex = 307, kSkullCrusher = 309, kTigerSuplex = 310, kSnapmare = 319;
-constexpr int kTieUp = 201, kAtTheHead = 402;
-constexpr int kFallingOnBack = 50, kBriefLying = 68, kOnHandsAndKnees = 93, kGroggy = 96;
+constexpr int kFullNelsonSuplex = 307, kSkullCrusher = 309, kTigerSuplex = 310;
 
 constexpr Phase kNelsonPhases[] = {
     {kAnyCode, kFirstTick, 2, 137, 234, 3, 3, kAway, kVAt, 30},
@@ -111,16 +109,16 @@ constexpr Event kSnapmareEvents[] = {
     {kAnyCode, 13, 16, kSmash, 1, 0},
     {kAnyCode, 14, 14, kImpact, 1, 5, 2},
     {kAnyCode, 16, 16, kBounce, 5, 10},
-    {kAnyCode, 16, 16, kHold, kAtTheHead, 0, 0},
+    {kAnyCode, 16, 16, kHold, kAnimAtHead, 0, 0},
 };
 constexpr MoveRows kSnapmareRows{kSnapmarePhases, kSnapmareLayers, {}, kSnapmareMotions, kSnapmareEvents};
 
 // The pin after a backward throw ends on its first tick: the victim falls onto its back, the
 // grappler lies where it is.
 void PinAndPart(Game& g, int G, int V, double stagger) {
-  PinReleases(g, G, V, kBriefLying, kFallingOnBack);
-  ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, stagger, kFallingOnBack, 4});
-  GrapplerDown(g, G, kBriefLying, 0, 0);
+  PinReleases(g, G, V, kAnimHurtOnBack, kAnimBackFallBehind);
+  ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, stagger, kAnimBackFallBehind, 4});
+  GrapplerDown(g, G, kAnimHurtOnBack, 0, 0);
 }
 
 }  // namespace
@@ -134,7 +132,7 @@ void FullNelsonThrows(Game& g, int G, int V) {
   if (code == kFullNelsonSuplex && tick >= 24) PinAndPart(g, G, V, -75);
   if (code == kSkullCrusher && tick >= 25) {
     ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 20, kFrontFall});
-    GrapplerDown(g, G, kOnHandsAndKnees, -5, 0);
+    GrapplerDown(g, G, kAnimAllFours, -5, 0);
   }
 }
 
@@ -146,7 +144,7 @@ void TigerSuplex(Game& g, int G, int V) {
 }
 
 void Snapmare(Game& g, int G, int V) {
-  if (g.pAnim[G] != kSnapmare) return;
+  if (g.pAnim[G] != kAnimSnapmare) return;
   HoldFeet(g, G, V, true);
   if (!Reversing(g, V)) {
     if (g.pAnimTim[G] < 2) g.pAnimTim[G] = 2;
@@ -156,7 +154,7 @@ void Snapmare(Game& g, int G, int V) {
   }
   const int tick = g.pAnimTim[G];
   if (tick <= 5) {
-    const int easing = g.pOldAnim[G] == kTieUp ? 2 : 3;
+    const int easing = g.pOldAnim[G] == kAnimTieUp ? 2 : 3;
     Pose(g, G, 657, easing);
     if (V > 0) {
       Pose(g, V, 417, easing);
@@ -165,7 +163,7 @@ void Snapmare(Game& g, int G, int V) {
     }
   }
   if (tick == 2) SharpTransition(g, G, kLimbBody, 657);
-  if (!PlayRows(g, G, V, kSnapmare, kSnapmareRows) || tick < 17) return;
+  if (!PlayRows(g, G, V, kAnimSnapmare, kSnapmareRows) || tick < 17) return;
   ReleaseVictim(g, G, V, {1, -1, kAlongGFacing, 30, kBackFall});
-  GrapplerDown(g, G, kGroggy, -5, 0);
+  GrapplerDown(g, G, kAnimGroggy, -5, 0);
 }

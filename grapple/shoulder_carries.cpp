@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kBoulder = 212, kFaceDrop = 213, kKneeStrike = 214, kSamoanDrop = 215, kDrag = 216;
+constexpr int kBoulder = 212, kFaceDrop = 213, kKneeStrike = 214, kSamoanDrop = 215;
 constexpr int kShoulderDdt = 278;
 
 constexpr Phase kCarryPhases[] = {
@@ -186,7 +186,7 @@ void ShoulderCarries(Game& g, int G, int V) {
     case kKneeStrike:
       // The victim crumples in its own fall while still gripped, its feet kept with the grappler's.
       if (tick == 27 && HeldVictim(g, G, V) > 0) {
-        ChangeAnim(g, V, Round(RandomDecimal(g, 0, 1) * 3) <= 1 ? 73 : 71);
+        ChangeAnim(g, V, Round(RandomDecimal(g, 0, 1) * 3) <= 1 ? 73 : kAnimSmallFall);
         g.pSellA[V] = -30;
       }
       if (tick >= 32) {
@@ -203,7 +203,7 @@ void ShoulderCarries(Game& g, int G, int V) {
 }
 
 void Drag(Game& g, int G, int V) {
-  if (g.pAnim[G] != kDrag) return;
+  if (g.pAnim[G] != kAnimDrag) return;
   const int tick = g.pAnimTim[G];
   if (V > 0) {
     g.pExcusedItems[V] = 1;
@@ -218,7 +218,7 @@ void Drag(Game& g, int G, int V) {
   if (tick == 9 && g.pPlatform[G] > 0 && g.pPlatform[G] != 3) {
     MoveThrowOuts(g, G, V, g.pDir[G], 80 + Round(RandomDecimal(g, 0, 1)));
   }
-  if (!PlayRows(g, G, V, kDrag, kDragRows)) return;
+  if (!PlayRows(g, G, V, kAnimDrag, kDragRows)) return;
   const int held = HeldVictim(g, G, V);
   if (tick >= 10 && held > 0) {
     g.pPlatform[V] = g.pPlatform[G];

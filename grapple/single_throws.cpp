@@ -10,11 +10,8 @@
 
 namespace {
 
-constexpr int kBurningHammer = 362, kJumpingFacebuster = 375, kArmDrag = 377, kCrossbody = 378;
-constexpr int kRollUp = 379, kMonkeyFlip = 380, kLegsweep = 381;
-constexpr int kTieUp = 201, kArmBarHold = 427;
-constexpr int kFallingOnBack = 50, kDroppedFlat = 51, kBriefLying = 68, kLyingOnBack = 90;
-constexpr int kOnHandsAndKnees = 93, kGroggy = 96;
+constexpr int kJumpingFacebuster = 375, kArmDrag = 377, kCrossbody = 378;
+constexpr int kRollUp = 379, kLegsweep = 381;
 
 // A running victim cuts the hammer's held phase short and is hurled at once.
 constexpr int kHurled = 20;
@@ -117,7 +114,7 @@ constexpr Event kArmDragEvents[] = {
     {kAnyCode, 14, 14, kImpact, 1, 5, 2},
     {kAnyCode, 16, 16, kBounce, 0, 5},
     // Dragged down by the arm, the victim may be held there in an arm bar.
-    {kAnyCode, 16, 16, kHold, kArmBarHold, 0, 0},
+    {kAnyCode, 16, 16, kHold, kAnimGroundArmBar, 0, 0},
 };
 constexpr MoveRows kArmDragRows{kArmDragPhases, kArmDragLayers, {}, kArmDragMotions, kArmDragEvents};
 
@@ -240,19 +237,19 @@ constexpr MoveRows kLegsweepRows{kLegsweepPhases, kLegsweepLayers, {}, kLegsweep
 }  // namespace
 
 void BurningHammer(Game& g, int G, int V) {
-  if (g.pAnim[G] != kBurningHammer) return;
+  if (g.pAnim[G] != kAnimBurningHammer) return;
   HoldFeet(g, G, V, true);
   const int tick = g.pAnimTim[G];
   if (tick >= 7 && tick < kHurled && RunningIn(g, V)) {
-    if (!PlayRows(g, G, V, kBurningHammer, kHammerRunInPoses)) return;
+    if (!PlayRows(g, G, V, kAnimBurningHammer, kHammerRunInPoses)) return;
     g.pAnimTim[G] = kHurled;
-    if (!PlayRows(g, G, V, kBurningHammer, kHammerRunInRest)) return;
-  } else if (!PlayRows(g, G, V, kBurningHammer, kHammerRows)) {
+    if (!PlayRows(g, G, V, kAnimBurningHammer, kHammerRunInRest)) return;
+  } else if (!PlayRows(g, G, V, kAnimBurningHammer, kHammerRows)) {
     return;
   }
   // Hurled back over the grappler's head, the victim falls on behind it.
-  if (tick == 29) ReleaseVictim(g, G, V, {1, -1, kAlongGFacing, -50, kFallingOnBack, 5});
-  if (tick >= 33) GrapplerDown(g, G, kLyingOnBack, 0, 0);
+  if (tick == 29) ReleaseVictim(g, G, V, {1, -1, kAlongGFacing, -50, kAnimBackFallBehind, 5});
+  if (tick >= 33) GrapplerDown(g, G, kAnimLyingBack, 0, 0);
 }
 
 void JumpingFacebuster(Game& g, int G, int V) {
@@ -261,7 +258,7 @@ void JumpingFacebuster(Game& g, int G, int V) {
   EnterAt(g, G, V, 1, 2);
   const int tick = g.pAnimTim[G];
   // Out of the tie-up the pair is carried backward by the jump.
-  if (tick >= 6 && g.pOldAnim[G] == kTieUp) {
+  if (tick >= 6 && g.pOldAnim[G] == kAnimTieUp) {
     g.pX[G] -= g.pDir[G] * 4;
     if (V > 0) g.pX[V] -= g.pDir[G] * 4;
   }
@@ -271,7 +268,7 @@ void JumpingFacebuster(Game& g, int G, int V) {
   const int held = HeldVictim(g, G, V);
   if (held > 0) g.pStagger[held] = g.pX[held] + Rnd(g, -20, 20);
   ReleaseVictim(g, G, V, {1, -1, kStaggerKept, 0, kFrontFall});
-  GrapplerDown(g, G, kBriefLying, 0, -10, 5);
+  GrapplerDown(g, G, kAnimHurtOnBack, 0, -10, 5);
 }
 
 void ArmDrag(Game& g, int G, int V) {
@@ -281,7 +278,7 @@ void ArmDrag(Game& g, int G, int V) {
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, kArmDrag, kArmDragRows) || tick < 17) return;
   ReleaseVictim(g, G, V, {1, -1, kAlongGFacing, 20, kBackFall});
-  ChangeAnim(g, G, kOnHandsAndKnees);
+  ChangeAnim(g, G, kAnimAllFours);
   g.pAnimTim[G] = -5;
 }
 
@@ -296,9 +293,9 @@ void FlyingCrossbody(Game& g, int G, int V) {
   EnterAt(g, G, V, 1);
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, kCrossbody, kCrossbodyRows) || tick < 11) return;
-  PinReleases(g, G, V, kGroggy, kBriefLying);
-  ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 0, kDroppedFlat});
-  GrapplerDown(g, G, kGroggy, -5, 0);
+  PinReleases(g, G, V, kAnimGroggy, kAnimHurtOnBack);
+  ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 0, kAnimBackFall});
+  GrapplerDown(g, G, kAnimGroggy, -5, 0);
 }
 
 void SeatedRollUp(Game& g, int G, int V) {
@@ -307,19 +304,19 @@ void SeatedRollUp(Game& g, int G, int V) {
   EnterAt(g, G, V, 1);
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, kRollUp, kRollUpRows) || tick < 20) return;
-  PinReleases(g, G, V, kGroggy, kFallingOnBack);
-  ReleaseVictim(g, G, V, {1, -1, kAlongGFacing, -50, kFallingOnBack, 4});
-  GrapplerDown(g, G, kGroggy, 0, 0, 3);
+  PinReleases(g, G, V, kAnimGroggy, kAnimBackFallBehind);
+  ReleaseVictim(g, G, V, {1, -1, kAlongGFacing, -50, kAnimBackFallBehind, 4});
+  GrapplerDown(g, G, kAnimGroggy, 0, 0, 3);
 }
 
 void MonkeyFlip(Game& g, int G, int V) {
-  if (g.pAnim[G] != kMonkeyFlip) return;
+  if (g.pAnim[G] != kAnimMonkeyFlip) return;
   HoldFeet(g, G, V, false);
   EnterAt(g, G, V, 2);
   const int tick = g.pAnimTim[G];
-  if (!PlayRows(g, G, V, kMonkeyFlip, kMonkeyFlipRows) || tick < 20) return;
+  if (!PlayRows(g, G, V, kAnimMonkeyFlip, kMonkeyFlipRows) || tick < 20) return;
   ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, 40, kBackFall});
-  GrapplerDown(g, G, kLyingOnBack, 0, 0);
+  GrapplerDown(g, G, kAnimLyingBack, 0, 0);
 }
 
 void RussianLegsweep(Game& g, int G, int V) {
@@ -329,5 +326,5 @@ void RussianLegsweep(Game& g, int G, int V) {
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, kLegsweep, kLegsweepRows) || tick < 21) return;
   ReleaseVictim(g, G, V, {-3, 2, kAlongVFacing, -20, kBackFall});
-  GrapplerDown(g, G, kFallingOnBack, 0, -40);
+  GrapplerDown(g, G, kAnimBackFallBehind, 0, -40);
 }

@@ -3,6 +3,7 @@
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
 #include "characters/character_tables.h"
+#include "characters/pose_tables.h"
 #include "characters/relationships.h"
 #include "conversations/conversations.h"
 #include "grapple/move_catalogue.h"
@@ -17,10 +18,9 @@
 
 namespace {
 
-constexpr int kHandshake = 202, kHug = 203, kEmbrace = 204, kGiving = 205, kParryCatch = 209;
+constexpr int kHandshake = 202, kEmbrace = 204;
 constexpr int kFriendly = 3, kHostile = 1;
 constexpr int kPartners = 2;
-constexpr int kShowing = 132, kHurt = 60, kShove = 1116;
 constexpr int kPromoThanks = 123, kPromoResents = 124;
 constexpr int kCaughtKick = 653;
 
@@ -51,17 +51,17 @@ void Handshake(Game& g, int G, int V) {
   g.pAnimFrame[G] = w < 6 ? a : a + 2;
   if (w >= 12) w = -1;
   ++w;
-  g.pAnimFrame[V] = g.pAnimFrame[G] == 1041 ? 1042 : g.pAnimFrame[G] - 1;
+  g.pAnimFrame[V] = g.pAnimFrame[G] == kPoseHandshake ? kPoseHandshakeClasped : g.pAnimFrame[G] - 1;
   FaceGrappler(g, G, V);
   PlaceSocial(g, G, V, 0.8);
-  if (g.pAnimFrame[G] == 1041 || g.pAnimFrame[G] == 1043) {
+  if (g.pAnimFrame[G] == kPoseHandshake || g.pAnimFrame[G] == kPoseHandshakePumped) {
     g.pOverrideZ[V] = g.pY[G] - 1;
     LimbDepth(g, V, kRightArmFirst, kRightArmLast, 3000);
   } else {
     g.pOverrideZ[V] = g.pY[G] + 1;
     LimbDepth(g, G, kRightArmFirst, kRightArmLast, 3000);
   }
-  if (g.pAnimTim[G] >= 10 && Returns(g, G, V) && Rnd(g, 0, 100) == 0) ChangeAnim(g, G, Rnd(g, kHug, kEmbrace));
+  if (g.pAnimTim[G] >= 10 && Returns(g, G, V) && Rnd(g, 0, 100) == 0) ChangeAnim(g, G, Rnd(g, kAnimHug, kEmbrace));
 }
 
 // The two close contacts differ in their poses, their partner versions and their switches.
@@ -70,7 +70,7 @@ struct CloseContact {
   double f;
 };
 constexpr CloseContact kCloseContacts[] = {
-    {kHug, 1045, 1085, 1086, 1048, 1088, 0.45},
+    {kAnimHug, 1045, 1085, 1086, 1048, 1088, 0.45},
     {kEmbrace, 1046, 1087, 1088, 1047, 1087, 0.35},
 };
 
@@ -93,7 +93,7 @@ void Close(Game& g, int G, int V, const CloseContact& c) {
     g.pEyes[V] = kHostile;
     g.pLimbOffsetA[V][kLimbHead] = 0;
     if (c.code == kEmbrace) g.pLimbOffsetA[V][kRightForearm] = 0;
-    if (c.code == kHug && partners) g.pAnimFrame[G] = c.partnerRejected;
+    if (c.code == kAnimHug && partners) g.pAnimFrame[G] = c.partnerRejected;
   }
   FaceGrappler(g, G, V);
   PlaceSocial(g, G, V, c.f);
@@ -108,13 +108,13 @@ void Close(Game& g, int G, int V, const CloseContact& c) {
     g.pLimbOffsetA[V][kLeftBicep] = diff;
   }
   if (tick < 10 || !Returns(g, G, V)) return;
-  if (c.code == kHug) {
+  if (c.code == kAnimHug) {
     int next = 0;
     if (Rnd(g, 0, 50) == 0 && Relationship(g, G, V) < kPartners) next = kHandshake;
     if (Rnd(g, 0, 50) == 1) next = kEmbrace;
     if (next > 0) ChangeAnim(g, G, next);
   } else if (Rnd(g, 0, 50) == 0) {
-    ChangeAnim(g, G, kHug);
+    ChangeAnim(g, G, kAnimHug);
   }
 }
 
@@ -124,7 +124,7 @@ void TakeInHand(Game& g, int p, int w) {
   if (w == 0) return;
   g.weapHolder[w] = p;
   ProduceSound(g, g.weapSound[WeaponTypeOf(g, w)], g.pX[p], g.pY[p], 0.25);
-  if (Rnd(g, 0, 1) == 0) ChangeAnim(g, p, kShowing);
+  if (Rnd(g, 0, 1) == 0) ChangeAnim(g, p, kAnimShow);
 }
 
 // The receiver may come to thank or resent the user for what it was given.
@@ -142,7 +142,7 @@ void JudgeGift(Game& g, int G, int V, int w) {
 }
 
 void Giving(Game& g, int G, int V) {
-  if (g.pAnim[G] != kGiving) return;
+  if (g.pAnim[G] != kAnimGiving) return;
   if (g.pAnimTim[G] < 5) {
     PosePair(g, G, V, 1053, 1053, 3);
     Friendly(g, G, V);
@@ -180,7 +180,7 @@ void Giving(Game& g, int G, int V) {
 // What every social contact does to both: they stand level, talk, warm to each other, and part
 // after a while.
 void SharedContact(Game& g, int G, int V) {
-  if (g.pAnim[G] < kHandshake || g.pAnim[G] > kGiving) return;
+  if (g.pAnim[G] < kHandshake || g.pAnim[G] > kAnimGiving) return;
   for (int p : {G, V}) {
     const int seat = SceneItem(g, g.pSeat[p]);
     if (seat > 0 && g.iRider[seat] == p) g.iRider[seat] = 0;
@@ -194,13 +194,13 @@ void SharedContact(Game& g, int G, int V) {
   g.pSpeaking[G] = g.pSpeaking[V] = 1;
   const bool partners = Relationship(g, G, V) == kPartners;
   g.pMind[G] += partners ? 10 : 5;
-  if (g.pAnimFrame[V] == 1047 || g.pAnimFrame[V] == 1048) {
+  if (g.pAnimFrame[V] == kPoseFendOff || g.pAnimFrame[V] == kPoseTurnDownHug) {
     g.pMind[V] -= 5;
   } else {
     g.pMind[V] += Relationship(g, V, G) == kPartners ? 10 : 5;
   }
   g.pAcknowledge[G][V] = g.pAcknowledge[V][G] = 2;
-  if (g.pAnim[G] == kGiving || g.pAnimTim[G] < 10) return;
+  if (g.pAnim[G] == kAnimGiving || g.pAnimTim[G] < 10) return;
   if (Rnd(g, 0, partners ? 60 : 30) != 0) return;
   for (int p : {G, V}) {
     ChangeAnim(g, p, kAnimIdle);
@@ -216,10 +216,10 @@ void SharedContact(Game& g, int G, int V) {
 int StrikeBack(Game& g, int G) {
   const int chr = CharOf(g, G);
   const int r = Rnd(g, 0, 5);
-  int strike = kShove;
+  int strike = kAnimShove;
   if (r <= 2) strike = AttackCodeOf(g, chr, Rnd(g, 0, 1));
   else if (r <= 4) strike = AttackCodeOf(g, chr, 2);
-  return strike > 0 ? strike : kShove;
+  return strike > 0 ? strike : kAnimShove;
 }
 
 // The move a catch goes into: the catcher's own, or one that suits what it caught.
@@ -243,7 +243,7 @@ int CatchMove(Game& g, int G) {
 }  // namespace
 
 void SocialContacts(Game& g, int G, int V) {
-  if (g.pAnim[G] < kHandshake || g.pAnim[G] > kGiving) return;
+  if (g.pAnim[G] < kHandshake || g.pAnim[G] > kAnimGiving) return;
   if (V == 0) {
     ChangeAnim(g, G, kAnimIdle);
     return;
@@ -255,7 +255,7 @@ void SocialContacts(Game& g, int G, int V) {
 }
 
 void ParryCatch(Game& g, int G, int V) {
-  if (g.pAnim[G] != kParryCatch) return;
+  if (g.pAnim[G] != kAnimParryCatch) return;
   if (V == 0) {
     ChangeAnim(g, G, kAnimIdle);
     return;
@@ -276,7 +276,7 @@ void ParryCatch(Game& g, int G, int V) {
     ChangeAnim(g, G, move);
   } else {
     g.pGrappling[G] = g.pGrappler[V] = 0;
-    ChangeAnim(g, V, kHurt);
+    ChangeAnim(g, V, kAnimHurt);
     g.pHurtTim[V] = 3;
     g.pSell[V] = 235;
     g.pSellTim[V] = 0;

@@ -4,6 +4,7 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
+#include "characters/pose_tables.h"
 #include "grapple/holds.h"
 #include "grapple/move_rolls.h"
 #include "grapple/move_rows.h"
@@ -154,7 +155,7 @@ void Headlock(Game& g, int G, int V) {
   const bool holding = RunHold(g, G, V, *RowOf(267));
   if (tick <= 1) {
     // The grip goes on from a guard: the free arm cocked over the victim's head.
-    Pose(g, G, 29, g.pTransition[G]);
+    Pose(g, G, kPoseHurtHigh, g.pTransition[G]);
     g.pLimbOffsetA[G][8] += 20;
     SharpTransition(g, G, kLimbBody, 29);
     SharpTransition(g, G, 8, 29);

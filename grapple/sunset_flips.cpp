@@ -6,9 +6,7 @@
 
 namespace {
 
-constexpr int kSunsetFlip = 345, kSunsetPiledriver = 346, kSchoolboy = 347, kSmallPackage = 348;
-constexpr int kPiledriver = 225, kSittingPowerbomb = 227;
-constexpr int kSatDown = 50, kSatUp = 51, kDazed = 68, kGroggy = 96;
+constexpr int kSchoolboy = 347, kSmallPackage = 348;
 
 // The spring over the victim's back, the roll down behind it and the sit-down over it.
 constexpr Phase kSunsetPhases[] = {
@@ -49,11 +47,11 @@ constexpr Event kSunsetEvents[] = {
     {kAnyCode, 18, 18, kCounter, 1, 281, 22},
     {kAnyCode, 18, 18, kCounter, 1, 343, 17},
     // The piledriver takes the victim straight up out of the roll; the smash below still runs.
-    {kSunsetPiledriver, 18, 18, kBranch, kPiledriver, 19, 1},
+    {kAnimSunsetPiledriver, 18, 18, kBranch, kAnimPiledriver, 19, 1},
     {kAnyCode, 18, 23, kSmash, 1, 0},
     {kAnyCode, 20, 20, kImpact, -1, 5, 1},
     {kAnyCode, 22, 22, kBounce, 5, 5},
-    {kSunsetFlip, 23, 23, kBranch, kSittingPowerbomb, 32},
+    {kAnimSunsetFlip, 23, 23, kBranch, kAnimSittingPowerbomb, 32},
 };
 constexpr MoveRows kSunsetRows{kSunsetPhases, kSunsetLayers, kSunsetBends, {}, kSunsetEvents};
 
@@ -121,7 +119,7 @@ constexpr MoveRows kSmallPackageRows{kSmallPackagePhases, kSmallPackageLayers, {
 
 void SunsetFlips(Game& g, int G, int V) {
   const int code = g.pAnim[G];
-  if (code != kSunsetFlip && code != kSunsetPiledriver) return;
+  if (code != kAnimSunsetFlip && code != kAnimSunsetPiledriver) return;
   HoldFeet(g, G, V, false);
   SkipWhenRunning(g, G, V, 2);
   const int tick = g.pAnimTim[G];
@@ -143,16 +141,16 @@ void SchoolboyRollUp(Game& g, int G, int V) {
   HoldFeet(g, G, V, false);
   if (g.pAnimTim[G] < 1 && !Reversing(g, V)) g.pAnimTim[G] = 1;
   if (!PlayRows(g, G, V, kSchoolboy, kSchoolboyRows) || g.pAnimTim[G] < 13) return;
-  PinReleases(g, G, V, kGroggy, kSatDown);
-  ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, -30, kSatDown});
-  GrapplerDown(g, G, kGroggy, 0, 0);
+  PinReleases(g, G, V, kAnimGroggy, kAnimBackFallBehind);
+  ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, -30, kAnimBackFallBehind});
+  GrapplerDown(g, G, kAnimGroggy, 0, 0);
 }
 
 void SmallPackage(Game& g, int G, int V) {
   if (g.pAnim[G] != kSmallPackage) return;
   HoldFeet(g, G, V, false);
   if (!PlayRows(g, G, V, kSmallPackage, kSmallPackageRows) || g.pAnimTim[G] < 15) return;
-  PinReleases(g, G, V, kDazed, kSatUp);
-  ReleaseVictim(g, G, V, {1, -1, kAlongVFacing, 20, kSatUp});
-  GrapplerDown(g, G, kDazed, 0, 20, 3);
+  PinReleases(g, G, V, kAnimHurtOnBack, kAnimBackFall);
+  ReleaseVictim(g, G, V, {1, -1, kAlongVFacing, 20, kAnimBackFall});
+  GrapplerDown(g, G, kAnimHurtOnBack, 0, 20, 3);
 }

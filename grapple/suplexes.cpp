@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kSuplex = 218, kStallingSuplex = 219, kSnapSuplex = 220, kBrainbuster = 221,
               kStallingBrainbuster = 222, kGermanSuplex = 223;
-constexpr int kFallingFacebuster = 231;
 constexpr int kJump = 100;
 
 bool SharedFinish(int code) { return code == kSuplex || code == kStallingSuplex || code == kSnapSuplex; }
@@ -105,7 +104,7 @@ constexpr Event kSuplexEvents[] = {
     {kAnyCode, 26, 26, kSteer, -1},
     {kSnapSuplex, 100, 100, kSteer, -1},
     {kAnyCode, 100, 100, kCounter, 1, 265, 8},
-    {kAnyCode, 100, 100, kCounter, 0, kFallingFacebuster, 6},
+    {kAnyCode, 100, 100, kCounter, 0, kAnimFallingFacebuster, 6},
     {kAnyCode, 100, 100, kCounter, 1, 345, 11},
     {233, 100, kLastTick, kTurn},
     {233, 100, kLastTick, kBranch, 211, 13},
@@ -196,7 +195,7 @@ constexpr Event kGermanEvents[] = {
     {kAnyCode, 12, 12, kCounter, 1, 268, 4},
     {kAnyCode, 15, 15, kReversal, 2},
     {kAnyCode, 15, 15, kBreak, 0, 2},
-    {kAnyCode, 15, 15, kCounter, 0, kFallingFacebuster, 6},
+    {kAnyCode, 15, 15, kCounter, 0, kAnimFallingFacebuster, 6},
     {kAnyCode, 17, 17, kThrowOut, -1, 80, 1},
     {kAnyCode, 17, 20, kSmash, kHead, 1},
     {kAnyCode, 18, 18, kImpact, 1, 8, 2},
@@ -222,7 +221,7 @@ void Suplexes(Game& g, int G, int V) {
   if (A > 0) PlaceAssistant(g, G, A, tick);
   const bool played = PlayRows(g, G, V, code, kSuplexRows);
   // Countered into the falling facebuster, the victim turns to face the way it will fall.
-  if (tick == kJump && V > 0 && g.pAnim[V] == kFallingFacebuster && g.pGrappling[V] == G) g.pDir[V] = -g.pDir[V];
+  if (tick == kJump && V > 0 && g.pAnim[V] == kAnimFallingFacebuster && g.pGrappling[V] == G) g.pDir[V] = -g.pDir[V];
   if (!played) return;
   if (tick == 106 && SharedFinish(code)) MoveImpact(g, G, V, 1, A > 0 ? 8 : 6, 2);
   if (SharedFinish(code) && tick >= 108) {

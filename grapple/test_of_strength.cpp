@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kTestOfStrength = 361, kTieUp = 201;
 constexpr int kLockOnLast = 5, kLoop = 110, kLoopFirst = 100;
 constexpr int kPushing = 880, kGiving = 881, kGivingWay = 882;
 
@@ -23,7 +22,7 @@ constexpr int kPushing = 880, kGiving = 881, kGivingWay = 882;
 void Contest(Game& g, int G, int V) {
   const int r = static_cast<int>(RandomDecimal(g, 0, 1) * 100);
   // A test that began in the tie-up changes hands seldom; once it has, readily.
-  if (r <= 10 || g.pOldAnim[G] != kTieUp) RiskCounter(g, G, V, 1, kTestOfStrength, 0);
+  if (r <= 10 || g.pOldAnim[G] != kAnimTieUp) RiskCounter(g, G, V, 1, kAnimTestOfStrength, 0);
   if (r > 10) return;
   RiskCounter(g, G, V, 1, 285, 0);
   RiskCounter(g, G, V, 0, 286, 0);
@@ -55,7 +54,7 @@ void SizeBend(Game& g, int G, int V) {
 }  // namespace
 
 void TestOfStrength(Game& g, int G, int V) {
-  if (g.pAnim[G] != kTestOfStrength) return;
+  if (g.pAnim[G] != kAnimTestOfStrength) return;
   int& tick = g.pAnimTim[G];
   if (tick <= kLockOnLast) {
     Pose(g, G, kPushing, 3);

@@ -7,10 +7,9 @@
 
 namespace {
 
-constexpr int kUnderhookSuplex = 311, kArmBar = 427;
+constexpr int kUnderhookSuplex = 311;
 // The suplex's own finish is played from this tick.
 constexpr int kFinish = 100;
-constexpr int kPlainBackFall = 51, kLyingOnBack = 90, kOnHandsAndKnees = 93;
 
 constexpr Phase kUnderhookPhases[] = {
     {kAnyCode, kFirstTick, 2, 137, 235, 3, 3, kFacingG, kVAt, 50},
@@ -45,7 +44,7 @@ constexpr Event kUnderhookEvents[] = {
     {kUnderhookSuplex, 103, 103, kThrowOut, 1, 80},
     {kUnderhookSuplex, 104, 108, kSmash, 1, 1},
     {kUnderhookSuplex, 106, 106, kImpact, 1, 7, 2},
-    {kUnderhookSuplex, 107, 107, kHold, kArmBar, 0, 1},
+    {kUnderhookSuplex, 107, 107, kHold, kAnimGroundArmBar, 0, 1},
     {kUnderhookSuplex, 108, 108, kBounce, 5, 10},
 };
 constexpr MoveRows kUnderhookRows{kUnderhookPhases, kUnderhookLayers, {}, kUnderhookMotions, kUnderhookEvents};
@@ -71,6 +70,6 @@ void UnderhookLifts(Game& g, int G, int V) {
   const int held = HeldVictim(g, G, V);
   ReleaseVictim(g, G, V, {1, -1, kAlongGFacing, 30, kBackFall});
   // A plain fall onto the back lies down at once.
-  if (held > 0 && g.pAnim[held] == kPlainBackFall) ChangeAnim(g, held, kLyingOnBack);
-  GrapplerDown(g, G, kOnHandsAndKnees, -5, 0);
+  if (held > 0 && g.pAnim[held] == kAnimBackFall) ChangeAnim(g, held, kAnimLyingBack);
+  GrapplerDown(g, G, kAnimAllFours, -5, 0);
 }

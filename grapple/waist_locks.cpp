@@ -13,10 +13,9 @@
 namespace {
 
 constexpr int kDragonSleeper = 350, kReverseSuplex = 351, kReverseDdt = 352;
-constexpr int kSideSlam = 354, kSideBackbreaker = 355;
-constexpr int kBackbreaker = 332, kRearGroundHold = 430;
+constexpr int kSideSlam = 354;
+constexpr int kRearGroundHold = 430;
 constexpr int kLoop = 100;
-constexpr int kIdle = 0, kOnTheSide = 71, kDazed = 68, kLyingDown = 90;
 
 bool Throws(int code) { return code == kReverseSuplex || code == kReverseDdt; }
 
@@ -92,7 +91,7 @@ constexpr Event kSideSlamEvents[] = {
     {kAnyCode, 8, 8, kReversal, 1},
     {kAnyCode, 9, 9, kSwing, 25},
     {kAnyCode, 12, 12, kBreak, 1, 2},
-    {kSideBackbreaker, 12, 12, kBranch, kBackbreaker, 99},
+    {kAnimSideBackbreaker, 12, 12, kBranch, kAnimBackbreaker, 99},
     {kSideSlam, 13, 16, kSmash, 1, 1},
     {kSideSlam, 14, 14, kImpact, 1, 6, 2},
     {kSideSlam, 16, 16, kBounce, 5, 10},
@@ -138,9 +137,9 @@ void RearWaistLocks(Game& g, int G, int V) {
     if (V > 0) {
       g.pStretched[V] = -1;
       g.pStretchTim[V] = 0;
-      g.pReleaseAnim[V] = kOnTheSide;
+      g.pReleaseAnim[V] = kAnimSmallFall;
     }
-    g.pReleaseAnim[G] = kIdle;
+    g.pReleaseAnim[G] = kAnimIdle;
   }
   const bool played = PlayRows(g, G, V, code, kWaistLockRows);
   // The jumped frame keeps the grip's draw order of the tick it was entered at.
@@ -161,16 +160,16 @@ void RearWaistLocks(Game& g, int G, int V) {
       g.pOffsetY[held] += 20;
     }
     ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, -40, kFrontFall});
-    GrapplerDown(g, G, kLyingDown, 0, 0);
+    GrapplerDown(g, G, kAnimLyingBack, 0, 0);
   } else if (code == kReverseDdt && tick >= 24) {
     ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, -10, kBackFall});
-    GrapplerDown(g, G, kLyingDown, 0, 0);
+    GrapplerDown(g, G, kAnimLyingBack, 0, 0);
   }
 }
 
 void SideSlams(Game& g, int G, int V) {
   const int code = g.pAnim[G];
-  if (code != kSideSlam && code != kSideBackbreaker) return;
+  if (code != kSideSlam && code != kAnimSideBackbreaker) return;
   HoldFeet(g, G, V, false);
   const int tick = g.pAnimTim[G];
   if (tick >= 9 && tick <= 12) {
@@ -180,5 +179,5 @@ void SideSlams(Game& g, int G, int V) {
   }
   if (!PlayRows(g, G, V, code, kSideSlamRows) || code != kSideSlam || tick < 18) return;
   ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, -20, kBackFall});
-  GrapplerDown(g, G, kDazed, 0, -10, 4);
+  GrapplerDown(g, G, kAnimHurtOnBack, 0, -10, 4);
 }

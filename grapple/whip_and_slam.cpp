@@ -5,6 +5,7 @@
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
 #include "animation/falls.h"
+#include "characters/pose_tables.h"
 #include "grapple/holds.h"
 #include "grapple/move_execution.h"
 #include "grapple/move_rolls.h"
@@ -18,15 +19,14 @@
 
 namespace {
 
-constexpr int kIrishWhip = 210, kBodySlam = 211, kScoopTombstone = 328, kMichinokuDriver = 333;
-constexpr int kTombstone = 324, kInvertedPiledriver = 331;
+constexpr int kBodySlam = 211, kScoopTombstone = 328, kMichinokuDriver = 333;
 
 bool Reversing(const Game& g, int V) { return V > 0 && g.pReverse[V] > 0; }
 
 }  // namespace
 
 void IrishWhip(Game& g, int G, int V) {
-  if (g.pAnim[G] != kIrishWhip) return;
+  if (g.pAnim[G] != kAnimIrishWhip) return;
   const int tick = g.pAnimTim[G];
   if (V > 0) {
     g.pY[V] = g.pY[G];
@@ -47,7 +47,7 @@ void IrishWhip(Game& g, int G, int V) {
       g.pX[V] += g.pDir[V] * 10;
     }
   }
-  if (tick >= 2) Pose(g, G, 1, 3);
+  if (tick >= 2) Pose(g, G, kPoseStanding, 3);
   if (tick == 3) {
     RiskReversal(g, G, V, 1);
     if (!Reversing(g, V)) {
@@ -62,7 +62,7 @@ void IrishWhip(Game& g, int G, int V) {
   if (tick >= 4) {
     g.pX[G] += g.pDir[G];
     if (V > 0) {
-      Pose(g, V, 18, 4);
+      Pose(g, V, kPoseRunFirst, 4);
       FaceAway(g, G, V);
       g.pX[V] += g.pDir[V] * (g.pScale[G] / 4);
     }
@@ -70,7 +70,7 @@ void IrishWhip(Game& g, int G, int V) {
   if (tick >= 5) Pose(g, G, 48, 3);
   if (tick != 8) return;
   ChangeAnim(g, G, kAnimIdle);
-  Pose(g, G, 1, 3);
+  Pose(g, G, kPoseStanding, 3);
   RiskSlip(g, G);
   if (V == 0 || g.pGrappling[G] != V) return;
   g.pGrappling[G] = g.pGrappler[V] = 0;
@@ -98,7 +98,7 @@ void BodySlam(Game& g, int G, int V) {
     if (!Reversing(g, V)) g.pX[G] += dir;
     LimbDepth(g, G, kRightForearm, kRightHand, -2000);
     if (V > 0) {
-      Pose(g, V, 29, 4);
+      Pose(g, V, kPoseHurtHigh, 4);
       g.pLimbOffsetA[V][kRightThigh] = 10;
       FaceGrappler(g, G, V);
       PlaceVictim(g, G, V, 40);
@@ -145,8 +145,8 @@ void BodySlam(Game& g, int G, int V) {
     }
     if (tick == 14) {
       // The two lifts turn the victim over for a finish of their own.
-      if (code == kScoopTombstone) ChangeAnim(g, G, kTombstone);
-      if (code == kMichinokuDriver) ChangeAnim(g, G, kInvertedPiledriver);
+      if (code == kScoopTombstone) ChangeAnim(g, G, kAnimTombstone);
+      if (code == kMichinokuDriver) ChangeAnim(g, G, kAnimInvertedPiledriver);
       if (g.pAnim[G] != code) {
         g.pAnimTim[G] = 23;
       }
@@ -157,9 +157,9 @@ void BodySlam(Game& g, int G, int V) {
     if (tick == 16) MoveThrowOuts(g, G, V, dir, 80);
   }
   if (tick >= 17 && tick <= 22 && V > 0) FindSmashes(g, V, 1, 1);
-  if (tick >= 19 && tick <= 24) Pose(g, G, 27, 25 - tick);
+  if (tick >= 19 && tick <= 24) Pose(g, G, kPosePunchDrawn, 25 - tick);
   if (tick >= 19 && tick <= 22 && V > 0) {
-    Pose(g, V, 54, std::max(2, 23 - tick));
+    Pose(g, V, kPoseLyingBack, std::max(2, 23 - tick));
     if (tick <= 20) g.pLimbOffsetA[V][kRightFoot] = g.pLimbOffsetA[V][kLeftFoot] = 90;
     PlaceVictim(g, G, V, 100);
   }
@@ -176,6 +176,6 @@ void BodySlam(Game& g, int G, int V) {
     g.pGrappling[G] = g.pGrappler[V] = 0;
     SellBackFall(g, V);
   }
-  if (tick >= 25) Pose(g, G, 1, 3);
+  if (tick >= 25) Pose(g, G, kPoseStanding, 3);
   if (tick == 27) ChangeAnim(g, G, kAnimIdle);
 }

@@ -9,6 +9,7 @@
 #include "animation/falls.h"
 #include "animation/posture.h"
 #include "characters/character_tables.h"
+#include "characters/pose_tables.h"
 #include "objects/item_use.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_weapons.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr int kSlam = -2;
 constexpr int kItemSmashed = 10, kItemCrunched = 11;  // item animation codes
 constexpr int kStyleBlood = 5, kStyleFire = 1;
-constexpr int kPoseLyingBack = 54, kPoseLyingFront = 57;
 
 bool Airborne(int a) { return a >= 80 && a <= 83; }
 
@@ -87,7 +87,7 @@ void LayOn(Game& g, int body, int v, int landing, double y) {
   g.pStagger[body] = g.iX[v];
   g.pOldX[body] = g.iX[v];
   g.pOldY[body] = g.pPlatformY[body];
-  const int pose = landing == 1 ? kPoseLyingBack : kPoseLyingFront;
+  const int pose = landing == 1 ? kPoseLyingBack : kPoseFaceDownArmsAlong;
   g.pAnimFrame[body] = pose;
   g.pOffsetY[body] = -85;
   if (!g.frameY.empty()) {

@@ -12,6 +12,7 @@
 #include "animation/posture.h"
 #include "animation/sells.h"
 #include "characters/dressing.h"
+#include "characters/pose_tables.h"
 #include "characters/uniforms.h"
 #include "objects/held_objects.h"
 #include "objects/item_use.h"
@@ -316,11 +317,11 @@ void Placement(Game& g, int w) {
   if (c != 3 && g.weapGun[t] == 7 && armDown) key = (baggy ? EntryKey(g, p, kHead) : EntryKey(g, p, kHips)) + 0.1;
   g.weapDir[w] = g.pDir[p] < 0 ? -1 : 1;
   g.weapFrame[w] = g.weapWear[w] > 0 ? 2 + g.weapWear[w] : 2;
-  if (g.weapHold[t] == kGripSteelChair && g.pAnimFrame[p] >= 350 && g.pAnimFrame[p] <= 352) {
+  if (g.weapHold[t] == kGripSteelChair && g.pAnimFrame[p] >= kPoseChairSwingFirst && g.pAnimFrame[p] <= kPoseChairSwingLast) {
     g.weapFrame[w] = 3;
     key = EntryKey(g, p, kLeftHand) + 1;
   }
-  if (t == kWeapBook && (g.pAnimFrame[p] == 1055 || g.pOldUpperFrame[p] == 1055)) g.weapFrame[w] = 3;
+  if (t == kWeapBook && (g.pAnimFrame[p] == kPoseReading || g.pOldUpperFrame[p] == kPoseReading)) g.weapFrame[w] = 3;
   if (g.weapWear[w] == 0 && (h == 2 || h == 7 || h == 12)) g.weapDir[w] = -g.weapDir[w];
   if (logged) g.unsortedEntities[id].displayZ = key;
   if (g.weapStacked[w] > 0) g.weapStacked[w] = 0;

@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr int kRiding = 6;
-constexpr int kOnPlatform = 31;
-constexpr int kHanging = 35, kClimbingOver = 36, kClimbingOnto = 37;
 constexpr int kOuterFaceWest = 21, kOuterFaceEast = 22;
 constexpr int kInsubordination = 1;
 constexpr int kPromoWarning = 332, kPromoBribe = 331, kPromoArrest = 310;
@@ -95,14 +92,14 @@ void SortingDepth(Game& g, int s) {
     g.pOverrideZ[s] = 0;
   }
   g.pFilterZ[s] = g.pZ[s];
-  if (g.pAnim[s] == kOnPlatform) return;
+  if (g.pAnim[s] == kAnimPerched) return;
   const double behindWalls = 100 + g.pZ[s] / 10;
   const int platform = g.pPlatform[s];
   if (CageFace(platform)) {
     const bool outerFace = platform == kOuterFaceWest || platform == kOuterFaceEast;
     const int anim = g.pAnim[s];
-    const bool outside = anim == kHanging || (anim == kClimbingOver && g.pAnimTim[s] < 100) ||
-                         anim == kClimbingOnto;
+    const bool outside = anim == kAnimCageHang || (anim == kAnimCageOver && g.pAnimTim[s] < 100) ||
+                         anim == kAnimCageDown;
     if (outerFace && outside) g.pFilterZ[s] = behindWalls;
   } else if (BeyondWalls(g, g.pX[s], g.pGround[s]) != 0) {
     g.pFilterZ[s] = behindWalls;
@@ -166,7 +163,7 @@ void DrawStep(Game& g, int s, int initiate) {
   FacialExpressions(g, s);
   if (g.optShadows > 0) PlaceShadow(g, s);
   if (g.pLabelSprite[s] > 0) DisplayLabels(g, s);
-  if ((g.pAnim[s] == kRiding || g.pOldAnim[s] == kRiding) && g.pSeat[s] > 0) BindSeat(g, s, g.pSeat[s]);
+  if ((g.pAnim[s] == kAnimRiding || g.pOldAnim[s] == kAnimRiding) && g.pSeat[s] > 0) BindSeat(g, s, g.pSeat[s]);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "animation/animation_codes.h"
+#include "characters/pose_tables.h"
 #include "characters/roster.h"
 #include "objects/scene_objects.h"
 #include "animation/posture.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int kGreen = 0x00FF00, kRed = 0xFF0000;
 constexpr int kStatFlash = 50, kCashFlash = 25;
 constexpr int kWeapFood = 42;
-constexpr int kPoseUrinate = 1074, kPoseDefecate = 1075, kPoseAccident = 95, kPoseVomit = 1076;
 constexpr int kStyleWet = 6, kStyleDrops = 3, kStyleMess = 4;
 
 void HoldGesture(Game& g, int p, int pose) {
@@ -40,7 +40,7 @@ void Accident(Game& g, int p) {
 
 void Urine(Game& g, int p) {
   --g.pToiletTim[p];
-  HoldGesture(g, p, kPoseUrinate);
+  HoldGesture(g, p, kPoseUrinating);
   if (ToiletViable(g, p) != 0) {
     if (g.pToiletTim[p] > 0) {
       g.pToiletTim[p] -= 5;
@@ -63,7 +63,7 @@ void Urine(Game& g, int p) {
 
 void Faeces(Game& g, int p) {
   ++g.pToiletTim[p];
-  HoldGesture(g, p, kPoseDefecate);
+  HoldGesture(g, p, kPoseSquatting);
   if (ToiletViable(g, p) != 0) {
     if (g.pToiletTim[p] < 0) {
       g.pToiletTim[p] += 5;
@@ -84,7 +84,7 @@ void Faeces(Game& g, int p) {
 void Vomit(Game& g, int p) {
   --g.pPukeTim[p];
   g.pTaunt[p] = 30;
-  g.pTauntFrame[p] = kPoseVomit;
+  g.pTauntFrame[p] = kPoseVomiting;
   if (Rnd(g, 0, 1) == 0) {
     SpurtFromLimb(g, p, kLimbHead, 1, kStyleWet, 0.5 + RandomDecimal(g, 0, 0.5));
     SpurtFromLimb(g, p, kLimbHead, 1, kStyleMess, 0.5 + RandomDecimal(g, 0, 0.5));

@@ -5,6 +5,7 @@
 
 #include "characters/depth_sort.h"
 #include "characters/figure_tables.h"
+#include "characters/pose_tables.h"
 #include "characters/roster.h"
 #include "objects/scene_objects.h"
 #include "players/input/onscreen_controls.h"
@@ -24,7 +25,6 @@
 namespace {
 
 constexpr int kYardY = 235;
-constexpr int kClimbingOut = 113, kClimbingOutPose = 78;
 constexpr int kReleaseEscort = 317;
 constexpr int kPopulationChunk = 25;
 constexpr int kMenuFrameRate = 15;
@@ -122,8 +122,8 @@ void PassThrough(Game& g) {
     ProduceSound(g, g.sFall, 0, 0, 0.25);
     if (end <= g.tunnelStock && end <= kMaxTunnelEnds) {
       RelocateChar(g, u, g.stock_tunnelLocation[end], g.stock_tunnelX[end], g.stock_tunnelY[end]);
-      g.charAnim[u] = kClimbingOut;
-      g.charAnimFrame[u] = kClimbingOutPose;
+      g.charAnim[u] = kAnimOutOfTunnel;
+      g.charAnimFrame[u] = kPoseClimbingOut;
     }
   } else {
     const int door = g.go;

@@ -7,6 +7,7 @@
 #include "animation/animation_step.h"
 #include "characters/figure_renderer.h"
 #include "characters/pose_library.h"
+#include "characters/pose_tables.h"
 #include "objects/body_collisions.h"
 #include "objects/scene_objects.h"
 #include "objects/weapon_handling.h"
@@ -237,7 +238,7 @@ void WindUpExtras(Game& g, int p, const BigAttack& b, int t) {
       break;
     case kAnimSpit:
       if (SpitStyle(g, p) != kGreen) {
-        ShowPose(g, p, 979, b.windEasing);
+        ShowPose(g, p, kPoseDrinking, b.windEasing);
         // A swig first, dribbling from the mouth.
         if (t == 2) {
           SpurtFromLimb(g, p, kLimbHead, 0, SpitStyle(g, p), RandomDecimal(g, 0, 0.5));
@@ -365,7 +366,7 @@ bool BigAttackAnims(Game& g, int p) {
     }
   }
   if (t >= b.endTick) {
-    if (b.standPose) ShowPose(g, p, 1, g.pTransition[p]);
+    if (b.standPose) ShowPose(g, p, kPoseStanding, g.pTransition[p]);
     ChangeAnim(g, p, b.endCode);
   }
   return true;

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kLimbRightThigh = 4, kLimbLeftThigh = 6;
 constexpr double kInFront = 5000, kFarBehind = -10000, kJustBehind = -1000;
-constexpr int kSplash = 1206, kLegDrop = 1202, kKneeDrop = 1211;
+constexpr int kLegDrop = 1202, kKneeDrop = 1211;
 
 // How a crush meets the floor at its landing point.
 enum class Landing { None, AtOnce, NextTick, HandOver };
@@ -82,7 +82,7 @@ constexpr Crush kCrushes[] = {
      {{{101, 102, 1, 10}, {101, 102, 2, 30}, {101, 102, 3, 30}}}, {}, {{{108, Cue::HardFall, 1}}}, Landing::AtOnce,
      111, Miss::Stand, 0, 0, 1014, kAnimLyingBack},
     // Splash: the airborne body can strike a standing opponent before it comes down on a lying one.
-    {kSplash, 121, 2, 0, 50, 15, 0.5, true, 107, 109, 0, 50, 300, 2,
+    {kAnimSplash, 121, 2, 0, 50, 15, 0.5, true, 107, 109, 0, 50, 300, 2,
      {{{101, 102, 248, 2}, {103, 106, 258, 3}, {107, 109, 223, 2}, kSplashLanding[0], kSplashLanding[1],
        kSplashLanding[2]}},
      {{{1000, 1003, 224, 3}}}, {{{101, 104, 50}}}, {{{101, 102, 1, 10}, {101, 102, 2, 20}, {101, 102, 3, 30}}},
@@ -279,14 +279,14 @@ void CrushAnims(Game& g, int p) {
   SinkToVictim(g, p, c);
 
   // The Splash's body meets a standing opponent first; the follow-up rules may take it over.
-  if (c.code == kSplash && t >= 103 && t <= 106 && g.pSting[p] > 0) {
+  if (c.code == kAnimSplash && t >= 103 && t <= 106 && g.pSting[p] > 0) {
     FindImpacts(g, p, 1, 60, LimbHeight(g, p, kLimbBody), 100, 1);
     if (g.pAnim[p] != c.code) return;
   }
   Search(g, p, c, t);
 
   if (c.landing == Landing::HandOver && t == c.landTick) {
-    g.pAnim[p] = kSplash;
+    g.pAnim[p] = kAnimSplash;
     if (c.code != 1212) g.pAnimTim[p] = 109;
     return;
   }

@@ -10,6 +10,7 @@
 #include "animation/idle.h"
 #include "animation/posture.h"
 #include "characters/figure_renderer.h"
+#include "characters/pose_tables.h"
 #include "objects/body_collisions.h"
 #include "objects/held_objects.h"
 #include "players/input/targets.h"
@@ -30,7 +31,6 @@ constexpr int kLanded = 1000;
 constexpr int kDiveSlot = 5;
 constexpr int kStatAgility = 4;
 constexpr int kTouchPlayer = 2;
-constexpr int kPoseCrouch = 121;
 constexpr int kAxeHandle = 1303;
 constexpr int kLimbRightThigh = 4, kLimbLeftThigh = 6, kLimbRightHand = 10;
 constexpr double kInFront = 5000, kBehind = -10000;
@@ -267,7 +267,7 @@ void TakeOff(Game& g, int p) {
     g.pOverrideZ[p] = g.pPlatformZ[p];
     g.pExcusedWorld[p] = 1;
   }
-  ShowPose(g, p, kPoseCrouch, 2);
+  ShowPose(g, p, kPoseLanding, 2);
   FaceTarget(g, p, g.pTX[p]);
   if (g.pControl[p] == kTouchPlayer && g.pLandX[p] == 0 && g.pLandY[p] == 0 && !AimBySwipe(g, p)) return;
   if (Launches(g, p)) Launch(g, p);

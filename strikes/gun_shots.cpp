@@ -5,6 +5,7 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
+#include "characters/pose_tables.h"
 #include "objects/held_objects.h"
 #include "players/status.h"
 #include "shell/game.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kPoseSeatedLegs = 677, kPoseRidingLegs = 1002, kPoseCrouchedLegs = 10;
 constexpr int kMotorcycle = 14;
 constexpr int kShotTick = 101, kBulletTick = 102;
 constexpr int kLimbRightHand = 10;
@@ -49,13 +49,13 @@ void ShooterLegs(Game& g, int p, const GunShot& s) {
   const bool automatic = s.code == 1182;
   if (seat > 0) {
     const bool bike = ItemTypeOf(g, seat) == kMotorcycle;
-    g.pLowerFrame[p] = bike ? kPoseRidingLegs : kPoseSeatedLegs;
+    g.pLowerFrame[p] = bike ? kPoseMotorcycle : kPoseSeated;
     g.pOffsetY[p] += 5;
     g.pOverrideZ[p] = g.iGround[seat] + 1;
     if (bike && g.pScale[p] > 100) g.pOffsetY[p] += g.pScale[p] - 100;
     if (automatic) g.pUpperFrame[p] = g.pAnimFrame[p] + 2;
   } else if (g.pOldAnim[p] == kAnimGroggy || g.pAnim[p] == kAnimGroggy) {
-    g.pLowerFrame[p] = kPoseCrouchedLegs;
+    g.pLowerFrame[p] = kPoseCrouched;
     if (automatic) g.pUpperFrame[p] = g.pAnimFrame[p] + 2;
   }
 }

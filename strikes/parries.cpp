@@ -8,6 +8,7 @@
 #include "animation/grapple_calls.h"
 #include "animation/posture.h"
 #include "characters/figure_renderer.h"
+#include "characters/pose_tables.h"
 #include "objects/held_objects.h"
 #include "objects/weapon_handling.h"
 #include "players/player_cycle.h"
@@ -20,9 +21,7 @@
 namespace {
 
 constexpr int kStatStrength = 2, kStatIntelligence = 3;
-constexpr int kMoveParryCatch = 209, kMoveAnkleLock = 420;
-constexpr int kPoseCatchHigh = 652, kPoseCatchLow = 653;
-constexpr int kPoseCaughtPunch = 26, kPoseCaughtKick = 119;
+constexpr int kMoveAnkleLock = 420;
 
 
 template <size_t N>
@@ -84,15 +83,15 @@ void RiskParry(Game& g, int attacker, int victim) {
     int catcher = 0, caught = f;
     if (Listed(kCaughtAsPunch, f)) {
       catcher = kPoseCatchHigh;
-      caught = kPoseCaughtPunch;
+      caught = kPosePunch;
     } else if (Listed(kCaughtAsShown, f)) {
       catcher = kPoseCatchHigh;
     } else if (Listed(kCaughtAsKick, f)) {
       catcher = kPoseCatchLow;
-      caught = kPoseCaughtKick;
+      caught = kPoseKick;
     }
     if (catcher != 0) {
-      ExecuteMove(g, v, a, kMoveParryCatch, 0);
+      ExecuteMove(g, v, a, kAnimParryCatch, 0);
       g.pAnimFrame[v] = catcher;
       g.pAnimFrame[a] = caught;
       if (Listed(kSnapLegs, f)) {

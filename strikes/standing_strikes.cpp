@@ -7,6 +7,7 @@
 #include "animation/animation_step.h"
 #include "animation/idle.h"
 #include "characters/figure_renderer.h"
+#include "characters/pose_tables.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screens.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kPoseCrouchedLegs = 10, kPoseStand = 1, kPoseAllFours = 79;
 constexpr int kLimbBody = 2, kLimbRightThigh = 4, kLimbRightFoot = 5, kLimbLeftThigh = 6, kLimbLeftFoot = 7;
 constexpr int kLimbRightBicep = 8, kLimbRightForearm = 9, kLimbRightHand = 10;
 constexpr int kLimbLeftBicep = 11, kLimbLeftForearm = 12, kLimbLeftHand = 13;
@@ -157,7 +157,7 @@ void LeanIn(Game& g, int p, const StandingStrike& s) {
   const int foc = ScenePlayer(g, g.pFoc[p]);
   if (foc == 0 || g.screen == kScreenEditor || s.lean == Lean::None) return;
   const double diff = g.pScale[p] - g.pScale[foc];
-  const bool crouched = g.pLowerFrame[p] == kPoseCrouchedLegs;
+  const bool crouched = g.pLowerFrame[p] == kPoseCrouched;
   switch (s.lean) {
     case Lean::BodyWhenLarger:
       if (diff > 0 && !crouched) g.pLimbOffsetA[p][kLimbBody] += diff;
@@ -184,16 +184,16 @@ void EndStrike(Game& g, int p, const StandingStrike& s, bool fromCrouch) {
       ChangeAnim(g, p, kAnimIdle);
       break;
     case End::StandPose:
-      ShowPose(g, p, kPoseStand, g.pTransition[p]);
+      ShowPose(g, p, kPoseStanding, g.pTransition[p]);
       ChangeAnim(g, p, kAnimIdle);
       break;
     case End::CrouchOrStandPose:
     case End::CrouchOrStand:
       if (fromCrouch) {
-        ShowPose(g, p, kPoseCrouchedLegs, g.pTransition[p]);
+        ShowPose(g, p, kPoseCrouched, g.pTransition[p]);
         ChangeAnim(g, p, kAnimGroggy);
       } else {
-        if (s.end == End::CrouchOrStandPose) ShowPose(g, p, kPoseStand, g.pTransition[p]);
+        if (s.end == End::CrouchOrStandPose) ShowPose(g, p, kPoseStanding, g.pTransition[p]);
         ChangeAnim(g, p, kAnimIdle);
       }
       break;
@@ -236,7 +236,7 @@ void AttackAnims(Game& g, int p) {
       g.pLimbZ[p][limb] = kBehind;
   }
   if (fromCrouch && (s.legs == Legs::Crouched || (s.legs == Legs::CrouchedWindUp && t < 100)))
-    g.pLowerFrame[p] = kPoseCrouchedLegs;
+    g.pLowerFrame[p] = kPoseCrouched;
   LeanIn(g, p, s);
   if (g.pAnimTim[p] >= 100 || g.pRunUp[p] > 0) g.pX[p] += (g.pStagger[p] - g.pX[p]) / s.slide;
   // The end frame is still leant and slid.

@@ -12,8 +12,7 @@ namespace {
 
 constexpr int kStatAgility = 4;
 constexpr int kTick = 100;  // the release tick: the strike shows from the next one
-constexpr int kCounterStrike = -1, kGroggy = 96;
-constexpr int kSpit = 1117;
+constexpr int kCounterStrike = -1;
 constexpr int kWaterBottle = 8, kBeerBottle = 16;
 constexpr int kGunAutomatic = 2;
 
@@ -36,10 +35,10 @@ void SwitchAttack(Game& g, int p) {
   const int code = g.pAnim[p];
   if (g.pAttack[p] == 3) {
     const int big = AttackCodeOf(g, ch, 3);
-    if (code != big && code != kSpit) ChangeAnim(g, p, big);
+    if (code != big && code != kAnimSpit) ChangeAnim(g, p, big);
     const int held = HeldType(g, p);
-    if (HeldWeapon(g, p) > 0 && (held == kWaterBottle || held == kBeerBottle) && g.pAnim[p] != kSpit)
-      ChangeAnim(g, p, kSpit);
+    if (HeldWeapon(g, p) > 0 && (held == kWaterBottle || held == kBeerBottle) && g.pAnim[p] != kAnimSpit)
+      ChangeAnim(g, p, kAnimSpit);
   }
   if (g.pAttack[p] == 13) {
     const int crush = CrushCodeOf(g, ch, 3);
@@ -54,7 +53,7 @@ void CockAttack(Game& g, int p, int minTim, int travel) {
   const int code = g.pAnim[p];
   const bool counter = g.pOldAnim[p] == kCounterStrike;
   if (!counter && !StrikesBehind(code)) FaceTarget(g, p, g.pTX[p]);
-  if (g.pOldAnim[p] == kGroggy) travel = TruncInt(travel / 4.0);
+  if (g.pOldAnim[p] == kAnimGroggy) travel = TruncInt(travel / 4.0);
   if (g.pRunUp[p] > 0) travel = TruncInt(travel + g.pStat[p][kStatAgility]);
   const int dir = g.pDir[p] < 0 ? -1 : 1;
   g.pStagger[p] = g.pX[p] + (StrikesBehind(code) ? -dir : dir) * travel;

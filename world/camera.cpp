@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "characters/pose_tables.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 
 namespace {
 
-constexpr int kRiding = 6, kWalking = 10, kClimbingDown = 32;
-constexpr int kFirstRunPose = 18, kLastRunPose = 23;
 constexpr int kDeadFocus = 100;      // the offset aimed at when the focus is no live player
 constexpr double kEyeLine = 85;      // the height above the feet that is centred
 
@@ -37,12 +36,12 @@ double HorizontalDivisor(const Game& g) {
   const double width = g.screenWidth;
   const int u = g.matchPlayer;
   if (u < 1 || u > kMaxPlayers) return width / 30;
-  if (g.pAnim[u] == kRiding) {
+  if (g.pAnim[u] == kAnimRiding) {
     const int seat = g.pSeat[u];
     if (ItemTypeOf(g, seat) == kItemMotorcycle) return width / 120;
     return width / 60;
   }
-  if (g.pAnim[u] == kWalking && g.pAnimFrame[u] >= kFirstRunPose && g.pAnimFrame[u] <= kLastRunPose) {
+  if (g.pAnim[u] == kAnimWalking && g.pAnimFrame[u] >= kPoseRunFirst && g.pAnimFrame[u] <= kPoseRunLast) {
     return width / 60;
   }
   return width / 30;
@@ -92,7 +91,7 @@ void ManageCamera(Game& g) {
   g.camOldY = camY;
   if (live) {
     // On a table or stepping off one the view keeps to the floor, not the raised feet.
-    const bool raised = g.pPlatform[f] > kItemPlatform || g.pAnim[f] == kClimbingDown;
+    const bool raised = g.pPlatform[f] > kItemPlatform || g.pAnim[f] == kAnimClimbOff;
     const double y = raised ? g.pGround[f] : g.pY[f];
     g.camTY = TruncInt(g.screenHeight / 2.0 - (y - kEyeLine));
   } else {

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kClimbingDown = 32;
 
 // Whether the clock stands in the hours when the inmates are locked in.
 bool Night(const Game& g) { return g.gamHours >= g.optBedTime || g.gamHours < g.optWakeTime; }
@@ -121,7 +120,7 @@ void ManageCells(Game& g) {
         if (g.cellLocked[n] == 0) g.cellLockSpeed[n] = 20;
         for (int p = 1; p <= g.no_plays && p <= kMaxPlayers; ++p) {
           if (g.pActive[p] <= 0 || !HoldsDoor(g, p, n)) continue;
-          g.cellLockSpeed[n] = g.cellLocked[n] == 0 || g.pAnim[p] == kClimbingDown ? 0 : -20;
+          g.cellLockSpeed[n] = g.cellLocked[n] == 0 || g.pAnim[p] == kAnimClimbOff ? 0 : -20;
         }
       } else if (g.cellLocked[n] != 0 && g.cellLockSpeed[n] > -20) {
         g.cellLockSpeed[n] = -20;

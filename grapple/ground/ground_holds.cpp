@@ -6,6 +6,7 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
+#include "characters/pose_tables.h"
 #include "grapple/ground/ground_moves.h"
 #include "grapple/ground/ground_steps.h"
 #include "grapple/holds.h"
@@ -66,7 +67,7 @@ double VScale(const Game& g, int V) { return g.pScale[V]; }
 void RollOntoFront(Game& g, int G, int V, int t, int easing) {
   PosePair(g, G, V, 180, 58, easing);
   if (t == 3) {
-    g.pAnimFrame[V] = 56;
+    g.pAnimFrame[V] = kPoseFaceDown;
     Snap(g, V, {1}, 56);
     g.pDir[V] = -g.pDir[V];
   }
@@ -102,8 +103,8 @@ void StepOverLegs(Game& g, int G, int V, int t, int lastLift) {
 void LieByTheHead(Game& g, int G, int V, int t, int gPose, int vPose, bool onHeels) {
   if (t < 0 || t > 6) return;
   PosePair(g, G, V, gPose, vPose, 3);
-  if (t <= 3 && onHeels) g.pLowerFrame[G] = 10;
-  if (t <= 3 && !onHeels) g.pAnimFrame[G] = 8;
+  if (t <= 3 && onHeels) g.pLowerFrame[G] = kPoseCrouched;
+  if (t <= 3 && !onHeels) g.pAnimFrame[G] = kPoseOneKnee;
   if (t == 3) {
     FaceAgainst(g, G, V);
     Snap(g, V, {4}, vPose);
@@ -121,11 +122,11 @@ void ByTheHead(Game& g, int G, int V, int t) {
 // The crabs' every-frame legs: the half crab leaves one leg down.
 void HalfCrabLeg(Game& g, int G, int V) {
   if (g.pAnim[G] != 423) return;
-  if (g.pAnimFrame[V] == 576) {
+  if (g.pAnimFrame[V] == kPoseBostonCrab) {
     Bend(g, V, {6}, -70);
     Bend(g, V, {7}, -90);
   }
-  if (g.pAnimFrame[V] == 578) {
+  if (g.pAnimFrame[V] == kPoseBostonCrabHigh) {
     Bend(g, V, {6}, -120);
     Bend(g, V, {7}, -20);
   }
@@ -182,7 +183,7 @@ constexpr HoldRow kHolds[] = {
      [](Game& g, int G, int V, int t) {
        if (t < 0 || t > 6) return;
        PosePair(g, G, V, 295, 298, 4);
-       if (t <= 2 && g.pOldAnim[G] == 430) g.pUpperFrame[G] = 137;
+       if (t <= 2 && g.pOldAnim[G] == 430) g.pUpperFrame[G] = kPoseWhatNow;
        FaceWith(g, V, G);
        EaseTo(g, G, V, G, -25, g.pTransition[G]);
        if (t == 2) StepSound(g, G, 0.5);
@@ -278,7 +279,7 @@ constexpr HoldRow kHolds[] = {
        if (t >= 4 && t <= 10) {
          FaceWith(g, G, V);
          PosePair(g, G, V, 340, 341, 3);
-         if (t <= 7 && g.pOldAnim[G] == 332) g.pAnimFrame[G] = 180;
+         if (t <= 7 && g.pOldAnim[G] == 332) g.pAnimFrame[G] = kPoseKneelingUp;
          if (t <= 7 && g.pOldAnim[G] == 356) EaseTo(g, V, G, G, -15, g.pTransition[V] + 1);
        }
      },
@@ -384,8 +385,8 @@ constexpr HoldRow kHolds[] = {
      CounterDraw::kNone, {kNoCounter, kNoCounter, kNoCounter},
      [](Game& g, int G, int V, int t) {
        if (t >= 0 && t <= 3) {
-         Pose(g, G, 180, 3);
-         Pose(g, V, 54, 3);
+         Pose(g, G, kPoseKneelingUp, 3);
+         Pose(g, V, kPoseLyingBack, 3);
          FaceWith(g, G, V);
        }
        if (t == 3) StepAndFall(g, G, 1, 0.15);
@@ -428,7 +429,7 @@ constexpr HoldRow kHolds[] = {
      [](Game& g, int G, int V, int t) {
        if (t < 0 || t > 6) return;
        PosePair(g, G, V, 722, 723, 4);
-       if (t <= 2) g.pAnimFrame[G] = 251;
+       if (t <= 2) g.pAnimFrame[G] = kPoseSatDownHard;
      },
      nullptr,
      [](Game& g, int G, int V, int) {
@@ -460,7 +461,7 @@ constexpr HoldRow kHolds[] = {
        if (t < 0 || t > 6) return;
        Pose(g, G, 815, 3);
        Pose(g, V, 816, 4);
-       if (t <= 2) g.pUpperFrame[G] = 137;
+       if (t <= 2) g.pUpperFrame[G] = kPoseWhatNow;
        FaceWith(g, V, G);
        EaseTo(g, V, G, G, 30, g.pTransition[V]);
        if (t == 2) StepSound(g, G, 0.5);
@@ -483,7 +484,7 @@ constexpr HoldRow kHolds[] = {
      [](Game& g, int G, int V, int t) {
        if (t < 0 || t > 6) return;
        PosePair(g, G, V, 819, 820, 3);
-       if (t <= 2 && g.pOldAnim[G] == 430) g.pUpperFrame[G] = 137;
+       if (t <= 2 && g.pOldAnim[G] == 430) g.pUpperFrame[G] = kPoseWhatNow;
        FaceWith(g, V, G);
        EaseTo(g, V, G, G, 55, g.pTransition[V]);
        if (t == 2) StepSound(g, G, 0.5);

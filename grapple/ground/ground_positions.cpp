@@ -4,6 +4,7 @@
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
 #include "animation/animation_tables.h"
+#include "characters/pose_tables.h"
 #include "grapple/ground/ground_moves.h"
 #include "grapple/ground/ground_steps.h"
 #include "grapple/move_rolls.h"
@@ -21,10 +22,8 @@
 
 namespace {
 
-constexpr int kReach = 400, kBeside = 401, kAtHead = 402, kAtLegs = 403, kLetGo = 404, kRise = 405;
+constexpr int kLetGo = 404;
 constexpr int kDragByHead = 410, kDragByFeet = 411;
-constexpr int kTieUp = 201, kCloseContact = 203;
-constexpr int kHurt = 60, kBriefOnBack = 68, kLyingOnBack = 90, kGroggy = 96;
 constexpr int kButtons = 1, kTouch = 2;
 constexpr int kStatStrength = 2;
 constexpr int kHeadSide = 1, kLegsSide = 2;
@@ -36,11 +35,11 @@ int GroundSlotOf(const Game& g, int G, int side, int slot) { return GroundSlotMo
 
 // Code 400: crouching over a body on the floor, then reaching down for it.
 void ReachDown(Game& g, int G) {
-  if (g.pAnim[G] != kReach) return;
+  if (g.pAnim[G] != kAnimGroundGrab) return;
   const int tick = g.pAnimTim[G];
   const int control = g.pControl[G];
   if (tick < 100) {
-    Pose(g, G, 7, 3);
+    Pose(g, G, kPoseStoop, 3);
     FaceTarget(g, G, g.pTX[G]);
     g.pStagger[G] = g.pX[G] + 10 * g.pDir[G];
     g.pSting[G] = 1;
@@ -48,14 +47,14 @@ void ReachDown(Game& g, int G) {
     if (control == kButtons ? tick >= 1 && g.pGrapple[G] <= 0 : tick == 2) g.pAnimTim[G] = 100;
   } else {
     if (tick == 101) ProduceSound(g, g.sSwing, g.pX[G], g.pY[G], 0.25);
-    if (tick > 100) Pose(g, G, 8, 2);
+    if (tick > 100) Pose(g, G, kPoseOneKnee, 2);
     if (tick >= 101 && tick <= 103 && g.pGrappling[G] == 0) {
       FindGroundImpacts(g, G, g.pX[G] + 30 * g.pDir[G], 20, 0, 0);
     }
     if (tick == 103) StepSound(g, G, RandomDecimal(g, 0, 1) / 4);
-    if (tick > 103) Pose(g, G, 9, 2);
-    if (tick > 106) Pose(g, G, 1, 4);
-    if (tick > 110 && g.pAnim[G] == kReach) {
+    if (tick > 103) Pose(g, G, kPoseReachDown, 2);
+    if (tick > 106) Pose(g, G, kPoseStanding, 4);
+    if (tick > 110 && g.pAnim[G] == kAnimGroundGrab) {
       if (control == kTouch) g.pGrapple[G] = 0;
       ChangeAnim(g, G, kAnimIdle);
     }
@@ -67,7 +66,7 @@ void ReachDown(Game& g, int G) {
     g.pX[G] += (g.pX[foc] - g.pX[G]) / 20;
     if (g.pPlatform[foc] <= 4) g.pY[G] += (g.pY[foc] - g.pY[G]) / 10;
   }
-  if (g.pAnimFrame[G] != 9) Depth(g, G, {11, 12, 13}, -5000);
+  if (g.pAnimFrame[G] != kPoseReachDown) Depth(g, G, {11, 12, 13}, -5000);
   Depth(g, G, {8, 9, 10}, 5000);
   Depth(g, G, {6, 7}, -5000);
 }
@@ -80,8 +79,8 @@ void Unpair(Game& g, int G, int V) {
 
 // Code 401: G steps round to the body's side and kneels at its head or its legs.
 void StepBeside(Game& g, int G, int V) {
-  if (g.pAnim[G] != kBeside) return;
-  Pose(g, G, 8, 3);
+  if (g.pAnim[G] != kAnimBesideBody) return;
+  Pose(g, G, kPoseOneKnee, 3);
   Depth(g, G, {11, 12, 13}, -5000);
   Depth(g, G, {8, 9, 10}, 5000);
   Depth(g, G, {6, 7}, -5000);
@@ -94,17 +93,17 @@ void StepBeside(Game& g, int G, int V) {
     g.pY[V] += (g.pY[G] - g.pY[V]) / 5;
   }
   const int tick = g.pAnimTim[G];
-  const bool onBack = g.pAnim[V] == kBriefOnBack || g.pAnim[V] == kLyingOnBack;
+  const bool onBack = g.pAnim[V] == kAnimHurtOnBack || g.pAnim[V] == kAnimLyingBack;
   if (tick > 1 && onBack && std::fabs(g.pX[G] - target()) <= 4 && std::fabs(g.pY[G] - g.pY[V]) <= 2) {
     StepSound(g, G, RandomDecimal(g, 0, 1) / 4);
     // Behind the body's facing lies its head.
     const bool behind = (g.pDir[V] > 0 && g.pX[G] < g.pX[V]) || (g.pDir[V] < 0 && g.pX[G] > g.pX[V]);
-    ChangeAnim(g, G, behind ? kAtHead : kAtLegs);
+    ChangeAnim(g, G, behind ? kAnimAtHead : kAnimAtLegs);
     ChangeAnim(g, V, kAnimHeld);
   }
-  if (g.pAnim[G] == kBeside && tick > 20) {
-    ChangeAnim(g, G, kGroggy);
-    ChangeAnim(g, V, kLyingOnBack);
+  if (g.pAnim[G] == kAnimBesideBody && tick > 20) {
+    ChangeAnim(g, G, kAnimGroggy);
+    ChangeAnim(g, V, kAnimLyingBack);
     Unpair(g, G, V);
   }
 }
@@ -118,8 +117,8 @@ struct PositionRow {
   bool victimFacesGrappler;
 };
 constexpr PositionRow kPositions[] = {
-    {kAtHead, kHeadSide, 103, 105, 3, 3, 2, 4, false},
-    {kAtLegs, kLegsSide, 106, 107, 4, 4, 3, 6, true},
+    {kAnimAtHead, kHeadSide, 103, 105, 3, 3, 2, 4, false},
+    {kAnimAtLegs, kLegsSide, 106, 107, 4, 4, 3, 6, true},
 };
 
 // A crawl step's leg lifts, by the step counter.
@@ -211,13 +210,13 @@ void Crawl(Game& g, int G, int V, const PositionRow& row) {
     dir = step * g.pDir[G] > 0 ? 1 : -1;
   }
   if (moving) {
-    if (row.code == kAtHead) CrawlAtHead(g, G, V, w, dir);
+    if (row.code == kAnimAtHead) CrawlAtHead(g, G, V, w, dir);
     else CrawlAtLegs(g, G, V, w, dir);
     if ((w == 10 || w == 20) && g.optSound > 0) StepSound(g, G, RandomDecimal(g, 0, 1) / 4);
     g.pSpeaking[G] = 1;
   }
-  if (row.code == kAtLegs) Struggle(g, V, w);
-  if (moving || row.code == kAtLegs) {
+  if (row.code == kAnimAtLegs) Struggle(g, V, w);
+  if (moving || row.code == kAnimAtLegs) {
     if (w > 20) g.pWalkTim[G] = 0;
     ++g.pWalkTim[G];
   }
@@ -236,7 +235,7 @@ void PlaceLyingVictim(Game& g, int G, int V) {
 // A bigger grappler leans further over a smaller body; a smaller one reaches up a bigger one.
 void SizeUp(Game& g, int G, int V, int code) {
   const double gs = g.pScale[G], vs = g.pScale[V];
-  if (code == kAtHead) {
+  if (code == kAnimAtHead) {
     if (gs <= vs) return;
     const int s = TruncInt((gs - vs) / 2);
     Bend(g, G, {2}, s);
@@ -267,7 +266,7 @@ void Position(Game& g, int G, int V, const PositionRow& row) {
     g.pTransition[G] = row.gSetUpEasing;
     g.pTransition[V] = row.vSetUpEasing;
   }
-  if (row.code == kAtLegs) {
+  if (row.code == kAnimAtLegs) {
     if (tick <= 1) SharpTransition(g, G, 11, row.gPose);
     if (tick <= 2) Bend(g, V, {5, 7}, 45);
     if (tick >= row.crawlFrom) g.pTransition[G] = g.pTransition[V] = 5;
@@ -277,7 +276,7 @@ void Position(Game& g, int G, int V, const PositionRow& row) {
   if (tick >= row.crawlFrom) Crawl(g, G, V, row);
   PlaceLyingVictim(g, G, V);
   SizeUp(g, G, V, row.code);
-  if (row.code == kAtHead) {
+  if (row.code == kAnimAtHead) {
     Depth(g, V, {11, 12, 13}, -5000);
   } else {
     Depth(g, G, {11, 12}, -5000);
@@ -290,7 +289,7 @@ void Position(Game& g, int G, int V, const PositionRow& row) {
 // Code 404: G straightens up, letting the body go.
 void LetGoOfBody(Game& g, int G) {
   if (g.pAnim[G] != kLetGo) return;
-  Pose(g, G, 29, 5);
+  Pose(g, G, kPoseHurtHigh, 5);
   g.pLimbFrame[G][kLimbHead] = 1;
   if (g.pAnimTim[G] == 3) {
     ChangeAnim(g, G, kAnimIdle);
@@ -300,10 +299,10 @@ void LetGoOfBody(Game& g, int G) {
 
 // Code 405: G gets up off the floor after a hold, still groggy.
 void RiseFromHold(Game& g, int G) {
-  if (g.pAnim[G] != kRise) return;
-  Pose(g, G, 180, 5);
+  if (g.pAnim[G] != kAnimGroundRise) return;
+  Pose(g, G, kPoseKneelingUp, 5);
   if (g.pAnimTim[G] == 3) {
-    ChangeAnim(g, G, kGroggy);
+    ChangeAnim(g, G, kAnimGroggy);
     g.pAnimTim[G] = -3;
   }
 }
@@ -311,7 +310,7 @@ void RiseFromHold(Game& g, int G) {
 // The drag-up's end: the pair stands locked in the tie-up, or in a friendly clinch.
 void StandUpTogether(Game& g, int G, int V) {
   const bool likes = g.charRelationship[CharOf(g, G)][CharOf(g, V)] > 0;
-  ChangeAnim(g, G, likes && g.pAnger[G] != V ? kCloseContact : kTieUp);
+  ChangeAnim(g, G, likes && g.pAnger[G] != V ? kAnimHug : kAnimTieUp);
   g.cPinch = g.cZigZag = 0;
   if (g.pHP[V] < 100) g.pHP[V] = 100;
 }
@@ -358,7 +357,7 @@ void DragUpByFeet(Game& g, int G, int V) {
   const double m = 0.5 * (g.pScale[G] + g.pScale[V]) / 2;
   if (t <= 5) {
     PosePair(g, G, V, 36, 37, 7 - t);
-    g.pLowerFrame[G] = g.pLowerFrame[V] = 10;
+    g.pLowerFrame[G] = g.pLowerFrame[V] = kPoseCrouched;
     if (t <= 3) {
       Bend(g, G, {2, 3}, 25);
       Bend(g, G, {8}, 10);
@@ -391,7 +390,7 @@ constexpr BlockRow kBlocks[] = {
 };
 
 bool HasBlock(int code) {
-  if (code >= kReach && code <= kRise) return true;
+  if (code >= kAnimGroundGrab && code <= kAnimGroundRise) return true;
   if (code == kDragByHead || code == kDragByFeet) return true;
   return std::any_of(std::begin(kBlocks), std::end(kBlocks),
                      [code](const BlockRow& b) { return code >= b.first && code <= b.last; });
@@ -493,12 +492,12 @@ void TriggerGroundMoves(Game& g, int G, int V, int side) {
   if (c == 0) return;
   ProduceSound(g, g.sFall, g.pX[V], g.pY[V], 0.15);
   ChangeAnim(g, G, kLetGo);
-  ChangeAnim(g, V, kBriefOnBack);
+  ChangeAnim(g, V, kAnimHurtOnBack);
   if (c == kChoiceBreakFree) {
     PainSound(g, G, 0.5);
     CounterStatEffects(g, G, V);
     g.pHP[G] = 0;
-    ChangeAnim(g, G, kHurt);
+    ChangeAnim(g, G, kAnimHurt);
     g.pStagger[G] = g.pX[G] - g.pDir[G] * 50;
     if (RoundedDraw(g, 1) == 0) g.pDir[G] = -g.pDir[G];
   }
@@ -512,8 +511,8 @@ void GroundMoves(Game& g, int G) {
   const int V = ScenePlayer(g, g.pGrappling[G]);
   const int code = g.pAnim[G];
   // A ground code with nobody to hold, or one no block plays, lets G stand up.
-  if (!HasBlock(code) || (V == 0 && code != kReach && code != kLetGo && code != kRise)) {
-    if (code >= kReach && code <= 499) ChangeAnim(g, G, kAnimIdle);
+  if (!HasBlock(code) || (V == 0 && code != kAnimGroundGrab && code != kLetGo && code != kAnimGroundRise)) {
+    if (code >= kAnimGroundGrab && code <= 499) ChangeAnim(g, G, kAnimIdle);
     return;
   }
   if (V > 0) {

@@ -2,6 +2,7 @@
 // and V may roll G over; the slingshot; the loops of groin stomps and kicks; the head snap.
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
+#include "characters/pose_tables.h"
 #include "grapple/ground/ground_moves.h"
 #include "grapple/ground/ground_steps.h"
 #include "grapple/holds.h"
@@ -19,11 +20,8 @@
 
 namespace {
 
-constexpr int kMountedPunches = 424, kChokeHold = 425, kFrontFaceLock = 428, kSlingshot = 433;
-constexpr int kGroinStomp = 434, kGroinKick = 435, kHeadSnap = 436, kMountReversal = 438;
-constexpr int kSunsetFlip = 345, kMonkeyFlip = 380;
-constexpr int kSlingshotLanding = 72, kFlightA = 82, kFlightB = 83, kLyingOnBack = 90, kGroggy = 96;
-constexpr int kRise = 405, kBriefOnBack = 68;
+constexpr int kGroinKick = 435, kHeadSnap = 436, kMountReversal = 438;
+constexpr int kFlightA = 82, kFlightB = 83;
 constexpr int kStrikeLoop = 99;
 constexpr int kStatStrength = 2;
 constexpr int kWindUp = 100, kBlow = 200;
@@ -49,15 +47,15 @@ void Unpair(Game& g, int G, int V) {
 void MountCounters(Game& g, int G) {
   const int d = Rnd(g, 0, 10);
   if (d <= 1) RiskCounter(g, G, 0, 10, kMountReversal, 0);
-  if (d == 2) RiskCounter(g, G, 0, 1, kFrontFaceLock, 0);
-  if (d == 3) RiskCounter(g, G, 0, 1, kSunsetFlip, 15);
-  if (d == 4) RiskCounter(g, G, 0, 1, kMonkeyFlip, 5);
+  if (d == 2) RiskCounter(g, G, 0, 1, kAnimFrontFaceLock, 0);
+  if (d == 3) RiskCounter(g, G, 0, 1, kAnimSunsetFlip, 15);
+  if (d == 4) RiskCounter(g, G, 0, 1, kAnimMonkeyFlip, 5);
 }
 
 // Sitting astride: G settles on V's chest, facing its head.
 void SitAstride(Game& g, int G, int V, int t) {
   if (t >= 3) {
-    g.pAnimFrame[G] = 584;
+    g.pAnimFrame[G] = kPoseMounted;
     FaceAgainst(g, G, V);
   } else {
     FaceWith(g, G, V);
@@ -78,17 +76,17 @@ void MountPlacement(Game& g, int G, int V) {
 // 424: punches rained down from the mount, with a choke between them.
 void MountedPunches(Game& g, int G, int V) {
   const LoopDriver driver = DriverOf(g, G);
-  const bool punched = g.pOldAnim[G] == kChokeHold;
+  const bool punched = g.pOldAnim[G] == kAnimChokeHold;
   int t = g.pAnimTim[G];
   if (t < kWindUp) {
     if (t < 6) g.pSell[V] = 54;
-    Pose(g, G, 180, 3);
+    Pose(g, G, kPoseKneelingUp, 3);
     Pose(g, V, g.pSell[V], 3);
     SitAstride(g, G, V, t);
-    if (t >= 3) g.pLimbFrame[G][10] = 582;
+    if (t >= 3) g.pLimbFrame[G][10] = kPoseMountedBlow;
     g.pStretched[V] = kStrikeLoop;
-    g.pReleaseAnim[G] = kRise;
-    g.pReleaseAnim[V] = kBriefOnBack;
+    g.pReleaseAnim[G] = kAnimGroundRise;
+    g.pReleaseAnim[V] = kAnimHurtOnBack;
     if (t >= 6) {
       bool strike = false;
       if (driver == LoopDriver::kDraw && Rnd(g, 0, 5) == 0) strike = true;
@@ -98,14 +96,14 @@ void MountedPunches(Game& g, int G, int V) {
         g.pAnimTim[G] = kWindUp;
       } else if (punched && t >= 15 && !Editor(g)) {
         // No punch follows: G leans in and chokes instead.
-        ChangeAnim(g, G, kChokeHold);
+        ChangeAnim(g, G, kAnimChokeHold);
         g.pAnimTim[G] = kWindUp;
         g.pStretched[V] = -1;
       }
     }
   }
   t = g.pAnimTim[G];
-  if (g.pAnim[G] == kMountedPunches && t >= kWindUp && t < kBlow) {
+  if (g.pAnim[G] == kAnimMountedPunches && t >= kWindUp && t < kBlow) {
     PosePair(g, G, V, 579, 580, 3);
     bool throwIt = false;
     if (punched) {
@@ -117,14 +115,14 @@ void MountedPunches(Game& g, int G, int V) {
     if (throwIt) g.pAnimTim[G] = kBlow;
   }
   t = g.pAnimTim[G];
-  if (g.pAnim[G] == kMountedPunches && t >= kBlow) {
+  if (g.pAnim[G] == kAnimMountedPunches && t >= kBlow) {
     if (t == 200) ProduceSound(g, g.sSwing, g.pX[G], g.pY[G], 0.2);
     if (t <= 201) {
       Pose(g, G, 581, 2);
-      g.pAnimFrame[V] = 580;
+      g.pAnimFrame[V] = kPoseMountedCovering;
     }
-    if (t >= 202 && t <= 204) Pose(g, G, 582, 2);
-    if (t >= 203 && t <= 204) g.pAnimFrame[V] = 583;
+    if (t >= 202 && t <= 204) Pose(g, G, kPoseMountedBlow, 2);
+    if (t >= 203 && t <= 204) g.pAnimFrame[V] = kPoseMountedStruck;
     if (t == 202) {
       const double strength = g.pStat[G][kStatStrength];
       ProduceSound(g, g.sHighImpact[Rnd(g, 1, 2)], g.pX[V], g.pY[V], strength / 100);
@@ -134,12 +132,12 @@ void MountedPunches(Game& g, int G, int V) {
       RiskHeadDamage(g, V, 0);
     }
     if (t >= 205) {
-      g.pOldAnim[G] = kChokeHold;
+      g.pOldAnim[G] = kAnimChokeHold;
       g.pAnimTim[G] = 10;
       g.pSell[V] = Rnd(g, 0, 1) == 0 ? 59 : 54;
     }
   }
-  if (g.pOldAnim[G] == kChokeHold && !Editor(g)) {
+  if (g.pOldAnim[G] == kAnimChokeHold && !Editor(g)) {
     ReleaseHold(g, G, V, 2);
     MountCounters(g, G);
   }
@@ -151,26 +149,26 @@ void MountedPunches(Game& g, int G, int V) {
 void ChokeHold(Game& g, int G, int V) {
   const int t = g.pAnimTim[G];
   if (t >= 0 && t <= 5) {
-    Pose(g, G, 180, 3);
-    Pose(g, V, 54, 3);
+    Pose(g, G, kPoseKneelingUp, 3);
+    Pose(g, V, kPoseLyingBack, 3);
     SitAstride(g, G, V, t);
   }
   if (t >= 6 && t <= 10) {
     PosePair(g, G, V, 584, 585, 3);
     g.pStretched[V] = -1;
-    g.pReleaseAnim[G] = kRise;
-    g.pReleaseAnim[V] = kBriefOnBack;
+    g.pReleaseAnim[G] = kAnimGroundRise;
+    g.pReleaseAnim[V] = kAnimHurtOnBack;
   }
   if (t >= 11 && t <= 99) g.pAnimTim[G] = kWindUp;
   if (t > kWindUp) {
     HoldEffects(g, G, V, 0.25, 5, 1, 1, 1);
     if (g.pStretched[V] < 0) PosePair(g, G, V, 586, 587, g.pTransition[G]);
     if (g.pStretched[V] > 0) PosePair(g, G, V, 584, 585, g.pTransition[G]);
-    const bool mayPunch = g.pOldAnim[G] == kMountedPunches || g.pControl[G] == 1;
+    const bool mayPunch = g.pOldAnim[G] == kAnimMountedPunches || g.pControl[G] == 1;
     if (mayPunch && g.pGrappling[G] != 0 && !Editor(g)) {
       const bool punch = DriverOf(g, G) == LoopDriver::kDraw ? DrawBelow(g, 5) == 0 : AskingToStrike(g, G);
       if (punch) {
-        ChangeAnim(g, G, kMountedPunches);
+        ChangeAnim(g, G, kAnimMountedPunches);
         g.pAnimTim[G] = kWindUp;
         g.pSell[V] = 59;
       }
@@ -221,10 +219,10 @@ void MountReversal(Game& g, int G, int V) {
   }
   if (t >= 14) {
     if (Rnd(g, 0, 1) == 0) {
-      ChangeAnim(g, G, kMountedPunches);
+      ChangeAnim(g, G, kAnimMountedPunches);
       g.pAnimTim[G] = 3;
     } else {
-      ChangeAnim(g, G, kChokeHold);
+      ChangeAnim(g, G, kAnimChokeHold);
       g.pAnimTim[G] = 9;
     }
   }
@@ -251,7 +249,7 @@ void Slingshot(Game& g, int G, int V) {
     FaceAgainst(g, V, G);
     EaseTo(g, V, G, G, -10, g.pTransition[V]);
   }
-  if (t == 12) RiskCounter(g, G, 0, 1, Rnd(g, kMountedPunches, kChokeHold), 3);
+  if (t == 12) RiskCounter(g, G, 0, 1, Rnd(g, kAnimMountedPunches, kAnimChokeHold), 3);
   if (t == 13) PainSound(g, V, 1);
   if (t >= 13) {
     PosePair(g, G, V, 55, 90, 3);
@@ -265,12 +263,12 @@ void Slingshot(Game& g, int G, int V) {
     g.pY[G] -= 1;
     g.pY[V] += 1;
     if (g.pAnim[V] != kFlightA && g.pAnim[V] != kFlightB) {
-      ChangeAnim(g, V, kSlingshotLanding);
+      ChangeAnim(g, V, kAnimHeavyFaceDown);
       g.pAnimTim[V] = 3;
-      g.pOldAnim[V] = kSlingshot;
+      g.pOldAnim[V] = kAnimSlingshot;
       g.pStagger[V] = g.pX[V] + 50 * g.pDir[V];
     }
-    ChangeAnim(g, G, kLyingOnBack);
+    ChangeAnim(g, G, kAnimLyingBack);
     g.pHurtTim[G] = 4;
     g.pStagger[G] = g.pX[G];
     Unpair(g, G, V);
@@ -297,7 +295,7 @@ void GroinStrikes(Game& g, int G, int V, int code) {
     EaseTo(g, V, G, G, 25, g.pTransition[V]);
     g.pStretched[V] = kStrikeLoop;
     g.pReleaseAnim[G] = kAnimIdle;
-    g.pReleaseAnim[V] = kBriefOnBack;
+    g.pReleaseAnim[V] = kAnimHurtOnBack;
     if (t >= 5) {
       bool strike = !struck;
       if (driver == LoopDriver::kDraw && Rnd(g, 0, 5) == 0) strike = true;
@@ -307,7 +305,7 @@ void GroinStrikes(Game& g, int G, int V, int code) {
   }
   t = g.pAnimTim[G];
   if (t >= kWindUp && t < kBlow) {
-    Pose(g, G, code == kGroinStomp ? 860 : 865, 2);
+    Pose(g, G, code == kAnimGroinStomp ? 860 : 865, 2);
     Pose(g, V, 108, 2);
     if (t >= 103) {
       bool blow = false;
@@ -319,9 +317,9 @@ void GroinStrikes(Game& g, int G, int V, int code) {
   }
   t = g.pAnimTim[G];
   if (t >= kBlow) {
-    Pose(g, G, code == kGroinStomp ? 861 : 866, 2);
+    Pose(g, G, code == kAnimGroinStomp ? 861 : 866, 2);
     if (t >= 201) {
-      g.pAnimFrame[V] = 862;
+      g.pAnimFrame[V] = kPoseStruckLow;
       g.pSell[V] = 862;
     }
     if (t == 201) {
@@ -340,7 +338,7 @@ void GroinStrikes(Game& g, int G, int V, int code) {
         ChangeAnim(g, G, kAnimIdle);
         g.pAnimTim[G] = -5;
         g.pLeftSell[G] = g.pRightSell[G] = 0;
-        ChangeAnim(g, V, kLyingOnBack);
+        ChangeAnim(g, V, kAnimLyingBack);
         g.pAnimTim[V] = 2;
         g.pStagger[V] = g.pX[V];
         g.pSell[V] = 864;
@@ -354,7 +352,7 @@ void GroinStrikes(Game& g, int G, int V, int code) {
   Depth(g, G, {8, 9, 10}, 2000);
   Depth(g, G, {11, 12, 13}, -2000);
   const int shown = g.pAnimFrame[G];
-  if (shown == 860 || shown == 861 || (code == kGroinStomp && g.pAnimTim[G] <= 6)) {
+  if (shown == 860 || shown == 861 || (code == kAnimGroinStomp && g.pAnimTim[G] <= 6)) {
     Depth(g, V, {11, 12, 13, 6, 7}, -2000);
   }
 }
@@ -398,11 +396,11 @@ void HeadSnap(Game& g, int G, int V) {
     g.pY[G] += 1;
     g.pY[V] -= 1;
     g.pStagger[V] = g.pX[V];
-    ChangeAnim(g, V, kLyingOnBack);
+    ChangeAnim(g, V, kAnimLyingBack);
     g.pAnimTim[V] = 2;
     g.pSell[V] = 59;
     g.pStagger[G] = g.pX[G];
-    ChangeAnim(g, G, kGroggy);
+    ChangeAnim(g, G, kAnimGroggy);
     g.pAnimTim[G] = -5;
     Unpair(g, G, V);
   }
@@ -415,10 +413,10 @@ void HeadSnap(Game& g, int G, int V) {
 
 void GroundStrike(Game& g, int G, int V, int code) {
   switch (code) {
-    case kMountedPunches: MountedPunches(g, G, V); break;
-    case kChokeHold: ChokeHold(g, G, V); break;
-    case kSlingshot: Slingshot(g, G, V); break;
-    case kGroinStomp:
+    case kAnimMountedPunches: MountedPunches(g, G, V); break;
+    case kAnimChokeHold: ChokeHold(g, G, V); break;
+    case kAnimSlingshot: Slingshot(g, G, V); break;
+    case kAnimGroinStomp:
     case kGroinKick: GroinStrikes(g, G, V, code); break;
     case kHeadSnap: HeadSnap(g, G, V); break;
     case kMountReversal: MountReversal(g, G, V); break;

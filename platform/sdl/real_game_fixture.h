@@ -291,7 +291,7 @@ struct RealGameTest : ::testing::Test {
       if (g.pGrappling[p] > 0) g.pGrappler[g.pGrappling[p]] = 0;
       if (g.pGrappler[p] > 0) g.pGrappling[g.pGrappler[p]] = 0;
       g.pGrappling[p] = g.pGrappler[p] = 0;
-      ChangeAnim(g, p, 0);
+      ChangeAnim(g, p, kAnimIdle);
       g.pHP[p] = 1000;
       g.pDT[p] = 0;
       g.pReverse[p] = 0;

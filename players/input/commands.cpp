@@ -219,7 +219,7 @@ void TakeWeapon(Game& g, int p) {
   FaceTarget(g, p, g.weapX[w]);
   g.pStagger[p] = g.pX[p] + 20 * g.pDir[p];
   const bool out = g.weapY[w] < g.pY[p] - g.pScale[p] / 2 || (g.weapStacked[w] != 0 && g.pPlatform[p] == 0);
-  ChangeAnim(g, p, out && g.pOldAnim[p] != 45 ? 47 : 44);
+  ChangeAnim(g, p, out && g.pOldAnim[p] != kAnimPutDown ? kAnimSnatching : kAnimTaking);
   g.cPinch = 0;
 }
 
@@ -273,7 +273,7 @@ void LetGoOfWeapon(Game& g, int p) {
   if (g.weapWear[held] > 0) {
     ChangeAnim(g, p, kAnimTakeOffWorn);
   } else {
-    ChangeAnim(g, p, g.pPickUp[p] == -2 ? 46 : 45);
+    ChangeAnim(g, p, g.pPickUp[p] == -2 ? kAnimThrow : kAnimPutDown);
   }
   g.pPickUp[p] = 0;
 }

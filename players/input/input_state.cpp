@@ -9,13 +9,12 @@
 
 namespace {
 
-constexpr int kPickUpItem = 40, kTakeWeapon = 44, kSnatchWeapon = 47;
 constexpr int kAgendaFetchItem = 3, kAgendaFetchWeapon = 4;
 
 // Whether the player is in one of the states that is picking something up.
 bool PickingUp(const Game& g, int p) {
   const int a = g.pAnim[p];
-  return a == kPickUpItem || a == kTakeWeapon || a == kSnatchWeapon;
+  return a == kAnimPickUp || a == kAnimTaking || a == kAnimSnatching;
 }
 
 // The swipe reading after the main finger passed one of the four limits.
