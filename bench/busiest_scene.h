@@ -10,7 +10,7 @@
 #include "shell/screens.h"
 #include "world/relocation.h"
 
-constexpr int kBusiestLocation = 12;  // the Main Hall: every role may stand there at noon
+constexpr int kBusiestLocation = kMainHall;  // every role may stand there at noon
 
 // Runs `frame` (one step and one draw of the game) from start-up into the Main Hall at noon and
 // lets the scene settle, with the characters `gather(c)` picks there and the rest in block 1;
@@ -22,7 +22,7 @@ bool EnterMainHall(Game& g, Frame frame, Gather gather) {
   for (int i = 0; i < 20; ++i) frame();
   g.gamChar = 1;
   g.gamActive = 1;
-  for (int c = 1; c <= g.no_chars; ++c) RelocateChar(g, c, gather(c) ? kBusiestLocation : 1, 0, 0);
+  for (int c = 1; c <= g.no_chars; ++c) RelocateChar(g, c, gather(c) ? kBusiestLocation : kNorthBlock, 0, 0);
   g.gamHours = 12;
   g.gamMins = 0;
   // A sentence still being served: no warden comes over to walk the user out.

@@ -19,7 +19,6 @@ namespace {
 constexpr int kGreen = 65280, kRed = 16711680;
 constexpr int kPayPhone = 40, kNightstick = 26, kGun = 33, kMachineGun = 39;
 constexpr int kWeaponTypeCount = 54;
-constexpr int kPrisonPlaces = 12, kCellBlocks = 4;
 constexpr int kStatCeiling = 85;       // a stat above it needs no raising
 constexpr int kSearchBound = 2000;     // draws before a target or destination search gives up
 
@@ -56,13 +55,13 @@ int DrawTarget(Game& g) {
 int DrawDestination(Game& g) {
   for (int n = 0; n < kSearchBound; ++n) {
     int d = Rnd(g, 1, g.no_chars);
-    if (Rnd(g, 0, 1) == 0) d = -Rnd(g, 1, kPrisonPlaces);
+    if (Rnd(g, 0, 1) == 0) d = -Rnd(g, 1, kLastPrisonPlace);
     if (d < 0) {
       if (-d != g.gamLocation) return d;
       continue;
     }
     const int c = RosterChar(d);
-    if (c > 0 && g.charHome[c] >= 1 && g.charHome[c] <= kCellBlocks && g.charHome[c] != g.gamLocation) return c;
+    if (c > 0 && g.charHome[c] >= kNorthBlock && g.charHome[c] <= kLastBlock && g.charHome[c] != g.gamLocation) return c;
   }
   return 0;
 }
@@ -79,7 +78,7 @@ bool Refused(Game& g, int kind, int speaker, int user) {
   if (kind == kMissionLowerReputation && g.charStat[me][kStatReputation] <= 60) return true;
   if (kind >= kMissionPlaceWeapon && kind <= kMissionFetchWeaponType && phoneCtx) return true;
   if (kind == kMissionPlaceWeapon && HeldWeapon(g, speaker) == 0 && HeldWeapon(g, user) == 0) return true;
-  if (kind == kMissionMoveItem && (g.charLocation[me] > kPrisonPlaces || g.charRole[me] == kRoleCivilian)) return true;
+  if (kind == kMissionMoveItem && (g.charLocation[me] > kLastPrisonPlace || g.charRole[me] == kRoleCivilian)) return true;
   if (kind == kMissionMoney && ((ctx >= kContextStranger && ctx <= kContextCivilian) || g.gamBank > 1000)) return true;
   if (kind == kMissionTunnel && (ctx == kContextWarden || ctx == kContextFellowWarden)) return true;
   return false;
@@ -200,7 +199,7 @@ void AssignMission(Game& g, int speaker) {
   }
   if (kind == kMissionMoney) g.missionTarget = std::max(0, g.gamBank + 100);
   if (kind == kMissionTunnel) {
-    g.missionTarget = Rnd(g, 1, kPrisonPlaces);
+    g.missionTarget = Rnd(g, 1, kLastPrisonPlace);
     g.missionReward = 250;
   }
   g.gamMission = kind;

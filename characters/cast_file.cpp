@@ -458,9 +458,9 @@ bool SameSlot(const Game& g, int c, int cozA, int slotA, int cozB, int slotB, in
 
 // The home a role lives in, as generation hands them out.
 bool HomeSuitsRole(int role, int home) {
-  if (role == kRoleInmate) return home >= 1 && home <= 4;
-  if (role == kRoleWarden) return home >= 1 && home <= 12;
-  return home == kYard || (home >= 13 && home <= 19);
+  if (role == kRoleInmate) return home >= kNorthBlock && home <= kLastBlock;
+  if (role == kRoleWarden) return home >= kNorthBlock && home <= kLastPrisonPlace;
+  return home == kYard || (home >= kArena && home <= kLastPlace);
 }
 
 }  // namespace

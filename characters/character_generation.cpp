@@ -11,6 +11,7 @@
 #include "characters/costume_generation.h"
 #include "characters/garment_colours.h"
 #include "characters/hair.h"
+#include "characters/pose_tables.h"
 #include "characters/roster.h"
 #include "characters/skin_and_shape.h"
 #include "grapple/move_catalogue.h"
@@ -172,7 +173,7 @@ void HandOutPatrol(Game& g, int chr) {
     return;
   }
   const auto draw = [&] { return Rnd(g, 1, kLastPrisonPlace); };
-  const auto passes = [](int home) { return home != 5 && home != 6 && home != 9 && home != 10 && home != 11; };
+  const auto passes = [](int home) { return home != kBathroom && home != kLibrary && home != kChapel && home != kWorkshop && home != kHospital; };
   g.charHome[chr] = DrawUntil(g, draw, passes, 1, kLastPrisonPlace, 1);
 }
 
@@ -271,7 +272,7 @@ void ResetCharacter(Game& g, int chr, int generation) {
   g.charY[chr] = 0;
   g.charDir[chr] = 1 - 2 * Rnd(g, 0, 1);
   g.charAnim[chr] = 0;
-  g.charAnimFrame[chr] = 1;
+  g.charAnimFrame[chr] = kPoseStanding;
 
   const int held = g.charHolding[chr];
   if (held > 0 && held < static_cast<int>(g.stock_weapHolder.size())) g.stock_weapHolder[held] = 0;

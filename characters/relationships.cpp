@@ -13,7 +13,7 @@ constexpr int kIncludeDraws = 1000;
 constexpr int kVersus = 1, kCoop = 2;
 
 // 1..4: a home that is a cell block.
-bool CellBlock(int home) { return home >= 1 && home <= 4; }
+bool CellBlock(int home) { return home >= kNorthBlock && home <= kLastBlock; }
 
 // Whether the odds of the mode turn down player v for the extra human; every applicable rule
 // makes its own draw, in order, whatever an earlier rule decided.

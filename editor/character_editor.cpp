@@ -9,6 +9,7 @@
 #include "characters/depth_sort.h"
 #include "characters/dressing.h"
 #include "characters/figure_renderer.h"
+#include "characters/pose_tables.h"
 #include "characters/roster.h"
 #include "characters/roster_store.h"
 #include "editor/character_editor_pages.h"
@@ -30,7 +31,6 @@
 namespace {
 
 constexpr int kControlBox = 5;
-constexpr int kLastPlace = 19;
 constexpr int kWardenDraws = 10000;  // random draws before the warden search takes the first one
 
 // One hit box of the picking table, in multiples of the figure's scale around the limb sprite.
@@ -70,7 +70,7 @@ int BuildMainBoxes(Game& g) {
 // Makes the edited character the user's, putting it somewhere in the world and alive.
 void TakeControl(Game& g) {
   g.gamChar = g.editChar;
-  if (g.charLocation[g.gamChar] < 1 || g.charLocation[g.gamChar] > kLastPlace) {
+  if (g.charLocation[g.gamChar] < kNorthBlock || g.charLocation[g.gamChar] > kLastPlace) {
     RelocateChar(g, g.gamChar, kYard, 0, 0);
   }
   g.gamLocation = g.charLocation[g.gamChar];
@@ -246,13 +246,13 @@ void PreviewFigures(Game& g) {
   }
   for (int v = 1; v <= 2; ++v) {
     if (page >= 1 && page <= 13) {
-      g.pAnimFrame[v] = 1;
+      g.pAnimFrame[v] = kPoseStanding;
       g.pTransition[v] = 5;
     }
   }
   if (page < kEditorAttacks) {
     g.pAnim[2] = 0;
-    g.pAnimFrame[2] = 1;
+    g.pAnimFrame[2] = kPoseStanding;
     g.pTransition[2] = 5;
   }
   PlacePreview(g);
@@ -308,7 +308,7 @@ void LeaveEditor(Game& g) {
   if (g.chThemePlaying != 1) PlayTheme(g, 1, 0, g.optMusicVol / 100.0);
   ChangeMusicVol(g, g.optMusicVol / 100.0);
   const int c = g.editChar;
-  if (c == g.gamChar && g.charHome[0] < 1) g.charHome[0] = Rnd(g, 1, 4);
+  if (c == g.gamChar && g.charHome[0] < 1) g.charHome[0] = Rnd(g, kNorthBlock, kLastBlock);
   // A name that cleans to nothing is refused: the character keeps the name it had.
   const std::string typed = ValidHandle(g.display, g.NameBox) ? CleanName(g.display.text[g.NameBox]) : "";
   if (!typed.empty()) g.charName[0] = typed;

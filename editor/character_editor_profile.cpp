@@ -19,7 +19,6 @@ namespace {
 enum ProfileBox : int { kName = 1, kAge, kGender, kHeight, kRole, kTerritory, kGang, kProfileBoxes = kGang };
 constexpr int kWalkBox = 6;
 constexpr int kLastTerritory = 15;
-constexpr int kLastInmateHome = 4;
 constexpr int kCareerBudget = 265, kCastBudget = 999;
 constexpr int kYellow = 0xFFEE00, kRed = 0xFF0000;
 constexpr double kNameX = 502, kNameY = 65;  // centre of the name box's value half
@@ -79,7 +78,7 @@ void ProfilePage(Game& g) {
   // The territory's range follows the role just stepped.
   const bool user = g.editChar == g.gamChar;
   const int lo = user ? 1 : 0;
-  const int hi = user || g.charRole[0] == kRoleInmate ? kLastInmateHome : kLastTerritory;
+  const int hi = user || g.charRole[0] == kRoleInmate ? kLastBlock : kLastTerritory;
   g.charHome[0] = StepKeepingForeign(g, g.charHome[0], kTerritory, 2, lo, kLastTerritory, hi);
   NameValue(g, kTerritory, g.mapName, g.charHome[0]);
   const int gangs = std::clamp(g.no_gangs, 0, kMaxGang);

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kTelevisionOff = 30;
-constexpr int kThrowing = 46;
 constexpr int kPromoBurningItem = 306, kPromoBurningWeapon = 307, kPromoSmashedItem = 308;
 constexpr int kPromoThrownWeapon = 326, kPromoTelevision = 118;
 constexpr int kCrimeVandalism = 4, kCrimeArson = 8, kCrimeArmedAssault = 10;
@@ -68,8 +67,8 @@ void WitnessWeapon(Game& g, int p, int w, int object) {
   }
   const int type = WeaponTypeOf(g, n);
   const bool ball = type == kWeapFootball || type == kWeapBasketball || type == kWeapAmericanFootball;
-  const bool indoors = g.gamLocation >= 1 && g.gamLocation <= 12 && g.gamLocation != kYard;
-  if (g.pAnim[p] == kThrowing && (indoors || !ball)) {
+  const bool indoors = g.gamLocation >= kNorthBlock && g.gamLocation <= kLastPrisonPlace && g.gamLocation != kYard;
+  if (g.pAnim[p] == kAnimThrow && (indoors || !ball)) {
     RiskPromo(g, c, kPromoThrownWeapon, 1000 + id, 1);
     RiskArrest(g, kCrimeArmedAssault, id, 10);
   }
@@ -225,7 +224,7 @@ void AlertToItem(Game& g, int p, int v, int object) {
     if (g.pRole[w] != kRoleWarden || g.pRole[p] == kRoleWarden) continue;
     const int cw = CharOf(g, w), cp = CharOf(g, p);
     if (g.charRelationship[cw][cp] > 0) continue;
-    const bool reacts = g.pAnim[p] != kThrowing ? Rnd(g, 0, 1) == 0 : Rnd(g, 0, 5) == 0;
+    const bool reacts = g.pAnim[p] != kAnimThrow ? Rnd(g, 0, 1) == 0 : Rnd(g, 0, 5) == 0;
     if (!reacts) continue;
     AlertPlayer(g, w, p);
     if (item) WitnessItem(g, p, w, object);

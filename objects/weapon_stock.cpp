@@ -196,10 +196,10 @@ void GenerateWeapon(Game& g, int id, int specificType, int area) {
   if (specificType > 0 && specificType <= kWeaponTypes) type = specificType;
   g.stock_weapType[id] = type;
   g.stock_weapColour[id] = Rnd(g, 0, 2) == 0 ? 1 : 0;
-  int location = Rnd(g, -2, 19);
-  if (location <= 0) location = Rnd(g, 1, 4);
-  if (location == 9 && Rnd(g, 0, 1) == 0) location = kMainHall;
-  if (location >= 13 && location <= 15) location = Rnd(g, 16, 19);
+  int location = Rnd(g, -2, kLastPlace);
+  if (location <= 0) location = Rnd(g, kNorthBlock, kLastBlock);
+  if (location == kChapel && Rnd(g, 0, 1) == 0) location = kMainHall;
+  if (location >= kArena && location <= kBeach) location = Rnd(g, kChinatown, kLastPlace);
   if (area > 0 && area <= kMaxLocations) location = area;
   g.stock_weapLocation[id] = location;
   GetSpawnCords(g, id, kSpawnWeapon, location);

@@ -25,7 +25,6 @@ constexpr int kRestOffsetY = -85;
 constexpr int kWardenTeam = 100;
 constexpr int kMaxBlood = 4, kMaxInjury = 4;
 constexpr int kCellsPerBlock = 12;
-constexpr int kLastPlace = 19;
 constexpr int kLastGeneralState = 142;
 constexpr double kShadowAlpha = 0.2, kLabelScale = 0.5;
 

@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr int kLastPrisonLocation = 12;
-constexpr int kLastLocation = 19;
 
 constexpr int kArrestPromo = 310;
 constexpr int kWantedNotice = 1, kFatalityNotice = 2, kLunchServed = 3, kWakeUp = 4;
@@ -60,7 +58,7 @@ constexpr PoolSizes kPoolSizes[] = {
 };
 
 // Locations 1..12 lie inside the prison walls.
-bool PrisonLocation(int location) { return location >= 1 && location <= kLastPrisonLocation; }
+bool PrisonLocation(int location) { return location >= kNorthBlock && location <= kLastPrisonPlace; }
 
 // Whether the scene is inside the prison.
 bool InPrison(const Game& g) { return PrisonLocation(g.gamLocation); }
@@ -105,7 +103,7 @@ void Announce(Game& g, int promo) { TriggerPromo(g, 0, 0, promo); }
 // store) is brought back to the Main Hall rather than building a place that does not exist.
 void PlaceScene(Game& g) {
   if (RosterChar(g.gamChar)) g.gamLocation = g.charLocation[g.gamChar];
-  if (g.gamLocation < 1 || g.gamLocation > kLastLocation) {
+  if (g.gamLocation < kNorthBlock || g.gamLocation > kLastPlace) {
     g.gamLocation = kMainHall;
     if (RosterChar(g.gamChar)) g.charLocation[g.gamChar] = kMainHall;
   }

@@ -9,9 +9,11 @@ constexpr int kMaxLocations = 20;
 // Location codes: the rows of the location table that the game's rules name.
 constexpr int kNorthBlock = 1, kEastBlock = 2, kSouthBlock = 3, kWestBlock = 4;
 constexpr int kBathroom = 5, kLibrary = 6, kYard = 7, kCafeteria = 8, kChapel = 9, kWorkshop = 10;
-constexpr int kHospital = 11, kMainHall = 12, kArena = 13, kPark = 14, kBeach = 15, kBedroom = 19;
+constexpr int kHospital = 11, kMainHall = 12, kArena = 13, kPark = 14, kBeach = 15, kChinatown = 16;
+constexpr int kSuburbs = 17, kHighStreet = 18, kBedroom = 19, kOutside = 20;
 constexpr int kLastBlock = 4;         // the cell blocks are locations 1..4
 constexpr int kLastPrisonPlace = 12;  // the prison is locations 1..12
+constexpr int kLastPlace = 19;        // characters live and are found in locations 1..19
 
 struct LocationTables {
   std::array<std::string, kMaxLocations + 1> mapName{};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/frontend/online_file.h"
+#include "shell/location_tables.h"
 
 struct Game;
 using ScreenHandler = void (*)(Game& g);
@@ -86,7 +87,7 @@ struct ShellTables {
   int gamMode = 0;
   int gamActive = 0;
   int gamChar = 0;
-  int gamLocation = 12;
+  int gamLocation = kMainHall;
   int gamOldLocation = 0;
   int gamCamX = 0, gamCamY = 0;
   int gamClock = 0;

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kForever = 99999;  // loops of an ambience or a scene loop: it plays until stopped
 constexpr int kThemeLoops = 999;
-constexpr int kLastPrisonLocation = 12;
 constexpr int kRobotFoot = 33;  // the right-foot graphic of the robot uniform
 constexpr double kAtmosStep = 0.0025;
 
@@ -245,7 +244,7 @@ void LoadAtmos(Game& g, int atmos) {
   g.arenaFire = 0;
   g.platform.StopChannel(g.chFire);
   g.chFire = StartLoop(g, g.sFireLoop, 0);
-  if (g.gamLocation > kLastPrisonLocation) {
+  if (g.gamLocation > kLastPrisonPlace) {
     g.platform.StopChannel(g.chAlarm);
     g.chAlarm = 0;
   } else if (g.gamWarrant > 0 && g.chAlarm == 0) {

@@ -120,7 +120,7 @@ void SetOptionDefaults(Game& g) {
 void SetGameStateDefaults(Game& g) {
   g.gamActive = 0;
   g.gamChar = Rnd(g, 1, 100);
-  g.gamLocation = 12;
+  g.gamLocation = kMainHall;
   g.gamOldLocation = 0;
   g.gamCamX = g.gamCamY = 0;
   g.gamClock = g.gamMins = g.gamHours = 0;

@@ -1,6 +1,7 @@
 #include "world/exits.h"
 
 #include "shell/game.h"
+#include "shell/location_tables.h"
 #include "shell/trace.h"
 #include "world/tunnels.h"
 
@@ -40,95 +41,95 @@ constexpr Edge kNone{kAbs, 0};
 // Every exit zone of every place, in slot order within its place.
 constexpr ZoneRow kZones[] = {
     // North Block
-    {1, kBack, A(1120), A(1265), 0, 9, kMidDW, 0, kAtY, 400, 0, false},
-    {1, kEast, kNone, kNone, 0, 10, kAtX, 25, kAtY, 320, 0, false},
-    {1, kFront, A(1020), A(1380), 45, 12, kAtX, 1022, kDHz, 0, 0, false},
-    {1, kWest, kNone, kNone, 0, 5, kEndDW, 0, kAtY, 320, 0, false},
+    {kNorthBlock, kBack, A(1120), A(1265), 0, kChapel, kMidDW, 0, kAtY, 400, 0, false},
+    {kNorthBlock, kEast, kNone, kNone, 0, kWorkshop, kAtX, 25, kAtY, 320, 0, false},
+    {kNorthBlock, kFront, A(1020), A(1380), 45, kMainHall, kAtX, 1022, kDHz, 0, 0, false},
+    {kNorthBlock, kWest, kNone, kNone, 0, kBathroom, kEndDW, 0, kAtY, 320, 0, false},
     // East Block
-    {2, kBack, A(1120), A(1265), 0, 10, kAtX, 985, kAtY, 320, -1, false},
-    {2, kFront, A(1020), A(1380), 45, 6, kAtX, 602, kDHz, 0, 0, false},
-    {2, kWest, kNone, kNone, 0, 12, kEndDW, 0, kAtY, 320, 0, false},
+    {kEastBlock, kBack, A(1120), A(1265), 0, kWorkshop, kAtX, 985, kAtY, 320, -1, false},
+    {kEastBlock, kFront, A(1020), A(1380), 45, kLibrary, kAtX, 602, kDHz, 0, 0, false},
+    {kEastBlock, kWest, kNone, kNone, 0, kMainHall, kEndDW, 0, kAtY, 320, 0, false},
     // South Block
-    {3, kBack, A(1120), A(1265), 0, 12, kMidDW, 0, kAtY, 400, 0, false},
-    {3, kEast, kNone, kNone, 0, 6, kAtX, 25, kAtY, 350, 0, false},
-    {3, kFront, A(1020), A(1380), 45, 7, kAtX, 897, kDHz, 0, 0, false},
-    {3, kWest, kNone, kNone, 0, 11, kEndDW, 0, kAtY, 320, 0, false},
+    {kSouthBlock, kBack, A(1120), A(1265), 0, kMainHall, kMidDW, 0, kAtY, 400, 0, false},
+    {kSouthBlock, kEast, kNone, kNone, 0, kLibrary, kAtX, 25, kAtY, 350, 0, false},
+    {kSouthBlock, kFront, A(1020), A(1380), 45, kYard, kAtX, 897, kDHz, 0, 0, false},
+    {kSouthBlock, kWest, kNone, kNone, 0, kHospital, kEndDW, 0, kAtY, 320, 0, false},
     // West Block
-    {4, kBack, A(1120), A(1265), 0, 8, kAtX, 50, kAtY, 390, 1, false},
-    {4, kEast, kNone, kNone, 0, 12, kAtX, 25, kAtY, 320, 0, false},
-    {4, kFront, A(1020), A(1380), 45, 11, kAtX, 560, kDHz, 0, 0, false},
+    {kWestBlock, kBack, A(1120), A(1265), 0, kCafeteria, kAtX, 50, kAtY, 390, 1, false},
+    {kWestBlock, kEast, kNone, kNone, 0, kMainHall, kAtX, 25, kAtY, 320, 0, false},
+    {kWestBlock, kFront, A(1020), A(1380), 45, kHospital, kAtX, 560, kDHz, 0, 0, false},
     // Bathroom
-    {5, kEast, kNone, kNone, 0, 1, kAtX, 25, kAtY, 350, 0, false},
-    {5, kFront, A(-25), W(25), 45, 12, kAtX, 528, kDHz, 0, 0, false},
-    {5, kWest, kNone, kNone, 0, 8, kEndDW, 0, kAtY, 320, 0, false},
+    {kBathroom, kEast, kNone, kNone, 0, kNorthBlock, kAtX, 25, kAtY, 350, 0, false},
+    {kBathroom, kFront, A(-25), W(25), 45, kMainHall, kAtX, 528, kDHz, 0, 0, false},
+    {kBathroom, kWest, kNone, kNone, 0, kCafeteria, kEndDW, 0, kAtY, 320, 0, false},
     // Library
-    {6, kBack, A(535), A(667), 0, 2, kMidDW, 0, kAtY, 600, 0, false},
-    {6, kEast, kNone, kNone, 0, 7, kAtX, 1189, kDHz, 0, 0, false},
-    {6, kFront, A(-25), W(25), 45, 7, kAtX, 1189, kDHz, 0, 0, false},
-    {6, kWest, kNone, kNone, 0, 3, kEndDW, 0, kAtY, 350, 0, false},
+    {kLibrary, kBack, A(535), A(667), 0, kEastBlock, kMidDW, 0, kAtY, 600, 0, false},
+    {kLibrary, kEast, kNone, kNone, 0, kYard, kAtX, 1189, kDHz, 0, 0, false},
+    {kLibrary, kFront, A(-25), W(25), 45, kYard, kAtX, 1189, kDHz, 0, 0, false},
+    {kLibrary, kWest, kNone, kNone, 0, kSouthBlock, kEndDW, 0, kAtY, 350, 0, false},
     // Exercise Yard
-    {7, kBack, A(827), A(966), 0, 3, kMidDW, 0, kAtY, 600, 0, false},
-    {7, kBack, A(425), A(507), 0, 11, kMidDW, 0, kAtY, 400, 0, false},
-    {7, kBack, A(1154), A(1225), 0, 6, kMidDW, 0, kAtY, 400, 0, false},
-    {7, kEast, kNone, kNone, 0, 15, kAtX, 25, kAtY, 320, 0, true},
-    {7, kFront, HalfW(), W(25), 30, 13, kAtX, 1110, kDHz, 0, 0, false},
-    {7, kFront, A(-25), HalfW(), 30, 13, kAtX, 90, kDHz, 0, 0, false},
-    {7, kWest, kNone, kNone, 0, 14, kEndDW, 0, kAtY, 315, 0, true},
+    {kYard, kBack, A(827), A(966), 0, kSouthBlock, kMidDW, 0, kAtY, 600, 0, false},
+    {kYard, kBack, A(425), A(507), 0, kHospital, kMidDW, 0, kAtY, 400, 0, false},
+    {kYard, kBack, A(1154), A(1225), 0, kLibrary, kMidDW, 0, kAtY, 400, 0, false},
+    {kYard, kEast, kNone, kNone, 0, kBeach, kAtX, 25, kAtY, 320, 0, true},
+    {kYard, kFront, HalfW(), W(25), 30, kArena, kAtX, 1110, kDHz, 0, 0, false},
+    {kYard, kFront, A(-25), HalfW(), 30, kArena, kAtX, 90, kDHz, 0, 0, false},
+    {kYard, kWest, kNone, kNone, 0, kPark, kEndDW, 0, kAtY, 315, 0, true},
     // Cafeteria
-    {8, kEast, kNone, kNone, 0, 5, kAtX, 25, kAtY, 320, 0, false},
-    {8, kFront, A(675), W(25), 45, 12, kAtX, 182, kDHz, 0, 0, false},
-    {8, kWest, kNone, kNone, 0, 4, kMidDW, 0, kDHz, 0, 1, false},
-    {8, kFront, A(-50), A(675), 45, 4, kMidDW, 0, kDHz, 0, 0, false},
+    {kCafeteria, kEast, kNone, kNone, 0, kBathroom, kAtX, 25, kAtY, 320, 0, false},
+    {kCafeteria, kFront, A(675), W(25), 45, kMainHall, kAtX, 182, kDHz, 0, 0, false},
+    {kCafeteria, kWest, kNone, kNone, 0, kWestBlock, kMidDW, 0, kDHz, 0, 1, false},
+    {kCafeteria, kFront, A(-50), A(675), 45, kWestBlock, kMidDW, 0, kDHz, 0, 0, false},
     // Chapel
-    {9, kFront, A(0), W(0), 45, 1, kMidDW, 0, kDHz, 0, 0, false},
+    {kChapel, kFront, A(0), W(0), 45, kNorthBlock, kMidDW, 0, kDHz, 0, 0, false},
     // Workshop
-    {10, kEast, kNone, kNone, 0, 2, kMidDW, 0, kDHz, 0, 0, false},
-    {10, kFront, A(-25), W(25), 45, 12, kAtX, 1586, kDHz, 0, 0, false},
-    {10, kWest, kNone, kNone, 0, 1, kEndDW, 0, kAtY, 350, 0, false},
+    {kWorkshop, kEast, kNone, kNone, 0, kEastBlock, kMidDW, 0, kDHz, 0, 0, false},
+    {kWorkshop, kFront, A(-25), W(25), 45, kMainHall, kAtX, 1586, kDHz, 0, 0, false},
+    {kWorkshop, kWest, kNone, kNone, 0, kNorthBlock, kEndDW, 0, kAtY, 350, 0, false},
     // Hospital
-    {11, kBack, A(535), A(667), 0, 4, kMidDW, 0, kAtY, 600, 0, false},
-    {11, kEast, kNone, kNone, 0, 3, kAtX, 25, kAtY, 350, 0, false},
-    {11, kFront, A(-25), W(25), 45, 7, kAtX, 466, kDHz, 0, 0, false},
-    {11, kWest, kNone, kNone, 0, 7, kAtX, 466, kDHz, 0, 0, false},
+    {kHospital, kBack, A(535), A(667), 0, kWestBlock, kMidDW, 0, kAtY, 600, 0, false},
+    {kHospital, kEast, kNone, kNone, 0, kSouthBlock, kAtX, 25, kAtY, 350, 0, false},
+    {kHospital, kFront, A(-25), W(25), 45, kYard, kAtX, 466, kDHz, 0, 0, false},
+    {kHospital, kWest, kNone, kNone, 0, kYard, kAtX, 466, kDHz, 0, 0, false},
     // Main Hall
-    {12, kEast, kNone, kNone, 0, 2, kAtX, 25, kAtY, 350, 0, false},
-    {12, kFront, A(-25), W(25), 45, 3, kMidDW, 0, kDHz, 0, 0, false},
-    {12, kWest, kNone, kNone, 0, 4, kEndDW, 0, kAtY, 350, 0, false},
-    {12, kBack, A(98), A(267), 0, 8, kAtX, 1000, kAtY, 400, 0, false},
-    {12, kBack, A(487), A(570), 0, 5, kMidDW, 0, kAtY, 400, 0, false},
-    {12, kBack, A(938), A(1106), 0, 1, kMidDW, 0, kAtY, 600, 0, false},
-    {12, kBack, A(1490), A(1675), 0, 10, kMidDW, 0, kAtY, 400, 0, false},
+    {kMainHall, kEast, kNone, kNone, 0, kEastBlock, kAtX, 25, kAtY, 350, 0, false},
+    {kMainHall, kFront, A(-25), W(25), 45, kSouthBlock, kMidDW, 0, kDHz, 0, 0, false},
+    {kMainHall, kWest, kNone, kNone, 0, kWestBlock, kEndDW, 0, kAtY, 350, 0, false},
+    {kMainHall, kBack, A(98), A(267), 0, kCafeteria, kAtX, 1000, kAtY, 400, 0, false},
+    {kMainHall, kBack, A(487), A(570), 0, kBathroom, kMidDW, 0, kAtY, 400, 0, false},
+    {kMainHall, kBack, A(938), A(1106), 0, kNorthBlock, kMidDW, 0, kAtY, 600, 0, false},
+    {kMainHall, kBack, A(1490), A(1675), 0, kWorkshop, kMidDW, 0, kAtY, 400, 0, false},
     // Arena
-    {13, kBack, A(35), A(145), 0, 7, kAtX, 200, kAtY, 500, 0, false},
-    {13, kBack, A(1075), A(1165), 0, 7, kAtX, 1490, kAtY, 500, 0, false},
-    {13, kEast, kNone, kNone, 0, 15, kAtX, 25, kAtY, 320, 0, true},
-    {13, kWest, kNone, kNone, 0, 14, kEndDW, 0, kAtY, 320, 0, true},
+    {kArena, kBack, A(35), A(145), 0, kYard, kAtX, 200, kAtY, 500, 0, false},
+    {kArena, kBack, A(1075), A(1165), 0, kYard, kAtX, 1490, kAtY, 500, 0, false},
+    {kArena, kEast, kNone, kNone, 0, kBeach, kAtX, 25, kAtY, 320, 0, true},
+    {kArena, kWest, kNone, kNone, 0, kPark, kEndDW, 0, kAtY, 320, 0, true},
     // Park
-    {14, kEast, kNone, kNone, 0, 7, kAtX, 25, kAtY, 320, 0, true},
-    {14, kFront, A(-25), W(25), 30, 15, kMidDW, 0, kDHz, 0, 0, true},
-    {14, kWest, kNone, kNone, 0, 18, kEndDW, 0, kAtY, 320, 0, true},
+    {kPark, kEast, kNone, kNone, 0, kYard, kAtX, 25, kAtY, 320, 0, true},
+    {kPark, kFront, A(-25), W(25), 30, kBeach, kMidDW, 0, kDHz, 0, 0, true},
+    {kPark, kWest, kNone, kNone, 0, kHighStreet, kEndDW, 0, kAtY, 320, 0, true},
     // Beach
-    {15, kEast, kNone, kNone, 0, 16, kAtX, 25, kAtY, 315, 0, true},
-    {15, kFront, A(-25), W(25), 30, 14, kMidDW, 0, kDHz, 0, 0, true},
-    {15, kWest, kNone, kNone, 0, 7, kEndDW, 0, kAtY, 320, 0, true},
+    {kBeach, kEast, kNone, kNone, 0, kChinatown, kAtX, 25, kAtY, 315, 0, true},
+    {kBeach, kFront, A(-25), W(25), 30, kPark, kMidDW, 0, kDHz, 0, 0, true},
+    {kBeach, kWest, kNone, kNone, 0, kYard, kEndDW, 0, kAtY, 320, 0, true},
     // Chinatown
-    {16, kEast, kNone, kNone, 0, 17, kAtX, 25, kAtY, 360, 0, true},
-    {16, kFront, A(-25), W(25), 30, 17, kMidDW, 0, kDH, 0, 0, true},
-    {16, kWest, kNone, kNone, 0, 15, kEndDW, 0, kAtY, 320, 0, true},
-    {16, kBack, A(280), A(375), 0, 18, kMidDW, 0, kDH, 0, 0, true},
+    {kChinatown, kEast, kNone, kNone, 0, kSuburbs, kAtX, 25, kAtY, 360, 0, true},
+    {kChinatown, kFront, A(-25), W(25), 30, kSuburbs, kMidDW, 0, kDH, 0, 0, true},
+    {kChinatown, kWest, kNone, kNone, 0, kBeach, kEndDW, 0, kAtY, 320, 0, true},
+    {kChinatown, kBack, A(280), A(375), 0, kHighStreet, kMidDW, 0, kDH, 0, 0, true},
     // Suburbs
-    {17, kEast, kNone, kNone, 0, 18, kAtX, 25, kAtY, 260, 0, true},
-    {17, kFront, A(-25), W(25), 30, 14, kMidDW, 0, kDHz, 0, 0, true},
-    {17, kWest, kNone, kNone, 0, 16, kEndDW, 0, kAtY, 260, 0, true},
-    {17, kBack, A(370), A(520), 0, 19, kMidDW, 0, kDH, 0, 0, false},
+    {kSuburbs, kEast, kNone, kNone, 0, kHighStreet, kAtX, 25, kAtY, 260, 0, true},
+    {kSuburbs, kFront, A(-25), W(25), 30, kPark, kMidDW, 0, kDHz, 0, 0, true},
+    {kSuburbs, kWest, kNone, kNone, 0, kChinatown, kEndDW, 0, kAtY, 260, 0, true},
+    {kSuburbs, kBack, A(370), A(520), 0, kBedroom, kMidDW, 0, kDH, 0, 0, false},
     // High Street
-    {18, kEast, kNone, kNone, 0, 14, kAtX, 25, kAtY, 320, 0, true},
-    {18, kFront, A(-25), W(25), 30, 16, kAtX, 345, kDHz, 0, 0, true},
-    {18, kWest, kNone, kNone, 0, 17, kEndDW, 0, kAtY, 360, 0, true},
+    {kHighStreet, kEast, kNone, kNone, 0, kPark, kAtX, 25, kAtY, 320, 0, true},
+    {kHighStreet, kFront, A(-25), W(25), 30, kChinatown, kAtX, 345, kDHz, 0, 0, true},
+    {kHighStreet, kWest, kNone, kNone, 0, kSuburbs, kEndDW, 0, kAtY, 360, 0, true},
     // Bedroom
-    {19, kEast, kNone, kNone, 0, 17, kAtX, 450, kDHz, 0, 0, false},
-    {19, kFront, A(0), W(0), 45, 17, kAtX, 450, kDHz, 0, 0, false},
-    {19, kWest, kNone, kNone, 0, 17, kAtX, 450, kDHz, 0, 0, false},
+    {kBedroom, kEast, kNone, kNone, 0, kSuburbs, kAtX, 450, kDHz, 0, 0, false},
+    {kBedroom, kFront, A(0), W(0), 45, kSuburbs, kAtX, 450, kDHz, 0, 0, false},
+    {kBedroom, kWest, kNone, kNone, 0, kSuburbs, kAtX, 450, kDHz, 0, 0, false},
 };
 
 // The world x of an edge in the current place.
@@ -152,7 +153,7 @@ void MeasureDoors(Game& g) {
   const int here = g.gamLocation;
   const double w = g.arenaWidth, h = g.arenaHeight, hz = g.arenaHorizon;
   // Side exits beyond a cell block's ends stop at its front edge; elsewhere they reach past it.
-  const double sideSouth = here >= 1 && here <= 4 ? h : h + 50;
+  const double sideSouth = here >= kNorthBlock && here <= kLastBlock ? h : h + 50;
   const bool touch = TouchExits(g) != 0;
   for (const ZoneRow& z : kZones) {
     if (z.location != here || g.no_doors >= kMaxDoors) continue;

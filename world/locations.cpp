@@ -16,7 +16,7 @@ namespace {
 constexpr int kLowerRowY = 302;
 constexpr double kShowerX = 148, kShowerY = 190, kNetX = 624, kNetY = 60;
 
-bool CellBlock(int location) { return location >= 1 && location <= 4; }
+bool CellBlock(int location) { return location >= kNorthBlock && location <= kLastBlock; }
 
 // The two-digit number of a cell as its door label shows it.
 std::string CellNumber(int n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
@@ -37,8 +37,8 @@ void BuildCells(Game& g, int location) {
   LogEntity(g, g.gLowerCells, 510 * 1000.0);
   SetPosition(g, g.gLowerCells, g.camX, g.camY + kLowerRowY);
 
-  SetVisible(g, ChildPart(g, g.gUpperCells, "LeftWall"), location == 4);
-  SetVisible(g, ChildPart(g, g.gUpperCells, "RightWall"), location == 2);
+  SetVisible(g, ChildPart(g, g.gUpperCells, "LeftWall"), location == kWestBlock);
+  SetVisible(g, ChildPart(g, g.gUpperCells, "RightWall"), location == kEastBlock);
 
   static const char* const kBlockWord[5] = {"", "North", "East", "South", "West"};
   for (int n = 1; n <= kMaxCells; ++n) {

@@ -26,7 +26,6 @@ const TunnelColumn kTunnelColumns[] = {
     {"tunnelDestination", &TunnelTables::stock_tunnelDestination},
 };
 
-constexpr int kLastTunnelLocation = 19;
 constexpr int kLastStage = 7;
 // Farther from a location's origin than any place in the world.
 constexpr int kTunnelReach = 10000;
@@ -34,7 +33,7 @@ constexpr int kTunnelReach = 10000;
 // An end that lies in a location and holds a dig stage.
 bool EndStands(const Game& g, int id) {
   const int location = g.stock_tunnelLocation[id], stage = g.stock_tunnelStage[id];
-  return location >= 1 && location <= kLastTunnelLocation && stage >= 1 && stage <= kLastStage;
+  return location >= kNorthBlock && location <= kLastPlace && stage >= 1 && stage <= kLastStage;
 }
 
 // Keeps only whole pairs of sound ends, renumbered in stock order, so that every destination

@@ -108,10 +108,10 @@ void CellBlockBlocks(Game& g, int location) {
   AddBlock(g, gapWest, 600, gapWest, 1000, -1000, 1000, -1000, 600);
   const int far = g.arenaWidth + 1000;
   AddBlock(g, far, 600, far, 1000, gapEast, 1000, gapEast, 600);
-  if (location == 2) {
+  if (location == kEastBlock) {
     const int w = g.arenaWidth;
     AddBlock(g, w + 100, 260, w + 100, 501, w, 501, cx[6] + 120, 260);
-  } else if (location == 4) {
+  } else if (location == kWestBlock) {
     AddBlock(g, cx[1] - 120, 260, 0, 501, -100, 501, -100, 260);
   }
 }
@@ -129,9 +129,9 @@ void YardBlocks(Game& g) {
 void MeasureBlocks(Game& g) {
   g.no_blocks = 0;
   const int location = g.gamLocation;
-  if (location >= 1 && location <= 4) {
+  if (location >= kNorthBlock && location <= kLastBlock) {
     CellBlockBlocks(g, location);
-  } else if (location == 7) {
+  } else if (location == kYard) {
     YardBlocks(g);
   } else {
     for (const BlockRow& row : kBlockRows) {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/assets.h"
+#include "shell/location_tables.h"
 
 struct DisplayList;
 
@@ -23,7 +24,7 @@ constexpr std::array<PlaceSize, 20> kPlaceSizes{{
     {1015, 400, 190}, {1069, 400, 205}, {1800, 400, 220}, {1200, 550, 215}, {1200, 400, 200},
     {1200, 400, 205}, {1193, 400, 210}, {1500, 500, 270}, {1348, 400, 240}, {730, 400, 220},
 }};
-constexpr int kPlaces = 19;
+constexpr int kPlaces = kLastPlace;
 
 // The depth band of the floor along a place's west and east edges that its picture shows as a
 // way out: from the foot of the wall standing at that edge, or the back-wall line, to the front
