@@ -1,11 +1,13 @@
 #include "grapple/standing_moves.h"
 
 #include <cmath>
+#include <cstddef>
 #include <span>
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
 #include "characters/figure_renderer.h"
+#include "characters/pose_tables.h"
 #include "grapple/back_suplexes_and_ddts.h"
 #include "grapple/backbreaker.h"
 #include "grapple/body_drops.h"
@@ -42,7 +44,6 @@
 
 namespace {
 
-constexpr int kTestOfStrength = 361;
 constexpr int kSellGrabbed = 29;
 constexpr int kButtons = 1, kTouch = 2;
 constexpr int kLunge = 100;
@@ -58,7 +59,7 @@ void GrappleAttempt(Game& g, int G) {
   const int tick = g.pAnimTim[G];
   const int control = g.pControl[G];
   if (tick < kLunge) {
-    Pose(g, G, 31, control == kButtons ? 3 : 2);
+    Pose(g, G, kPoseGrabWindUp, control == kButtons ? 3 : 2);
     FaceTarget(g, G, g.pTX[G]);
     g.pStagger[G] = g.pX[G] + g.pDir[G] * 60;
     g.pSting[G] = 1;
@@ -66,16 +67,16 @@ void GrappleAttempt(Game& g, int G) {
     if (control == kButtons ? tick >= 1 && g.pGrapple[G] <= 0 : tick >= 3) g.pAnimTim[G] = kLunge;
   } else {
     if (tick == 101) ProduceSound(g, g.sSwing, g.pX[G], g.pY[G], 0.25);
-    if (tick >= 101) Pose(g, G, 32, 2);
+    if (tick >= 101) Pose(g, G, kPoseGrabLunge, 2);
     if (tick == 103) StepSound(g, G, RandomDecimal(g, 0, 1) / 4);
-    if (tick >= 104) Pose(g, G, 33, 2);
+    if (tick >= 104) Pose(g, G, kPoseGrab, 2);
     if (tick >= 101 && tick <= 105 && g.pGrappling[G] == 0) {
       FindImpacts(g, G, 1, 85, LimbHeight(g, G, kRightForearm) + 20, 0, 0);
     }
     const int v = ScenePlayer(g, g.pGrappling[G]);
     // Two lunges meeting start a test of strength, but a victim running in is tied up instead,
     // in this same frame, as any grab of a running victim is.
-    const bool collided = g.pAnim[G] == kTestOfStrength;
+    const bool collided = g.pAnim[G] == kAnimTestOfStrength;
     const bool locks = g.pAnim[G] == kAnimGrab ? tick > 105 || (v > 0 && g.pRunUp[v] > 0) : collided && v > 0 && g.pRunUp[v] > 0;
     if (locks && v > 0) {
       int code = kAnimTieUp;
@@ -86,7 +87,7 @@ void GrappleAttempt(Game& g, int G) {
       if (collided) g.pOldAnim[G] = kAnimGrab;  // the test never started: the lock follows the grab
       if (g.pAnim[v] != kAnimHeld) ChangeAnim(g, v, kAnimHeld);
     }
-    if (g.pAnim[G] == kAnimGrab && tick >= 107) Pose(g, G, 1, 3);
+    if (g.pAnim[G] == kAnimGrab && tick >= 107) Pose(g, G, kPoseStanding, 3);
     if (g.pAnim[G] == kAnimGrab && tick == 111) {
       if (control == kTouch) g.pGrapple[G] = 0;
       ChangeAnim(g, G, kAnimIdle);
@@ -100,7 +101,7 @@ void GrappleAttempt(Game& g, int G) {
     g.pX[G] += (g.pX[foc] - g.pX[G]) / 15;
     if (g.pPlatform[foc] <= 4) g.pY[G] += (g.pY[foc] - g.pY[G]) / 10;
   }
-  if (g.pAnimFrame[G] != 33) LimbDepth(g, G, kLeftArmFirst, kLeftArmLast, kBehind);
+  if (g.pAnimFrame[G] != kPoseGrab) LimbDepth(g, G, kLeftArmFirst, kLeftArmLast, kBehind);
   LimbDepth(g, G, kRightArmFirst, kRightArmLast, kInFront);
   if (foc > 0 && g.pScale[G] > g.pScale[foc]) g.pLimbOffsetA[G][kLimbBody] += g.pScale[G] - g.pScale[foc];
 }
@@ -109,7 +110,12 @@ void GrappleAttempt(Game& g, int G) {
 struct TieUpStep {
   int last, grappler, victim;
 };
-constexpr TieUpStep kTieUpSteps[] = {{5, 36, 37}, {10, 35, 34}, {15, 37, 36}, {1 << 30, 34, 35}};
+constexpr TieUpStep kTieUpSteps[] = {
+    {5, kPoseTieUpLeaning, kPoseTieUpHeld},
+    {10, kPoseTieUpLeftStep, kPoseTieUpRightStep},
+    {15, kPoseTieUpHeld, kPoseTieUpLeaning},
+    {1 << 30, kPoseTieUpRightStep, kPoseTieUpLeftStep},
+};
 
 // A leg steps out: its foot kicks forward and its thigh lifts.
 void StepLeg(Game& g, int p, int thigh, int foot) {
@@ -146,10 +152,10 @@ void TieUp(Game& g, int G, int V) {
     steering = true;
   }
   if (steering) {
-    if (g.pAnimFrame[G] == 34) {
+    if (g.pAnimFrame[G] == kPoseTieUpRightStep) {
       StepLeg(g, G, kRightThigh, kRightFoot);
       StepLeg(g, V, kLeftThigh, kLeftFoot);
-    } else if (g.pAnimFrame[G] == 35) {
+    } else if (g.pAnimFrame[G] == kPoseTieUpLeftStep) {
       StepLeg(g, G, kLeftThigh, kLeftFoot);
       StepLeg(g, V, kRightThigh, kRightFoot);
     }
@@ -219,78 +225,115 @@ void RewindReversal(Game& g, int G, int V) {
   g.pGrappler[G] = V;
 }
 
+// The press lifts play the backbreaker up to its finish, which its own block plays on from there.
+void PressLiftsAndBackbreaker(Game& g, int G, int V) {
+  PressLifts(g, G, V);
+  Backbreaker(g, G, V);
+}
+
+// The leaping family plays the plancha's lead-in, which the plancha's own block carries on.
+void LeapingMovesAndPlancha(Game& g, int G, int V) {
+  LeapingMoves(g, G, V);
+  Plancha(g, G, V);
+}
+
+// Every standing move family with the codes it owns, in the order they play within a frame: a
+// move that turns into another code this frame plays the new code's first frame too when its
+// family comes later in the table.
+constexpr StandingMoveRow kStandingMoveRows[] = {
+    {201, 201, TieUp},
+    {202, 205, SocialContacts},
+    {209, 209, ParryCatch},
+    {210, 210, IrishWhip},
+    {211, 211, BodySlam}, {328, 328, BodySlam}, {333, 333, BodySlam},
+    {212, 215, ShoulderCarries}, {238, 239, ShoulderCarries}, {260, 260, ShoulderCarries},
+    {278, 279, ShoulderCarries}, {287, 288, ShoulderCarries}, {304, 305, ShoulderCarries},
+    {320, 320, ShoulderCarries}, {325, 325, ShoulderCarries},
+    {216, 216, Drag},
+    {218, 222, Suplexes}, {233, 237, Suplexes}, {240, 240, Suplexes}, {243, 243, Suplexes},
+    {257, 259, Suplexes}, {277, 277, Suplexes}, {322, 322, Suplexes}, {327, 327, Suplexes},
+    {349, 349, Suplexes},
+    {223, 223, GermanSuplex},
+    {224, 224, SleeperHold},
+    {225, 227, Powerbombs}, {232, 232, Powerbombs}, {241, 242, Powerbombs}, {245, 250, Powerbombs},
+    {273, 275, Powerbombs}, {289, 292, Powerbombs}, {321, 321, Powerbombs}, {335, 335, Powerbombs},
+    {373, 373, Powerbombs}, {376, 376, Powerbombs},
+    {228, 228, PressLiftsAndBackbreaker}, {251, 256, PressLiftsAndBackbreaker},
+    {261, 261, PressLiftsAndBackbreaker}, {276, 276, PressLiftsAndBackbreaker},
+    {280, 280, PressLiftsAndBackbreaker}, {323, 323, PressLiftsAndBackbreaker},
+    {326, 326, PressLiftsAndBackbreaker}, {332, 332, PressLiftsAndBackbreaker},
+    {336, 336, PressLiftsAndBackbreaker},
+    {229, 229, Powerslam},
+    {230, 230, SittingFacebuster},
+    {231, 231, FallingFacebuster},
+    {262, 263, BackSuplexes}, {266, 266, BackSuplexes}, {271, 272, BackSuplexes},
+    {264, 264, Ddt},
+    {265, 265, TornadoDdt},
+    {267, 267, Headlock},
+    {268, 268, Bulldog},
+    {269, 269, AbdominalStretch},
+    {270, 270, BearHug},
+    {281, 284, LeapingMovesAndPlancha}, {343, 343, LeapingMovesAndPlancha},
+    {285, 285, NorthernLightsSuplex},
+    {286, 286, BellyToBellySuplex},
+    {293, 293, FishermansSuplex}, {316, 316, FishermansSuplex},
+    {294, 294, CollarBoneSlam},
+    {295, 303, ChokeLifts}, {334, 334, ChokeLifts},
+    {306, 306, NeckHolds}, {308, 308, NeckHolds},
+    {307, 307, FullNelsonThrows}, {309, 309, FullNelsonThrows},
+    {310, 310, TigerSuplex},
+    {311, 315, UnderhookLifts},
+    {317, 317, ArmBar},
+    {318, 318, HammerLock},
+    {319, 319, Snapmare},
+    {244, 244, InvertedLifts}, {324, 324, InvertedLifts}, {329, 331, InvertedLifts},
+    {337, 337, CodeBreaker},
+    {338, 338, Spear},
+    {339, 339, GrabLegs},
+    {340, 340, DragonScrew},
+    {341, 341, HeadlockTakedown},
+    {342, 342, BackBodyDrop},
+    {344, 344, LeapingBodyPress},
+    {345, 346, SunsetFlips},
+    {347, 347, SchoolboyRollUp},
+    {348, 348, SmallPackage},
+    {350, 352, RearWaistLocks},
+    {354, 355, SideSlams},
+    {356, 358, Leapfrogs},
+    {359, 360, Spinebusters},
+    {361, 361, TestOfStrength},
+    {363, 366, FrontLifts}, {372, 372, FrontLifts}, {374, 374, FrontLifts},
+    {367, 367, Backslide},
+    {368, 368, SittingNeckbreaker},
+    {369, 369, FallingNeckbreaker},
+    {370, 371, FallingClothesline},
+    {362, 362, BurningHammer},
+    {375, 375, JumpingFacebuster},
+    {377, 377, ArmDrag},
+    {378, 378, FlyingCrossbody},
+    {379, 379, SeatedRollUp},
+    {380, 380, MonkeyFlip},
+    {381, 381, RussianLegsweep},
+};
+
 }  // namespace
+
+std::span<const StandingMoveRow> StandingMoveRows() { return kStandingMoveRows; }
 
 void StandingMoves(Game& g, int G) {
   G = ScenePlayer(g, G);
   if (G == 0) return;
+  // The grab comes first: its lunge may take hold of the victim the rest of the frame drives.
   GrappleAttempt(g, G);
   const int V = ScenePlayer(g, g.pGrappling[G]);
-  TieUp(g, G, V);
-  SocialContacts(g, G, V);
-  ParryCatch(g, G, V);
-  IrishWhip(g, G, V);
-  BodySlam(g, G, V);
-  ShoulderCarries(g, G, V);
-  Drag(g, G, V);
-  Suplexes(g, G, V);
-  GermanSuplex(g, G, V);
-  SleeperHold(g, G, V);
-  Powerbombs(g, G, V);
-  PressLifts(g, G, V);
-  Powerslam(g, G, V);
-  SittingFacebuster(g, G, V);
-  FallingFacebuster(g, G, V);
-  BackSuplexes(g, G, V);
-  Ddt(g, G, V);
-  TornadoDdt(g, G, V);
-  Headlock(g, G, V);
-  Bulldog(g, G, V);
-  AbdominalStretch(g, G, V);
-  BearHug(g, G, V);
-  LeapingMoves(g, G, V);
-  NorthernLightsSuplex(g, G, V);
-  BellyToBellySuplex(g, G, V);
-  FishermansSuplex(g, G, V);
-  CollarBoneSlam(g, G, V);
-  ChokeLifts(g, G, V);
-  NeckHolds(g, G, V);
-  FullNelsonThrows(g, G, V);
-  TigerSuplex(g, G, V);
-  UnderhookLifts(g, G, V);
-  ArmBar(g, G, V);
-  HammerLock(g, G, V);
-  Snapmare(g, G, V);
-  InvertedLifts(g, G, V);
-  Backbreaker(g, G, V);
-  CodeBreaker(g, G, V);
-  Spear(g, G, V);
-  GrabLegs(g, G, V);
-  DragonScrew(g, G, V);
-  HeadlockTakedown(g, G, V);
-  BackBodyDrop(g, G, V);
-  Plancha(g, G, V);
-  LeapingBodyPress(g, G, V);
-  SunsetFlips(g, G, V);
-  SchoolboyRollUp(g, G, V);
-  SmallPackage(g, G, V);
-  RearWaistLocks(g, G, V);
-  SideSlams(g, G, V);
-  Leapfrogs(g, G, V);
-  Spinebusters(g, G, V);
-  TestOfStrength(g, G, V);
-  FrontLifts(g, G, V);
-  Backslide(g, G, V);
-  SittingNeckbreaker(g, G, V);
-  FallingNeckbreaker(g, G, V);
-  FallingClothesline(g, G, V);
-  BurningHammer(g, G, V);
-  JumpingFacebuster(g, G, V);
-  ArmDrag(g, G, V);
-  FlyingCrossbody(g, G, V);
-  SeatedRollUp(g, G, V);
-  MonkeyFlip(g, G, V);
-  RussianLegsweep(g, G, V);
+  const std::span<const StandingMoveRow> rows = kStandingMoveRows;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int code = g.pAnim[G];
+    if (code < rows[i].first || code > rows[i].last) continue;
+    rows[i].family(g, G, V);
+    // A family plays once a frame, whichever of its codes it has turned the move into.
+    while (i + 1 < rows.size() && rows[i + 1].family == rows[i].family) ++i;
+  }
   MirrorAssistants(g, G, V);
   RewindReversal(g, G, V);
 }
@@ -328,9 +371,9 @@ void GrabVictim(Game& g, int p, int v, int contact) {
     g.pFoc[second] = p;
   }
   // Two players lunging at each other lock hands instead.
-  const bool reaching = g.pAnimFrame[v] == 32 || g.pAnimFrame[v] == 33;
+  const bool reaching = g.pAnimFrame[v] == kPoseGrabLunge || g.pAnimFrame[v] == kPoseGrab;
   if (assistant == 0 && second == 0 && reaching && g.pDir[v] != g.pDir[p] && g.pPlatform[v] == g.pPlatform[p]) {
-    ExecuteMove(g, p, v, kTestOfStrength, 0);
+    ExecuteMove(g, p, v, kAnimTestOfStrength, 0);
   }
   g.pStagger[v] = g.pX[p] + g.pDir[p] * 0.75 * (g.pScale[p] + g.pScale[v]) / 2;
 }

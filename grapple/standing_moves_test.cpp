@@ -2,14 +2,43 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "grapple/grapple_test_fixture.h"
+#include "grapple/grapple_tables.h"
+#include "grapple/move_catalogue.h"
 
 namespace {
 
 struct StandingMovesTest : GrappleTest {};
+
+TEST_F(StandingMovesTest, EveryNamedMoveHasExactlyOneFamilyAndAFamilysRowsStandTogether) {
+  LoadMoves(g);
+  std::map<int, int> owners;
+  std::set<void (*)(Game&, int, int)> seen;
+  void (*previous)(Game&, int, int) = nullptr;
+  for (const StandingMoveRow& row : StandingMoveRows()) {
+    EXPECT_LE(row.first, row.last);
+    for (int code = row.first; code <= row.last; ++code) ++owners[code];
+    if (row.family != previous) {
+      EXPECT_TRUE(seen.insert(row.family).second) << "a family's rows are split at " << row.first;
+    }
+    previous = row.family;
+  }
+  for (int code = 200; code <= 399; ++code) {
+    const int i = code - kFirstMoveName;
+    const bool named = i < kMoveNames && !g.textMove[i].empty();
+    if (named) {
+      EXPECT_EQ(owners[code], 1) << "move " << code << " " << g.textMove[i];
+    } else if (owners[code] > 0) {
+      // Only the tie-up, the social contacts and the parry catch play codes with no move name.
+      EXPECT_TRUE(code >= 201 && code <= 209) << code;
+    }
+  }
+}
 
 TEST_F(StandingMovesTest, AComputerLungeGrabsAndLocksIntoTheTieUpAtTick106) {
   // Ticks 0-3 wind up, the lunge starts at 101 and grabs at once; tick 106 locks the pair.
