@@ -104,7 +104,7 @@ void OnTheBack(Game& g, int p) {
     return;
   }
   int wait = 5;
-  if (g.pOldAnim[p] == 100) wait = 7;
+  if (g.pOldAnim[p] == kAnimDyingBack) wait = 7;
   if (restless) wait = 10;
   if (t >= wait && !Held(g, p) && g.pDT[p] < g.optLieTim && WantsUp(g, p)) {
     if (g.pDT[p] < g.optCrawlTim / 2 && Rnd(g, -100, g.pStat[p][kStatAgility]) > 60) {
@@ -164,7 +164,7 @@ void Kneeling(Game& g, int p) {
   if (g.pDT[p] < g.optLieTim) head = 40 - (g.optLieTim - g.pDT[p]);
   g.pLimbOffsetA[p][kLimbHead] += std::clamp(head, -65.0, 10.0);
   KneelingDepths(g, p);
-  const bool ready = g.pAnimTim[p] >= 5 || g.pOldAnim[p] == 94;
+  const bool ready = g.pAnimTim[p] >= 5 || g.pOldAnim[p] == kAnimCrawling;
   if (!ready) return;
   if (!OnCrawlTarget(g, p) && (g.pControl[p] != 0 || g.pSatisfied[p] <= 0)) {
     ChangeAnim(g, p, kAnimCrawling);
@@ -241,7 +241,7 @@ void Groggy(Game& g, int p) {
 void Straightening(Game& g, int p) {
   Pose(g, p, kPoseStanding, 4);
   const int draw = Uniform(g, 100 + TruncInt(g.pHealth[p] / 10));
-  if (draw == 0 && g.pDT[p] > 0 && g.pOldAnim[p] == 96) {
+  if (draw == 0 && g.pDT[p] > 0 && g.pOldAnim[p] == kAnimGroggy) {
     PainSound(g, p, 0.5);
     g.pHP[p] = 0;
   }
@@ -295,14 +295,14 @@ void KipUp(Game& g, int p) {
 }  // namespace
 
 void DownStates(Game& g, int p) {
-  if (g.pAnim[p] == 90) OnTheBack(g, p);
-  if (g.pAnim[p] == 91) FaceDown(g, p);
-  if (g.pAnim[p] == 92) OntoTheKnees(g, p);
-  if (g.pAnim[p] == 93) Kneeling(g, p);
-  if (g.pAnim[p] == 94) Crawling(g, p);
-  if (g.pAnim[p] == 95) RisingToCrouch(g, p);
-  if (g.pAnim[p] == 96) Groggy(g, p);
-  if (g.pAnim[p] == 97) Straightening(g, p);
-  if (g.pAnim[p] == 98) TurningWhileCrawling(g, p);
-  if (g.pAnim[p] == 99) KipUp(g, p);
+  if (g.pAnim[p] == kAnimLyingBack) OnTheBack(g, p);
+  if (g.pAnim[p] == kAnimLyingFront) FaceDown(g, p);
+  if (g.pAnim[p] == kAnimToKnees) OntoTheKnees(g, p);
+  if (g.pAnim[p] == kAnimAllFours) Kneeling(g, p);
+  if (g.pAnim[p] == kAnimCrawling) Crawling(g, p);
+  if (g.pAnim[p] == kAnimRising) RisingToCrouch(g, p);
+  if (g.pAnim[p] == kAnimGroggy) Groggy(g, p);
+  if (g.pAnim[p] == kAnimStraightening) Straightening(g, p);
+  if (g.pAnim[p] == kAnimLyingLast) TurningWhileCrawling(g, p);
+  if (g.pAnim[p] == kAnimKipUp) KipUp(g, p);
 }

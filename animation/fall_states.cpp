@@ -87,7 +87,7 @@ void BackAndFrontFalls(Game& g, int p) {
     if (f.thuds && t == 5) Thud(g, p, 0.25);
     if (f.thuds && t == 9) Bounce(g, p);
     // Out of the Bulldog or the Falling Clothesline the right arm lands in front.
-    if (f.code == 52 && (g.pOldAnim[p] == 268 || g.pOldAnim[p] == 370)) {
+    if (f.code == 52 && (g.pOldAnim[p] == kAnimBulldog || g.pOldAnim[p] == kAnimFallingClothesline)) {
       for (int limb = kRightArmFirst; limb <= kRightArmLast; ++limb) g.pLimbZ[p][limb] += 5000;
     }
     if (t >= f.endTick) ChangeAnim(g, p, f.chain != 0 && TumbleOn(g, p) ? f.chain : f.lie);
@@ -250,13 +250,13 @@ void DropToAllFours(Game& g, int p) {
 
 void ShortFalls(Game& g, int p) {
   if (g.pAnim[p] == 70) Stumble(g, p);
-  if (g.pAnim[p] == 71) FallBackward(g, p);
-  if (g.pAnim[p] == 72) FallFaceFirst(g, p);
+  if (g.pAnim[p] == kAnimSmallFall) FallBackward(g, p);
+  if (g.pAnim[p] == kAnimHeavyFaceDown) FallFaceFirst(g, p);
   if (g.pAnim[p] == 73) DropToAllFours(g, p);
 }
 
 void Collapses(Game& g, int p) {
-  if (g.pAnim[p] == 77) {
+  if (g.pAnim[p] == kAnimCollapse) {
     const int t = g.pAnimTim[p];
     Pose(g, p, kPoseFaceDown, 6 - t);
     if (t == 1) Thud(g, p, 0.15);
@@ -368,7 +368,7 @@ void ChooseLanding(Game& g, int p, int stoodOn) {
 
 void SellsAndFalls(Game& g, int p) {
   BackAndFrontFalls(g, p);
-  if (g.pAnim[p] == 60) Hurt(g, p);
+  if (g.pAnim[p] == kAnimHurt) Hurt(g, p);
   BriefLying(g, p);
   ShortFalls(g, p);
   Collapses(g, p);

@@ -84,7 +84,7 @@ void IdleState(Game& g, int p) {
           g.pAnimFrame[p] = first ? kPoseSwayBack : kPoseSwayFront;
         }
         // The sway settles into a slower ease once the previous action is forgotten.
-        g.pTransition[p] = g.pOldAnim[p] != 0 ? 5 : 10;
+        g.pTransition[p] = g.pOldAnim[p] != kAnimIdle ? 5 : 10;
         if (g.pAnimTim[p] > kSwaySettle) g.pOldAnim[p] = 0;
         if (g.pAnimTim[p] > kSwayLength) g.pAnimTim[p] = 0;
       }

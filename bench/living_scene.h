@@ -55,7 +55,7 @@ inline void Live(Game& g, LivingScene& s) {
   s.burning += fires > 0 ? 1 : 0;
   if (s.frames % kThrowEvery == 0) {
     for (int p = 1 + static_cast<int>(s.frames / kThrowEvery) % g.no_plays, n = 0; n < g.no_plays; ++n, p = p % g.no_plays + 1) {
-      if (SceneWeapon(g, g.pHolding[p]) == 0 || g.pAnim[p] != 0 || g.pGrappling[p] != 0) continue;
+      if (SceneWeapon(g, g.pHolding[p]) == 0 || g.pAnim[p] != kAnimIdle || g.pGrappling[p] != 0) continue;
       ChangeAnim(g, p, kAnimThrow);
       ++s.thrown;
       break;

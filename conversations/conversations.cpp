@@ -305,8 +305,8 @@ void ShowChoice(Game& g) {
       const int expression = pad && g.negVerdict == 0 ? (g.foc == 2 ? 1 : 3) : 2 + g.negVerdict;
       MakeSpeech(g, answering, other, expression, 0);
     } else if (other > 0) {
-      if (g.pAnim[answering] == 0) FaceTarget(g, answering, g.pX[other]);
-      if (g.pAnim[other] == 0) FaceTarget(g, other, g.pX[answering]);
+      if (g.pAnim[answering] == kAnimIdle) FaceTarget(g, answering, g.pX[other]);
+      if (g.pAnim[other] == kAnimIdle) FaceTarget(g, other, g.pX[answering]);
     }
   }
   g.promoLineA = g.optionA;

@@ -104,7 +104,7 @@ std::string ObjectName(const Game& g, int stock) {
 void HandOver(Game& g) {
   const int p = User(g);
   if (p <= 0 || g.pHolding[p] == 0) return;
-  if (g.pAnim[p] == 0 || g.pAnim[p] == 10) ChangeAnim(g, p, kAnimPutDown);
+  if (g.pAnim[p] == kAnimIdle || g.pAnim[p] == kAnimWalking) ChangeAnim(g, p, kAnimPutDown);
   else DropWeapon(g, p, 1000);
 }
 

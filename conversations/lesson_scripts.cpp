@@ -200,7 +200,7 @@ int ExplainedStat(int lesson) { return lesson >= 13 && lesson <= 16 ? lesson - 1
 
 // The items lesson shows how to pick up (page 2) and drop (page 4).
 void Demonstrate(Game& g, int speaker) {
-  if (speaker == 0 || g.promoTim != 50 || (g.pAnim[speaker] != 0 && g.pAnim[speaker] != 10)) return;
+  if (speaker == 0 || g.promoTim != 50 || (g.pAnim[speaker] != kAnimIdle && g.pAnim[speaker] != kAnimWalking)) return;
   if (OnPage(g, 0, 2)) {
     ChangeAnim(g, speaker, kAnimTaking);
     g.pStagger[speaker] = g.pX[speaker];

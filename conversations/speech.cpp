@@ -146,8 +146,8 @@ void MakeSpeech(Game& g, int cyc, int v, int expression, int gesture) {
   g.pFoc[cyc] = v;
   g.pFoc[v] = cyc;
   const bool court = g.screen == kScreenCourt;
-  if (court || g.pAnim[cyc] == 0) FaceTarget(g, cyc, g.pX[v]);
-  if (court || g.pAnim[v] == 0) FaceTarget(g, v, g.pX[cyc]);
+  if (court || g.pAnim[cyc] == kAnimIdle) FaceTarget(g, cyc, g.pX[v]);
+  if (court || g.pAnim[v] == kAnimIdle) FaceTarget(g, v, g.pX[cyc]);
 }
 
 void GetNewPromoGesture(Game& g) {

@@ -118,7 +118,7 @@ bool DeveloperKeys(Game& g) {
 // The portraits stand idle in their costumes, stepped, drawn and given their faces.
 void DrawPortraits(Game& g) {
   for (int v = 1; v <= no_portraits; ++v) {
-    if (g.pAnim[v] != 0) ChangeAnim(g, v, kAnimIdle);
+    if (g.pAnim[v] != kAnimIdle) ChangeAnim(g, v, kAnimIdle);
     ManageAnimations(g, v);
     RenderFrame(g, v);
     FacialExpressions(g, v);

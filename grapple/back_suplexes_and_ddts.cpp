@@ -248,7 +248,7 @@ void Bulldog(Game& g, int G, int V) {
   if (tick < 14) return;
   const int held = HeldVictim(g, G, V);
   ReleaseVictim(g, G, V, {-1, 1, kNudge, 0, kFrontFall});
-  if (held > 0 && g.pAnim[V] == 54) {
+  if (held > 0 && g.pAnim[V] == kAnimFaceDown) {
     ChangeAnim(g, V, kAnimLyingFront);
     g.pStagger[V] = g.pX[V] + g.pDir[V] * 20;
   }

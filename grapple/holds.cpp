@@ -91,7 +91,7 @@ void RiskSubmission(Game& g, int G, int V, int power) {
 // A submitted victim slaps its hand (or, in the head holds, nods its head) every six frames.
 void TapOut(Game& g, int G, int V, int tapper) {
   if (g.pStretched[V] != 2 && g.pStretched[V] != -2) return;
-  const bool head = g.pAnim[G] == 318 || g.pAnim[G] == 361;
+  const bool head = g.pAnim[G] == 318 || g.pAnim[G] == kAnimTestOfStrength;
   const int limb = head ? kLimbHead : kRightHand;
   const double up = head ? 10 : 60, down = head ? 10 : 15;
   const double rest = g.frameA[PoseFrame(g, g.pAnimFrame[V])][limb];
@@ -167,7 +167,7 @@ void ReleaseHold(Game& g, int G, int V, int risk) {
   ChangeAnim(g, G, g.pReleaseAnim[G]);
   g.pHurtTim[G] = 3;
   g.pStagger[G] = g.pX[G];
-  if (g.pAnim[G] == 0 || g.pAnim[G] == 96) g.pAnimTim[G] = -5;
+  if (g.pAnim[G] == kAnimIdle || g.pAnim[G] == kAnimGroggy) g.pAnimTim[G] = -5;
   g.pGrappling[G] = 0;
   g.pGrappler[V] = 0;
   if (abort < 0) {

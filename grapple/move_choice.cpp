@@ -196,7 +196,7 @@ int FindAssistance(Game& g, int G, int V) {
   for (int a = 1; a <= std::min(g.no_plays, kMaxPlayers); ++a) {
     if (a == G || a == V) continue;
     if (g.pTeam[a] == g.pTeam[V] || g.pRole[a] == kRoleWarden) continue;
-    if (g.pPlatform[a] != g.pPlatform[G] || g.pAnim[a] != 200 || g.pGrappling[a] != 0) continue;
+    if (g.pPlatform[a] != g.pPlatform[G] || g.pAnim[a] != kAnimGrab || g.pGrappling[a] != 0) continue;
     const double gap = std::fabs(g.pX[a] - g.pX[V]);
     if (!(gap < 50 || (g.pDir[a] == g.pDir[G] && gap < 100))) continue;
     if (!Facing(g, a, g.pX[V]) || !InLine(g, a, V, 20)) continue;

@@ -42,9 +42,9 @@ bool ComputerDriven(const Game& g, int p) { return g.pControl[p] == 0 || g.pMent
 
 // A landing whose level depends on where the victim came from.
 void LevelOverrides(const Game& g, int grappler, int victim, int& style, int& level) {
-  if (g.pAnim[grappler] == 230 && g.pOldAnim[grappler] != 201) level = 5;
+  if (g.pAnim[grappler] == kAnimSittingFacebuster && g.pOldAnim[grappler] != kAnimTieUp) level = 5;
   const int before = g.pOldAnim[victim];
-  if (g.pAnim[grappler] == 281 &&
+  if (g.pAnim[grappler] == kAnimHurricanranna &&
       (before == 347 || before == 403 || before == 412 || before == 415 || before == 422 || before == 423)) {
     level = 5;
     style = 1;

@@ -77,7 +77,7 @@ void WitnessWeapon(Game& g, int p, int w, int object) {
 }  // namespace
 
 void FindSeat(Game& g, int p, int item) {
-  if (!ScenePlayer(g, p) || g.pSeat[p] > 0 || (g.pAnim[p] != 0 && g.pAnim[p] != 10)) return;
+  if (!ScenePlayer(g, p) || g.pSeat[p] > 0 || (g.pAnim[p] != kAnimIdle && g.pAnim[p] != kAnimWalking)) return;
   if (item == 0) {
     int best = 21;
     for (int n = 1; n <= std::min(g.no_items, kMaxItems); ++n) {
@@ -238,7 +238,7 @@ int WatchingTV(Game& g, int p, int i) {
   if (ItemTypeOf(g, i) != kItemTelevision || g.iBroken[i] > 0 || g.matchPromo != 0) return 0;
   if (std::fabs(g.pX[p] - g.iX[i]) >= 200 || std::fabs(g.pGround[p] - g.iGround[i]) >= 100) return 0;
   if (!Facing(g, p, g.iX[i]) || g.pGround[p] <= g.iGround[i]) return 0;
-  if (g.pAnim[p] == 0) return 1;
+  if (g.pAnim[p] == kAnimIdle) return 1;
   if (g.pAnim[p] == kAnimSeated) return 2;
   return 0;
 }

@@ -73,7 +73,7 @@ int NearestWeapon(Game& g, int p, double x, double y, int offset) {
 int GiveViable(Game& g, int p, int v, int rangeX) {
   p = SafePlayer(p);
   if (g.pHolding[p] <= 0 || p == v || !ScenePlayer(g, v)) return 0;
-  if (!(TauntViable(g, p) > 0 || g.pAnim[p] == 45) || TauntViable(g, v) <= 0) return 0;
+  if (!(TauntViable(g, p) > 0 || g.pAnim[p] == kAnimPutDown) || TauntViable(g, v) <= 0) return 0;
   if (std::fabs(g.pX[p] - g.pX[v]) >= rangeX) return 0;
   const bool talking = g.matchPromo > 0;
   if (std::fabs(g.pY[p] - g.pY[v]) > (talking ? 25 : 10)) return 0;

@@ -241,7 +241,7 @@ void FindImpacts(Game& g, int attacker, int attackDir, double range, double impa
   if (p == 0 || g.pSting[p] <= 0) return;
   const int code = g.pAnim[p];
   const double reach = TruncInt(range / 100 * g.pScale[p]);
-  const int tolerance = code == kAnimGrab || g.pOldAnim[p] == 96 ? 15 : 10;
+  const int tolerance = code == kAnimGrab || g.pOldAnim[p] == kAnimGroggy ? 15 : 10;
   const double x = g.pX[p];
   const int dir = g.pDir[p] < 0 ? -1 : 1;
   int victim = 0, contact = 0;
@@ -391,7 +391,7 @@ void AttackFall(Game& g, int p, int landing) {
   } else {
     SellFrontFall(g, p);
   }
-  if (g.pAnim[p] == 54) {
+  if (g.pAnim[p] == kAnimFaceDown) {
     ChangeAnim(g, p, kAnimHurtLying);
     g.pHurtTim[p] = 4;
   }

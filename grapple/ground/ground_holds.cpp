@@ -279,7 +279,7 @@ constexpr HoldRow kHolds[] = {
        if (t >= 4 && t <= 10) {
          FaceWith(g, G, V);
          PosePair(g, G, V, 340, 341, 3);
-         if (t <= 7 && g.pOldAnim[G] == 332) g.pAnimFrame[G] = kPoseKneelingUp;
+         if (t <= 7 && g.pOldAnim[G] == kAnimBackbreaker) g.pAnimFrame[G] = kPoseKneelingUp;
          if (t <= 7 && g.pOldAnim[G] == 356) EaseTo(g, V, G, G, -15, g.pTransition[V] + 1);
        }
      },

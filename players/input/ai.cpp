@@ -344,7 +344,7 @@ void HoldingWeapon(Game& g, int p, int w) {
 
 void Fight(Game& g, int p, int f) {
   int posture = AttackViable(g, f);
-  const bool dying = g.pAnim[f] == 100 || g.pAnim[f] == 101;
+  const bool dying = g.pAnim[f] == kAnimDyingBack || g.pAnim[f] == kAnimDyingFront;
   const bool sensible = AttackSensible(g, p, f) > 0;
   if (dying && !sensible) posture = -1;
   if (posture == 0) return;
@@ -358,7 +358,7 @@ void Fight(Game& g, int p, int f) {
   if (r > 10) return;
   double reach = 100;
   const int facing = g.pDir[f] > 0 ? (g.pX[p] >= g.pX[f]) : (g.pX[p] <= g.pX[f]);
-  if (g.pAnim[f] == 10 && g.pRunUp[f] > 0) reach = facing ? 300 : 50;
+  if (g.pAnim[f] == kAnimWalking && g.pRunUp[f] > 0) reach = facing ? 300 : 50;
   if (g.pPlatform[p] >= 5) reach = 300;
   const int w = HeldWeapon(g, p);
   if (w > 0) {
@@ -412,7 +412,7 @@ void YardRouting(Game& g, int p) {
 }
 
 void LieDown(Game& g, int p) {
-  if (g.pAnim[p] != 0 || g.pAnger[p] != 0) return;
+  if (g.pAnim[p] != kAnimIdle || g.pAnger[p] != 0) return;
   int chance = TruncInt(g.pHealth[p] * 4);
   if (Warden(g, p)) chance *= 2;
   if (g.matchPromo > 0 && FindActor(g, p) > 0) chance *= 10;

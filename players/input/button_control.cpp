@@ -23,7 +23,7 @@ void GamepadInput(Game& g, int p, int port) {
   const double step = g.optMoveSpeed;
   const double lift = g.optOffsetY;
   if (g.pRun[p] <= 1) {
-    if (g.pAnim[p] != 6) g.pTX[p] = g.pX[p];
+    if (g.pAnim[p] != kAnimRiding) g.pTX[p] = g.pX[p];
     g.pTY[p] = g.pY[p] - lift;
     if (g.padLeft[port] > 0) g.pTX[p] = g.pX[p] - step * g.padLeft[port];
     if (g.padRight[port] > 0) g.pTX[p] = g.pX[p] + step * g.padRight[port];
@@ -31,7 +31,7 @@ void GamepadInput(Game& g, int p, int port) {
     if (g.padDown[port] > 0) g.pTY[p] = g.pY[p] - lift + step * g.padDown[port];
   }
   const bool direction = DirPressed(g, p) != 0;
-  if (g.pRun[p] > 0 && g.pDizzy[p] <= 0 && g.pBlind[p] <= 0 && (g.pAnim[p] == 0 || g.pAnim[p] == 10) &&
+  if (g.pRun[p] > 0 && g.pDizzy[p] <= 0 && g.pBlind[p] <= 0 && (g.pAnim[p] == kAnimIdle || g.pAnim[p] == kAnimWalking) &&
       !direction)
     g.pTX[p] = g.pX[p] + g.pDir[p] * step;
   if (g.padButtonA[port] > 0) {
@@ -57,6 +57,6 @@ void GamepadInput(Game& g, int p, int port) {
                        std::fabs(g.padRightStickX[port]) > 0.25 || std::fabs(g.padRightStickY[port]) > 0.25;
   g.padTaunt[port] = gesture ? 1 : 0;
   if (gesture && g.matchPromo == 0) TriggerTaunt(g, p);
-  if ((g.padLeftTrigger[port] >= 1 || g.padRightTrigger[port] >= 1) && (g.pAnim[p] == 0 || g.pAnim[p] == 10))
+  if ((g.padLeftTrigger[port] >= 1 || g.padRightTrigger[port] >= 1) && (g.pAnim[p] == kAnimIdle || g.pAnim[p] == kAnimWalking))
     ChangeAnim(g, p, kAnimLyingDown);
 }

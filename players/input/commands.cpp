@@ -225,7 +225,7 @@ void TakeWeapon(Game& g, int p) {
 
 // Puts the carried item down, setting a broken one up again and resting it on what is beneath.
 void PutItemDown(Game& g, int p) {
-  if (g.pPickUp[p] >= 0 || g.pCarrying[p] == 0 || g.pAnim[p] != 41 || g.pAnimTim[p] < 0) return;
+  if (g.pPickUp[p] >= 0 || g.pCarrying[p] == 0 || g.pAnim[p] != kAnimCarrying || g.pAnimTim[p] < 0) return;
   const int item = SceneItem(g, g.pCarrying[p]);
   ChangeAnim(g, p, kAnimLanding);
   g.pCarrying[p] = 0;
@@ -256,8 +256,8 @@ void KeepCarrying(Game& g, int p) {
     g.pCarrying[p] = 0;
     return;
   }
-  if (g.pAnim[p] == 0 || g.pAnim[p] == 10) ChangeAnim(g, p, kAnimCarrying);
-  if (g.pAnim[p] != 40 && g.pAnim[p] != 41) {
+  if (g.pAnim[p] == kAnimIdle || g.pAnim[p] == kAnimWalking) ChangeAnim(g, p, kAnimCarrying);
+  if (g.pAnim[p] != kAnimPickUp && g.pAnim[p] != kAnimCarrying) {
     g.pCarrying[p] = 0;
     g.iCarrier[item] = 0;
     g.iAnim[item] = 0;
@@ -344,7 +344,7 @@ void LoseBalance(Game& g, int p) {
     if (StandingReady(g, p)) {
       ChangeAnim(g, p, kAnimLyingDown);
       g.pHP[p] = 100;
-    } else if (g.pAnim[p] == 93 && g.pDT[p] <= 0) {
+    } else if (g.pAnim[p] == kAnimAllFours && g.pDT[p] <= 0) {
       ChangeAnim(g, p, kAnimAsleep);
       g.pHP[p] = 100;
     }

@@ -50,7 +50,7 @@ int NearestOpponent(Game& g, int p, double x, double y, int enemy) {
     double d;
     if (plat > 0) {
       d = (dx + 500) / 2 + 3 * dy;
-      const bool onFace = CageFace(plat) && (a == 35 || g.pOldAnim[p] == 35);
+      const bool onFace = CageFace(plat) && (a == 35 || g.pOldAnim[p] == kAnimCageHang);
       if (behind && !onFace) d *= 10;
     } else {
       d = dx + 5 * dy;

@@ -157,7 +157,7 @@ void TouchInput(Game& g, int slot) {
   g.pFollowX[p] = 20;
   g.pFollowY[p] = 10;
   const bool anyFinger = g.cTouch[1] > 0 || g.cTouch[2] > 0;
-  if (!anyFinger && g.pRun[p] <= 1 && g.pAnim[p] != 6) {
+  if (!anyFinger && g.pRun[p] <= 1 && g.pAnim[p] != kAnimRiding) {
     g.pTX[p] = g.pX[p];
     g.pTY[p] = g.pY[p] - g.optOffsetY;
   }
@@ -195,7 +195,7 @@ void TouchInput(Game& g, int slot) {
     g.pFollowY[p] = 5;
   }
   Swipe(g, p);
-  if (g.pAnim[p] == 31 && g.pAnimTim[p] > 2 && g.cTouch[1] > 0 &&
+  if (g.pAnim[p] == kAnimPerched && g.pAnimTim[p] > 2 && g.cTouch[1] > 0 &&
       ReachedCord(g.cTouchX[1] - g.camX, g.cTouchY[1] - g.camY, g.pX[p], g.pY[p] - 40, 60)) {
     ChangeAnim(g, p, kAnimLeapAim);
     g.pLandX[p] = g.pLandY[p] = 0;
