@@ -38,12 +38,30 @@ void PrepareCanvas(PixelCanvas& canvas, const AssetEntry& entry, double scale) {
   canvas.scale = scale > 0 ? scale : 1;
   canvas.width = std::max(1, static_cast<int>(std::ceil(entry.width * canvas.scale)));
   canvas.height = std::max(1, static_cast<int>(std::ceil(entry.height * canvas.scale)));
+  canvas.top = 0;
+  canvas.rows = -1;
   canvas.pixels.assign(static_cast<size_t>(canvas.width) * canvas.height, 0);
 }
 
 void PaintAsset(PixelCanvas& canvas, const AssetEntry& entry, int frame, double scale) {
   PrepareCanvas(canvas, entry, scale);
   if (entry.draw) entry.draw(canvas, entry, std::clamp(frame, 1, std::max(1, entry.frames)));
+}
+
+void PaintAssetBand(PixelCanvas& canvas, const AssetEntry& entry, int frame, double scale, int top, int rows) {
+  canvas.scale = scale > 0 ? scale : 1;
+  canvas.width = std::max(1, static_cast<int>(std::ceil(entry.width * canvas.scale)));
+  canvas.height = std::max(1, static_cast<int>(std::ceil(entry.height * canvas.scale)));
+  canvas.top = std::clamp(top, 0, canvas.height - 1);
+  canvas.rows = std::clamp(rows, 1, canvas.height - canvas.top);
+  canvas.pixels.assign(static_cast<size_t>(canvas.width) * static_cast<size_t>(canvas.rows), 0);
+  if (entry.draw) entry.draw(canvas, entry, std::clamp(frame, 1, std::max(1, entry.frames)));
+}
+
+bool PaintsInBands(const AssetEntry& entry, double scale) {
+  const double s = scale > 0 ? scale : 1;
+  return static_cast<long long>(entry.width) * entry.height >= kBandedUnits &&
+         std::ceil(entry.width * s) * std::ceil(entry.height * s) >= static_cast<double>(kBandedPixels);
 }
 
 void SynthesiseAsset(SoundBuffer& sound, const AssetEntry& entry) {

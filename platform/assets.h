@@ -3,7 +3,9 @@
 // a file of the same name under assets/ replaces it (the backend decides which it uses).
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -55,10 +57,20 @@ int RegisterAsset(AssetCatalogue& cat, const AssetEntry& entry);
 int FindAsset(const AssetCatalogue& cat, const std::string& name);
 
 // An RGBA picture that recipes paint into. Coordinates are asset units; `scale` pixels per unit.
+// A canvas may hold a band of the picture's rows only, `rows` of them from row `top`: a large
+// picture is painted a band at a time, so its whole pixels never sit beside its texture. Recipes
+// paint the whole picture as ever; what falls outside the band is left off.
 struct PixelCanvas {
-  int width = 0, height = 0;  // pixels
+  int width = 0, height = 0;  // pixels of the whole picture
   double scale = 1;
-  std::vector<uint32_t> pixels;  // 0xAARRGGBB, not premultiplied
+  std::vector<uint32_t> pixels;  // 0xAARRGGBB, not premultiplied: the band's rows
+  int top = 0;    // the picture row the band starts at
+  int rows = -1;  // the rows of the band; below 0, every row of the picture
+
+  int End() const { return rows < 0 ? height : top + rows; }  // the row past the band
+  int Rows() const { return End() - top; }
+  uint32_t* Row(int y) { return pixels.data() + static_cast<size_t>(y - top) * static_cast<size_t>(width); }
+  const uint32_t* Row(int y) const { return pixels.data() + static_cast<size_t>(y - top) * static_cast<size_t>(width); }
 };
 
 // A mono sound at `rate` samples per second, samples in -1..1.
@@ -71,5 +83,30 @@ struct SoundBuffer {
 void PrepareCanvas(PixelCanvas& canvas, const AssetEntry& entry, double scale);
 // Paints one frame of an entry (transparent when it has no recipe).
 void PaintAsset(PixelCanvas& canvas, const AssetEntry& entry, int frame, double scale);
+// Paints rows [top, top + rows) of one frame of an entry, clipped to the picture, into a canvas
+// that holds those rows alone.
+void PaintAssetBand(PixelCanvas& canvas, const AssetEntry& entry, int frame, double scale, int top, int rows);
+
+// Pictures this large (asset units, at least a stage's worth, and pixels) are painted a band of
+// rows at a time: the backgrounds and title pictures, whose recipes paint each band as the whole
+// picture would have it.
+constexpr int kBandedUnits = 600 * 400;
+constexpr long kBandedPixels = 1L << 20;
+constexpr int kBandRows = 128;
+// Whether a frame of `entry` at `scale` is painted in bands.
+bool PaintsInBands(const AssetEntry& entry, double scale);
+// Paints one frame a band of `bandRows` rows at a time into `canvas`, handing each band to
+// `take(canvas, top, rows)` once it is painted: the canvas then holds rows [top, top + rows).
+template <typename Take>
+void PaintInBands(PixelCanvas& canvas, const AssetEntry& entry, int frame, double scale, int bandRows, Take take) {
+  const double s = scale > 0 ? scale : 1;
+  const int height = std::max(1, static_cast<int>(std::ceil(entry.height * s)));
+  bandRows = std::max(1, bandRows);
+  for (int top = 0; top < height; top += bandRows) {
+    const int rows = std::min(bandRows, height - top);
+    PaintAssetBand(canvas, entry, frame, s, top, rows);
+    take(static_cast<const PixelCanvas&>(canvas), top, rows);
+  }
+}
 // Synthesises an entry's sound (silence of a tenth of a second when it has no recipe).
 void SynthesiseAsset(SoundBuffer& sound, const AssetEntry& entry);

@@ -18,8 +18,9 @@ constexpr double kFar = 1 << 20;
 
 // True when the canvas can be painted at all.
 bool Paintable(const PixelCanvas& c) {
-  return c.width > 0 && c.height > 0 && std::isfinite(c.scale) && c.scale > 0 &&
-         c.pixels.size() >= static_cast<size_t>(c.width) * static_cast<size_t>(c.height);
+  return c.width > 0 && c.height > 0 && c.top >= 0 && c.Rows() > 0 && c.End() <= c.height &&
+         std::isfinite(c.scale) && c.scale > 0 &&
+         c.pixels.size() >= static_cast<size_t>(c.width) * static_cast<size_t>(c.Rows());
 }
 
 // True when every value is a finite number.
@@ -75,7 +76,10 @@ struct Box {
 Box BoxAround(const PixelCanvas& c, double x0, double y0, double x1, double y1) {
   Box b;
   PixelRange(x0 - 1, x1 + 1, c.width, b.x0, b.x1);
-  PixelRange(y0 - 1, y1 + 1, c.height, b.y0, b.y1);
+  // Rows outside the canvas's band are left off.
+  PixelRange(y0 - 1, y1 + 1, c.End(), b.y0, b.y1);
+  b.y0 = std::max(b.y0, c.top);
+  b.y1 = std::max(b.y1, b.y0);
   return b;
 }
 
@@ -128,7 +132,7 @@ void Cover(PixelCanvas& c, Box b, Paint paint, ColourAt colourAt) {
     if ((colour >> 24) == 0) continue;
     const bool opaque = (colour >> 24) == 255;
     const unsigned char* m = mask.data() + static_cast<size_t>(py - b.y0) * stride;
-    uint32_t* row = c.pixels.data() + static_cast<size_t>(py) * c.width + b.x0;
+    uint32_t* row = c.Row(py) + b.x0;
     for (int i = 0; i < w; ++i) {
       if (m[i] == 0) continue;
       if (m[i] == 255 && opaque) {
@@ -459,7 +463,7 @@ uint32_t ShadeColour(uint32_t c, double f) {
 // Sets every pixel to one colour, replacing what was there.
 void ClearCanvas(PixelCanvas& c, uint32_t colour) {
   if (!Paintable(c)) return;
-  std::fill(c.pixels.begin(), c.pixels.begin() + static_cast<size_t>(c.width) * c.height, colour);
+  std::fill(c.pixels.begin(), c.pixels.begin() + static_cast<size_t>(c.width) * c.Rows(), colour);
 }
 
 // Fills an axis-aligned rectangle.
@@ -661,9 +665,9 @@ void Vignette(PixelCanvas& c, double strength) {
   if (!Paintable(c) || !(strength > 0)) return;
   strength = std::min(strength, 1.0);
   const double hw = c.width / 2.0, hh = c.height / 2.0;
-  for (int py = 0; py < c.height; ++py) {
+  for (int py = c.top; py < c.End(); ++py) {
     const double ny = (py + 0.5 - hh) / hh;
-    uint32_t* row = c.pixels.data() + static_cast<size_t>(py) * c.width;
+    uint32_t* row = c.Row(py);
     for (int px = 0; px < c.width; ++px) {
       const double nx = (px + 0.5 - hw) / hw;
       // Normalised so the corners are 1; the centre third is left alone.
@@ -678,8 +682,8 @@ void Vignette(PixelCanvas& c, double strength) {
 // Adds film grain to the opaque pixels, the same pattern for the same seed.
 void Grain(PixelCanvas& c, double amount, uint32_t seed) {
   if (!Paintable(c) || !std::isfinite(amount) || amount == 0) return;
-  for (int py = 0; py < c.height; ++py) {
-    uint32_t* row = c.pixels.data() + static_cast<size_t>(py) * c.width;
+  for (int py = c.top; py < c.End(); ++py) {
+    uint32_t* row = c.Row(py);
     for (int px = 0; px < c.width; ++px) {
       uint32_t& p = row[px];
       if ((p >> 24) != 255) continue;

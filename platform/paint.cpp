@@ -12,8 +12,8 @@ constexpr double kLightX = 0.55, kLightY = -0.835;
 
 // Alpha of a pixel, 0 outside the canvas.
 double AlphaAt(const PixelCanvas& c, int x, int y) {
-  if (x < 0 || y < 0 || x >= c.width || y >= c.height) return 0;
-  return (c.pixels[static_cast<size_t>(y) * c.width + x] >> 24) / 255.0;
+  if (x < 0 || y < c.top || x >= c.width || y >= c.End()) return 0;
+  return (c.Row(y)[x] >> 24) / 255.0;
 }
 
 // A pixel offset of `units` along the light.
@@ -197,7 +197,9 @@ PixelCanvas BlankLike(const PixelCanvas& c) {
   out.width = c.width;
   out.height = c.height;
   out.scale = c.scale;
-  out.pixels.assign(static_cast<size_t>(c.width) * c.height, 0);
+  out.top = c.top;
+  out.rows = c.rows;
+  out.pixels.assign(static_cast<size_t>(c.width) * std::max(0, c.Rows()), 0);
   return out;
 }
 
@@ -324,11 +326,11 @@ void Piece::Rim(double depth, double highlight) {
   LightStep(a, highlight, hx, hy);
   const uint32_t shadow = Shadow(base_), mid = MixColour(base_, Shadow(base_), 0.45),
                  light = Highlight(base_);
-  for (int y = 0; y < a.height; ++y) {
+  for (int y = a.top; y < a.End(); ++y) {
     for (int x = 0; x < a.width; ++x) {
       const double here = AlphaAt(a, x, y);
       if (here <= 0) continue;
-      uint32_t& dst = inside_.pixels[static_cast<size_t>(y) * a.width + x];
+      uint32_t& dst = inside_.Row(y)[x];
       // Outside the silhouette shifted toward the light lies the side facing away from it.
       if (mx != 0 || my != 0) BlendPixel(dst, mid, here * (1 - AlphaAt(a, x - mx, y - my)));
       if (sx != 0 || sy != 0) BlendPixel(dst, shadow, here * (1 - AlphaAt(a, x - sx, y - sy)));

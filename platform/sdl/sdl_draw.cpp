@@ -15,6 +15,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "platform/file_io.h"
@@ -85,21 +86,30 @@ bool Opaque(const uint32_t* argb, int w, int h, int pitchPixels) {
   return true;
 }
 
-// The largest of the four bands round the pixels that let something show through, as shares of
-// the picture, kept a pixel clear of them so that filtering never reaches one.
-void OpaqueBand(const uint32_t* argb, int w, int h, int pitchPixels, float& x0, float& y0, float& x1, float& y1) {
-  int bx0 = w, by0 = h, bx1 = -1, by1 = -1;
-  for (int y = 0; y < h; ++y) {
-    const uint32_t* row = argb + static_cast<size_t>(y) * pitchPixels;
-    for (int x = 0; x < w; ++x) {
-      if ((row[x] >> 24) != 255) {
-        bx0 = std::min(bx0, x);
-        bx1 = std::max(bx1, x);
-        by0 = std::min(by0, y);
-        by1 = std::max(by1, y);
+// The box round the pixels of a picture that let something show through, gathered a band of
+// rows at a time; empty (x1 < 0) while every pixel is opaque.
+struct SeeThrough {
+  int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
+  // Takes in `rows` rows of pixels that are rows y0.. of the picture.
+  void Add(const uint32_t* argb, int w, int rows, int pitchPixels, int first) {
+    for (int y = 0; y < rows; ++y) {
+      const uint32_t* row = argb + static_cast<size_t>(y) * pitchPixels;
+      for (int x = 0; x < w; ++x) {
+        if ((row[x] >> 24) != 255) {
+          x0 = std::min(x0, x);
+          x1 = std::max(x1, x);
+          y0 = std::min(y0, first + y);
+          y1 = std::max(y1, first + y);
+        }
       }
     }
   }
+};
+
+// The largest of the four bands round the pixels that let something show through, as shares of
+// the picture, kept a pixel clear of them so that filtering never reaches one.
+void OpaqueBand(const SeeThrough& through, int w, int h, float& x0, float& y0, float& x1, float& y1) {
+  const int bx0 = through.x0, by0 = through.y0, bx1 = through.x1, by1 = through.y1;
   x0 = y0 = x1 = y1 = 0;
   if (bx1 < 0) return;
   // Left, right, above and below, in whole pixels: {x0, y0, x1, y1}.
@@ -894,10 +904,14 @@ const SdlPlatform::Picture* SdlPlatform::PaintedPicture(AssetTextures& at, const
   if (pic.own) Retire(pic.texture);
   pic = Picture{};
   if (large) ReleaseUnusedPictures(kMakingRoomFrames);
-  PaintAsset(canvas_, entry, frame, scale);
-  if (!PlacePicture(pic, canvas_.pixels.data(), canvas_.width, canvas_.height, canvas_.width, mul,
-                    large || enlarged)) {
-    return nullptr;
+  if (large && PaintsInBands(entry, scale)) {
+    if (!PaintInBandsTo(pic, entry, frame, scale, mul)) return nullptr;
+  } else {
+    PaintAsset(canvas_, entry, frame, scale);
+    if (!PlacePicture(pic, canvas_.pixels.data(), canvas_.width, canvas_.height, canvas_.width, mul,
+                      large || enlarged)) {
+      return nullptr;
+    }
   }
   pic.scale = scale;
   pic.drawn = presents_;
@@ -977,7 +991,11 @@ bool SdlPlatform::PlacePicture(Picture& pic, const uint32_t* argb, int w, int h,
       pic.pixels = SoftPixels{texels->data(), w, h, w};
       pic.keep = std::move(texels);
     }
-    if (!pic.opaque && !mul) OpaqueBand(argb, w, h, pitchPixels, pic.ox0, pic.oy0, pic.ox1, pic.oy1);
+    if (!pic.opaque && !mul) {
+      SeeThrough through;
+      through.Add(argb, w, h, pitchPixels, 0);
+      OpaqueBand(through, w, h, pic.ox0, pic.oy0, pic.ox1, pic.oy1);
+    }
     return pic.texture != nullptr;
   }
   // Only the part with something to show goes on the page, one pixel wider all round than the
@@ -1105,31 +1123,74 @@ SDL_Texture* SdlPlatform::FileTexture(AssetTextures& at, bool mul) {
 
 // A static texture of 0xAARRGGBB pixels; premultiplied ones serve multiply drawing.
 SDL_Texture* SdlPlatform::MakeTexture(const uint32_t* argb, int w, int h, int pitchPixels, bool premultiply) {
+  SDL_Texture* tex = NewTexture(w, h);
+  if (tex) UploadRows(tex, argb, w, 0, h, pitchPixels, premultiply);
+  return tex;
+}
+
+// An empty static texture of w x h pixels, filtered as the render quality asks.
+SDL_Texture* SdlPlatform::NewTexture(int w, int h) {
   if (w <= 0 || h <= 0) return nullptr;
   SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!tex) {
     Trace(std::string("Texture creation failed: ") + SDL_GetError());
     return nullptr;
   }
-  if (!premultiply) {
-    SDL_UpdateTexture(tex, nullptr, argb, pitchPixels * 4);
-  } else {
-    // A band of rows at a time, so a large picture never has a premultiplied copy of its own.
-    constexpr int kBandRows = 32;
-    scratch_.resize(static_cast<size_t>(w) * std::min(h, kBandRows));
-    for (int y0 = 0; y0 < h; y0 += kBandRows) {
-      const int rows = std::min(kBandRows, h - y0);
-      for (int y = 0; y < rows; ++y) {
-        const uint32_t* row = argb + static_cast<size_t>(y0 + y) * pitchPixels;
-        uint32_t* out = scratch_.data() + static_cast<size_t>(y) * w;
-        for (int x = 0; x < w; ++x) out[x] = Premultiplied(row[x]);
-      }
-      const SDL_Rect band{0, y0, w, rows};
-      SDL_UpdateTexture(tex, &band, scratch_.data(), w * 4);
-    }
-  }
   SDL_SetTextureScaleMode(tex, renderQuality_ < 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   return tex;
+}
+
+// Puts `rows` rows of pixels into a texture from row `first` on; premultiplied for multiply drawing.
+void SdlPlatform::UploadRows(SDL_Texture* tex, const uint32_t* argb, int w, int first, int rows, int pitchPixels,
+                             bool premultiply) {
+  if (!premultiply) {
+    const SDL_Rect at{0, first, w, rows};
+    SDL_UpdateTexture(tex, &at, argb, pitchPixels * 4);
+    return;
+  }
+  // A band of rows at a time, so a large picture never has a premultiplied copy of its own.
+  constexpr int kUploadRows = 32;
+  scratch_.resize(static_cast<size_t>(w) * std::min(rows, kUploadRows));
+  for (int y0 = 0; y0 < rows; y0 += kUploadRows) {
+    const int n = std::min(kUploadRows, rows - y0);
+    for (int y = 0; y < n; ++y) {
+      const uint32_t* row = argb + static_cast<size_t>(y0 + y) * pitchPixels;
+      uint32_t* out = scratch_.data() + static_cast<size_t>(y) * w;
+      for (int x = 0; x < w; ++x) out[x] = Premultiplied(row[x]);
+    }
+    const SDL_Rect band{0, first + y0, w, n};
+    SDL_UpdateTexture(tex, &band, scratch_.data(), w * 4);
+  }
+}
+
+// A large picture painted a band of rows at a time straight into a texture of its own, so its
+// whole pixels never sit beside the texture; the software renderer keeps a copy of them as it
+// does of every large picture.
+bool SdlPlatform::PaintInBandsTo(Picture& pic, const AssetEntry& entry, int frame, double scale, bool mul) {
+  const int w = std::max(1, static_cast<int>(std::ceil(entry.width * scale)));
+  const int h = std::max(1, static_cast<int>(std::ceil(entry.height * scale)));
+  pic.texture = NewTexture(w, h);
+  if (!pic.texture) return false;
+  pic.own = true;
+  std::shared_ptr<std::vector<uint32_t>> texels;
+  if (frame_) texels = std::make_shared<std::vector<uint32_t>>(static_cast<size_t>(w) * h);
+  SeeThrough through;
+  PaintInBands(canvas_, entry, frame, scale, kBandRows, [&](const PixelCanvas& c, int top, int rows) {
+    const uint32_t* argb = c.Row(top);
+    UploadRows(pic.texture, argb, w, top, rows, w, mul);
+    through.Add(argb, w, rows, w, top);
+    if (texels) {
+      uint32_t* out = texels->data() + static_cast<size_t>(top) * w;
+      for (size_t i = 0; i < static_cast<size_t>(w) * rows; ++i) out[i] = mul ? Premultiplied(argb[i]) : argb[i];
+    }
+  });
+  pic.opaque = through.x1 < 0;
+  if (!pic.opaque && !mul) OpaqueBand(through, w, h, pic.ox0, pic.oy0, pic.ox1, pic.oy1);
+  if (texels) {
+    pic.pixels = SoftPixels{texels->data(), w, h, w};
+    pic.keep = std::move(texels);
+  }
+  return true;
 }
 
 // A face at a pixel size, opened once and kept; a missing font file gives way to the fallback.

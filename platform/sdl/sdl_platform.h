@@ -272,6 +272,9 @@ class SdlPlatform : public Platform {
   void ReleaseUnusedPictures(uint32_t unusedFrames);
   SDL_Texture* FileTexture(AssetTextures& at, bool mul);
   SDL_Texture* MakeTexture(const uint32_t* argb, int w, int h, int pitchPixels, bool premultiply);
+  SDL_Texture* NewTexture(int w, int h);
+  void UploadRows(SDL_Texture* tex, const uint32_t* argb, int w, int first, int rows, int pitchPixels, bool premultiply);
+  bool PaintInBandsTo(Picture& pic, const AssetEntry& entry, int frame, double scale, bool mul);
   TTF_Font* GetFont(int font, int pixels, bool bold);
   void FreeAssetTextures();
   void FreeTextTextures();

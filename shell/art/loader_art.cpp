@@ -30,8 +30,8 @@ void Glow(PixelCanvas& c, double cx, double cy, double rx, double ry, uint32_t r
   const double s = c.scale;
   const int x0 = std::max(0, static_cast<int>((cx - rx) * s));
   const int x1 = std::min(c.width, static_cast<int>((cx + rx) * s) + 1);
-  const int y0 = std::max(0, static_cast<int>((cy - ry) * s));
-  const int y1 = std::min(c.height, static_cast<int>((cy + ry) * s) + 1);
+  const int y0 = std::max(c.top, static_cast<int>((cy - ry) * s));
+  const int y1 = std::min(c.End(), static_cast<int>((cy + ry) * s) + 1);
   for (int py = y0; py < y1; ++py) {
     const double dy = ((py + 0.5) / s - cy) / ry;
     for (int px = x0; px < x1; ++px) {
@@ -39,7 +39,7 @@ void Glow(PixelCanvas& c, double cx, double cy, double rx, double ry, uint32_t r
       const double q = 1 - (dx * dx + dy * dy);
       if (q <= 0) continue;
       const auto a = static_cast<uint32_t>(alpha * q * q * q + 0.5);
-      if (a > 0) BlendPixel(c.pixels[static_cast<size_t>(py) * c.width + px], Rgb(rgb, a), 1);
+      if (a > 0) BlendPixel(c.Row(py)[px], Rgb(rgb, a), 1);
     }
   }
 }
@@ -48,7 +48,7 @@ void Glow(PixelCanvas& c, double cx, double cy, double rx, double ry, uint32_t r
 // (asset units): `top` fading to `mid` above the split, a hard step to `low` below it.
 void TintLayer(PixelCanvas& layer, double y0, double y1, double split, uint32_t top, uint32_t mid,
                uint32_t low, uint32_t bottom) {
-  for (int py = 0; py < layer.height; ++py) {
+  for (int py = layer.top; py < layer.End(); ++py) {
     const double y = (py + 0.5) / layer.scale;
     uint32_t colour;
     if (y < split) {
@@ -56,7 +56,7 @@ void TintLayer(PixelCanvas& layer, double y0, double y1, double split, uint32_t 
     } else {
       colour = MixColour(low, bottom, (y - split) / (y1 - split));
     }
-    uint32_t* row = layer.pixels.data() + static_cast<size_t>(py) * layer.width;
+    uint32_t* row = layer.Row(py);
     for (int px = 0; px < layer.width; ++px) {
       if (row[px] >> 24) row[px] = (row[px] & 0xFF000000u) | (colour & 0xFFFFFF);
     }
@@ -242,11 +242,9 @@ void PaintLogo(PixelCanvas& c) {
   // A bright lip along the top of the letters gives the fill some depth.
   PixelCanvas shine = BlankLike(c);
   DrawBlockText(shine, title, x, y, kLogoHeight, spacing, Rgb(0xFFFFFF));
-  for (int py = 0; py < shine.height; ++py) {
+  for (int py = shine.top; py < shine.End(); ++py) {
     const double uy = (py + 0.5) / shine.scale;
-    if (uy > y + 2.4) {
-      std::fill_n(shine.pixels.begin() + static_cast<size_t>(py) * shine.width, shine.width, 0u);
-    }
+    if (uy > y + 2.4) std::fill_n(shine.Row(py), shine.width, 0u);
   }
   TintLayer(shine, y, y + kLogoHeight, y, Rgb(0xFFF1D0), Rgb(0xFFF1D0), Rgb(0xFFE0A8),
             Rgb(0xFFE0A8));

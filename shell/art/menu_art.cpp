@@ -20,10 +20,10 @@ constexpr uint32_t kBevel = 0xB4C0D2;
 
 // Fades a layer's opacity from full at y0 to nothing at y1 (asset units), clearing below.
 void FadeRows(PixelCanvas& layer, double y0, double y1) {
-  for (int py = 0; py < layer.height; ++py) {
+  for (int py = layer.top; py < layer.End(); ++py) {
     const double t = std::clamp(((py + 0.5) / layer.scale - y0) / (y1 - y0), 0.0, 1.0);
     const double keep = 1 - t;
-    uint32_t* row = layer.pixels.data() + static_cast<size_t>(py) * layer.width;
+    uint32_t* row = layer.Row(py);
     for (int px = 0; px < layer.width; ++px) {
       const uint32_t a = static_cast<uint32_t>((row[px] >> 24) * keep + 0.5);
       row[px] = (a << 24) | (row[px] & 0xFFFFFF);
@@ -33,8 +33,8 @@ void FadeRows(PixelCanvas& layer, double y0, double y1) {
 
 // Keeps only the pixels of a layer left (keepLeft) or right of x, in asset units.
 void CutLayer(PixelCanvas& layer, double x, bool keepLeft) {
-  for (int py = 0; py < layer.height; ++py) {
-    uint32_t* row = layer.pixels.data() + static_cast<size_t>(py) * layer.width;
+  for (int py = layer.top; py < layer.End(); ++py) {
+    uint32_t* row = layer.Row(py);
     for (int px = 0; px < layer.width; ++px) {
       const double ux = (px + 0.5) / layer.scale;
       if ((ux < x) != keepLeft) row[px] = 0;
@@ -136,10 +136,10 @@ void DrawBackArrow(PixelCanvas& c, const AssetEntry& e, int) {
   FillPolygon(c, arrow, 7, Rgb(0x141414));
   PixelCanvas face = BlankLike(c);
   FillPolygon(face, arrow, 7, Rgb(0xFFFFFF));
-  for (int py = 0; py < face.height; ++py) {
+  for (int py = face.top; py < face.End(); ++py) {
     const double t = std::clamp(((py + 0.5) / face.scale - top) / (bottom - top), 0.0, 1.0);
     const uint32_t colour = MixColour(Rgb(0xFFFFFF), Rgb(0xA8A8A8), t * t) & 0xFFFFFF;
-    uint32_t* row = face.pixels.data() + static_cast<size_t>(py) * face.width;
+    uint32_t* row = face.Row(py);
     for (int px = 0; px < face.width; ++px) {
       if (row[px] >> 24) row[px] = (row[px] & 0xFF000000u) | colour;
     }

@@ -25,10 +25,7 @@ void DrawBackground(PixelCanvas& c, const AssetEntry&, int frame) {
   // Walls reach past the ends of a place; the picture stops at its width.
   const int place = frame >= 1 && frame <= kPlaces ? frame : 0;
   const int keep = std::clamp(static_cast<int>(std::ceil(kPlaceSizes[place].width * c.scale)), 0, c.width);
-  for (int y = 0; y < c.height; ++y) {
-    std::fill(c.pixels.begin() + static_cast<size_t>(y) * c.width + keep,
-              c.pixels.begin() + static_cast<size_t>(y + 1) * c.width, 0u);
-  }
+  for (int y = c.top; y < c.End(); ++y) std::fill(c.Row(y) + keep, c.Row(y) + c.width, 0u);
 }
 
 }  // namespace

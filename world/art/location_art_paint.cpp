@@ -238,7 +238,7 @@ void ChainLink(PixelCanvas& c, Pt a, Pt b, double height, double spacing, uint32
   const double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
   const double y0 = std::min(a.y, b.y) - height, y1 = std::max(a.y, b.y);
   const int px0 = std::max(0, static_cast<int>(std::floor(x0 * k))), px1 = std::min(c.width, static_cast<int>(std::ceil(x1 * k)));
-  const int py0 = std::max(0, static_cast<int>(std::floor(y0 * k))), py1 = std::min(c.height, static_cast<int>(std::ceil(y1 * k)));
+  const int py0 = std::max(c.top, static_cast<int>(std::floor(y0 * k))), py1 = std::min(c.End(), static_cast<int>(std::ceil(y1 * k)));
   // Half the wire's width in pixels, never thinner than a faint hair.
   const double half = std::max(0.35, 0.6 * k);
   for (int py = py0; py < py1; ++py) {
@@ -257,7 +257,7 @@ void ChainLink(PixelCanvas& c, Pt a, Pt b, double height, double spacing, uint32
       const double squeeze = std::abs(b.x - a.x) / len;
       const double d = std::min(gap(u + v), gap(u - v)) * k * std::max(0.3, squeeze);
       const double cover = std::clamp(half + 0.5 - d, 0.0, 1.0);
-      if (cover > 0) BlendPixel(c.pixels[static_cast<size_t>(py) * c.width + px], wire, cover);
+      if (cover > 0) BlendPixel(c.Row(py)[px], wire, cover);
     }
   }
 }
