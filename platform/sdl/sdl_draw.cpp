@@ -1022,13 +1022,16 @@ bool SdlPlatform::PlacePicture(Picture& pic, const uint32_t* argb, int w, int h,
   by1 = std::min(h - 1, by1 + 1);
   const int partW = bx1 - bx0 + 1, partH = by1 - by0 + 1;
   const int cellW = partW + 2 * kGutter, cellH = partH + 2 * kGutter;
-  AtlasPage* page = atlas_.empty() ? nullptr : &atlas_.back();
-  if (page && page->shelfX + cellW > across) {
-    // The next shelf starts below the tallest picture of this one.
-    page->shelfY += page->shelfH;
-    page->shelfX = page->shelfH = 0;
+  // The first page with room for it, earlier pages first.
+  AtlasPage* page = nullptr;
+  int cellX = 0, cellY = 0;
+  for (AtlasPage& p : atlas_) {
+    if (p.skyline.Place(cellW, cellH, across, p.height, cellX, cellY)) {
+      page = &p;
+      break;
+    }
   }
-  if (!page || page->shelfY + cellH > page->height) {
+  if (!page) {
     // The first page is made whole; the ones after it a quarter as tall, as many as the scene
     // fills, up to the rows of kAtlasPages whole pages: a scene that spills a little past the
     // first page takes a little more room, not a second whole page.
@@ -1049,6 +1052,7 @@ bool SdlPlatform::PlacePicture(Picture& pic, const uint32_t* argb, int w, int h,
     SDL_SetTextureScaleMode(fresh.texture, renderQuality_ < 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     atlas_.push_back(fresh);
     page = &atlas_.back();
+    if (!page->skyline.Place(cellW, cellH, across, page->height, cellX, cellY)) return false;
   }
   // The part with the pixels round it (the edge ones repeated past the picture's edge), as a
   // texture of the whole picture alone would be sampled; premultiplied for multiply drawing.
@@ -1061,7 +1065,7 @@ bool SdlPlatform::PlacePicture(Picture& pic, const uint32_t* argb, int w, int h,
       out[x] = mul ? Premultiplied(c) : c;
     }
   }
-  const SDL_Rect at{page->shelfX, page->shelfY, cellW, cellH};
+  const SDL_Rect at{cellX, cellY, cellW, cellH};
   SDL_UpdateTexture(page->texture, &at, gutter_.data(), cellW * 4);
   if (frame_) {
     const int pitch = PagePitch(across);
@@ -1080,8 +1084,6 @@ bool SdlPlatform::PlacePicture(Picture& pic, const uint32_t* argb, int w, int h,
   pic.y0 = static_cast<float>(by0) / h;
   pic.x1 = static_cast<float>(bx1 + 1) / w;
   pic.y1 = static_cast<float>(by1 + 1) / h;
-  page->shelfX += cellW;
-  page->shelfH = std::max(page->shelfH, cellH);
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/atlas_skyline.h"
 #include "platform/sdl/soft_triangles.h"
 #include "platform/sdl/soft_workers.h"
 #include "platform/sdl/sound_maker.h"
@@ -155,11 +156,11 @@ class SdlPlatform : public Platform {
     SoftPixels pixels;
     std::shared_ptr<const std::vector<uint32_t>> keep;  // what `pixels` lies in, when it is ours
   };
-  // One texture that many small pictures share, filled shelf by shelf.
+  // One texture that many small pictures share, each laid at the lowest place it fits.
   struct AtlasPage {
     SDL_Texture* texture = nullptr;
     int height = 0;  // rows: the first page is a whole one, later ones as tall as they need
-    int shelfX = 0, shelfY = 0, shelfH = 0;
+    AtlasSkyline skyline;
     // With the software renderer, the page's pixels too, which turned pictures are filled from.
     std::vector<uint32_t> pixels;
   };
