@@ -199,12 +199,16 @@ void SoundMaker::Work() {
       entry = jobs_[index].entry;  // a copy: the queue may grow while it is made
     }
     MadeSound sound = MakeSound(entry, assetDirs_, mix_, scratch);
+    bool last = false;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       jobs_[index].sound = std::move(sound);
       jobs_[index].made = true;
       ++made_;
+      last = waiting_.empty();
     }
     madeOne_.notify_all();
+    // With every sound made, the samples of the last are let go while the thread waits.
+    if (last) scratch = SoundBuffer{};
   }
 }
