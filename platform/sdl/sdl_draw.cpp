@@ -9,7 +9,8 @@
 // DrawQuad and the runs of quads (Flush, SendRun, CoveredRect); our own fills and the frame
 // picture (FillRows, ClearFrame, DrawRunNow, ShowFrame, RedrawLastFrame, Retire); the pictures
 // and the atlas (EntryTextures, PaintedPicture, ReleaseUnusedPictures, the tinted copies,
-// PlacePicture, ResetAtlas, FileTexture, MakeTexture); fonts and text widths; freeing textures.
+// PlacePicture, ResetAtlas, FileTexture, MakeTexture and the pictures painted a band at a time);
+// fonts and text widths; freeing textures.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
