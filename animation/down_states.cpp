@@ -113,7 +113,10 @@ void OnTheBack(Game& g, int p) {
       Step(g, p);
       g.pAnimFrame[p] = kPoseFaceDown;
       ChangeAnim(g, p, kAnimToKnees);
-      SharpTransition(g, p, kLimbHips, 56);
+      // The body turns over onto its front whole: were only the hips turned, the limbs would
+      // ease on from the back-lying pose, now facing the other way, and sweep through the floor
+      // on the way up onto the hands and knees.
+      for (int limb = 1; limb <= g.no_limbs; ++limb) SharpTransition(g, p, limb, kPoseFaceDown);
       g.pDir[p] = -g.pDir[p];
     }
     return;

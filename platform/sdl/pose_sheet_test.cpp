@@ -195,6 +195,46 @@ void NeutralFace(Game& g, int v) {
   SetFrame(g, ChildPart(g, head, "Blood"), 5);
 }
 
+// Reads the stage back as drawn but with the labels blanked, so that a figure can be followed
+// down its whole cell, through the rows under the floor line where the labels stand. Each row of
+// cells is read with only its own figures shown, so a body held up high in the row below, reaching
+// into this row, is not taken for a part of this row's figures.
+bool ReadFigures(SdlPlatform& platform, Game& g, const int* labels, int count, std::vector<uint32_t>& px, int& w,
+                 int& h) {
+  std::vector<std::string> texts;
+  for (int k = 0; k < count; ++k) {
+    texts.push_back(g.display.text[labels[k]]);
+    DisplaySetText(g.display, labels[k], std::string());
+  }
+  DisplayList& d = g.display;
+  const auto rowOf = [&](int v) { return static_cast<int>(std::ceil(g.pGround[v] / kCellH)) - 1; };
+  bool ok = true;
+  std::vector<uint32_t> rowPixels;
+  for (int row = 0; row < kRows && ok; ++row) {
+    std::vector<std::pair<int, uint8_t>> hidden;
+    for (int v = 1; v <= g.no_plays; ++v) {
+      if (rowOf(v) == row) continue;
+      for (int limb = 1; limb <= kNoLimbs; ++limb) {
+        const int s = g.pLimb[v][limb];
+        if (!ValidHandle(d, s)) continue;
+        hidden.emplace_back(s, d.visible[s]);
+        d.visible[s] = 0;
+      }
+    }
+    platform.Present(d, g.assets);
+    ok = platform.ReadStagePixels(rowPixels, w, h);
+    for (const auto& [s, was] : hidden) d.visible[s] = was;
+    if (!ok) break;
+    if (row == 0) px.assign(rowPixels.size(), 0);
+    const size_t first = static_cast<size_t>(row) * kCellH * w, last = std::min(rowPixels.size(), first + static_cast<size_t>(kCellH) * w);
+    std::copy(rowPixels.begin() + first, rowPixels.begin() + last, px.begin() + first);
+  }
+  // The stage is left as the picture shows it, labels and all, for whoever reads it next.
+  for (int k = 0; k < count; ++k) DisplaySetText(g.display, labels[k], texts[k]);
+  platform.Present(g.display, g.assets);
+  return ok;
+}
+
 // What a figure in one cell of a picture came out as.
 struct Cell {
   int pose = 0, dir = 1;
@@ -299,40 +339,40 @@ class PoseSheetTest : public ::testing::Test {
 
     std::vector<uint32_t> px;
     int w = 0, h = 0;
-    ASSERT_TRUE(platform_->ReadStagePixels(px, w, h));
+    ASSERT_TRUE(ReadFigures(*platform_, g, labels_ + 1, g.no_plays, px, w, h));
     ASSERT_EQ(w, kStageW);
     for (size_t i = 0; i < cells.size(); ++i) {
       if (cells[i].pose > 0) Measure(px, w, static_cast<int>(i), columns, cells[i]);
     }
   }
 
-  // The figure of cell i: its separate shapes (a speck of edge smoothing is none), its top and
-  // bottom rows, its area and how much of it touches the cell's sides. The label's rows below
-  // the floor line are left out.
+  // The figure of cell i, read from pixels drawn without labels: its separate shapes (a speck
+  // of edge smoothing is none), its top and bottom rows, its area and how much of it touches the
+  // cell's sides. The whole cell is read, so a limb sunk below the floor line shows.
   static void Measure(const std::vector<uint32_t>& px, int w, int i, int columns, Cell& c) {
     const int cellW = kStageW / columns;
-    // The label of the cell above hangs a few rows into this one: those rows are left out.
-    constexpr int kLabelSpill = 12;
-    const int x0 = cellW * (i % columns), y0 = kCellH * (i / columns) + kLabelSpill;
-    const int bw = cellW, bh = kFeetY + 8 - kLabelSpill;
+    const int x0 = cellW * (i % columns), y0 = kCellH * (i / columns);
+    const int bw = cellW, bh = kCellH;
     const auto figure = [&](int k) { return Figure(px[static_cast<size_t>(y0 + k / bw) * w + x0 + k % bw]); };
     std::vector<uint8_t> seen(static_cast<size_t>(bw) * bh, 0);
     std::vector<int> stack;
-    // A hand or foot hanging into the cell's top from the row above is that figure's, not a piece
-    // of this one: a small shape touching the top row is left out (a body held up high may reach
-    // the top too, but it is no small shape).
+    // A hand or foot hanging into the cell's top from the row above, or reaching up into its
+    // bottom from the row below, is that figure's, not a piece of this one: a small shape
+    // touching the top or the bottom row is left out (a body held up high may reach the top too,
+    // and a limb of this figure sunk to the bottom is joined to it, but neither is a small shape).
     constexpr int kStrayLimb = 600;
-    std::vector<uint8_t> fromAbove(seen.size(), 0), probe(seen.size(), 0);
-    for (int start = 0; start < bw; ++start) {
+    std::vector<uint8_t> fromBeside(seen.size(), 0), probe(seen.size(), 0);
+    for (int edge = 0; edge < 2 * bw; ++edge) {
+      const int start = edge < bw ? edge : bw * (bh - 1) + edge - bw;
       if (!figure(start) || probe[start]) continue;
       const std::vector<uint8_t> before = probe;
       if (FillShape(start, bw, bh, probe, stack, figure) >= kStrayLimb) continue;
       for (size_t k = 0; k < probe.size(); ++k) {
-        if (probe[k] && !before[k]) fromAbove[k] = seen[k] = 1;
+        if (probe[k] && !before[k]) fromBeside[k] = seen[k] = 1;
       }
     }
     for (int start = 0; start < bw * bh; ++start) {
-      if (!figure(start) || fromAbove[start]) continue;
+      if (!figure(start) || fromBeside[start]) continue;
       ++c.area;
       const int y = y0 + start / bw;
       if (c.top < 0) c.top = y;
@@ -720,7 +760,7 @@ void PairSheetTest::DrawPairs(const std::vector<PairShot>& pairs, const std::str
   ASSERT_TRUE(platform.SaveScreenshot(ShotPath(strip, name)));
   std::vector<uint32_t> px;
   int w = 0, h = 0;
-  ASSERT_TRUE(platform.ReadStagePixels(px, w, h));
+  ASSERT_TRUE(ReadFigures(platform, g, labels + 1, g.no_plays, px, w, h));
   for (size_t k = 0; k < cells.size(); ++k) {
     const PairShot& pair = pairs[k % pairs.size()];
     const int slot = slots[k];
