@@ -1,8 +1,8 @@
-// The real game on the real SDL backend: the user plays a standing hold or throw on an inmate, once
-// facing right and once facing left, and each move is pictured as one strip: the pair cut out of
-// the stage at evenly spread frames of the move, the right-facing run above the left-facing one.
-// The strips are for looking at; the test checks that each move went through in both facings and
-// that the pair is drawn in every frame cut out.
+// The real game on the real SDL backend: the user plays a standing hold or throw on an inmate, or
+// throws a strike at it, once facing right and once facing left, and each is pictured as one
+// strip: the pair cut out of the stage at evenly spread frames, the right-facing run above the
+// left-facing one. The strips are for looking at; the test checks that each move went through
+// (each strike landed) in both facings and that the pair is drawn in every frame cut out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,6 +88,42 @@ struct MoveStripShotsTest : RealGameTest {
     }
     return {};
   }
+  // Throws strike `code` at the inmate `gap` ahead (out of a run when `run`), with the user facing
+  // `dir`, cutting out every frame from the wind-up until a while after the strike ends. A strike
+  // the inmate catches is thrown again. Returns the cut frames, empty when none landed.
+  std::vector<StripCut> Strike(int code, double gap, bool run, int dir) {
+    Game& g = *game_;
+    for (int tries = 0; tries < 6; ++tries) {
+      StandBoth(me_, inmate_);
+      FaceOff(me_, inmate_, gap);
+      if (dir < 0) {
+        // Mid-floor as well, clear of the status meter in the corner.
+        g.pDir[me_] = -1;
+        g.pDir[inmate_] = 1;
+        g.pTX[me_] = g.pX[me_] = g.arenaWidth / 2.0 + 60;
+        g.pTX[inmate_] = g.pX[inmate_] = g.pX[me_] - gap;
+      }
+      Run(10);  // the camera settles on the pair
+      g.pHealth[inmate_] = g.pHealth[me_] = 8000;
+      g.pFoc[me_] = inmate_;
+      g.pTX[me_] = g.pX[inmate_];
+      if (run) g.pRunUp[me_] = 4;
+      ChangeAnim(g, me_, code);
+      std::vector<StripCut> frames;
+      bool landed = false;
+      for (int f = 0; f < 40 && g.pAnim[me_] == code; ++f) {
+        Run(1);
+        landed = landed || g.pAnim[inmate_] == 60 || g.pHealth[inmate_] < 8000;
+        frames.push_back(Cut());
+      }
+      for (int f = 0; f < 4; ++f) {
+        Run(2);
+        frames.push_back(Cut());
+      }
+      if (landed) return frames;
+    }
+    return {};
+  }
   int me_ = 0, inmate_ = 0;
 };
 
@@ -108,6 +144,51 @@ void PlayAll(MoveStripShotsTest& t, const std::vector<MoveStrip>& strips) {
       for (const auto& cut : rows.back()) EXPECT_GT(DrawnPixels(cut), 2000) << "the pair is drawn";
     }
     EXPECT_TRUE(SaveStrip(rows, kFramesShown, ShotPath("move_strips", std::string(s.name) + ".png")));
+  }
+}
+
+// A strike thrown at a standing inmate: its code, how far off the inmate stands, and whether it
+// comes out of a run.
+struct StrikeStrip {
+  const char* name;
+  int code;
+  double gap;
+  bool run = false;
+};
+
+TEST_F(MoveStripShotsTest, StandingStrikesAndBigAttacksMeetTheBodyAndLeaveThePairApart) {
+  SetUpPair();
+  Game& g = *game_;
+  // The inmate waits on an idle pad, so the computer neither fights back nor walks off.
+  g.pControl[inmate_] = 1;
+  g.pGamepad[inmate_] = 4;
+  const StrikeStrip strikes[] = {
+      {"punch", 1001, 60},         {"kick", 1002, 60},          {"heavy_punch", 1003, 60},
+      {"slap", 1004, 60},          {"left_jab", 1005, 60},      {"right_jab", 1006, 60},
+      {"chop", 1007, 60},          {"high_kick", 1008, 60},     {"side_kick", 1009, 60},
+      {"low_punch", 1010, 60},     {"left_hook", 1011, 60},     {"rear_kick", 1012, 60},
+      {"right_uppercut", 1013, 60}, {"left_uppercut", 1014, 60}, {"left_hammer", 1015, 60},
+      {"right_hammer", 1016, 60},  {"right_palm", 1017, 60},    {"left_palm", 1018, 60},
+      {"dropkick", 1101, 60},      {"axe_handle", 1102, 60},    {"brogue_kick", 1103, 60},
+      {"spinning_punch", 1104, 60}, {"clothesline", 1105, 60},  {"flying_clothesline", 1106, 60},
+      {"shoulder_block", 1107, 60}, {"spinning_heel_kick", 1108, 60}, {"super_kick", 1109, 60},
+      {"flying_kick", 1110, 60},   {"big_boot", 1111, 60},      {"headbutt", 1113, 60},
+      {"high_knee", 1114, 60},     {"palm_strike", 1115, 60},   {"shove", 1116, 60},
+      {"front_dropkick", 1118, 60}, {"run_heavy_punch", 1003, 120, true},
+      {"run_low_punch", 1010, 120, true}, {"run_rear_kick", 1012, 120, true},
+      {"run_clothesline", 1105, 120, true}, {"run_shoulder_block", 1107, 120, true},
+      {"run_big_boot", 1111, 120, true}, {"run_headbutt", 1113, 120, true},
+      {"run_high_knee", 1114, 120, true}, {"run_palm_strike", 1115, 120, true},
+  };
+  for (const StrikeStrip& s : strikes) {
+    SCOPED_TRACE(s.name);
+    std::vector<std::vector<StripCut>> rows;
+    for (int dir : {1, -1}) {
+      rows.push_back(Strike(s.code, s.gap, s.run, dir));
+      EXPECT_FALSE(rows.back().empty()) << "the strike landed facing " << dir;
+      for (const auto& cut : rows.back()) EXPECT_GT(DrawnPixels(cut), 2000) << "the pair is drawn";
+    }
+    EXPECT_TRUE(SaveStrip(rows, 12, ShotPath("strike_strips", std::string(s.name) + ".png")));
   }
 }
 
