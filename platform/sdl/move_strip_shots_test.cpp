@@ -114,7 +114,9 @@ struct MoveStripShotsTest : RealGameTest {
       for (int f = 0; f < 40 && g.pAnim[me_] == code; ++f) {
         Run(1);
         landed = landed || g.pAnim[inmate_] == 60 || g.pHealth[inmate_] < 8000;
-        frames.push_back(Cut());
+        // The wind-up shows once; the strike itself frame by frame.
+        const bool heldWindUp = code != 1103 && code != 1109;
+        if (frames.empty() || !heldWindUp || g.pAnimTim[me_] > 100) frames.push_back(Cut());
       }
       for (int f = 0; f < 4; ++f) {
         Run(2);
@@ -188,7 +190,7 @@ TEST_F(MoveStripShotsTest, StandingStrikesAndBigAttacksMeetTheBodyAndLeaveThePai
       EXPECT_FALSE(rows.back().empty()) << "the strike landed facing " << dir;
       for (const auto& cut : rows.back()) EXPECT_GT(DrawnPixels(cut), 2000) << "the pair is drawn";
     }
-    EXPECT_TRUE(SaveStrip(rows, 12, ShotPath("strike_strips", std::string(s.name) + ".png")));
+    EXPECT_TRUE(SaveStrip(rows, 8, ShotPath("strike_strips", std::string(s.name) + ".png")));
   }
 }
 
