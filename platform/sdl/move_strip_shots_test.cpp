@@ -90,7 +90,7 @@ struct MoveStripShotsTest : RealGameTest {
   }
   // Throws strike `code` at the inmate `gap` ahead (out of a run when `run`), with the user facing
   // `dir`, cutting out every frame from the wind-up until a while after the strike ends. A strike
-  // the inmate catches is thrown again. Returns the cut frames, empty when none landed.
+  // the inmate catches, or one that misses, is thrown again. Returns the cut frames, empty when none landed.
   std::vector<StripCut> Strike(int code, double gap, bool run, int dir) {
     Game& g = *game_;
     for (int tries = 0; tries < 6; ++tries) {
@@ -110,10 +110,11 @@ struct MoveStripShotsTest : RealGameTest {
       if (run) g.pRunUp[me_] = 4;
       ChangeAnim(g, me_, code);
       std::vector<StripCut> frames;
-      bool landed = false;
+      bool landed = false, caught = false;
       for (int f = 0; f < 40 && g.pAnim[me_] == code; ++f) {
         Run(1);
         landed = landed || g.pAnim[inmate_] == 60 || g.pHealth[inmate_] < 8000;
+        caught = caught || g.pAnim[me_] == -1 || g.pGrappler[me_] != 0;
         // The wind-up shows once; the strike itself frame by frame.
         const bool heldWindUp = code != 1103 && code != 1109;
         if (frames.empty() || !heldWindUp || g.pAnimTim[me_] > 100) frames.push_back(Cut());
@@ -122,7 +123,7 @@ struct MoveStripShotsTest : RealGameTest {
         Run(2);
         frames.push_back(Cut());
       }
-      if (landed) return frames;
+      if (landed && !caught) return frames;
     }
     return {};
   }
