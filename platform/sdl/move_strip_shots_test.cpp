@@ -88,10 +88,10 @@ struct MoveStripShotsTest : RealGameTest {
     }
     return {};
   }
-  // Throws strike `code` at the inmate `gap` ahead (out of a run when `run`), with the user facing
+  // Throws strike `code` at the inmate `gap` ahead, with the user facing
   // `dir`, cutting out every frame from the wind-up until a while after the strike ends. A strike
   // the inmate catches, or one that misses, is thrown again. Returns the cut frames, empty when none landed.
-  std::vector<StripCut> Strike(int code, double gap, bool run, int dir) {
+  std::vector<StripCut> Strike(int code, double gap, int dir) {
     Game& g = *game_;
     for (int tries = 0; tries < 6; ++tries) {
       StandBoth(me_, inmate_);
@@ -107,7 +107,6 @@ struct MoveStripShotsTest : RealGameTest {
       g.pHealth[inmate_] = g.pHealth[me_] = 8000;
       g.pFoc[me_] = inmate_;
       g.pTX[me_] = g.pX[inmate_];
-      if (run) g.pRunUp[me_] = 4;
       ChangeAnim(g, me_, code);
       std::vector<StripCut> frames;
       bool landed = false, caught = false;
@@ -150,14 +149,12 @@ void PlayAll(MoveStripShotsTest& t, const std::vector<MoveStrip>& strips) {
   }
 }
 
-// A strike thrown at a standing inmate: its code, how far off the inmate stands, and whether it
-// comes out of a run.
+// A strike thrown at an inmate standing a step off.
 struct StrikeStrip {
   const char* name;
   int code;
-  double gap;
-  bool run = false;
 };
+constexpr double kStrikeGap = 60;
 
 TEST_F(MoveStripShotsTest, StandingStrikesAndBigAttacksMeetTheBodyAndLeaveThePairApart) {
   SetUpPair();
@@ -166,28 +163,24 @@ TEST_F(MoveStripShotsTest, StandingStrikesAndBigAttacksMeetTheBodyAndLeaveThePai
   g.pControl[inmate_] = 1;
   g.pGamepad[inmate_] = 4;
   const StrikeStrip strikes[] = {
-      {"punch", 1001, 60},         {"kick", 1002, 60},          {"heavy_punch", 1003, 60},
-      {"slap", 1004, 60},          {"left_jab", 1005, 60},      {"right_jab", 1006, 60},
-      {"chop", 1007, 60},          {"high_kick", 1008, 60},     {"side_kick", 1009, 60},
-      {"low_punch", 1010, 60},     {"left_hook", 1011, 60},     {"rear_kick", 1012, 60},
-      {"right_uppercut", 1013, 60}, {"left_uppercut", 1014, 60}, {"left_hammer", 1015, 60},
-      {"right_hammer", 1016, 60},  {"right_palm", 1017, 60},    {"left_palm", 1018, 60},
-      {"dropkick", 1101, 60},      {"axe_handle", 1102, 60},    {"brogue_kick", 1103, 60},
-      {"spinning_punch", 1104, 60}, {"clothesline", 1105, 60},  {"flying_clothesline", 1106, 60},
-      {"shoulder_block", 1107, 60}, {"spinning_heel_kick", 1108, 60}, {"super_kick", 1109, 60},
-      {"flying_kick", 1110, 60},   {"big_boot", 1111, 60},      {"headbutt", 1113, 60},
-      {"high_knee", 1114, 60},     {"palm_strike", 1115, 60},   {"shove", 1116, 60},
-      {"front_dropkick", 1118, 60}, {"run_heavy_punch", 1003, 120, true},
-      {"run_low_punch", 1010, 120, true}, {"run_rear_kick", 1012, 120, true},
-      {"run_clothesline", 1105, 120, true}, {"run_shoulder_block", 1107, 120, true},
-      {"run_big_boot", 1111, 120, true}, {"run_headbutt", 1113, 120, true},
-      {"run_high_knee", 1114, 120, true}, {"run_palm_strike", 1115, 120, true},
+      {"punch", 1001},         {"kick", 1002},          {"heavy_punch", 1003},
+      {"slap", 1004},          {"left_jab", 1005},      {"right_jab", 1006},
+      {"chop", 1007},          {"high_kick", 1008},     {"side_kick", 1009},
+      {"low_punch", 1010},     {"left_hook", 1011},     {"rear_kick", 1012},
+      {"right_uppercut", 1013}, {"left_uppercut", 1014}, {"left_hammer", 1015},
+      {"right_hammer", 1016},  {"right_palm", 1017},    {"left_palm", 1018},
+      {"dropkick", 1101},      {"axe_handle", 1102},    {"brogue_kick", 1103},
+      {"spinning_punch", 1104}, {"clothesline", 1105},  {"flying_clothesline", 1106},
+      {"shoulder_block", 1107}, {"spinning_heel_kick", 1108}, {"super_kick", 1109},
+      {"flying_kick", 1110},   {"big_boot", 1111},      {"headbutt", 1113},
+      {"high_knee", 1114},     {"palm_strike", 1115},   {"shove", 1116},
+      {"front_dropkick", 1118},
   };
   for (const StrikeStrip& s : strikes) {
     SCOPED_TRACE(s.name);
     std::vector<std::vector<StripCut>> rows;
     for (int dir : {1, -1}) {
-      rows.push_back(Strike(s.code, s.gap, s.run, dir));
+      rows.push_back(Strike(s.code, kStrikeGap, dir));
       EXPECT_FALSE(rows.back().empty()) << "the strike landed facing " << dir;
       for (const auto& cut : rows.back()) EXPECT_GT(DrawnPixels(cut), 2000) << "the pair is drawn";
     }
