@@ -90,7 +90,8 @@ struct MoveStripShotsTest : RealGameTest {
   }
   // Throws strike `code` at the inmate `gap` ahead, with the user facing
   // `dir`, cutting out every frame from the wind-up until a while after the strike ends. A strike
-  // the inmate catches, or one that misses, is thrown again. Returns the cut frames, empty when none landed.
+  // the inmate catches, one that turns into a grapple move, or one that misses is thrown again.
+  // Returns the cut frames, empty when none landed.
   std::vector<StripCut> Strike(int code, double gap, int dir) {
     Game& g = *game_;
     for (int tries = 0; tries < 6; ++tries) {
@@ -103,6 +104,8 @@ struct MoveStripShotsTest : RealGameTest {
         g.pTX[me_] = g.pX[me_] = g.arenaWidth / 2.0 + 60;
         g.pTX[inmate_] = g.pX[inmate_] = g.pX[me_] - gap;
       }
+      g.pStagger[me_] = g.pX[me_];
+      g.pStagger[inmate_] = g.pX[inmate_];
       Run(10);  // the camera settles on the pair
       g.pHealth[inmate_] = g.pHealth[me_] = 8000;
       g.pFoc[me_] = inmate_;
@@ -113,7 +116,8 @@ struct MoveStripShotsTest : RealGameTest {
       for (int f = 0; f < 40 && g.pAnim[me_] == code; ++f) {
         Run(1);
         landed = landed || g.pAnim[inmate_] == 60 || g.pHealth[inmate_] < 8000;
-        caught = caught || g.pAnim[me_] == -1 || g.pGrappler[me_] != 0;
+        // Caught, or a blow that turned into a grapple move (the spear, the falling clothesline).
+        caught = caught || g.pAnim[me_] == -1 || g.pGrappler[me_] != 0 || (g.pAnim[me_] >= 200 && g.pAnim[me_] < 1000);
         // The wind-up shows once; the strike itself frame by frame.
         const bool heldWindUp = code != 1103 && code != 1109;
         if (frames.empty() || !heldWindUp || g.pAnimTim[me_] > 100) frames.push_back(Cut());
