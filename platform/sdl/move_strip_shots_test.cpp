@@ -107,6 +107,12 @@ struct MoveStripShotsTest : RealGameTest {
       g.pStagger[me_] = g.pX[me_];
       g.pStagger[inmate_] = g.pX[inmate_];
       Run(10);  // the camera settles on the pair
+      // An inmate the last blow knocked down is stood up again where it belongs.
+      if (g.pAnim[inmate_] != 0) {
+        StandBoth(me_, inmate_);
+        g.pTX[inmate_] = g.pX[inmate_] = g.pStagger[inmate_] = g.pX[me_] + dir * gap;
+        Run(10);
+      }
       g.pHealth[inmate_] = g.pHealth[me_] = 8000;
       g.pFoc[me_] = inmate_;
       g.pTX[me_] = g.pX[inmate_];
