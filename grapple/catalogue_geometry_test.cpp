@@ -4,7 +4,8 @@
 // figure is read as a few simple shapes hung on its joints (a disc for the skull, capsules for
 // the torso and the limbs, a heel and a toe), and every frame must read as a fight: the two
 // heads never inside each other, no limb below the floor line, a holder's hand on the held
-// body, and no strike's limb run through the foe's body and out of its back.
+// body, no strike's limb run through the foe's body and out of its back, and at the frame a
+// strike lands, its fist, foot, knee, forearm, shoulder or head on the foe's body.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -164,11 +165,13 @@ double ToBody(const Figure& f, Point p) {
 constexpr double kHeadShare = 0.15;  // of a skull inside the other skull
 constexpr double kFloorSlack = 8;    // below the floor line, the most a limb may reach
 constexpr double kGrip = 6;          // from a holder's nearer palm to the held body
+constexpr double kReach = 4;         // from a landed strike's striking part to the foe's body
 
 // What went wrong in one played case, frame numbers counted from the start.
 struct Faults {
-  std::vector<int> heads, floor, grip, through;
+  std::vector<int> heads, floor, grip, through, reach;
   std::string floorPart;
+  double reachGap = 0;  // how far the striking part stood from the foe's body at the blow
 };
 
 // One case of the catalogue: the code, the grappler's facing, and whether it came out of a run.
@@ -182,7 +185,68 @@ struct Case {
 };
 
 // The fault kinds, as the known-offender table names them.
-constexpr const char* kHeads = "heads", *kFloor = "floor", *kGripless = "grip", *kThrough = "through";
+constexpr const char* kHeads = "heads", *kFloor = "floor", *kGripless = "grip", *kThrough = "through",
+                      *kShort = "reach";
+
+// The parts of a striker that a strike lands with.
+enum StrikingPart : unsigned {
+  kRightFist = 1, kLeftFist = 2, kRightFoot = 4, kLeftFoot = 8, kRightKnee = 16, kLeftKnee = 32,
+  kRightForearm = 64, kRightUpperArm = 128, kSkull = 256, kChest = 512,
+  kFists = kRightFist | kLeftFist, kFeet = kRightFoot | kLeftFoot,
+};
+
+// What each strike meets the foe with; the spit meets nobody's body, and a code not listed
+// lands with a fist or a foot.
+unsigned StrikingParts(int code) {
+  switch (code) {
+    case 1001: case 1003: case 1004: case 1006: case 1010: case 1013: case 1016: case 1017: case 1104:
+      return kRightFist;
+    case 1005: case 1007: case 1011: case 1014: case 1015: case 1018: case 1115:
+      return kLeftFist;
+    case 1002: case 1008: case 1009: case 1103: case 1111:
+      return kLeftFoot;
+    case 1012: case 1109: case 1110:
+      return kRightFoot;
+    case 1101: case 1108: case 1118:
+      return kFeet;
+    case 1102: case 1116:
+      return kFists;
+    case 1105: case 1106:
+      return kRightForearm | kRightUpperArm;
+    case 1107:
+      return kRightUpperArm | kChest;
+    case 1112:
+      return kRightUpperArm | kChest | kSkull;
+    case 1113:
+      return kSkull;
+    case 1114:
+      return kLeftKnee;
+    case 1117:
+      return 0;
+    default:
+      return kFists | kFeet;
+  }
+}
+
+// How far the nearest of `parts` of striker s lies from the surface of foe v's body.
+double PartsToBody(const Figure& s, const Figure& v, unsigned parts) {
+  double best = 1e9;
+  const auto capsule = [&](Point a, Point b, double r) {
+    for (int k = 0; k <= 8; ++k) best = std::min(best, std::max(0.0, ToBody(v, a + (b - a) * (k / 8.0)) - r));
+  };
+  const auto point = [&](Point p, double r) { capsule(p, p, r); };
+  if (parts & kRightFist) point(s.hands[0], s.handR);
+  if (parts & kLeftFist) point(s.hands[1], s.handR);
+  if (parts & kRightFoot) capsule(s.feet[0], s.feet[1], 2);
+  if (parts & kLeftFoot) capsule(s.feet[2], s.feet[3], 2);
+  if (parts & kRightKnee) point(s.limbs[0].b, s.limbs[0].r);
+  if (parts & kLeftKnee) point(s.limbs[1].b, s.limbs[1].r);
+  if (parts & kRightForearm) capsule(s.limbs[6].a, s.limbs[6].b, s.limbs[6].r);
+  if (parts & kRightUpperArm) capsule(s.limbs[4].a, s.limbs[4].b, s.limbs[4].r);
+  if (parts & kSkull) point(s.skull, s.skullR);
+  if (parts & kChest) capsule(s.torso.a, s.torso.b, s.torso.r);
+  return best;
+}
 
 // Cases still waiting to be mended, as "<case name>: <fault kind>". The test fails on any fault
 // not listed here, and on any listed one that no longer happens, so the list only shrinks.
@@ -254,7 +318,7 @@ struct CatalogueGeometryTest : GrappleTest {
   }
 
   // Draws both figures as the frame leaves them and checks them, adding what fails to `faults`.
-  void Look(int frame, bool strike, Faults& faults) {
+  void Look(int frame, bool strike, Faults& faults, unsigned landedWith = 0) {
     for (int p = 1; p <= 2; ++p) RenderFrame(g, p);
     const Figure f[3] = {{}, Measure(g, 1), Measure(g, 2)};
     if (DiscOverlap(f[1].skull, f[1].skullR, f[2].skull, f[2].skullR) > kHeadShare) faults.heads.push_back(frame);
@@ -285,7 +349,19 @@ struct CatalogueGeometryTest : GrappleTest {
       }
       if (through) faults.through.push_back(frame);
     }
+    // The frame a strike lands: the part it strikes with is on the foe's body as it stood to take
+    // the blow, not short of it.
+    if (landedWith != 0) {
+      const double gap = PartsToBody(f[1], foeBefore_, landedWith);
+      if (gap > kReach) {
+        faults.reach.push_back(frame);
+        faults.reachGap = gap;
+      }
+    }
+    foeBefore_ = f[2];
   }
+
+  Figure foeBefore_;  // the foe as last drawn
 
   // A strike or big attack at a standing foe 60 ahead (out of a run from further off), played
   // from its start until the striker stands again and both have settled.
@@ -294,15 +370,32 @@ struct CatalogueGeometryTest : GrappleTest {
     const double gap = c.run ? 120 : 60;
     Stand(1, 500, c.dir);
     Stand(2, 500 + c.dir * gap, -c.dir);
+    // The striker aims at the foe, so a run-up that carries it on keeps it facing him.
+    g.pTX[1] = g.pX[2];
     g.pAnim[1] = c.code;
     g.pAnimTim[1] = 0;
     g.pOldAnim[1] = 0;
     int settled = 0;
+    bool landed = false;
     for (int frame = 0; frame < 260 && settled < 12; ++frame) {
       g.pRunUp[1] = c.run ? 3 : 0;
+      const bool armed = g.pSting[1] > 0 && g.pAnim[1] == c.code;
       for (int p = 1; p <= 2; ++p) ManageAnimations(g, p);
-      Look(frame, true, faults);
+      // The blow lands in the frame the strike's sting is spent on the foe. Out of a run it lands
+      // as soon as the foe is in the strike's range, wherever the limb is: only a blow from a
+      // stand is held to meeting the body.
+      const bool blow = armed && g.pSting[1] == 0 && g.pAnim[2] != 0;
+      landed = landed || blow;
+      // A blow that turns into a standing move (the spear, the falling clothesline) hands the
+      // pair over to that move, whose own case plays it.
+      if (g.pAnim[1] >= 200 && g.pAnim[1] < 400) break;
+      Look(frame, true, faults, blow && !c.run ? StrikingParts(c.code) : 0);
       if (g.pAnim[1] <= 1000 || g.pAnim[1] >= 1200) ++settled;
+    }
+    // A strike that never lands on a foe standing in its path falls short of him.
+    if (!landed && !c.run && StrikingParts(c.code) != 0) {
+      faults.reach.push_back(-1);
+      faults.reachGap = -1;
     }
     return faults;
   }
@@ -379,7 +472,7 @@ TEST_F(CatalogueGeometryTest, EveryFightFrameKeepsHeadsApartLimbsAboveTheFloorAn
   const std::vector<Case> cases = Catalogue();
   ASSERT_GT(cases.size(), 400u);
   std::vector<std::string> offenders, mended;
-  int heads = 0, floor = 0, grip = 0, through = 0;
+  int heads = 0, floor = 0, grip = 0, through = 0, reach = 0;
   std::set<std::string> found;
   for (const Case& c : cases) {
     const Faults f = c.family == "move"          ? PlayMove(c, false)
@@ -389,8 +482,9 @@ TEST_F(CatalogueGeometryTest, EveryFightFrameKeepsHeadsApartLimbsAboveTheFloorAn
     floor += static_cast<int>(f.floor.size());
     grip += static_cast<int>(f.grip.size());
     through += static_cast<int>(f.through.size());
+    reach += static_cast<int>(f.reach.size());
     const std::pair<const char*, const std::vector<int>*> kinds[] = {
-        {kHeads, &f.heads}, {kFloor, &f.floor}, {kGripless, &f.grip}, {kThrough, &f.through}};
+        {kHeads, &f.heads}, {kFloor, &f.floor}, {kGripless, &f.grip}, {kThrough, &f.through}, {kShort, &f.reach}};
     for (const auto& [kind, frames] : kinds) {
       const std::string key = c.Name() + ": " + kind;
       if (frames->empty()) continue;
@@ -398,6 +492,8 @@ TEST_F(CatalogueGeometryTest, EveryFightFrameKeepsHeadsApartLimbsAboveTheFloorAn
       if (kKnownOffenders.count(key) == 0) {
         std::string what = "\"" + key + "\",  // " + Frames(*frames);
         if (kind == kFloor) what += ", the " + f.floorPart;
+        if (kind == kShort)
+          what += f.reachGap < 0 ? ", never lands" : ", " + std::to_string(static_cast<int>(f.reachGap)) + " px short";
         offenders.push_back(what);
       }
     }
@@ -408,7 +504,8 @@ TEST_F(CatalogueGeometryTest, EveryFightFrameKeepsHeadsApartLimbsAboveTheFloorAn
   std::ostringstream message;
   message << "over " << cases.size() << " cases: " << heads << " frames with heads inside each other, " << floor
           << " with a limb below the floor, " << grip << " holds without a hand on the body, " << through
-          << " with a strike through the body\n";
+          << " with a strike through the body, " << reach
+          << " strikes landing short of the body\n";
   std::cout << message.str();
   for (const std::string& o : offenders) message << "  " << o << "\n";
   if (!mended.empty()) message << "mended, to be taken off the known offenders:\n";

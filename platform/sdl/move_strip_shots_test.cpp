@@ -1,8 +1,8 @@
-// The real game on the real SDL backend: the user plays a standing hold or throw on an inmate, once
-// facing right and once facing left, and each move is pictured as one strip: the pair cut out of
-// the stage at evenly spread frames of the move, the right-facing run above the left-facing one.
-// The strips are for looking at; the test checks that each move went through in both facings and
-// that the pair is drawn in every frame cut out.
+// The real game on the real SDL backend: the user plays a standing hold or throw on an inmate, or
+// throws a strike at it, once facing right and once facing left, and each is pictured as one
+// strip: the pair cut out of the stage at evenly spread frames, the right-facing run above the
+// left-facing one. The strips are for looking at; the test checks that each move went through
+// (each strike landed) in both facings and that the pair is drawn in every frame cut out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,6 +88,54 @@ struct MoveStripShotsTest : RealGameTest {
     }
     return {};
   }
+  // Throws strike `code` at the inmate `gap` ahead, with the user facing
+  // `dir`, cutting out every frame from the wind-up until a while after the strike ends. A strike
+  // the inmate catches, one that turns into a grapple move, or one that misses is thrown again.
+  // Returns the cut frames, empty when none landed.
+  std::vector<StripCut> Strike(int code, double gap, int dir) {
+    Game& g = *game_;
+    for (int tries = 0; tries < 6; ++tries) {
+      StandBoth(me_, inmate_);
+      FaceOff(me_, inmate_, gap);
+      if (dir < 0) {
+        // Mid-floor as well, clear of the status meter in the corner.
+        g.pDir[me_] = -1;
+        g.pDir[inmate_] = 1;
+        g.pTX[me_] = g.pX[me_] = g.arenaWidth / 2.0 + 60;
+        g.pTX[inmate_] = g.pX[inmate_] = g.pX[me_] - gap;
+      }
+      g.pStagger[me_] = g.pX[me_];
+      g.pStagger[inmate_] = g.pX[inmate_];
+      Run(10);  // the camera settles on the pair
+      // An inmate the last blow knocked down is stood up again where it belongs.
+      if (g.pAnim[inmate_] != 0) {
+        StandBoth(me_, inmate_);
+        g.pTX[inmate_] = g.pX[inmate_] = g.pStagger[inmate_] = g.pX[me_] + dir * gap;
+        Run(10);
+      }
+      g.pHealth[inmate_] = g.pHealth[me_] = 8000;
+      g.pFoc[me_] = inmate_;
+      g.pTX[me_] = g.pX[inmate_];
+      ChangeAnim(g, me_, code);
+      std::vector<StripCut> frames;
+      bool landed = false, caught = false;
+      for (int f = 0; f < 40 && g.pAnim[me_] == code; ++f) {
+        Run(1);
+        landed = landed || g.pAnim[inmate_] == 60 || g.pHealth[inmate_] < 8000;
+        // Caught, or a blow that turned into a grapple move (the spear, the falling clothesline).
+        caught = caught || g.pAnim[me_] == -1 || g.pGrappler[me_] != 0 || (g.pAnim[me_] >= 200 && g.pAnim[me_] < 1000);
+        // The wind-up shows once; the strike itself frame by frame.
+        const bool heldWindUp = code != 1103 && code != 1109;
+        if (frames.empty() || !heldWindUp || g.pAnimTim[me_] > 100) frames.push_back(Cut());
+      }
+      for (int f = 0; f < 4; ++f) {
+        Run(2);
+        frames.push_back(Cut());
+      }
+      if (landed && !caught) return frames;
+    }
+    return {};
+  }
   int me_ = 0, inmate_ = 0;
 };
 
@@ -108,6 +156,45 @@ void PlayAll(MoveStripShotsTest& t, const std::vector<MoveStrip>& strips) {
       for (const auto& cut : rows.back()) EXPECT_GT(DrawnPixels(cut), 2000) << "the pair is drawn";
     }
     EXPECT_TRUE(SaveStrip(rows, kFramesShown, ShotPath("move_strips", std::string(s.name) + ".png")));
+  }
+}
+
+// A strike thrown at an inmate standing a step off.
+struct StrikeStrip {
+  const char* name;
+  int code;
+};
+constexpr double kStrikeGap = 60;
+
+TEST_F(MoveStripShotsTest, StandingStrikesAndBigAttacksMeetTheBodyAndLeaveThePairApart) {
+  SetUpPair();
+  Game& g = *game_;
+  // The inmate waits on an idle pad, so the computer neither fights back nor walks off.
+  g.pControl[inmate_] = 1;
+  g.pGamepad[inmate_] = 4;
+  const StrikeStrip strikes[] = {
+      {"punch", 1001},         {"kick", 1002},          {"heavy_punch", 1003},
+      {"slap", 1004},          {"left_jab", 1005},      {"right_jab", 1006},
+      {"chop", 1007},          {"high_kick", 1008},     {"side_kick", 1009},
+      {"low_punch", 1010},     {"left_hook", 1011},     {"rear_kick", 1012},
+      {"right_uppercut", 1013}, {"left_uppercut", 1014}, {"left_hammer", 1015},
+      {"right_hammer", 1016},  {"right_palm", 1017},    {"left_palm", 1018},
+      {"dropkick", 1101},      {"axe_handle", 1102},    {"brogue_kick", 1103},
+      {"spinning_punch", 1104}, {"clothesline", 1105},  {"flying_clothesline", 1106},
+      {"shoulder_block", 1107}, {"spinning_heel_kick", 1108}, {"super_kick", 1109},
+      {"flying_kick", 1110},   {"big_boot", 1111},      {"headbutt", 1113},
+      {"high_knee", 1114},     {"palm_strike", 1115},   {"shove", 1116},
+      {"front_dropkick", 1118},
+  };
+  for (const StrikeStrip& s : strikes) {
+    SCOPED_TRACE(s.name);
+    std::vector<std::vector<StripCut>> rows;
+    for (int dir : {1, -1}) {
+      rows.push_back(Strike(s.code, kStrikeGap, dir));
+      EXPECT_FALSE(rows.back().empty()) << "the strike landed facing " << dir;
+      for (const auto& cut : rows.back()) EXPECT_GT(DrawnPixels(cut), 2000) << "the pair is drawn";
+    }
+    EXPECT_TRUE(SaveStrip(rows, 8, ShotPath("strike_strips", std::string(s.name) + ".png")));
   }
 }
 
