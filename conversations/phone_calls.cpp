@@ -9,7 +9,9 @@
 #include "animation/animation_step.h"
 #include "career/missions.h"
 #include "characters/pose_tables.h"
+#include "career/mission_tables.h"
 #include "characters/relationships.h"
+#include "characters/relocation.h"
 #include "conversations/inmate_kit.h"
 #include "conversations/mission_scripts.h"
 #include "conversations/script_kit.h"
@@ -18,7 +20,6 @@
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/text.h"
-#include "world/relocation.h"
 
 namespace {
 
