@@ -9,7 +9,7 @@
 #include "animation/sells.h"
 #include "characters/figure_renderer.h"
 #include "characters/pose_tables.h"
-#include "objects/body_collisions.h"
+#include "animation/object_calls.h"
 #include "players/status.h"
 #include "shell/game.h"
 #include "shell/helpers.h"

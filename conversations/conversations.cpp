@@ -6,6 +6,8 @@
 
 #include "career/missions.h"
 #include "characters/pose_tables.h"
+#include "animation/career_calls.h"
+#include "career/mission_tables.h"
 #include "characters/relationships.h"
 #include "conversations/mission_scripts.h"
 #include "conversations/speech.h"
@@ -17,7 +19,7 @@
 #include "shell/display_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 #include "shell/sound.h"
 #include "shell/trace.h"
 

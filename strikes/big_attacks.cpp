@@ -8,7 +8,7 @@
 #include "characters/figure_renderer.h"
 #include "characters/pose_library.h"
 #include "characters/pose_tables.h"
-#include "objects/body_collisions.h"
+#include "animation/object_calls.h"
 #include "objects/scene_objects.h"
 #include "objects/weapon_handling.h"
 #include "players/player_cycle.h"

@@ -11,7 +11,7 @@
 #include "animation/posture.h"
 #include "characters/figure_renderer.h"
 #include "characters/pose_tables.h"
-#include "objects/body_collisions.h"
+#include "animation/object_calls.h"
 #include "objects/held_objects.h"
 #include "players/input/targets.h"
 #include "players/player_cycle.h"
