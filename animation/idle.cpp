@@ -4,11 +4,11 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
+#include "animation/object_calls.h"
 #include "animation/taunts.h"
 #include "characters/pose_tables.h"
 #include "characters/figure_renderer.h"
 #include "characters/scene_calls.h"
-#include "animation/object_calls.h"
 #include "objects/held_objects.h"
 #include "players/input/commands.h"
 #include "shell/game.h"

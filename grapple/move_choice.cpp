@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "animation/animation_step.h"
+#include "animation/facing.h"
+#include "animation/input_calls.h"
+#include "animation/object_calls.h"
 #include "animation/posture.h"
 #include "grapple/move_catalogue.h"
 #include "grapple/move_rolls.h"
-#include "animation/object_calls.h"
-#include "animation/input_calls.h"
-#include "animation/facing.h"
-#include "shell/status_draws.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screen_codes.h"
 #include "shell/sound.h"
+#include "shell/status_draws.h"
 #include "strikes/attack_tables.h"
 #include "strikes/impacts.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "animation/animation_step.h"
+#include "animation/player_calls.h"
 #include "animation/posture.h"
 #include "characters/depth_sort.h"
 #include "characters/warrant.h"
@@ -12,7 +13,6 @@
 #include "objects/scene_objects.h"
 #include "objects/scene_weapons.h"
 #include "objects/weapon_cycle.h"
-#include "animation/player_calls.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "animation/animation_step.h"
-#include "characters/figure_renderer.h"
 #include "animation/conversation_calls.h"
+#include "characters/figure_renderer.h"
 #include "objects/scene_objects.h"
 #include "players/collision.h"
 #include "players/input/commands.h"

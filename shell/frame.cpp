@@ -5,10 +5,10 @@
 #include "players/input/gamepads.h"
 #include "players/input/input_events.h"
 #include "shell/asset_registry.h"
+#include "shell/frontend/loading_chain.h"
 #include "shell/frontend/online_file.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/frontend/loading_chain.h"
 #include "shell/startup.h"
 #include "shell/trace.h"
 

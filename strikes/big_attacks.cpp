@@ -5,10 +5,10 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
+#include "animation/object_calls.h"
 #include "characters/figure_renderer.h"
 #include "characters/pose_library.h"
 #include "characters/pose_tables.h"
-#include "animation/object_calls.h"
 #include "objects/scene_objects.h"
 #include "objects/weapon_handling.h"
 #include "players/player_cycle.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "players/input/pad_browse.h"
-#include "shell/display_objects.h"
 #include "shell/art/menu_art.h"
+#include "shell/display_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screen_codes.h"
