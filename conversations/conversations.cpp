@@ -4,10 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "career/missions.h"
-#include "characters/pose_tables.h"
 #include "animation/career_calls.h"
 #include "career/mission_tables.h"
+#include "characters/pose_tables.h"
 #include "characters/relationships.h"
 #include "conversations/mission_scripts.h"
 #include "conversations/speech.h"

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "characters/pose_tables.h"
 #include "characters/gang_looks.h"
+#include "characters/pose_tables.h"
 #include "characters/warrant.h"
 #include "conversations/conversations.h"
 #include "conversations/mission_scripts.h"

@@ -7,9 +7,8 @@
 #include <string>
 
 #include "animation/animation_step.h"
-#include "career/missions.h"
-#include "characters/pose_tables.h"
 #include "career/mission_tables.h"
+#include "characters/pose_tables.h"
 #include "characters/relationships.h"
 #include "characters/relocation.h"
 #include "conversations/inmate_kit.h"

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/frontend/online_file.h"
-#include "shell/location_tables.h"
 #include "shell/frontend/link_tables.h"
+#include "shell/location_tables.h"
 
 struct Game;
 using ScreenHandler = void (*)(Game& g);

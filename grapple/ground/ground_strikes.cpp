@@ -2,9 +2,9 @@
 // and V may roll G over; the slingshot; the loops of groin stomps and kicks; the head snap.
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
-#include "characters/pose_tables.h"
 #include "animation/object_calls.h"
 #include "animation/player_calls.h"
+#include "characters/pose_tables.h"
 #include "grapple/ground/ground_moves.h"
 #include "grapple/ground/ground_steps.h"
 #include "grapple/holds.h"
