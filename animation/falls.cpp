@@ -4,10 +4,10 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
+#include "animation/object_calls.h"
 #include "characters/character_tables.h"
+#include "characters/scene_calls.h"
 #include "conversations/conversations.h"
-#include "objects/body_collisions.h"
-#include "players/status.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"

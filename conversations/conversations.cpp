@@ -4,20 +4,21 @@
 #include <cmath>
 #include <string>
 
-#include "career/missions.h"
+#include "animation/career_calls.h"
+#include "career/mission_tables.h"
 #include "characters/pose_tables.h"
 #include "characters/relationships.h"
 #include "conversations/mission_scripts.h"
 #include "conversations/speech.h"
 #include "objects/held_objects.h"
+#include "platform/display_list.h"
 #include "players/input/commands.h"
 #include "players/input/gamepads.h"
 #include "players/player_cycle.h"
-#include "platform/display_list.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 #include "shell/sound.h"
 #include "shell/trace.h"
 

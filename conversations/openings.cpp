@@ -1,13 +1,14 @@
 // The openings: every reason a character has to walk up to the user, tried in one order on every
 // search, each offered at its own odds. A character carries one pending conversation at a time,
 // so the first offer taken wins; later offers still make their draws.
-#include "conversations/openings.h"
+#include "animation/conversation_calls.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "career/gang_looks.h"
+#include "characters/gang_looks.h"
 #include "characters/pose_tables.h"
+#include "characters/warrant.h"
 #include "conversations/conversations.h"
 #include "conversations/mission_scripts.h"
 #include "objects/held_objects.h"
@@ -17,7 +18,6 @@
 #include "players/status.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/warrant.h"
 #include "world/cells.h"
 
 namespace {

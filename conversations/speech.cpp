@@ -5,9 +5,10 @@
 
 #include "characters/costume.h"
 #include "characters/dressing.h"
-#include "conversations/conversations.h"
 #include "characters/figure_tables.h"
 #include "characters/limb_table.h"
+#include "characters/names.h"
+#include "conversations/conversations.h"
 #include "platform/assets.h"
 #include "platform/canvas.h"
 #include "platform/display_list.h"
@@ -15,8 +16,7 @@
 #include "shell/display_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/names.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 #include "shell/text.h"
 #include "shell/trace.h"
 

@@ -1,10 +1,10 @@
 #include "grapple/breakers_and_spear.h"
 
+#include "animation/object_calls.h"
 #include "characters/figure_renderer.h"
 #include "grapple/holds.h"
 #include "grapple/move_rolls.h"
 #include "grapple/move_rows.h"
-#include "objects/body_collisions.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 

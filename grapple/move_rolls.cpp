@@ -4,15 +4,16 @@
 #include <string>
 
 #include "animation/animation_step.h"
+#include "animation/player_calls.h"
 #include "characters/character_tables.h"
+#include "characters/scene_calls.h"
 #include "grapple/move_catalogue.h"
 #include "grapple/move_execution.h"
-#include "players/status.h"
-#include "players/status_draws.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 #include "shell/sound.h"
+#include "shell/status_draws.h"
 #include "shell/trace.h"
 
 namespace {

@@ -49,7 +49,7 @@ enum Lift {
 struct Phase {
   int code, first, last;
   int gPose, vPose, gEase, vEase;
-  Facing facing = kFacingKept;
+  enum Facing facing = kFacingKept;  // "enum": the facing test of animation/facing.h has the name too
   Place place = kUnplaced;
   double at = 0;
   Lift lift = kNoLift;

@@ -1,9 +1,9 @@
 #include "grapple/single_throws.h"
 
 #include "animation/animation_step.h"
+#include "animation/object_calls.h"
 #include "characters/figure_renderer.h"
 #include "grapple/move_rows.h"
-#include "objects/body_collisions.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"

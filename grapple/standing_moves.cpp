@@ -6,6 +6,7 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
+#include "animation/facing.h"
 #include "characters/figure_renderer.h"
 #include "characters/pose_tables.h"
 #include "grapple/back_suplexes_and_ddts.h"
@@ -36,7 +37,6 @@
 #include "grapple/underhook_lifts.h"
 #include "grapple/waist_locks.h"
 #include "grapple/whip_and_slam.h"
-#include "players/player_cycle.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"

@@ -1,4 +1,4 @@
-#include "objects/body_collisions.h"
+#include "animation/object_calls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,13 +7,13 @@
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
 #include "animation/falls.h"
+#include "animation/player_calls.h"
 #include "animation/posture.h"
 #include "characters/character_tables.h"
 #include "characters/pose_tables.h"
 #include "objects/item_use.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_weapons.h"
-#include "players/status.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"

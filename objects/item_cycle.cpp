@@ -1,11 +1,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "animation/player_calls.h"
+#include "characters/scene_calls.h"
 #include "objects/art/object_art.h"
 #include "objects/item_use.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_weapons.h"
-#include "players/status.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"

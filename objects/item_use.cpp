@@ -5,17 +5,18 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
+#include "animation/conversation_calls.h"
+#include "animation/facing.h"
+#include "animation/input_calls.h"
+#include "animation/player_calls.h"
+#include "characters/scene_calls.h"
+#include "characters/warrant.h"
 #include "objects/held_objects.h"
+#include "objects/scene_objects.h"
+#include "shell/display_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "conversations/conversations.h"
-#include "objects/scene_objects.h"
-#include "players/input/targets.h"
-#include "players/player_cycle.h"
-#include "players/status.h"
-#include "shell/display_objects.h"
 #include "shell/sound.h"
-#include "shell/warrant.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "animation/animation_step.h"
+#include "animation/object_calls.h"
 #include "animation/object_states.h"
-#include "objects/body_collisions.h"
 #include "objects/effects.h"
 #include "objects/object_scene_fixture.h"
 #include "objects/scene_objects.h"

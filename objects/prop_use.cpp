@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "animation/animation_codes.h"
-#include "career/missions.h"
+#include "animation/player_calls.h"
+#include "career/mission_tables.h"
 #include "characters/roster.h"
+#include "characters/scene_calls.h"
 #include "characters/uniforms.h"
 #include "objects/effects.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_weapons.h"
-#include "players/status.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "animation/animation_codes.h"
+#include "animation/posture.h"
 #include "characters/pose_tables.h"
 #include "characters/roster.h"
-#include "objects/scene_objects.h"
-#include "animation/posture.h"
 #include "objects/held_objects.h"
+#include "objects/scene_objects.h"
 #include "objects/weapon_handling.h"
 #include "players/status.h"
 #include "shell/game.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 #include "shell/sound.h"
 #include "shell/text.h"
 

@@ -6,17 +6,17 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
+#include "animation/career_calls.h"
 #include "animation/posture.h"
-#include "career/missions.h"
 #include "characters/roster.h"
-#include "objects/scene_objects.h"
 #include "objects/held_objects.h"
+#include "objects/scene_objects.h"
 #include "objects/weapon_handling.h"
-#include "strikes/impacts.h"
 #include "players/status.h"
-#include "players/status_draws.h"
 #include "shell/game.h"
 #include "shell/sound.h"
+#include "shell/status_draws.h"
+#include "strikes/impacts.h"
 #include "world/world_tests.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "shell/frame.h"
 
-#include "characters/loading_chain.h"
 #include "characters/pose_library.h"
 #include "platform/platform.h"
 #include "players/input/gamepads.h"
 #include "players/input/input_events.h"
 #include "shell/asset_registry.h"
+#include "shell/frontend/loading_chain.h"
 #include "shell/frontend/online_file.h"
 #include "shell/game.h"
 #include "shell/helpers.h"

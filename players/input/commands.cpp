@@ -4,15 +4,15 @@
 #include <string>
 
 #include "animation/animation_step.h"
+#include "animation/conversation_calls.h"
+#include "animation/facing.h"
 #include "animation/falls.h"
 #include "animation/posture.h"
 #include "characters/relationships.h"
-#include "conversations/conversations.h"
 #include "grapple/move_execution.h"
 #include "objects/held_objects.h"
 #include "objects/item_use.h"
 #include "objects/weapon_handling.h"
-#include "players/player_cycle.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"
 #include "shell/trace.h"

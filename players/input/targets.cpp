@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "animation/posture.h"
 #include "animation/animation_codes.h"
+#include "animation/posture.h"
 
+#include "animation/facing.h"
 #include "objects/held_objects.h"
-#include "players/player_cycle.h"
 #include "shell/helpers.h"
 #include "strikes/impacts.h"
 #include "world/cells.h"
