@@ -20,7 +20,7 @@
 #include "players/status.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 #include "strikes/strikes.h"
 
 namespace {

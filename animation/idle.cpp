@@ -5,17 +5,17 @@
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
 #include "animation/taunts.h"
+#include "characters/figure_renderer.h"
 #include "characters/pose_tables.h"
+#include "characters/scene_calls.h"
 #include "objects/body_collisions.h"
 #include "objects/held_objects.h"
-#include "strikes/impacts.h"
-#include "characters/figure_renderer.h"
 #include "players/input/commands.h"
-#include "players/status.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 #include "shell/sound.h"
+#include "strikes/impacts.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
+#include "animation/platforms.h"
 #include "characters/character_tables.h"
 #include "characters/pose_tables.h"
 #include "objects/scene_objects.h"
@@ -15,7 +16,6 @@
 #include "shell/sound.h"
 #include "strikes/impacts.h"
 #include "world/cells.h"
-#include "world/platforms.h"
 #include "world/world_tests.h"
 
 namespace {

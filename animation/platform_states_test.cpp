@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "animation/animation_test_fixture.h"
-#include "world/platforms.h"
+#include "animation/platforms.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "animation/animation_step.h"
 #include "animation/posture.h"
 #include "conversations/conversations.h"
-#include "objects/item_use.h"
 #include "objects/held_objects.h"
+#include "objects/item_use.h"
 #include "players/player_cycle.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 #include "shell/sound.h"
 
 namespace {

@@ -3,12 +3,12 @@
 // takes its pictures away as it leaves and the scene starts from an empty display.
 #pragma once
 
+#include "characters/relocation.h"
 #include "objects/effects.h"
 #include "objects/scene_objects.h"
 #include "shell/frame.h"
 #include "shell/game.h"
 #include "shell/screens.h"
-#include "world/relocation.h"
 
 constexpr int kBusiestLocation = kMainHall;  // every role may stand there at noon
 

@@ -5,13 +5,13 @@
 #include <cctype>
 #include <string>
 
-#include "career/crime_words.h"
+#include "characters/crime_words.h"
+#include "characters/names.h"
 #include "conversations/conversations.h"
 #include "conversations/script_kit.h"
 #include "shell/game.h"
 #include "shell/go_codes.h"
 #include "shell/helpers.h"
-#include "shell/names.h"
 #include "shell/sound.h"
 #include "shell/text.h"
 

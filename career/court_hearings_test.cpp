@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "career/crime_words.h"
+#include "characters/crime_words.h"
 #include "conversations/conversations.h"
-#include "objects/object_tables.h"
 #include "conversations/speech.h"
+#include "objects/object_tables.h"
 #include "players/status_test_fixture.h"
 #include "shell/text.h"
 

@@ -8,6 +8,7 @@
 #include "characters/depth_sort.h"
 #include "characters/figure_renderer.h"
 #include "characters/pose_tables.h"
+#include "characters/relocation.h"
 #include "characters/roster.h"
 #include "conversations/conversations.h"
 #include "conversations/speech.h"
@@ -24,7 +25,6 @@
 #include "shell/text.h"
 #include "shell/trace.h"
 #include "world/camera.h"
-#include "world/relocation.h"
 
 namespace {
 

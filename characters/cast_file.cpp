@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "animation/stance_tables.h"
-#include "career/crime_words.h"
-#include "career/gang_looks.h"
 #include "characters/character_tables.h"
 #include "characters/compatibility.h"
 #include "characters/costume.h"
+#include "characters/crime_words.h"
+#include "characters/gang_looks.h"
 #include "characters/roster.h"
 #include "platform/store.h"
 #include "shell/game.h"

@@ -4,22 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "career/crime_words.h"
 #include "characters/compatibility.h"
-#include "characters/draw_until.h"
 #include "characters/costume.h"
 #include "characters/costume_generation.h"
+#include "characters/crime_words.h"
+#include "characters/draw_until.h"
 #include "characters/garment_colours.h"
 #include "characters/hair.h"
+#include "characters/names.h"
 #include "characters/pose_tables.h"
+#include "characters/relocation.h"
 #include "characters/roster.h"
 #include "characters/skin_and_shape.h"
-#include "grapple/move_catalogue.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/names.h"
 #include "shell/trace.h"
-#include "world/relocation.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "characters/compatibility.h"
 #include "characters/costume.h"
 #include "characters/limb_table.h"
+#include "characters/names.h"
 #include "characters/roster.h"
 #include "platform/headless/game_fixture.h"
 #include "shell/location_table.h"
-#include "shell/names.h"
 #include "shell/screens.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "characters/roster.h"
 #include "characters/skin_and_shape.h"
 #include "shell/game.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 #include "shell/trace.h"
 
 namespace {

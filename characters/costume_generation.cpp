@@ -4,9 +4,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "career/gang_looks.h"
 #include "characters/compatibility.h"
 #include "characters/costume.h"
+#include "characters/gang_looks.h"
 #include "characters/garment_colours.h"
 #include "characters/hair.h"
 #include "characters/roster.h"

@@ -8,7 +8,7 @@
 #include "characters/pose_library.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 
 namespace {
 

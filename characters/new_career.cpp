@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "career/crime_words.h"
-#include "career/gang_looks.h"
 #include "characters/character_generation.h"
+#include "characters/crime_words.h"
+#include "characters/gang_looks.h"
 #include "characters/garment_colours.h"
 #include "characters/relationships.h"
 #include "characters/roster.h"

@@ -1,11 +1,11 @@
 #include "characters/relationships.h"
 
-#include "conversations/conversations.h"
+#include "characters/scene_calls.h"
 
 #include "characters/roster.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 
 namespace {
 

@@ -1,21 +1,19 @@
 #include "characters/roster_store.h"
 
-#include "conversations/conversations.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "career/crime_words.h"
 #include "characters/cast_file.h"
 #include "characters/costume.h"
+#include "characters/crime_words.h"
 #include "characters/roster.h"
 #include "objects/object_tables.h"
 #include "platform/store.h"
 #include "shell/game.h"
-#include "shell/stores.h"
+#include "shell/store_access.h"
 #include "shell/trace.h"
 
 // The store keeps each field under one key as a list by roster slot: slot entries are separated
@@ -421,4 +419,17 @@ void SaveDeviceChar(Game& g, int chr) {
   // Slot 0 is the editor's scratch copy and is never kept.
   if (!RosterChar(chr)) return;
   WriteEntries(g, OpenStore(g, kStore), chr, chr);
+}
+
+void ValidatePendingPromo(Game& g, int chr) {
+  if (!RosterChar(chr)) return;
+  int& promo = g.charPromo[chr];
+  int& variable = g.charPromoVariable[chr];
+  // Numbers outside the families, and the unused hundreds, would never run.
+  if (promo < 0 || promo > kMaxPromo || (promo >= 200 && promo <= 299)) promo = 0;
+  // The stocks may not be loaded yet, so an id is held to the largest stock there can be.
+  const int largest = kRepeatable + std::max(kMaxStockWeapons, kMaxStockItems);
+  const bool character = variable >= 1 && variable <= g.no_chars;
+  const bool object = variable > kRepeatable && variable <= largest;
+  if (promo == 0 || (variable != 0 && !character && !object)) variable = 0;
 }

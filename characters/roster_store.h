@@ -11,3 +11,8 @@ void LoadDeviceChars(Game& g);
 void SaveDeviceChars(Game& g, int chr);
 // Writes every field of character `chr` into the open store, without flushing it.
 void SaveDeviceChar(Game& g, int chr);
+// A pending conversation's parameter from here on names a stock id or a cell; below it, a
+// character.
+constexpr int kRepeatable = 1000;
+// Clamps a pending conversation read back from the store to one the game can run.
+void ValidatePendingPromo(Game& g, int chr);

@@ -12,16 +12,16 @@
 #include "characters/cast_file.h"
 #include "characters/character_generation.h"
 #include "characters/limb_table.h"
+#include "characters/names.h"
 #include "characters/pose_library.h"
 #include "characters/roster.h"
 #include "platform/headless/game_fixture.h"
 #include "platform/headless/started_game.h"
-#include "shell/frame.h"
 #include "shell/art/game_scene_art.h"
 #include "shell/art/map_art.h"
+#include "shell/frame.h"
 #include "shell/frontend/map_screen.h"
 #include "shell/location_table.h"
-#include "shell/names.h"
 #include "shell/screens.h"
 
 struct StartedCastTest : GameTest {

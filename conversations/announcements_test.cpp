@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "career/crime_words.h"
-#include "career/gang_looks.h"
+#include "characters/crime_words.h"
+#include "characters/gang_looks.h"
 #include "characters/limb_table.h"
 #include "characters/pose_library.h"
 #include "conversations/conversation_test_cast.h"
@@ -17,8 +17,8 @@
 #include "conversations/speech.h"
 #include "players/status_test_fixture.h"
 #include "shell/display_objects.h"
-#include "shell/text.h"
 #include "shell/location_table.h"
+#include "shell/text.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // the yes/no choice, stages, the re-use stamps and the pending conversations characters carry.
 #pragma once
 
+#include "characters/scene_calls.h"
+
 struct Game;
 
 // A conversation's script: called once a frame while its number runs.
@@ -31,10 +33,6 @@ void RiskPromo(Game& g, int chr, int promo, int variable, int chance);
 // Drops or changes the pending conversation of CPU-driven player `cyc` whose reason has gone,
 // the user being player `v`.
 void RevisePromos(Game& g, int cyc, int v);
-// The onlookers' reactions to the user's character making friends or enemies with `subject`.
-void RiskRelationshipResponses(Game& g, int chr, int v, int value);
-// Clamps a pending conversation read back from a store to one the game can run.
-void ValidatePendingPromo(Game& g, int chr);
 // Player p answers ringing phone w: the ringing stops and, for the user, a call starts.
 void AnswerPhone(Game& g, int p, int w);
 // Player p lifts a wall telephone's receiver and talks into it.

@@ -1,11 +1,12 @@
+#include "characters/roster_store.h"
 #include "conversations/conversations.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "career/crime_words.h"
-#include "career/gang_looks.h"
+#include "characters/crime_words.h"
+#include "characters/gang_looks.h"
 #include "characters/limb_table.h"
 #include "characters/pose_library.h"
 #include "characters/relationships.h"

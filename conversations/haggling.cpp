@@ -5,6 +5,7 @@
 #include <string>
 
 #include "animation/animation_step.h"
+#include "characters/warrant.h"
 #include "conversations/conversations.h"
 #include "conversations/inmate_kit.h"
 #include "conversations/inmate_scripts.h"
@@ -15,7 +16,6 @@
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/text.h"
-#include "shell/warrant.h"
 
 namespace {
 

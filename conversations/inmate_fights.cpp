@@ -2,11 +2,11 @@
 // victims left for dead, gang mates and officers attacked, friends turned on, and sides taken.
 #include <string>
 
+#include "characters/warrant.h"
 #include "conversations/inmate_kit.h"
 #include "conversations/inmate_scripts.h"
 #include "objects/scene_weapons.h"
 #include "players/status.h"
-#include "shell/warrant.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "career/gang_looks.h"
 #include "characters/costume.h"
+#include "characters/gang_looks.h"
 #include "characters/limb_table.h"
 #include "characters/pose_library.h"
 #include "characters/relationships.h"

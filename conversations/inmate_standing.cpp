@@ -4,16 +4,16 @@
 #include <string>
 
 #include "animation/animation_step.h"
-#include "career/gang_looks.h"
 #include "characters/figure_renderer.h"
+#include "characters/gang_looks.h"
 #include "characters/garment_colours.h"
 #include "characters/uniforms.h"
+#include "characters/warrant.h"
 #include "conversations/inmate_kit.h"
 #include "conversations/inmate_scripts.h"
 #include "players/status.h"
 #include "shell/helpers.h"
 #include "shell/text.h"
-#include "shell/warrant.h"
 
 namespace {
 

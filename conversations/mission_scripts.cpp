@@ -8,11 +8,13 @@
 #include <string>
 
 #include "animation/animation_step.h"
-#include "career/gang_looks.h"
-#include "career/missions.h"
+#include "career/mission_tables.h"
 #include "characters/figure_renderer.h"
+#include "characters/gang_looks.h"
+#include "characters/names.h"
 #include "characters/relationships.h"
 #include "characters/roster.h"
+#include "characters/warrant.h"
 #include "conversations/script_kit.h"
 #include "objects/held_objects.h"
 #include "objects/scene_weapons.h"
@@ -20,10 +22,8 @@
 #include "players/status.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/names.h"
 #include "shell/sound.h"
 #include "shell/text.h"
-#include "shell/warrant.h"
 
 namespace {
 

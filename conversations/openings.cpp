@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "career/gang_looks.h"
+#include "characters/gang_looks.h"
 #include "characters/pose_tables.h"
+#include "characters/warrant.h"
 #include "conversations/conversations.h"
 #include "conversations/mission_scripts.h"
 #include "objects/held_objects.h"
@@ -17,7 +18,6 @@
 #include "players/status.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/warrant.h"
 #include "world/cells.h"
 
 namespace {

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "animation/animation_step.h"
-#include "career/crime_words.h"
-#include "career/gang_looks.h"
+#include "characters/crime_words.h"
 #include "characters/figure_renderer.h"
+#include "characters/gang_looks.h"
 #include "characters/garment_colours.h"
+#include "characters/warrant.h"
 #include "conversations/inmate_kit.h"
 #include "objects/item_use.h"
 #include "objects/scene_objects.h"
@@ -16,7 +17,6 @@
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/text.h"
-#include "shell/warrant.h"
 
 namespace {
 

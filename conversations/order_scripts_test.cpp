@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "career/crime_words.h"
-#include "career/gang_looks.h"
+#include "characters/crime_words.h"
+#include "characters/gang_looks.h"
 #include "characters/limb_table.h"
 #include "characters/pose_library.h"
 #include "conversations/conversation_test_cast.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "characters/relationships.h"
+#include "characters/roster_store.h"
 #include "conversations/conversations.h"
 #include "objects/held_objects.h"
 #include "shell/game.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int kStampHours = 12;
-constexpr int kRepeatable = 1000;  // parameters from here on name a stock id or a cell
 
 bool In(int n, std::initializer_list<int> set) {
   for (int m : set)
@@ -132,15 +132,3 @@ void RevisePromos(Game& g, int cyc, int v) {
   g.charPromo[speaker] = result;
 }
 
-void ValidatePendingPromo(Game& g, int chr) {
-  if (!RosterChar(chr)) return;
-  int& promo = g.charPromo[chr];
-  int& variable = g.charPromoVariable[chr];
-  // Numbers outside the families, and the unused hundreds, would never run.
-  if (promo < 0 || promo > kMaxPromo || (promo >= 200 && promo <= 299)) promo = 0;
-  // The stocks may not be loaded yet, so an id is held to the largest stock there can be.
-  const int largest = kRepeatable + std::max(kMaxStockWeapons, kMaxStockItems);
-  const bool character = variable >= 1 && variable <= g.no_chars;
-  const bool object = variable > kRepeatable && variable <= largest;
-  if (promo == 0 || (variable != 0 && !character && !object)) variable = 0;
-}

@@ -7,9 +7,10 @@
 #include <string>
 
 #include "animation/animation_step.h"
-#include "career/missions.h"
+#include "career/mission_tables.h"
 #include "characters/pose_tables.h"
 #include "characters/relationships.h"
+#include "characters/relocation.h"
 #include "conversations/inmate_kit.h"
 #include "conversations/mission_scripts.h"
 #include "conversations/script_kit.h"
@@ -18,7 +19,6 @@
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/text.h"
-#include "world/relocation.h"
 
 namespace {
 

@@ -4,19 +4,19 @@
 #include <algorithm>
 #include <string>
 
-#include "career/crime_words.h"
+#include "characters/crime_words.h"
 #include "characters/figure_renderer.h"
+#include "characters/names.h"
 #include "characters/relationships.h"
 #include "characters/roster.h"
+#include "characters/warrant.h"
 #include "conversations/order_scripts.h"
 #include "conversations/script_kit.h"
 #include "players/status.h"
 #include "shell/game.h"
 #include "shell/go_codes.h"
 #include "shell/helpers.h"
-#include "shell/names.h"
 #include "shell/text.h"
-#include "shell/warrant.h"
 
 namespace {
 

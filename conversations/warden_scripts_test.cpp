@@ -5,11 +5,11 @@
 #include <set>
 #include <string>
 
-#include "career/crime_words.h"
-#include "conversations/conversations.h"
-#include "conversations/speech.h"
+#include "characters/crime_words.h"
 #include "characters/limb_table.h"
 #include "characters/pose_library.h"
+#include "conversations/conversations.h"
+#include "conversations/speech.h"
 #include "objects/object_tables.h"
 #include "players/status_test_fixture.h"
 #include "shell/display_objects.h"

@@ -10,6 +10,7 @@
 #include "characters/dressing.h"
 #include "characters/figure_renderer.h"
 #include "characters/pose_tables.h"
+#include "characters/relocation.h"
 #include "characters/roster.h"
 #include "characters/roster_store.h"
 #include "editor/character_editor_pages.h"
@@ -26,7 +27,6 @@
 #include "shell/sound.h"
 #include "shell/text.h"
 #include "shell/trace.h"
-#include "world/relocation.h"
 
 namespace {
 

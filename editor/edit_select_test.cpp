@@ -6,8 +6,8 @@
 #include <string>
 
 #include "characters/limb_table.h"
-#include "characters/portraits.h"
 #include "characters/started_cast_fixture.h"
+#include "editor/portraits.h"
 #include "editor/pose_editor.h"
 #include "shell/art/menu_art.h"
 #include "shell/game.h"

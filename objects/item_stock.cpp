@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "characters/relocation.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/stores.h"
 #include "shell/trace.h"
-#include "world/relocation.h"
 
 namespace {
 

@@ -16,9 +16,6 @@
 
 struct Game;
 
-// The kinds of stock record GetSpawnCords places besides characters.
-enum SpawnEntity : int { kSpawnItem = 1, kSpawnWeapon = 2 };
-
 // Fills the item type table 1..20.
 void LoadItemTypes(Game& g);
 // Fills stock slot `id` with a fresh item of type `specificType` at a random point of `area`.

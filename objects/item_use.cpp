@@ -5,17 +5,17 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
-#include "objects/held_objects.h"
-#include "shell/game.h"
-#include "shell/helpers.h"
+#include "characters/warrant.h"
 #include "conversations/conversations.h"
+#include "objects/held_objects.h"
 #include "objects/scene_objects.h"
 #include "players/input/targets.h"
 #include "players/player_cycle.h"
 #include "players/status.h"
 #include "shell/display_objects.h"
+#include "shell/game.h"
+#include "shell/helpers.h"
 #include "shell/sound.h"
-#include "shell/warrant.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "animation/animation_codes.h"
-#include "career/missions.h"
+#include "career/mission_tables.h"
 #include "characters/roster.h"
 #include "characters/uniforms.h"
 #include "objects/effects.h"

@@ -4,21 +4,21 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
-#include "characters/relationships.h"
 #include "animation/posture.h"
+#include "characters/character_tables.h"
+#include "characters/relationships.h"
+#include "characters/warrant.h"
 #include "conversations/conversations.h"
 #include "objects/held_objects.h"
+#include "objects/scene_objects.h"
+#include "objects/scene_weapons.h"
 #include "players/player_cycle.h"
 #include "players/status.h"
+#include "shell/game.h"
+#include "shell/helpers.h"
 #include "shell/sound.h"
 #include "strikes/ground_impacts.h"
 #include "strikes/impacts.h"
-#include "objects/scene_objects.h"
-#include "objects/scene_weapons.h"
-#include "shell/warrant.h"
-#include "characters/character_tables.h"
-#include "shell/game.h"
-#include "shell/helpers.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <array>
 #include <string>
 
+#include "characters/relocation.h"
 #include "characters/roster.h"
 #include "objects/item_stock.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/stores.h"
 #include "shell/trace.h"
-#include "world/relocation.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "characters/figure_renderer.h"
 #include "conversations/conversations.h"
 #include "objects/scene_objects.h"
+#include "players/collision.h"
 #include "players/input/commands.h"
 #include "players/input/input_state.h"
 #include "players/status.h"
@@ -16,7 +17,6 @@
 #include "shell/helpers.h"
 #include "shell/sound.h"
 #include "world/cells.h"
-#include "world/collision.h"
 #include "world/world_tests.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "characters/started_cast_fixture.h"
 #include "objects/item_stock.h"
 #include "world/cells.h"
-#include "world/exit_walker.h"
+#include "world/exit_walker_fixture.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // bodily functions, and what witnesses make of crimes.
 #pragma once
 
+#include "characters/scene_calls.h"
+
 struct Game;
 
 // Status upkeep: once per frame per player; the chance of a blow to the head drawing blood,
@@ -23,8 +25,8 @@ void ColourMindMeter(Game& g);
 void LoadKeyPrompts(Game& g);
 void DisplayKeyPrompts(Game& g);
 
-// The user's stats and cash during play, with their rising messages.
-void ChangeStat(Game& g, int chr, int stat, int changer);
+// The user's cash during play, with its rising message (a stat change is in
+// characters/scene_calls.h).
 void EarnMoney(Game& g, int earnings);
 
 // Toilet urges and vomiting; whether a player is at a toilet; whether it is wetting itself in public.
@@ -34,9 +36,9 @@ int PublicUrination(Game& g, int p);
 
 // Witnesses: the crime witness w sees suspect v commit (promos above 0 also risks the user's
 // conversations and warrant), the first disliking witness of an actor, and the sides taken after
-// an attack; turning one computer player on a target; drawing players to a noise or scaring them off.
+// an attack; drawing players to a noise or scaring them off. Turning one computer player on a
+// target (`AlertPlayer`) is in characters/scene_calls.h.
 int FindCrime(Game& g, int w, int v, int promos);
 int FindWitness(Game& g, int actor, int victim, int role);
 void AlertOthers(Game& g, int attacker, int victim);
-void AlertPlayer(Game& g, int p, int target);
 void AlertToLocation(Game& g, int source, double x, double y, int scare);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "characters/figure_test_fixture.h"
+#include "characters/names.h"
 #include "shell/display_objects.h"
-#include "shell/names.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // the user's (human, character 1), 2 and 3 computer players, all inmates facing one another.
 #pragma once
 
+#include "characters/names.h"
 #include "characters/roster.h"
 #include "platform/headless/game_fixture.h"
-#include "shell/names.h"
 #include "shell/screens.h"
 
 struct StatusTest : GameTest {

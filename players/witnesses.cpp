@@ -4,17 +4,17 @@
 #include <cmath>
 #include <string>
 
+#include "career/mission_tables.h"
 #include "characters/roster.h"
-#include "career/missions.h"
+#include "characters/warrant.h"
 #include "conversations/conversations.h"
-#include "objects/scene_objects.h"
 #include "objects/held_objects.h"
+#include "objects/scene_objects.h"
 #include "players/input/targets.h"
 #include "players/status.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/trace.h"
-#include "shell/warrant.h"
 #include "world/cells.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "shell/frame.h"
 
-#include "characters/loading_chain.h"
 #include "characters/pose_library.h"
 #include "platform/platform.h"
 #include "players/input/gamepads.h"
@@ -9,6 +8,7 @@
 #include "shell/frontend/online_file.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
+#include "shell/loading_chain.h"
 #include "shell/startup.h"
 #include "shell/trace.h"
 

@@ -6,6 +6,7 @@
 #include "characters/depth_sort.h"
 #include "characters/figure_tables.h"
 #include "characters/pose_tables.h"
+#include "characters/relocation.h"
 #include "characters/roster.h"
 #include "objects/scene_objects.h"
 #include "players/input/onscreen_controls.h"
@@ -20,7 +21,6 @@
 #include "shell/trace.h"
 #include "world/locations.h"
 #include "world/offscreen_population.h"
-#include "world/relocation.h"
 
 namespace {
 

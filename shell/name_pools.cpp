@@ -1,6 +1,6 @@
 // The words that generated names are made of. John and David, Sarah, Susan and Helen, and Ashworth
 // and Haworth appear twice, so they turn up a little more often.
-#include "shell/names.h"
+#include "characters/names.h"
 
 const std::array<const char*, kFirstNames> kFirstNamePool = {
     "Aaron",    "Adam",      "Alan",     "Albert",    "Alfred",   "Andrew",   "Anthony",

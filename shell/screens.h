@@ -1,24 +1,10 @@
-// The screens: their codes, the steps every set-up and handler share, and the dispatcher.
+// The screens: the steps every set-up and handler share, and the dispatcher; the codes are in
+// screen_codes.h.
 #pragma once
 
-struct Game;
+#include "shell/screen_codes.h"
 
-// ScreenCode: the value of `screen`, `newScreen` and `oldScreen`.
-enum ScreenCode : int {
-  kScreenLoading = 0,
-  kScreenFramer = -1,
-  kScreenTitles = 1,
-  kScreenOptions = 2,
-  kScreenDisplay = 3,
-  kScreenControls = 8,
-  kScreenCalibration = 9,
-  kScreenGame = 50,
-  kScreenEditor = 60,
-  kScreenEditSelect = 61,
-  kScreenCourt = 71,
-  kScreenSave = 90,
-  kScreenMap = 91,
-};
+struct Game;
 
 using ScreenSetup = void (*)(Game& g);
 

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "characters/relocation.h"
 #include "characters/started_cast_fixture.h"
 #include "platform/headless/store_readers.h"
 #include "platform/keys.h"
-#include "world/exit_walker.h"
+#include "world/exit_walker_fixture.h"
 #include "world/offscreen_population.h"
-#include "world/relocation.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define CELLBLOCK_ASAN 1

@@ -14,7 +14,7 @@
 #include "players/status.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 #include "shell/sound.h"
 #include "shell/trace.h"
 #include "strikes/ground_impacts.h"

@@ -12,7 +12,6 @@
 #include "objects/held_objects.h"
 #include "objects/weapon_handling.h"
 #include "players/player_cycle.h"
-#include "players/status.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"

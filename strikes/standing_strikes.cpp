@@ -10,7 +10,7 @@
 #include "characters/pose_tables.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 #include "shell/sound.h"
 #include "strikes/impacts.h"
 #include "strikes/strike_script.h"

@@ -1,7 +1,7 @@
 #include "strikes/stat_effects.h"
 
 #include "characters/character_tables.h"
-#include "players/status.h"
+#include "characters/scene_calls.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 

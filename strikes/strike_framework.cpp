@@ -5,7 +5,7 @@
 #include "players/player_cycle.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 #include "strikes/attack_tables.h"
 
 namespace {

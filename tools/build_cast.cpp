@@ -10,16 +10,16 @@
 #include <string>
 
 #include "characters/cast_file.h"
-#include "characters/cast_generation.h"
 #include "characters/character_generation.h"
 #include "characters/limb_table.h"
+#include "characters/names.h"
 #include "characters/roster.h"
 #include "platform/file_io.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/frame.h"
+#include "shell/frontend/cast_generation.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/names.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "players/input/input_events.h"
 #include "shell/art/game_scene_art.h"
 #include "world/art/location_art.h"
-#include "world/exit_walker.h"
+#include "world/exit_walker_fixture.h"
 
 namespace {
 

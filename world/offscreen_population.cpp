@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <string>
 
-#include "career/gang_looks.h"
-#include "career/missions.h"
+#include "career/mission_tables.h"
 #include "characters/character_generation.h"
 #include "characters/draw_until.h"
+#include "characters/gang_looks.h"
 #include "characters/garment_colours.h"
+#include "characters/relocation.h"
 #include "characters/roster.h"
 #include "characters/uniforms.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 #include "shell/trace.h"
-#include "world/relocation.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <array>
 
+#include "characters/relocation.h"
 #include "characters/started_cast_fixture.h"
 #include "shell/helpers.h"
-#include "world/relocation.h"
 
 namespace {
 

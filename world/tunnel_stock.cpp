@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/game.h"
-#include "shell/stores.h"
+#include "shell/store_access.h"
 #include "shell/trace.h"
 
 namespace {

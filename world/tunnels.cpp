@@ -11,7 +11,6 @@
 #include "shell/game.h"
 #include "shell/go_codes.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
 #include "shell/trace.h"
 
 namespace {

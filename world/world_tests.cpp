@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "players/status.h"
+#include "characters/scene_calls.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"

@@ -6,6 +6,7 @@
 #include "characters/cast_file.h"
 #include "characters/character_generation.h"
 #include "characters/limb_table.h"
+#include "characters/names.h"
 #include "characters/pose_library.h"
 #include "characters/roster.h"
 #include "shell/art/map_art.h"
@@ -13,7 +14,6 @@
 #include "shell/frontend/map_screen.h"
 #include "shell/game.h"
 #include "shell/location_table.h"
-#include "shell/names.h"
 #include "shell/screens.h"
 
 void WriteStartedGameFiles(HeadlessPlatform& p) {

@@ -13,11 +13,11 @@
 
 #include "characters/character_tables.h"
 #include "characters/relationships.h"
+#include "characters/relocation.h"
 #include "platform/sdl/real_game_fixture.h"
 #include "shell/game.h"
 #include "shell/location_tables.h"
 #include "shell/screens.h"
-#include "world/relocation.h"
 
 namespace {
 

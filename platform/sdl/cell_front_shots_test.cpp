@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "characters/relocation.h"
 #include "platform/sdl/real_game_fixture.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"
 #include "shell/screens.h"
-#include "world/exit_walker.h"
-#include "world/relocation.h"
+#include "world/exit_walker_fixture.h"
 
 namespace {
 

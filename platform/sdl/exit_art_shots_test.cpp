@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <string>
 
+#include "characters/relocation.h"
 #include "platform/sdl/real_game_fixture.h"
 #include "shell/game.h"
 #include "shell/screens.h"
 #include "world/art/location_art.h"
-#include "world/relocation.h"
 
 namespace {
 

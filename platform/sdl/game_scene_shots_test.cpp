@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "characters/character_tables.h"
+#include "characters/relocation.h"
 #include "platform/sdl/real_game_fixture.h"
 #include "shell/game.h"
 #include "shell/screens.h"
-#include "characters/character_tables.h"
 #include "world/cells.h"
-#include "world/relocation.h"
 #include "world/world_tables.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "characters/relocation.h"
 #include "objects/object_tables.h"
 #include "objects/scene_weapons.h"
 #include "objects/weapon_handling.h"
@@ -14,7 +15,6 @@
 #include "shell/game.h"
 #include "shell/location_tables.h"
 #include "shell/screens.h"
-#include "world/relocation.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "animation/animation_step.h"
+#include "characters/relocation.h"
 #include "objects/object_tables.h"
 #include "platform/sdl/real_game_fixture.h"
 #include "shell/game.h"
 #include "shell/screens.h"
-#include "world/relocation.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 
 #include <string>
 
-#include "platform/sdl/real_game_fixture.h"
 #include "characters/relationships.h"
+#include "characters/relocation.h"
+#include "platform/sdl/real_game_fixture.h"
 #include "shell/game.h"
-#include "shell/text.h"
 #include "shell/screens.h"
-#include "world/relocation.h"
+#include "shell/text.h"
 
 namespace {
 

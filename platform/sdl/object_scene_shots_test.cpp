@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <string>
 
+#include "characters/relocation.h"
 #include "platform/sdl/real_game_fixture.h"
 #include "shell/game.h"
 #include "shell/screens.h"
-#include "world/relocation.h"
 
 namespace {
 

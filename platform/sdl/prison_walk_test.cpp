@@ -19,12 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/virtual_pad.h"
+#include "characters/relocation.h"
 #include "platform/sdl/real_game_fixture.h"
+#include "platform/sdl/virtual_pad.h"
 #include "shell/game.h"
 #include "shell/screens.h"
 #include "world/exits.h"
-#include "world/relocation.h"
 
 namespace {
 

@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "animation/animation_step.h"
+#include "characters/relocation.h"
 #include "objects/scene_weapons.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/frame.h"
 #include "shell/game.h"
 #include "shell/screens.h"
 #include "tools/testing/test_files.h"
-#include "world/relocation.h"
 
 struct RealGameTest : ::testing::Test {
   RealGameTest(int stageW, int stageH) : stageW_(stageW), stageH_(stageH) {}

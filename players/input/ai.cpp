@@ -7,7 +7,7 @@
 #include "animation/animation_step.h"
 #include "animation/posture.h"
 #include "animation/taunts.h"
-#include "career/missions.h"
+#include "career/mission_tables.h"
 #include "characters/relationships.h"
 #include "conversations/conversations.h"
 #include "conversations/openings.h"

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "characters/cast_generation.h"
-#include "characters/loading_chain.h"
 #include "characters/new_career.h"
 #include "characters/roster_store.h"
 #include "objects/item_stock.h"
 #include "objects/weapon_stock.h"
 #include "shell/display_objects.h"
+#include "shell/frontend/cast_generation.h"
 #include "shell/game.h"
 #include "shell/go_codes.h"
 #include "shell/helpers.h"
+#include "shell/loading_chain.h"
 #include "shell/screens.h"
 #include "shell/stores.h"
 #include "shell/text.h"

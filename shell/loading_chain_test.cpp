@@ -1,4 +1,4 @@
-#include "characters/loading_chain.h"
+#include "shell/loading_chain.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "career/gang_looks.h"
+#include "characters/gang_looks.h"
 
 #include <gtest/gtest.h>
 

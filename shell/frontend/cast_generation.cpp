@@ -1,9 +1,9 @@
-#include "characters/cast_generation.h"
+#include "shell/frontend/cast_generation.h"
 
 #include <algorithm>
 
-#include "career/gang_looks.h"
 #include "characters/character_generation.h"
+#include "characters/gang_looks.h"
 #include "characters/relationships.h"
 #include "characters/roster.h"
 #include "objects/item_stock.h"

@@ -1,11 +1,10 @@
-#include "world/relocation.h"
+#include "characters/relocation.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "characters/roster.h"
-#include "objects/item_stock.h"
 #include "platform/store.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
@@ -13,7 +12,6 @@
 
 namespace {
 
-constexpr int kSpawnCharacter = 0;
 constexpr int kCellReach = 85;  // how far from a cell's centre a point may lie
 
 // The half width of the type of stock item or weapon `cyc`, 0 for a character.

@@ -1,4 +1,4 @@
-#include "career/crime_words.h"
+#include "characters/crime_words.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cctype>
 #include <set>
 
-#include "career/gang_looks.h"
+#include "characters/gang_looks.h"
 #include "platform/headless/game_fixture.h"
 
 namespace {

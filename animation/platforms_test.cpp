@@ -1,4 +1,4 @@
-#include "world/platforms.h"
+#include "animation/platforms.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include "animation/animation_step.h"
 #include "characters/started_cast_fixture.h"
 #include "platform/keys.h"
+#include "players/collision.h"
 #include "shell/helpers.h"
 #include "strikes/impacts.h"
 #include "world/cells.h"
-#include "world/collision.h"
 
 namespace {
 

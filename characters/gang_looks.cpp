@@ -1,19 +1,19 @@
-#include "career/gang_looks.h"
+#include "characters/gang_looks.h"
 
 #include <algorithm>
 
-#include "career/crime_words.h"
 #include "characters/costume.h"
+#include "characters/crime_words.h"
 #include "characters/figure_renderer.h"
 #include "characters/garment_colours.h"
 #include "characters/hair.h"
 #include "characters/relationships.h"
 #include "characters/roster.h"
+#include "characters/scene_calls.h"
 #include "characters/skin_and_shape.h"
-#include "players/status.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "world/relocation.h"
+#include "characters/relocation.h"
 
 #include <gtest/gtest.h>
 

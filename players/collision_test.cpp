@@ -1,4 +1,4 @@
-#include "world/collision.h"
+#include "players/collision.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "characters/portraits.h"
+#include "editor/portraits.h"
 
 #include "characters/dressing.h"
 #include "characters/figure_renderer.h"

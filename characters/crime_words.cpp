@@ -1,10 +1,10 @@
-#include "career/crime_words.h"
+#include "characters/crime_words.h"
 
 #include <algorithm>
 #include <cctype>
 
+#include "characters/names.h"
 #include "shell/game.h"
-#include "shell/names.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "characters/cast_generation.h"
+#include "shell/frontend/cast_generation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,20 +1,20 @@
-#include "world/collision.h"
+#include "players/collision.h"
 
 #include <algorithm>
 #include <string>
 
 #include "animation/animation_step.h"
-#include "platform/store.h"
+#include "animation/platforms.h"
 #include "animation/posture.h"
 #include "objects/item_use.h"
+#include "platform/store.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"
 #include "shell/trace.h"
-#include "world/cells.h"
 #include "strikes/impacts.h"
+#include "world/cells.h"
 #include "world/exits.h"
-#include "world/platforms.h"
 
 namespace {
 

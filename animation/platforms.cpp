@@ -1,4 +1,4 @@
-#include "world/platforms.h"
+#include "animation/platforms.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "shell/warrant.h"
+#include "characters/warrant.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/names.h"
+#include "characters/names.h"
 
 #include <gtest/gtest.h>
 
