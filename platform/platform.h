@@ -14,6 +14,13 @@
 #include "platform/store.h"
 #include "platform/store_files.h"
 
+#ifndef CELLBLOCK_DEVICE_KIND
+#define CELLBLOCK_DEVICE_KIND 0
+#endif
+// The kind of device this build targets: 0 desktop, 1 second desktop variant, 2 Android,
+// 3 iOS, 4 second Android store, 5 TV box with a gamepad. Chosen when the build is configured.
+constexpr int kBuildDeviceKind = CELLBLOCK_DEVICE_KIND;
+
 struct StageInfo {
   int stageWidth = 1200, stageHeight = 800;      // the stage in pixels
   int screenWidth = 1920, screenHeight = 1080;   // the monitor's resolution

@@ -12,13 +12,6 @@
 struct Game;
 using ScreenHandler = void (*)(Game& g);
 
-#ifndef CELLBLOCK_DEVICE_KIND
-#define CELLBLOCK_DEVICE_KIND 0
-#endif
-// The kind of device this build targets: 0 desktop, 1 second desktop variant, 2 Android,
-// 3 iOS, 4 second Android store, 5 TV box with a gamepad. Chosen when the build is configured.
-constexpr int kBuildDeviceKind = CELLBLOCK_DEVICE_KIND;
-
 constexpr int kMaxRights = 2;
 constexpr int kScreenRows = 13;  // rows of the screen table
 constexpr int kMaxTutorials = 20;

@@ -49,7 +49,6 @@ bool IsGround(const std::string& header) {
 // Folder edges that still go up a floor. The list only shrinks: an edge lifted is taken off it,
 // and an edge not on it fails the test where it is written.
 const std::set<std::pair<std::string, std::string>> kUpwardToday = {
-    {"platform/sdl", "players/input"},
     {"world", "animation"},
     {"world", "career"},
     {"animation", "strikes"},

@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "platform/keys.h"
+#include "platform/pad_layouts.h"
+#include "platform/platform.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/text_fields.h"
 #include "platform/web/web_fetch.h"
-#include "players/input/gamepads.h"
-#include "shell/shell_tables.h"
 
 namespace {
 

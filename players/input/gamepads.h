@@ -1,25 +1,18 @@
-// Gamepads: the ports they are given, their layout types and control maps, and how a control
-// change becomes a port's state.
+// Gamepads: the ports they are given, their control maps, and how a control change becomes a
+// port's state. The fixed layouts themselves are the platform's (platform/pad_layouts.h).
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "platform/pad_layouts.h"
+
 struct Game;
 
-constexpr int kPadFunctions = 21;    // slots 1..21 of a control map
 constexpr int kCalibratedPadType = 10;
 constexpr int kGameScreen = 50;
 constexpr int kCalibrationScreen = 9;
 constexpr int kMaxDeviceName = 64;  // characters of a device's name that the game keeps
-
-// The layout type of a pad from its name, the build's device kind and the Mac flag.
-int PadTypeForName(std::string_view name, int deviceKind, int mac);
-// The control id that a fixed layout type (0..6) gives a pad function (1..21); "???" for a
-// function the layout has no control for and for any other type or function.
-const char* FixedPadControlId(int type, int function);
-// Whether a fixed layout type reads its stick Y axes inverted (down negative).
-bool FixedPadInvertsY(int type);
 
 // Fills the fixed control maps and their inversion flags and traces whether pads are supported.
 void InitGamepads(Game& g);
