@@ -8,7 +8,7 @@
 #include "characters/figure_renderer.h"
 #include "characters/pose_tables.h"
 #include "characters/scene_calls.h"
-#include "objects/body_collisions.h"
+#include "animation/object_calls.h"
 #include "objects/held_objects.h"
 #include "players/input/commands.h"
 #include "shell/game.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/name_tables.h"
+#include "characters/name_tables.h"
 #include "shell/text.h"
 
 struct Game;

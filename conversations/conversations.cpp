@@ -4,7 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "career/missions.h"
+#include "animation/career_calls.h"
+#include "career/mission_tables.h"
 #include "characters/pose_tables.h"
 #include "characters/relationships.h"
 #include "conversations/mission_scripts.h"
@@ -17,7 +18,7 @@
 #include "shell/display_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 #include "shell/sound.h"
 #include "shell/trace.h"
 

@@ -1,7 +1,7 @@
 // The openings: every reason a character has to walk up to the user, tried in one order on every
 // search, each offered at its own odds. A character carries one pending conversation at a time,
 // so the first offer taken wins; later offers still make their draws.
-#include "conversations/openings.h"
+#include "animation/conversation_calls.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "conversations/openings.h"
+#include "animation/conversation_calls.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "objects/held_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 #include "shell/trace.h"
 #include "world/cells.h"
 

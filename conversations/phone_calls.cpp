@@ -15,7 +15,7 @@
 #include "conversations/mission_scripts.h"
 #include "conversations/script_kit.h"
 #include "players/status.h"
-#include "shell/frontend/online_file.h"
+#include "shell/frontend/link_tables.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/text.h"

@@ -1,6 +1,6 @@
 // The scripts of the conversations written so far, by number. A number with no entry here has
 // nothing to say, and the engine ends it on its first frame.
-#include "career/court_hearings.h"
+#include "animation/career_calls.h"
 #include "characters/relationships.h"
 #include "conversations/announcements.h"
 #include "conversations/conversations.h"

@@ -17,6 +17,7 @@
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screens.h"
+#include "shell/screen_codes.h"
 #include "shell/text.h"
 #include "shell/trace.h"
 

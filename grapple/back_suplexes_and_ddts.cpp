@@ -8,7 +8,7 @@
 #include "grapple/move_rows.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 
 namespace {
 

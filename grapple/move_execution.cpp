@@ -4,14 +4,12 @@
 #include <string>
 
 #include "animation/animation_step.h"
-#include "objects/body_collisions.h"
-#include "objects/held_objects.h"
-#include "objects/weapon_handling.h"
-#include "players/status.h"
-#include "players/status_draws.h"
+#include "animation/object_calls.h"
+#include "animation/player_calls.h"
+#include "shell/status_draws.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 #include "shell/sound.h"
 #include "shell/trace.h"
 #include "strikes/impacts.h"

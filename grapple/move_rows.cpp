@@ -9,7 +9,7 @@
 #include "grapple/holds.h"
 #include "grapple/move_execution.h"
 #include "grapple/move_rolls.h"
-#include "objects/body_collisions.h"
+#include "animation/object_calls.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"

@@ -3,7 +3,7 @@
 #include "animation/animation_step.h"
 #include "characters/figure_renderer.h"
 #include "grapple/move_rows.h"
-#include "objects/body_collisions.h"
+#include "animation/object_calls.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"

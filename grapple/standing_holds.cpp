@@ -9,10 +9,10 @@
 #include "grapple/move_rolls.h"
 #include "grapple/move_rows.h"
 #include "grapple/move_steps.h"
-#include "players/status_draws.h"
+#include "shell/status_draws.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 #include "shell/sound.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include "characters/figure_renderer.h"
 #include "grapple/move_execution.h"
 #include "grapple/move_rows.h"
-#include "players/player_cycle.h"
 #include "shell/game.h"
 
 namespace {

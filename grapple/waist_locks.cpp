@@ -7,7 +7,7 @@
 #include "grapple/move_steps.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 #include "shell/sound.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "grapple/move_execution.h"
 #include "grapple/move_rolls.h"
 #include "grapple/move_steps.h"
-#include "objects/body_collisions.h"
+#include "animation/object_calls.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 #include "shell/sound.h"
 #include "world/world_tests.h"
 

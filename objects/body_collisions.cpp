@@ -1,4 +1,4 @@
-#include "objects/body_collisions.h"
+#include "animation/object_calls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "objects/item_use.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_weapons.h"
-#include "players/status.h"
+#include "animation/player_calls.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"

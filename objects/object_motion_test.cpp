@@ -6,7 +6,7 @@
 
 #include "animation/animation_step.h"
 #include "animation/object_states.h"
-#include "objects/body_collisions.h"
+#include "animation/object_calls.h"
 #include "objects/effects.h"
 #include "objects/object_scene_fixture.h"
 #include "objects/scene_objects.h"

@@ -8,17 +8,18 @@
 #include "characters/character_tables.h"
 #include "characters/relationships.h"
 #include "characters/warrant.h"
-#include "conversations/conversations.h"
 #include "objects/held_objects.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_weapons.h"
-#include "players/player_cycle.h"
-#include "players/status.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"
 #include "strikes/ground_impacts.h"
 #include "strikes/impacts.h"
+#include "animation/conversation_calls.h"
+#include "animation/facing.h"
+#include "animation/player_calls.h"
+#include "characters/scene_calls.h"
 
 namespace {
 

@@ -1,5 +1,8 @@
-// Reaching for, handing over and losing hold of scene weapons.
+// Reaching for, handing over and losing hold of scene weapons. A held object's blow is declared
+// in animation/object_calls.h.
 #pragma once
+
+#include "animation/object_calls.h"
 
 struct Game;
 
@@ -16,8 +19,5 @@ void DropWeapon(Game& g, int p, int risk);
 void PutWeaponDown(Game& g, int p);
 // Player p takes object w, out of player v's hands when v > 0 (a theft), answering a ringing phone.
 void SnatchWeapon(Game& g, int p, int v, int w);
-// The held object's own blow on the victim, its effect divided by `level` (1 a full blow, 0 or
-// less nothing); bodyPart 1 strikes the head. A worn object counts only in crushes and dives.
-void WeaponImpact(Game& g, int attacker, int victim, int bodyPart, int level);
 // 1 when the player stands placed to shoot at the yard's hoop.
 int BasketViable(Game& g, int p);

@@ -5,7 +5,7 @@
 
 #include "animation/animation_step.h"
 #include "characters/figure_renderer.h"
-#include "conversations/conversations.h"
+#include "animation/conversation_calls.h"
 #include "objects/scene_objects.h"
 #include "players/collision.h"
 #include "players/input/commands.h"
@@ -220,20 +220,3 @@ void DisplayLabels(Game& g, int slot) {
   }
 }
 
-// Turns the player toward x; a point within a unit of it leaves the facing as it was.
-void FaceTarget(Game& g, int slot, double x) {
-  if (slot < 0 || slot > kMaxPlayers) return;
-  const int target = TruncInt(x);
-  if (target < g.pX[slot] - 1) g.pDir[slot] = -1;
-  if (target > g.pX[slot] + 1) g.pDir[slot] = 1;
-}
-
-// Whether the player faces x; never the point it stands on.
-bool Facing(Game& g, int slot, double x) {
-  if (slot < 0 || slot > kMaxPlayers) return false;
-  const int target = TruncInt(x);
-  return (g.pDir[slot] == 1 && target > g.pX[slot]) || (g.pDir[slot] == -1 && target < g.pX[slot]);
-}
-
-// The other of the first two slots.
-int Counterpart(int slot) { return slot == 1 ? 2 : 1; }

@@ -1,14 +1,14 @@
-// The per-frame cycle of the scene players, and the facing helpers many routines share.
+// The per-frame cycle of the scene players. The facing helpers many routines share are in
+// animation/facing.h.
 #pragma once
+
+#include "animation/facing.h"
 
 struct Game;
 
 // One step of every player; `initiate` -1 is the scene's settling pass (poses snap).
 void PlayerCycle(Game& g, int initiate);
 void DisplayLabels(Game& g, int slot);
-void FaceTarget(Game& g, int slot, double x);
-bool Facing(Game& g, int slot, double x);
-int Counterpart(int slot);
 
 // The steps of a player's turn after it has moved, in the order the cycle runs them.
 // The landing bounce of the hips.

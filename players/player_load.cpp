@@ -15,7 +15,7 @@
 #include "shell/display_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 #include "shell/trace.h"
 #include "strikes/attack_tables.h"
 

@@ -12,7 +12,7 @@
 #include "objects/weapon_handling.h"
 #include "players/status.h"
 #include "shell/game.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 #include "shell/sound.h"
 #include "shell/text.h"
 

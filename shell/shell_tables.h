@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/frontend/online_file.h"
+#include "shell/frontend/link_tables.h"
 #include "shell/location_tables.h"
 
 struct Game;

@@ -8,7 +8,7 @@
 #include "animation/falls.h"
 #include "animation/idle.h"
 #include "characters/figure_renderer.h"
-#include "objects/body_collisions.h"
+#include "animation/object_calls.h"
 #include "players/status.h"
 #include "shell/game.h"
 #include "shell/helpers.h"

@@ -2,7 +2,7 @@
 // that put a player in the air, on the crate or lying on the floor.
 #pragma once
 
-#include "objects/body_collisions.h"
+#include "animation/object_calls.h"
 #include "objects/object_tables.h"
 #include "strikes/strike_test_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "animation/animation_step.h"
 #include "animation/grapple_calls.h"
 #include "animation/posture.h"
-#include "objects/body_collisions.h"
+#include "animation/object_calls.h"
 #include "objects/weapon_handling.h"
 #include "players/player_cycle.h"
 #include "players/status.h"

@@ -6,7 +6,7 @@
 #include "animation/animation_step.h"
 #include "animation/posture.h"
 #include "characters/relationships.h"
-#include "objects/body_collisions.h"
+#include "animation/object_calls.h"
 #include "objects/weapon_handling.h"
 #include "players/input/commands.h"
 #include "players/input/targets.h"

@@ -13,7 +13,7 @@
 #include "characters/relationships.h"
 #include "characters/warrant.h"
 #include "conversations/conversations.h"
-#include "objects/body_collisions.h"
+#include "animation/object_calls.h"
 #include "objects/scene_objects.h"
 #include "objects/weapon_handling.h"
 #include "players/input/targets.h"

@@ -1,7 +1,7 @@
 #include "strikes/strike_script.h"
 
 #include "animation/animation_step.h"
-#include "objects/body_collisions.h"
+#include "animation/object_calls.h"
 #include "players/status.h"
 #include "shell/game.h"
 #include "shell/helpers.h"

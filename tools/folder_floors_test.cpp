@@ -26,19 +26,21 @@ const std::vector<std::string> kFloors = {
     "platform", "platform/web", "platform/sdl", "art",
     "characters", "world",
     "animation", "strikes", "grapple", "grapple/ground", "objects",
-    "players", "players/input",
+    "players/input", "players",
     "conversations", "career",
     "shell/frontend", "editor", "shell",
     "platform/headless",
 };
 
 // The ground every floor stands on: the one game object, the tables it is made of, the codes
-// every floor shares and the small routines the rules everywhere are written in.
+// every floor shares, the small routines the rules everywhere are written in, the screen
+// dispatcher and the stores.
 bool IsGround(const std::string& header) {
   static const std::set<std::string> kCommon = {
-      "shell/game.h",  "shell/helpers.h", "shell/random.h",          "shell/trace.h",
-      "shell/sound.h", "shell/text.h",    "shell/display_objects.h", "shell/go_codes.h",
-      "shell/screen_codes.h", "shell/store_access.h",
+      "shell/game.h",         "shell/helpers.h", "shell/random.h",       "shell/trace.h",
+      "shell/sound.h",        "shell/text.h",    "shell/display_objects.h", "shell/go_codes.h",
+      "shell/screen_codes.h", "shell/screens.h", "shell/store_access.h", "shell/stores.h",
+      "shell/status_draws.h",
   };
   const std::string tablesEnd = "_tables.h";
   return kCommon.count(header) > 0 ||
@@ -60,31 +62,6 @@ const std::set<std::pair<std::string, std::string>> kUpwardToday = {
     {"strikes", "players"},
     {"strikes", "players/input"},
     {"strikes", "conversations"},
-    {"grapple", "objects"},
-    {"grapple", "players"},
-    {"grapple", "players/input"},
-    {"grapple", "conversations"},
-    {"grapple", "shell"},
-    {"grapple/ground", "objects"},
-    {"grapple/ground", "players"},
-    {"grapple/ground", "players/input"},
-    {"grapple/ground", "shell"},
-    {"objects", "players"},
-    {"objects", "players/input"},
-    {"objects", "conversations"},
-    {"objects", "shell"},
-    {"players", "players/input"},
-    {"players", "conversations"},
-    {"players", "career"},
-    {"players", "shell"},
-    {"players/input", "conversations"},
-    {"players/input", "shell"},
-    {"conversations", "career"},
-    {"conversations", "shell/frontend"},
-    {"conversations", "shell"},
-    {"career", "shell"},
-    {"shell/frontend", "shell"},
-    {"editor", "shell"},
 };
 
 const std::vector<std::string> kGameFolders = {
@@ -107,31 +84,38 @@ struct Include {
   std::string file, header;
 };
 
-// Every folder edge of the game's sources, with the includes that make it. Tests and their
-// fixtures reach wherever they look and are not counted, nor is the program's main, which stands
-// above every floor.
-std::map<std::pair<std::string, std::string>, std::vector<Include>> FolderEdges() {
+// Every quoted include of the game's sources. Tests and their fixtures reach wherever they look
+// and are not counted, nor is the program's main, which stands above every floor.
+std::vector<Include> GameIncludes() {
   const fs::path root(CELLBLOCK_SOURCE_DIR);
   const std::regex include(R"(^\s*#\s*include\s+"([^"]+)\")");
-  std::map<std::pair<std::string, std::string>, std::vector<Include>> edges;
+  std::vector<Include> includes;
   for (const std::string& top : kGameFolders) {
     for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
       if (!entry.is_regular_file()) continue;
       const std::string file = fs::relative(entry.path(), root).generic_string();
       if (!EndsWith(file, ".cpp") && !EndsWith(file, ".h")) continue;
       if (EndsWith(file, "_test.cpp") || EndsWith(file, "_fixture.h") || file == "shell/main.cpp") continue;
-      const std::string from = fs::path(file).parent_path().generic_string();
       std::ifstream in(entry.path());
       std::string line;
       std::smatch m;
       while (std::getline(in, line)) {
-        if (!std::regex_search(line, m, include)) continue;
-        const std::string header = m[1];
-        const std::string to = fs::path(header).parent_path().generic_string();
-        if (to.empty() || to == from || IsGround(header)) continue;
-        edges[{from, to}].push_back({file, header});
+        if (std::regex_search(line, m, include)) includes.push_back({file, m[1]});
       }
     }
+  }
+  return includes;
+}
+
+std::string FolderOf(const std::string& path) { return fs::path(path).parent_path().generic_string(); }
+
+// Every folder edge of the game's sources, with the includes that make it.
+std::map<std::pair<std::string, std::string>, std::vector<Include>> FolderEdges() {
+  std::map<std::pair<std::string, std::string>, std::vector<Include>> edges;
+  for (const Include& inc : GameIncludes()) {
+    const std::string from = FolderOf(inc.file), to = FolderOf(inc.header);
+    if (to.empty() || to == from || IsGround(inc.header)) continue;
+    edges[{from, to}].push_back(inc);
   }
   return edges;
 }
@@ -205,6 +189,15 @@ TEST(FolderFloors, IncludesGoDownAFloorOrAreListedAsStillGoingUp) {
   }
   RecordProperty("circles", report.str());
   std::cout << report.str();
+}
+
+// The ground is not counted in the folder edges, so a ground header that included a floor would
+// hand that floor to every includer unseen: it may include only the ground and the platform.
+TEST(FolderFloors, TheGroundStandsOnlyOnTheGroundAndThePlatform) {
+  for (const Include& inc : GameIncludes()) {
+    if (!IsGround(inc.file) || IsGround(inc.header) || FolderOf(inc.header) == "platform") continue;
+    ADD_FAILURE() << inc.file << ", on the ground, includes " << inc.header;
+  }
 }
 
 TEST(FolderFloors, TheUpwardListHoldsOnlyEdgesThatStillGoUp) {

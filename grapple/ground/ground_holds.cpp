@@ -10,10 +10,10 @@
 #include "grapple/ground/ground_moves.h"
 #include "grapple/ground/ground_steps.h"
 #include "grapple/holds.h"
-#include "players/status_draws.h"
+#include "shell/status_draws.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 #include "shell/sound.h"
 
 namespace {

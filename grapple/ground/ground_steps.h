@@ -10,7 +10,7 @@
 #include "grapple/move_steps.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 
 // Eases mover's x toward d ahead of `from` along the facing of `along`, over `easing` frames.
 inline void EaseTo(Game& g, int mover, int from, int along, double d, int easing) {

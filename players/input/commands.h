@@ -2,14 +2,13 @@
 // on-screen controls, and handing the input devices to the scene's players.
 #pragma once
 
+#include "animation/input_calls.h"
+
 struct Game;
 
 void TranslateInput(Game& g, int p);
 // A leap off a platform or a cage face toward player foc, within the climber's side rules; true
 // when it starts.
 bool TakeOff(Game& g, int p, int foc);
-// 1 while the player gives a direction; 1 while it presses an action button.
-int DirPressed(Game& g, int p);
-int ActionPressed(Game& g, int p);
 void AssignControls(Game& g);
 void LoadVirtualControls(Game& g);

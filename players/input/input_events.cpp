@@ -3,7 +3,7 @@
 #include "platform/keys.h"
 #include "shell/game.h"
 #include "shell/go_codes.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 #include "shell/sound.h"
 
 namespace {

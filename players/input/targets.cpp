@@ -7,7 +7,7 @@
 #include "animation/animation_codes.h"
 
 #include "objects/held_objects.h"
-#include "players/player_cycle.h"
+#include "animation/facing.h"
 #include "shell/helpers.h"
 #include "strikes/impacts.h"
 #include "world/cells.h"

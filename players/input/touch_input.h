@@ -3,6 +3,8 @@
 // with a swipe, and throwing at the yard's hoop.
 #pragma once
 
+#include "animation/input_calls.h"
+
 struct Game;
 
 // One frame of touch steering for player `slot`.
@@ -13,7 +15,3 @@ int TouchingBody(Game& g, int v, double x, double y, int range);
 // The number of the point nearest to (x, y) among those 100 away from (cx, cy): 1 up, 3 right,
 // 5 down, 7 left, and with n above 4 also 2 up-right, 4 down-right, 6 down-left, 8 up-left.
 int NearestPoint(double cx, double cy, double x, double y, int n);
-// A fresh swipe by finger 1 that started within 100 of the point 75 above player p's feet: the
-// number of the nearest of n points around that point to its end (as NearestPoint), the stroke
-// then used up; 0 when there is none.
-int SwipeFromChest(Game& g, int p, int n);

@@ -11,7 +11,7 @@
 #include "shell/art/menu_art.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/screens.h"
+#include "shell/screen_codes.h"
 #include "shell/sound.h"
 #include "shell/text.h"
 #include "shell/trace.h"

@@ -1,35 +1,20 @@
-// The addresses the title screen opens, and the online instruction file: a short text of
-// "|"-separated fields fetched once at start-up, which may pick a cross-promotion logo on
-// phones and tablets.
+// The online instruction file: a short text of "|"-separated fields fetched once at start-up,
+// which may pick a cross-promotion logo on phones and tablets.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "shell/frontend/link_tables.h"
+
 struct Game;
 
-constexpr int kPromoTitles = 10;  // cross-promotion numbers 1..10 stand for other titles
 constexpr int kPromoNumbers = 12;
 // The poster of a number past kPromoNumbers: such a number opens the maker's web site.
 constexpr int kPromoWebsiteFrame = kPromoNumbers + 1;
 constexpr size_t kMaxOnlineBytes = 4096;  // the rest of a longer answer is not read
 constexpr size_t kMaxOnlineFields = 64;
 constexpr int kMaxOnlineNumber = 9999;    // numbers are clamped to +/- this
-
-// Every address the title screen may open, and where the instruction file is fetched from.
-struct TitleLinks {
-  const char* website;        // link logo 1
-  const char* socialPage;     // link logo 2
-  const char* socialAccount;  // link logo 3
-  const char* announcePage;   // cross-promotion 12
-  const char* desktopStore;   // cross-promotion 3, on every kind
-  const char* iosPhone[kPromoTitles + 1];  // the phone edition in the iOS store, by title
-  const char* iosLarge[kPromoTitles + 1];  // the large-screen edition
-  const char* iosStore[kPromoTitles + 1];  // titles with one iOS edition
-  const char* android[kPromoTitles + 1];   // the Android store page, by title
-  const char* instructionFile;  // an http or https address; empty: nothing is fetched and the failure path runs
-};
-extern const TitleLinks kTitleLinks;
 
 // The fields of the instruction file: split at every "|", at most kMaxOnlineFields, read from
 // at most kMaxOnlineBytes of the text.

@@ -11,7 +11,7 @@
 #include "shell/game.h"
 #include "shell/go_codes.h"
 #include "shell/helpers.h"
-#include "shell/loading_chain.h"
+#include "shell/frontend/loading_chain.h"
 #include "shell/screens.h"
 #include "shell/stores.h"
 #include "shell/text.h"

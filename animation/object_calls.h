@@ -1,5 +1,7 @@
-// A player's body against the scene's objects, and the hit flags that let each object strike a
-// body once per move.
+// The objects floor's rules that the floors below it call back up during a frame: a player's body
+// against the scene's objects, the hit flags that let each object strike a body once per move,
+// and the blow of a held object. The objects folder defines them (body_collisions.cpp,
+// weapon_handling.cpp).
 #pragma once
 
 struct Game;
@@ -15,3 +17,6 @@ void ResetStings(Game& g, int p);
 void ResetItemStings(Game& g, int p);
 // A blow on a body standing or lying on an item: the item shakes, or with risk 1 may break.
 void ShakePlatform(Game& g, int p, int risk);
+// The held object's own blow on the victim, its effect divided by `level` (1 a full blow, 0 or
+// less nothing); bodyPart 1 strikes the head. A worn object counts only in crushes and dives.
+void WeaponImpact(Game& g, int attacker, int victim, int bodyPart, int level);

@@ -1,4 +1,4 @@
-#include "shell/loading_chain.h"
+#include "shell/frontend/loading_chain.h"
 
 #include <gtest/gtest.h>
 

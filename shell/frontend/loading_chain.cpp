@@ -1,4 +1,4 @@
-#include "shell/loading_chain.h"
+#include "shell/frontend/loading_chain.h"
 
 #include "characters/cast_file.h"
 #include "characters/character_generation.h"
