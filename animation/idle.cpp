@@ -4,18 +4,18 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
+#include "animation/input_calls.h"
+#include "animation/object_calls.h"
+#include "animation/strike_calls.h"
 #include "animation/taunts.h"
 #include "characters/figure_renderer.h"
 #include "characters/pose_tables.h"
 #include "characters/scene_calls.h"
-#include "animation/object_calls.h"
 #include "objects/held_objects.h"
-#include "players/input/commands.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screen_codes.h"
 #include "shell/sound.h"
-#include "strikes/impacts.h"
 
 namespace {
 
