@@ -12,16 +12,16 @@
 #include "animation/life_states.h"
 #include "animation/object_states.h"
 #include "animation/platform_states.h"
+#include "animation/player_calls.h"
 #include "animation/posture.h"
+#include "animation/strike_calls.h"
 #include "animation/walking.h"
 #include "characters/pose_tables.h"
 #include "objects/prop_use.h"
 #include "objects/weapon_handling.h"
-#include "players/status.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screen_codes.h"
-#include "strikes/strikes.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
 #include "animation/falls.h"
+#include "animation/input_calls.h"
 #include "animation/sells.h"
+#include "animation/strike_calls.h"
 #include "characters/figure_renderer.h"
 #include "characters/pose_tables.h"
-#include "players/input/commands.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"
-#include "strikes/impacts.h"
 
 namespace {
 

@@ -7,16 +7,15 @@
 #include "animation/animation_step.h"
 #include "animation/falls.h"
 #include "animation/object_calls.h"
+#include "animation/player_calls.h"
 #include "animation/sells.h"
+#include "animation/strike_calls.h"
 #include "characters/figure_renderer.h"
 #include "characters/pose_tables.h"
-#include "players/status.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"
 #include "shell/trace.h"
-#include "strikes/flight.h"
-#include "strikes/impacts.h"
 #include "world/cells.h"
 
 namespace {

@@ -4,14 +4,14 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
+#include "animation/conversation_calls.h"
 #include "animation/object_calls.h"
+#include "animation/strike_calls.h"
 #include "characters/character_tables.h"
 #include "characters/scene_calls.h"
-#include "conversations/conversations.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"
-#include "strikes/impacts.h"
 #include "world/world_tables.h"
 
 namespace {

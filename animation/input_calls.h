@@ -1,5 +1,5 @@
 // The input floor's rules that the floors below it call back up during a frame: what the player's
-// controls give, a swipe from the chest, and whom a player may attend to and see. The
+// controls give, a swipe from the chest, and whom a player may attend to, see and touch. The
 // players/input folder defines them (commands.cpp, targets.cpp, touch_input.cpp).
 #pragma once
 
@@ -19,3 +19,9 @@ int FocViable(Game& g, int p);
 int AttackSensible(Game& g, int p, int v);
 // 1 when player p can see player v.
 int LineOfSight(Game& g, int p, int v);
+// The other active player nearest to (x, y) by a weighted distance; enemy 1 makes friends count
+// as farther. 0 when nobody qualifies.
+int NearestOpponent(Game& g, int p, double x, double y, int enemy);
+// The body zone of player v that the world point (x, y) touches within `range` percent of its
+// size: 3 a body on the ground, 1 a standing body, 2 its lowest part; 0 nothing.
+int TouchingBody(Game& g, int v, double x, double y, double range);

@@ -21,11 +21,11 @@
 #include "characters/limb_table.h"
 #include "characters/pose_library.h"
 #include "grapple/grapple_test_fixture.h"
-#include "objects/object_tables.h"
 #include "objects/item_stock.h"
+#include "objects/object_tables.h"
 #include "objects/weapon_stock.h"
-#include "strikes/attack_tables.h"
 #include "platform/file_io.h"
+#include "strikes/attack_tables.h"
 
 // The pose numbers read while a recording runs; null while none does.
 std::set<int>* g_posesRead = nullptr;

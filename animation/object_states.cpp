@@ -6,22 +6,23 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
+#include "animation/conversation_calls.h"
+#include "animation/facing.h"
 #include "animation/grapple_calls.h"
+#include "animation/player_calls.h"
 #include "animation/posture.h"
+#include "animation/strike_calls.h"
 #include "characters/pose_tables.h"
-#include "conversations/conversations.h"
+#include "characters/scene_calls.h"
 #include "objects/held_objects.h"
 #include "objects/item_use.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_weapons.h"
 #include "objects/weapon_handling.h"
-#include "players/player_cycle.h"
-#include "players/status.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"
 #include "shell/trace.h"
-#include "strikes/impacts.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "animation/animation_step.h"
-#include "players/input/commands.h"
+#include "animation/input_calls.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"

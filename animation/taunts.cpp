@@ -4,11 +4,11 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
+#include "animation/conversation_calls.h"
+#include "animation/facing.h"
 #include "animation/posture.h"
-#include "conversations/conversations.h"
 #include "objects/held_objects.h"
 #include "objects/item_use.h"
-#include "players/player_cycle.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screen_codes.h"

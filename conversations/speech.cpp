@@ -16,6 +16,7 @@
 #include "shell/display_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
+#include "shell/screens.h"
 #include "shell/screen_codes.h"
 #include "shell/text.h"
 #include "shell/trace.h"

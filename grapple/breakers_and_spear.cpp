@@ -5,6 +5,7 @@
 #include "grapple/holds.h"
 #include "grapple/move_rolls.h"
 #include "grapple/move_rows.h"
+#include "animation/object_calls.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 

@@ -6,6 +6,7 @@
 #include "animation/animation_step.h"
 #include "animation/object_calls.h"
 #include "animation/player_calls.h"
+#include "shell/status_draws.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screen_codes.h"

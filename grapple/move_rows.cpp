@@ -10,6 +10,7 @@
 #include "grapple/holds.h"
 #include "grapple/move_execution.h"
 #include "grapple/move_rolls.h"
+#include "animation/object_calls.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"

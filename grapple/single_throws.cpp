@@ -4,6 +4,7 @@
 #include "animation/object_calls.h"
 #include "characters/figure_renderer.h"
 #include "grapple/move_rows.h"
+#include "animation/object_calls.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"

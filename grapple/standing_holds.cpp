@@ -9,6 +9,7 @@
 #include "grapple/move_rolls.h"
 #include "grapple/move_rows.h"
 #include "grapple/move_steps.h"
+#include "shell/status_draws.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screen_codes.h"

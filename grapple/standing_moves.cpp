@@ -37,6 +37,7 @@
 #include "grapple/underhook_lifts.h"
 #include "grapple/waist_locks.h"
 #include "grapple/whip_and_slam.h"
+#include "animation/facing.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"

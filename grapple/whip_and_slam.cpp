@@ -11,6 +11,7 @@
 #include "grapple/move_execution.h"
 #include "grapple/move_rolls.h"
 #include "grapple/move_steps.h"
+#include "animation/object_calls.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screen_codes.h"

@@ -13,6 +13,7 @@
 #include "objects/scene_objects.h"
 #include "objects/scene_weapons.h"
 #include "objects/weapon_cycle.h"
+#include "animation/player_calls.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"

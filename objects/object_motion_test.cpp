@@ -7,6 +7,7 @@
 #include "animation/animation_step.h"
 #include "animation/object_calls.h"
 #include "animation/object_states.h"
+#include "animation/object_calls.h"
 #include "objects/effects.h"
 #include "objects/object_scene_fixture.h"
 #include "objects/scene_objects.h"

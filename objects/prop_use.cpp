@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "animation/animation_codes.h"
-#include "animation/player_calls.h"
 #include "career/mission_tables.h"
 #include "characters/roster.h"
 #include "characters/scene_calls.h"
@@ -11,6 +10,8 @@
 #include "objects/effects.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_weapons.h"
+#include "animation/player_calls.h"
+#include "characters/scene_calls.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"

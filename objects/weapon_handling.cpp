@@ -4,13 +4,9 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
-#include "animation/conversation_calls.h"
-#include "animation/facing.h"
-#include "animation/player_calls.h"
 #include "animation/posture.h"
 #include "characters/character_tables.h"
 #include "characters/relationships.h"
-#include "characters/scene_calls.h"
 #include "characters/warrant.h"
 #include "objects/held_objects.h"
 #include "objects/scene_objects.h"
@@ -20,6 +16,10 @@
 #include "shell/sound.h"
 #include "strikes/ground_impacts.h"
 #include "strikes/impacts.h"
+#include "animation/conversation_calls.h"
+#include "animation/facing.h"
+#include "animation/player_calls.h"
+#include "characters/scene_calls.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "characters/pose_library.h"
 #include "objects/held_objects.h"
 #include "players/status.h"
+#include "shell/status_draws.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"
 #include "shell/screen_codes.h"
-#include "shell/status_draws.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "animation/animation_step.h"
 #include "animation/conversation_calls.h"
 #include "characters/figure_renderer.h"
+#include "animation/conversation_calls.h"
 #include "objects/scene_objects.h"
 #include "players/collision.h"
 #include "players/input/commands.h"

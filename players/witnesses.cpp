@@ -4,10 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "animation/conversation_calls.h"
 #include "career/mission_tables.h"
 #include "characters/roster.h"
 #include "characters/warrant.h"
+#include "animation/conversation_calls.h"
+#include "objects/scene_objects.h"
 #include "objects/held_objects.h"
 #include "objects/scene_objects.h"
 #include "players/input/targets.h"

@@ -9,6 +9,7 @@
 #include "shell/frontend/online_file.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
+#include "shell/frontend/loading_chain.h"
 #include "shell/startup.h"
 #include "shell/trace.h"
 

@@ -21,6 +21,7 @@
 #include "players/player_tables.h"
 #include "shell/frontend/menu_tables.h"
 #include "shell/location_tables.h"
+#include "characters/name_tables.h"
 #include "shell/random.h"
 #include "shell/shell_tables.h"
 #include "shell/sound_tables.h"

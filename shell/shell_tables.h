@@ -1,5 +1,5 @@
-// The shell's tables: build constants, options, the career state, the screen model and the
-// screen state. Every subsystem reads these by name on the game object.
+// The shell's tables: build constants, options, the screen model and the screen state. Every
+// subsystem reads these by name on the game object.
 #pragma once
 
 #include <array>
@@ -12,12 +12,7 @@
 struct Game;
 using ScreenHandler = void (*)(Game& g);
 
-constexpr int kMaxRights = 2;
 constexpr int kScreenRows = 13;  // rows of the screen table
-constexpr int kMaxTutorials = 20;
-// The day count of a career and a sentence stop here, thousands of years in: a count read back
-// from a store is held to it, and the turn of the day never carries it past.
-constexpr int kMaxDay = 1000000;
 
 // A rectangle in stage pixels.
 struct StageRect {
@@ -74,39 +69,9 @@ struct ShellTables {
   int optResolution = 0;
   int optFullscreen = 0;
 
-  // The career.
+  // The program's version and boots (the career's state is in career/career_tables.h).
   double gamVersion = 1.45;
   int gamBootCount = 0;
-  int gamMode = 0;
-  int gamActive = 0;
-  int gamChar = 0;
-  int gamLocation = kMainHall;
-  int gamOldLocation = 0;
-  int gamCamX = 0, gamCamY = 0;
-  int gamClock = 0;
-  int gamMins = 0;
-  int gamHours = 0;
-  int gamDay = 1;
-  int gamClockHighlight = 0, gamDayHighlight = 0;
-  int gamSentence = 0;
-  int gamNewSentence = 0;
-  int gamBank = 10000;
-  int no_rights = kMaxRights;
-  std::array<int, kMaxRights + 1> gamRights{};
-  int gamWarrant = 0;
-  int gamWarrantVariable = 0;
-  int gamWarrantAnnounced = 0;
-  int gamFatality = 0;
-  int gamIntruder = 0;
-  int gamNewcomer = 0, gamNewcomerTopic = 0;
-  int gamMission = 0;
-  int missionClient = 0, missionTarget = 0, missionProp = 0, missionDeadline = 0;
-  int missionReward = 0, missionContext = 0;
-  int missionFinished = 0;  // the kind of the mission that ended last, for its result to read
-  int gamPhonePromo = 0;
-  // Counts the career's saves: the stores of one save carry it, "Progress" written last.
-  int gamSaveGeneration = 0;
-  std::array<int, kMaxTutorials + 1> gamTutorial{};
   int gamSpeedUp = 0;
   int matchPaused = 0;
   int adCrossover = 0; // the other title the title screen advertises, 0 none

@@ -32,6 +32,7 @@
 #include "shell/game.h"
 #include "shell/go_codes.h"
 #include "shell/helpers.h"
+#include "shell/frontend/loading_chain.h"
 #include "shell/location_table.h"
 #include "shell/screens.h"
 #include "shell/sound.h"

@@ -59,31 +59,31 @@ void WriteOption(Game& g, StoreData& s, const char* key) {
 // The career's whole-number keys, in their order.
 struct ProgressKey {
   const char* key;
-  int ShellTables::*field;
+  int CareerTables::*field;
 };
 const ProgressKey kProgress[] = {
-    {"gamActive", &ShellTables::gamActive},
-    {"gamChar", &ShellTables::gamChar},
-    {"gamBank", &ShellTables::gamBank},
-    {"gamWarrant", &ShellTables::gamWarrant},
-    {"gamWarrantVariable", &ShellTables::gamWarrantVariable},
-    {"gamFatality", &ShellTables::gamFatality},
-    {"gamMins", &ShellTables::gamMins},
-    {"gamHours", &ShellTables::gamHours},
-    {"gamDay", &ShellTables::gamDay},
-    {"gamSentence", &ShellTables::gamSentence},
-    {"gamCamX", &ShellTables::gamCamX},
-    {"gamCamY", &ShellTables::gamCamY},
-    {"gamMission", &ShellTables::gamMission},
-    {"missionClient", &ShellTables::missionClient},
-    {"missionTarget", &ShellTables::missionTarget},
-    {"missionProp", &ShellTables::missionProp},
-    {"missionDeadline", &ShellTables::missionDeadline},
-    {"missionReward", &ShellTables::missionReward},
-    {"missionContext", &ShellTables::missionContext},
-    {"missionFinished", &ShellTables::missionFinished},
-    {"gamPhonePromo", &ShellTables::gamPhonePromo},
-    {"gamSaveGeneration", &ShellTables::gamSaveGeneration},
+    {"gamActive", &CareerTables::gamActive},
+    {"gamChar", &CareerTables::gamChar},
+    {"gamBank", &CareerTables::gamBank},
+    {"gamWarrant", &CareerTables::gamWarrant},
+    {"gamWarrantVariable", &CareerTables::gamWarrantVariable},
+    {"gamFatality", &CareerTables::gamFatality},
+    {"gamMins", &CareerTables::gamMins},
+    {"gamHours", &CareerTables::gamHours},
+    {"gamDay", &CareerTables::gamDay},
+    {"gamSentence", &CareerTables::gamSentence},
+    {"gamCamX", &CareerTables::gamCamX},
+    {"gamCamY", &CareerTables::gamCamY},
+    {"gamMission", &CareerTables::gamMission},
+    {"missionClient", &CareerTables::missionClient},
+    {"missionTarget", &CareerTables::missionTarget},
+    {"missionProp", &CareerTables::missionProp},
+    {"missionDeadline", &CareerTables::missionDeadline},
+    {"missionReward", &CareerTables::missionReward},
+    {"missionContext", &CareerTables::missionContext},
+    {"missionFinished", &CareerTables::missionFinished},
+    {"gamPhonePromo", &CareerTables::gamPhonePromo},
+    {"gamSaveGeneration", &CareerTables::gamSaveGeneration},
 };
 
 // Arrays are kept as their entries 1..n in order; an entry never set is an empty item.
@@ -188,8 +188,8 @@ void LoadProgress(Game& g) {
     int v = 0;
     if (!StoreGetInt(s, k.key, v)) continue;
     g.*k.field = v;
-    if (k.field == &ShellTables::gamCamX) Trace(g, "Loading gamCamX=" + std::to_string(v));
-    if (k.field == &ShellTables::gamCamY) Trace(g, "Loading gamCamY=" + std::to_string(v));
+    if (k.field == &CareerTables::gamCamX) Trace(g, "Loading gamCamX=" + std::to_string(v));
+    if (k.field == &CareerTables::gamCamY) Trace(g, "Loading gamCamY=" + std::to_string(v));
   }
   // A career whose character is not on the roster cannot be continued: treat it as none.
   if (g.gamChar < 1 || g.gamChar > kMaxChars) {
@@ -216,8 +216,8 @@ void SaveProgress(Game& g) {
   StoreData& s = OpenStore(g, "Progress");
   for (const ProgressKey& k : kProgress) {
     StorePutInt(s, k.key, g.*k.field);
-    if (k.field == &ShellTables::gamCamX) Trace(g, "Saving gamCamX=" + std::to_string(g.gamCamX));
-    if (k.field == &ShellTables::gamCamY) Trace(g, "Saving gamCamY=" + std::to_string(g.gamCamY));
+    if (k.field == &CareerTables::gamCamX) Trace(g, "Saving gamCamX=" + std::to_string(g.gamCamX));
+    if (k.field == &CareerTables::gamCamY) Trace(g, "Saving gamCamY=" + std::to_string(g.gamCamY));
   }
   StorePutText(s, "gamRights", JoinEntries(g.gamRights.data(), g.no_rights, true));
   StorePutText(s, "gamTutorial", JoinEntries(g.gamTutorial.data(), kMaxTutorials, false));

@@ -39,18 +39,18 @@ TEST_F(StoresTest, HugeNumbersStopAtTheirEnds) {
     const char* store;
     const char* key;
     const char* text;
-    int ShellTables::*field;
+    int Game::*field;
     int expected;
   } cases[] = {
       {"System", "gamBootCount", "2147483647", &ShellTables::gamBootCount, 2147483647},
       {"System", "gamBootCount", "99999999999999999999999", &ShellTables::gamBootCount, 2147483647},
       {"System", "gamBootCount", "1e300", &ShellTables::gamBootCount, 2147483647},
       {"System", "gamBootCount", "-1e300", &ShellTables::gamBootCount, 1},
-      {"Progress", "gamDay", "2147483647", &ShellTables::gamDay, kMaxDay},
-      {"Progress", "gamDay", "-99999999999999999999999", &ShellTables::gamDay, 1},
-      {"Progress", "gamSentence", "4e9", &ShellTables::gamSentence, kMaxDay},
-      {"Progress", "gamBank", "1e300", &ShellTables::gamBank, 2147483647},
-      {"Progress", "gamBank", "-1e300", &ShellTables::gamBank, -2147483647 - 1},
+      {"Progress", "gamDay", "2147483647", &CareerTables::gamDay, kMaxDay},
+      {"Progress", "gamDay", "-99999999999999999999999", &CareerTables::gamDay, 1},
+      {"Progress", "gamSentence", "4e9", &CareerTables::gamSentence, kMaxDay},
+      {"Progress", "gamBank", "1e300", &CareerTables::gamBank, 2147483647},
+      {"Progress", "gamBank", "-1e300", &CareerTables::gamBank, -2147483647 - 1},
       {"Options", "optFrameRate", "99999999999999999999999", &ShellTables::optFrameRate, 30},
   };
   for (const Case& c : cases) {

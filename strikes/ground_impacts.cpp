@@ -4,12 +4,11 @@
 #include <string>
 
 #include "animation/animation_step.h"
+#include "animation/input_calls.h"
 #include "animation/object_calls.h"
 #include "animation/posture.h"
+#include "animation/strike_calls.h"
 #include "characters/relationships.h"
-#include "objects/weapon_handling.h"
-#include "players/input/commands.h"
-#include "players/input/targets.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"

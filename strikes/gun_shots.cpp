@@ -5,9 +5,10 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
+#include "animation/player_calls.h"
+#include "animation/strike_calls.h"
 #include "characters/pose_tables.h"
 #include "objects/held_objects.h"
-#include "players/status.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"

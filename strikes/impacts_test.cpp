@@ -6,8 +6,8 @@
 
 #include "animation/sells.h"
 #include "shell/helpers.h"
-#include "world/cells.h"
 #include "strikes/strike_test_fixture.h"
+#include "world/cells.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "strikes/strikes.h"
 
 #include "animation/animation_step.h"
+#include "animation/facing.h"
 #include "objects/held_objects.h"
-#include "players/player_cycle.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screen_codes.h"

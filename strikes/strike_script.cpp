@@ -2,7 +2,8 @@
 
 #include "animation/animation_step.h"
 #include "animation/object_calls.h"
-#include "players/status.h"
+#include "animation/player_calls.h"
+#include "animation/strike_calls.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"

@@ -53,15 +53,8 @@ bool IsGround(const std::string& header) {
 const std::set<std::pair<std::string, std::string>> kUpwardToday = {
     {"world", "animation"},
     {"world", "career"},
-    {"animation", "strikes"},
     {"animation", "objects"},
-    {"animation", "players"},
-    {"animation", "players/input"},
-    {"animation", "conversations"},
     {"strikes", "objects"},
-    {"strikes", "players"},
-    {"strikes", "players/input"},
-    {"strikes", "conversations"},
 };
 
 const std::vector<std::string> kGameFolders = {

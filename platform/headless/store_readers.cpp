@@ -27,7 +27,7 @@ const StoreReader kReaders[] = {
               Unless(g.optButtonSize >= 0.7 && g.optButtonSize <= 1.2, "the button size lies outside 0.7..1.2") +
               Unless(g.optFX >= 0 && g.optFX <= 3, "the effects level lies outside 0..3");
      }},
-    {"Progress", RestoreTables<ShellTables>, LoadProgress, SaveProgress,
+    {"Progress", RestoreTables<ShellTables, CareerTables>, LoadProgress, SaveProgress,
      [](const Game& g) {
        return Unless(g.gamChar >= 1 && g.gamChar <= kMaxChars, "the character is off the roster") +
               Unless(g.gamDay >= 1 && g.gamDay <= kMaxDay, "the day lies outside 1..kMaxDay") +

@@ -8,6 +8,7 @@
 
 #include "animation/facing.h"
 #include "objects/held_objects.h"
+#include "animation/facing.h"
 #include "shell/helpers.h"
 #include "strikes/impacts.h"
 #include "world/cells.h"
