@@ -32,7 +32,7 @@ constexpr int kSeatLieOn = -1;
 constexpr int kStatReputation = 1;
 constexpr int kPromoApology = 107, kPromoBlame = 106, kPromoConcede = 148, kPromoAccuse = 153, kPromoThanks = 154;
 constexpr int kPromoBedRebuke = 324;
-constexpr int kSittingBackToSleep = 1396;  // the frame between kneeling and lying down to sleep
+constexpr int kSittingBackToSleep = 1346;  // the frame between kneeling and lying down to sleep
 constexpr int kEndPhase = 1000;  // a prayer's timer from the moment it ends
 constexpr int kDigReach = 60;    // how far ahead of the digger the shovel bites
 constexpr int kDirtStyles[] = {2, 4, 8};

@@ -13,7 +13,7 @@ constexpr int kNorthernLights = 285, kBellyToBelly = 286, kFishermans = 293, kCr
 
 
 // The plancha's own frames of the leap: flying flat, and the partner braced for it.
-constexpr int kPlanchaDive = 1394, kPlanchaBraced = 1395;
+constexpr int kPlanchaDive = 1344, kPlanchaBraced = 1345;
 
 constexpr Phase kLeapPhases[] = {
     {kAnyCode, kFirstTick, 3, 513, 514, 2, 2, kGFacesV, kGFromV, 50},

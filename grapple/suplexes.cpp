@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kSnappedOver = 1391;  // the snap suplex victim's frame over the top
+constexpr int kSnappedOver = 1341;  // the snap suplex victim's frame over the top
 constexpr int kSuplex = 218, kStallingSuplex = 219, kSnapSuplex = 220, kBrainbuster = 221,
               kStallingBrainbuster = 222, kGermanSuplex = 223;
 constexpr int kJump = 100;

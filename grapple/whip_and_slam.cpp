@@ -21,7 +21,7 @@ namespace {
 
 // The slam's own frames of the partner: held across the chest, then landed, each drawn this far
 // back from where the slam places it so that it comes down at the thrower's feet.
-constexpr int kSlamHeld = 1392, kSlamLanded = 1393;
+constexpr int kSlamHeld = 1342, kSlamLanded = 1343;
 constexpr double kSlamDrawnBack = 45;
 constexpr int kBodySlam = 211, kScoopTombstone = 328, kMichinokuDriver = 333;
 
