@@ -210,7 +210,11 @@ void PlacePreview(Game& g) {
   if (page < kEditorMainMoves) {
     g.pX[2] = g.pY[2] = -100;
   } else if (restart) {
-    g.pX[2] = page == kEditorSpecialMoves ? 140 * g.resX : g.screenWidth / 2.0;
+    // The opponent starts where a fight starts the move: at the tie-up's reach in front of the
+    // figure, or lying at arm's length for a ground move, never on the figure's own spot.
+    const double apart = page == kEditorGroundMoves ? std::min(0.5 * g.pScale[2], 50.0)
+                                                    : (g.pScale[1] + g.pScale[2]) / 4;
+    g.pX[2] = g.pX[1] + g.pDir[1] * apart;
     g.pY[2] = g.pY[1];
   }
 }
@@ -232,6 +236,9 @@ void PreviewFigures(Game& g) {
         start = g.cClick > 0 || g.pAnimTim[v] <= 1 || running < 200 || running == 402 || running == 403;
       }
       if (start) ChangeAnim(g, v, wanted);
+      // Each move starts with the opponent free, as a fight's moves do: no stretch is left on it
+      // from the hold shown before.
+      if (start && v == 1) g.pStretched[2] = g.pStretchTim[2] = 0;
       // A ground move starts from a body on the floor, as it does in a fight: the opponent is
       // laid down at the side of the focused ring before the move takes hold of it.
       if (start && v == 1 && page == kEditorGroundMoves && wanted > 0) {

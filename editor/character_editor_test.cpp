@@ -590,6 +590,31 @@ TEST_F(EditorTest, OpponentShowsOnlyOnTheGrapplePages) {
   EXPECT_GT(g.pX[2], 0);
 }
 
+TEST_F(EditorTest, AMovePreviewStartsWithTheOpponentFreeAndAtReach) {
+  Open(10, 1);
+  OpenPage(kEditorMainMoves);
+  const auto start = [&](int code) {
+    for (int index = 0; index < kNoMoves; ++index) {
+      if (g.libMove[index] == code) g.charMove[0][1] = index;
+    }
+    g.foc = 1;
+    g.cClick = 1;
+    Frame();
+    g.cClick = 0;
+  };
+  // A hold leaves its stretch on the opponent; the slam chosen next starts with it free.
+  start(267);
+  Frames(30);
+  ASSERT_NE(g.pStretched[2], 0);
+  start(211);
+  EXPECT_EQ(g.pStretched[2], 0);
+  // A move started afresh puts the pair a tie-up's reach apart, the opponent in front of the
+  // figure, not on its spot.
+  start(229);
+  const double reach = (g.pScale[1] + g.pScale[2]) / 4;
+  EXPECT_NEAR((g.pX[2] - g.pX[1]) * g.pDir[1], reach, 1);
+}
+
 TEST_F(EditorTest, EveryCatalogueMoveCanBeChosenAndPreviewsAsAMovingPair) {
   Open(10, 1);
   OpenPage(kEditorMainMoves);

@@ -328,8 +328,15 @@ struct CatalogueGeometryTest : GrappleTest {
         faults.floor.push_back(frame);
       }
     }
-    // A holder holds: the held partner is stretched in its hold.
-    const int held = g.pStretched[2] != 0 ? 2 : g.pStretched[1] != 0 ? 1 : 0;
+    // A holder holds: the held partner is stretched in a hold the holder still plays (a grapple
+    // code, the two still paired). A hold let go leaves the stretch on the partner and the pairing
+    // for a few frames of standing down, which nothing reads as a hold.
+    const auto holding = [&](int held) {
+      const int holder = 3 - held;
+      return g.pStretched[held] != 0 && g.pGrappling[holder] == held && g.pAnim[holder] >= 200 &&
+             g.pAnim[holder] < 500;
+    };
+    const int held = holding(2) ? 2 : holding(1) ? 1 : 0;
     if (held > 0) {
       const Figure& holder = f[3 - held];
       const double grip = std::min(ToBody(f[held], holder.hands[0]), ToBody(f[held], holder.hands[1]));

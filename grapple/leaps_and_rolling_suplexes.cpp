@@ -12,10 +12,15 @@ constexpr int kLeapingPancake = 282, kLeapingDdt = 283, kPlancha = 343;
 constexpr int kNorthernLights = 285, kBellyToBelly = 286, kFishermans = 293, kCradleDdt = 316;
 
 
+// The plancha's own frames of the leap: flying flat, and the partner braced for it.
+constexpr int kPlanchaDive = 1344, kPlanchaBraced = 1345;
+
 constexpr Phase kLeapPhases[] = {
     {kAnyCode, kFirstTick, 3, 513, 514, 2, 2, kGFacesV, kGFromV, 50},
     {kAnyCode, 4, 7, 515, 516, 3, 3, kGFacesV, kGFromV, 35, kGByV, 0.55},
     {kAnyCode, 8, 13, 385, 384, 3, 3, kGFacesV, kGFromV, 0, kGByV, 0.75},
+    // The plancha does not sit on the shoulders: it dives flat through the air at the partner.
+    {kPlancha, 8, 13, kPlanchaDive, kPlanchaBraced, 3, 3},
     // The hurricanranna's finish: scissored on the shoulders, the grappler rolls the victim over.
     {kAnimHurricanranna, 14, 17, 517, 518, 3, 3, kGFacesV, kGFromV, 40, kGByV, 0.4},
     {kAnimHurricanranna, 18, 21, 519, 520, 3, 3, kFacingG, kVAt, -20, kNoLift, 0, 4},

@@ -8,6 +8,8 @@
 
 namespace {
 
+// How far the press slam's falling and landed frames draw the body back from where it is placed.
+constexpr double kPressLandedBack = 50;
 constexpr int kPressSlam = 228, kChokePress = 301;
 // The backbreaker leaves the lift here for its own finish.
 constexpr int kBackbreakerFinish = 96;
@@ -102,6 +104,12 @@ void PressLifts(Game& g, int G, int V) {
   if (HeldVictim(g, G, V) > 0) {
     g.pBounceTarget[V] = 10;
     g.pBounceState[V] = 1;
+  }
+  // The landed body is drawn back toward the grappler from its place; it takes that place as
+  // its own before it is let go, so the fall that follows keeps it at the grappler's feet.
+  if (HeldVictim(g, G, V) > 0) {
+    g.pX[V] -= g.pDir[V] * kPressLandedBack;
+    g.pLimbX[V][kHips] += kPressLandedBack;
   }
   ReleaseVictim(g, G, V, {0, 1, kAlongGFacing, 30, kBackFall});
   ChangeAnim(g, G, kAnimIdle);

@@ -8,6 +8,7 @@
 
 namespace {
 
+constexpr int kSnappedOver = 1341;  // the snap suplex victim's frame over the top
 constexpr int kSuplex = 218, kStallingSuplex = 219, kSnapSuplex = 220, kBrainbuster = 221,
               kStallingBrainbuster = 222, kGermanSuplex = 223;
 constexpr int kJump = 100;
@@ -44,7 +45,9 @@ constexpr Phase kSuplexPhases[] = {
     {kGroup, 100, 103, 265, 264, 3, 3, kFacingG, kUnplaced, 0, kVByG, 0.8},
     {kSuplex, 100, 103, 0, 0, 3, 3, kFacingKept, kVAtScale, -0.6},
     {kStallingSuplex, 100, 103, 0, 0, 3, 3, kFacingKept, kVAtScale, -0.6},
-    {kSnapSuplex, 100, 103, 0, 0, 3, 3, kFacingKept, kVAtScale, -0.6, kNoLift, 0, 2},
+    // The snap suplex never holds the victim at the top: its own frame turns it over the way
+    // the throw goes, not back the short way round to upright.
+    {kSnapSuplex, 100, 103, 0, kSnappedOver, 3, 3, kFacingKept, kVAtScale, -0.6, kNoLift, 0, 2},
     {kGroup, 104, kLastTick, 266, 267, 3, 3, kFacingG, kVAtScale, -1},
     // The brainbusters drop the victim straight down on its head.
     {kBrainbuster, 100, 103, 265, 264, 3, 3, kFacingG, kVAtScale, -0.4, kVByG, 1},

@@ -20,6 +20,10 @@
 
 namespace {
 
+// The slam's own frames of the partner: held across the chest, then landed, each drawn this far
+// back from where the slam places it so that it comes down at the thrower's feet.
+constexpr int kSlamHeld = 1342, kSlamLanded = 1343;
+constexpr double kSlamDrawnBack = 45;
 constexpr int kBodySlam = 211, kScoopTombstone = 328, kMichinokuDriver = 333;
 
 bool Reversing(const Game& g, int V) { return V > 0 && g.pReverse[V] > 0; }
@@ -138,7 +142,7 @@ void BodySlam(Game& g, int G, int V) {
     LimbDepth(g, G, kRightArmFirst, kRightArmLast, 2000);
     LimbDepth(g, G, kLeftArmFirst, kLeftArmLast, -2000);
     if (V > 0) {
-      Pose(g, V, 53, easing);
+      Pose(g, V, kSlamHeld, easing);
       PlaceVictim(g, G, V, 75);
       g.pOffsetY[V] -= 15;
       VictimDepth(g, G, V, 1);
@@ -160,7 +164,7 @@ void BodySlam(Game& g, int G, int V) {
   if (tick >= 17 && tick <= 22 && V > 0) FindSmashes(g, V, 1, 1);
   if (tick >= 19 && tick <= 24) Pose(g, G, kPosePunchDrawn, 25 - tick);
   if (tick >= 19 && tick <= 22 && V > 0) {
-    Pose(g, V, kPoseLyingBack, std::max(2, 23 - tick));
+    Pose(g, V, kSlamLanded, std::max(2, 23 - tick));
     if (tick <= 20) g.pLimbOffsetA[V][kRightFoot] = g.pLimbOffsetA[V][kLeftFoot] = 90;
     PlaceVictim(g, G, V, 100);
   }
@@ -172,6 +176,10 @@ void BodySlam(Game& g, int G, int V) {
     g.pBounceState[V] = 1;
   }
   if (tick >= 23 && V > 0 && g.pGrappling[G] == V) {
+    // The body lies where it fell, drawn back from its place; it takes that place as its own
+    // before it is let go, so the falls that follow keep it at the thrower's feet.
+    g.pX[V] -= g.pDir[V] * kSlamDrawnBack;
+    g.pLimbX[V][kHips] += kSlamDrawnBack;
     g.pY[V] = g.pY[G] + 1;
     g.pStagger[V] = g.pX[V] + dir * 20;
     g.pGrappling[G] = g.pGrappler[V] = 0;

@@ -88,7 +88,10 @@ const std::vector<int> kHeldAloft = {51, 53,
                                      // hooked up by the waist, held up behind the head or across the
                                      // shoulders, swung, flipped or dragged over by the last standing moves
                                      884, 885, 888, 892, 894, 898, 900, 904, 907, 909, 911, 916, 918, 922, 930,
-                                     944, 945, 946, 947, 965, 967, 975, 995, 1013};
+                                     944, 945, 946, 947, 965, 967, 975, 995, 1013,
+                                     // turned over by the snap suplex, held and dropped by the body slam
+                                     // (drawn back to the thrower's feet), and the plancha's flat dive
+                                     1341, 1342, 1343, 1344};
 // Poses of a body on the ground or flying level: each must be long rather than tall.
 const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  62,  63,  64,  65,  66,  67,  68,
                                        70,  71,  72,  73,  74,  75,  79,  80,  81,  82,  84,  85,  86,  87,  89,
@@ -800,6 +803,8 @@ TEST_F(PairSheetTest, HoldAndContactPairsMeetWhereTheirMovesPlaceThem) {
       {50, 51, -10, true, 45, true, true},
       {52, 53, 75, true, 15, true, true},
       {27, 54, 100, true, 0, true, false, false},
+      {52, 1342, 75, true, 15, true, true},
+      {27, 1343, 100, true, 0, true, false, false},
   };
   DrawPairs(slam, "slam_pairs.png", "holds", 3);
   // The holds: the set-up and both halves of each hold's rocking.
