@@ -68,12 +68,18 @@ struct BackOrFrontFall {
   int endTick, chain, lie;
 };
 constexpr BackOrFrontFall kBackAndFrontFalls[] = {
-    {50, -2, {{0, 252, 3}, {5, 255, 3}, {9, 79, 3}}, true, 12, 53, 91},
-    {51, 0, {{0, 55, 4}, {0, 55, 4}, {0, 55, 4}}, false, 6, 0, 90},
-    {52, 2, {{0, 251, 5}, {9, 250, 3}, {9, 250, 3}}, false, 13, 0, 90},
-    {53, -2, {{0, 182, 3}, {5, 254, 3}, {9, 250, 3}}, true, 13, 50, 90},
-    {54, 0, {{0, 225, 4}, {0, 225, 4}, {0, 225, 4}}, false, 6, 0, 91},
-    {55, 2, {{0, 255, 3}, {5, 252, 3}, {9, 253, 3}}, true, 13, 52, 90},
+    {.code = 50, .step = -2, .bands = {{0, 252, 3}, {5, 255, 3}, {9, 79, 3}}, .thuds = true, .endTick = 12,
+     .chain = 53, .lie = 91},
+    {.code = 51, .step = 0, .bands = {{0, 55, 4}, {0, 55, 4}, {0, 55, 4}}, .thuds = false, .endTick = 6,
+     .chain = 0, .lie = 90},
+    {.code = 52, .step = 2, .bands = {{0, 251, 5}, {9, 250, 3}, {9, 250, 3}}, .thuds = false, .endTick = 13,
+     .chain = 0, .lie = 90},
+    {.code = 53, .step = -2, .bands = {{0, 182, 3}, {5, 254, 3}, {9, 250, 3}}, .thuds = true, .endTick = 13,
+     .chain = 50, .lie = 90},
+    {.code = 54, .step = 0, .bands = {{0, 225, 4}, {0, 225, 4}, {0, 225, 4}}, .thuds = false, .endTick = 6,
+     .chain = 0, .lie = 91},
+    {.code = 55, .step = 2, .bands = {{0, 255, 3}, {5, 252, 3}, {9, 253, 3}}, .thuds = true, .endTick = 13,
+     .chain = 52, .lie = 90},
 };
 
 void BackAndFrontFalls(Game& g, int p) {
@@ -304,10 +310,14 @@ struct Flight {
   bool onBack;
 };
 constexpr Flight kFlights[] = {
-    {80, {{1, 83, 3}, {6, 86, 3}, {11, 221, 4}}, 54, 3, 1004, 1, true},
-    {81, {{1, 217, 4}, {5, 227, 4}, {9, 226, 4}}, 224, 2, 1003, -1, false},
-    {82, {{1, 222, 3}, {6, 223, 4}, {6, 223, 4}}, 224, 2, 1003, -1, false},
-    {83, {{1, 226, 4}, {5, 227, 4}, {9, 228, 4}}, 54, 3, 1004, 1, true},
+    {.code = 80, .before = {{1, 83, 3}, {6, 86, 3}, {11, 221, 4}}, .landing = 54, .landEasing = 3,
+     .fallFrom = 1004, .smashLanding = 1, .onBack = true},
+    {.code = 81, .before = {{1, 217, 4}, {5, 227, 4}, {9, 226, 4}}, .landing = 224, .landEasing = 2,
+     .fallFrom = 1003, .smashLanding = -1, .onBack = false},
+    {.code = 82, .before = {{1, 222, 3}, {6, 223, 4}, {6, 223, 4}}, .landing = 224, .landEasing = 2,
+     .fallFrom = 1003, .smashLanding = -1, .onBack = false},
+    {.code = 83, .before = {{1, 226, 4}, {5, 227, 4}, {9, 228, 4}}, .landing = 54, .landEasing = 3,
+     .fallFrom = 1004, .smashLanding = 1, .onBack = true},
 };
 
 void AirborneFalls(Game& g, int p) {

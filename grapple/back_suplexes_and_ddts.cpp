@@ -18,121 +18,153 @@ constexpr int kDdt = 264, kTornadoDdt = 265;
 
 
 constexpr Phase kBackSuplexPhases[] = {
-    {kAnyCode, kFirstTick, 3, 281, 282, 2, 2, kAway, kVAt, 35},
-    {kAnyCode, 4, 8, 433, 434, 3, 3, kAway, kVAt, 0},
-    {kAnyCode, 9, 13, 435, 436, 2, 2, kAway, kVAt, -10, kVSized, 0.35},
-    {kAtomicDrop, 14, 14, 0, 0, 0, 0, kFacingKept, kUnplaced, 0, kVSized, 0.35},
+    {.code = kAnyCode, .first = kFirstTick, .last = 3, .gPose = 281, .vPose = 282, .gEase = 2, .vEase = 2,
+     .facing = kAway, .place = kVAt, .at = 35},
+    {.code = kAnyCode, .first = 4, .last = 8, .gPose = 433, .vPose = 434, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 0},
+    {.code = kAnyCode, .first = 9, .last = 13, .gPose = 435, .vPose = 436, .gEase = 2, .vEase = 2,
+     .facing = kAway, .place = kVAt, .at = -10, .lift = kVSized, .k = 0.35},
+    {.code = kAtomicDrop, .first = 14, .last = 14, .gPose = 0, .vPose = 0, .gEase = 0, .vEase = 0,
+     .facing = kFacingKept, .place = kUnplaced, .at = 0, .lift = kVSized, .k = 0.35},
     // The back suplex bridges over backwards and lands the victim behind.
-    {kBackSuplex, 14, 17, 437, 438, 3, 3, kAway, kVAt, -25, kVByG, 0.1},
-    {kBackSuplex, 18, kLastTick, 439, 440, 3, 3, kAway, kVAt, -35},
+    {.code = kBackSuplex, .first = 14, .last = 17, .gPose = 437, .vPose = 438, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = -25, .lift = kVByG, .k = 0.1},
+    {.code = kBackSuplex, .first = 18, .last = kLastTick, .gPose = 439, .vPose = 440, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = -35},
     // The atomic drop brings the victim down tailbone first on the grappler's knee.
-    {kAtomicDrop, 15, 18, 458, 459, 2, 2, kAway, kVAt, 25},
-    {kAtomicDrop, 19, kLastTick, 10, 460, 3, 3, kAway, kVAt, 65},
+    {.code = kAtomicDrop, .first = 15, .last = 18, .gPose = 458, .vPose = 459, .gEase = 2, .vEase = 2,
+     .facing = kAway, .place = kVAt, .at = 25},
+    {.code = kAtomicDrop, .first = 19, .last = kLastTick, .gPose = 10, .vPose = 460, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 65},
 };
 constexpr Layer kBackSuplexLayers[] = {
-    {kAnyCode, kFirstTick, 14, 1, kG, Limb(9) | Limb(10), 2000},
-    {kAnyCode, kFirstTick, 14, 1, kV, kRightArmMask, 2000},
-    {kAnyCode, kFirstTick, 14, 1, kV, kLeftArmMask, -2000},
-    {kBackSuplex, 15, kLastTick, 1, kG, Limb(9) | Limb(10), 2000},
-    {kBackSuplex, 15, kLastTick, 1, kV, kRightArmMask, 2000},
-    {kBackSuplex, 15, kLastTick, 1, kV, kLeftArmMask, -2000},
-    {kAtomicDrop, 15, 18, 1, kBoth, kRightArmMask, 2000},
-    {kAtomicDrop, 15, 18, 1, kV, kLeftLegMask, -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 14, .victim = 1, .who = kG, .mask = Limb(9) | Limb(10),
+     .z = 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 14, .victim = 1, .who = kV, .mask = kRightArmMask,
+     .z = 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 14, .victim = 1, .who = kV, .mask = kLeftArmMask,
+     .z = -2000},
+    {.code = kBackSuplex, .first = 15, .last = kLastTick, .victim = 1, .who = kG, .mask = Limb(9) | Limb(10),
+     .z = 2000},
+    {.code = kBackSuplex, .first = 15, .last = kLastTick, .victim = 1, .who = kV, .mask = kRightArmMask,
+     .z = 2000},
+    {.code = kBackSuplex, .first = 15, .last = kLastTick, .victim = 1, .who = kV, .mask = kLeftArmMask,
+     .z = -2000},
+    {.code = kAtomicDrop, .first = 15, .last = 18, .victim = 1, .who = kBoth, .mask = kRightArmMask,
+     .z = 2000},
+    {.code = kAtomicDrop, .first = 15, .last = 18, .victim = 1, .who = kV, .mask = kLeftLegMask, .z = -2000},
 };
 constexpr Motion kBackSuplexMotions[] = {
-    {kBackSuplex, 14, 17, kBoth, kRaise, 30},
-    {kBackSuplex, 15, 16, kBoth, kRaise, 30},
-    {kBackSuplex, 22, 22, kV, kRaise, -20},
-    {kAtomicDrop, 15, 15, kV, kRaise, 40},
-    {kAtomicDrop, 16, 16, kV, kRaise, 20},
-    {kAtomicDrop, 15, 15, kV, kAlongG, 10, true},
-    {kAtomicDrop, 16, 16, kV, kAlongG, 5, true},
+    {.code = kBackSuplex, .first = 14, .last = 17, .who = kBoth, .shift = kRaise, .n = 30},
+    {.code = kBackSuplex, .first = 15, .last = 16, .who = kBoth, .shift = kRaise, .n = 30},
+    {.code = kBackSuplex, .first = 22, .last = 22, .who = kV, .shift = kRaise, .n = -20},
+    {.code = kAtomicDrop, .first = 15, .last = 15, .who = kV, .shift = kRaise, .n = 40},
+    {.code = kAtomicDrop, .first = 16, .last = 16, .who = kV, .shift = kRaise, .n = 20},
+    {.code = kAtomicDrop, .first = 15, .last = 15, .who = kV, .shift = kAlongG, .n = 10,
+     .beforePlacing = true},
+    {.code = kAtomicDrop, .first = 16, .last = 16, .who = kV, .shift = kAlongG, .n = 5,
+     .beforePlacing = true},
 };
 constexpr Event kBackSuplexEvents[] = {
-    {kAnyCode, 5, 5, kStep, 0.5},
-    {kAnyCode, 8, 8, kRear},
-    {kGermanBackSuplex, 11, 11, kBranch, 223, 13, 1},
-    {kAnyCode, 11, 11, kReversal, 1},
-    {kAnyCode, 11, 11, kBreak, 0, 1},
-    {kAtomicDrop, 13, 13, kSteer, 1},
-    {kBackSuplex, 13, 13, kSteer, -1},
-    {kBackSuplexPowerbomb, 13, 13, kSteer, -1},
-    {kBackSuplexFacebuster, 13, 13, kSteer, -1},
-    {kAnyCode, 13, 13, kCounter, 1, 268, 4},
-    {kAnyCode, 13, 13, kCounter, 0, 231, 6},
-    {kAnyCode, 13, 13, kCounter, 0, kAnimHurricanranna, 14},
-    {kAnyCode, 13, 13, kCounter, 0, 356, 8},
-    {kAnyCode, 13, 13, kCounter, 0, 357, 8},
-    {kBackSuplexPowerbomb, 13, 13, kTurn},
-    {kBackSuplexPowerbomb, 13, 13, kBranch, 226, 21},
-    {kBackSuplexFacebuster, 13, 13, kBranch, 231, 6},
-    {kBackSuplex, 16, 16, kThrowOut, -1, 80, 1},
-    {kBackSuplex, 15, 21, kSmash, 1, 1},
-    {kBackSuplex, 19, 19, kImpact, 1, 6, 2},
-    {kBackSuplex, 22, 22, kBounce, 10, 10},
-    {kAtomicDrop, 16, 16, kImpact, 0, 6, 2},
-    {kAtomicDrop, 18, 18, kBounce, 5, 5},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 8, .last = 8, .kind = kRear},
+    {.code = kGermanBackSuplex, .first = 11, .last = 11, .kind = kBranch, .a = 223, .b = 13, .c = 1},
+    {.code = kAnyCode, .first = 11, .last = 11, .kind = kReversal, .a = 1},
+    {.code = kAnyCode, .first = 11, .last = 11, .kind = kBreak, .a = 0, .b = 1},
+    {.code = kAtomicDrop, .first = 13, .last = 13, .kind = kSteer, .a = 1},
+    {.code = kBackSuplex, .first = 13, .last = 13, .kind = kSteer, .a = -1},
+    {.code = kBackSuplexPowerbomb, .first = 13, .last = 13, .kind = kSteer, .a = -1},
+    {.code = kBackSuplexFacebuster, .first = 13, .last = 13, .kind = kSteer, .a = -1},
+    {.code = kAnyCode, .first = 13, .last = 13, .kind = kCounter, .a = 1, .b = 268, .c = 4},
+    {.code = kAnyCode, .first = 13, .last = 13, .kind = kCounter, .a = 0, .b = 231, .c = 6},
+    {.code = kAnyCode, .first = 13, .last = 13, .kind = kCounter, .a = 0, .b = kAnimHurricanranna, .c = 14},
+    {.code = kAnyCode, .first = 13, .last = 13, .kind = kCounter, .a = 0, .b = 356, .c = 8},
+    {.code = kAnyCode, .first = 13, .last = 13, .kind = kCounter, .a = 0, .b = 357, .c = 8},
+    {.code = kBackSuplexPowerbomb, .first = 13, .last = 13, .kind = kTurn},
+    {.code = kBackSuplexPowerbomb, .first = 13, .last = 13, .kind = kBranch, .a = 226, .b = 21},
+    {.code = kBackSuplexFacebuster, .first = 13, .last = 13, .kind = kBranch, .a = 231, .b = 6},
+    {.code = kBackSuplex, .first = 16, .last = 16, .kind = kThrowOut, .a = -1, .b = 80, .c = 1},
+    {.code = kBackSuplex, .first = 15, .last = 21, .kind = kSmash, .a = 1, .b = 1},
+    {.code = kBackSuplex, .first = 19, .last = 19, .kind = kImpact, .a = 1, .b = 6, .c = 2},
+    {.code = kBackSuplex, .first = 22, .last = 22, .kind = kBounce, .a = 10, .b = 10},
+    {.code = kAtomicDrop, .first = 16, .last = 16, .kind = kImpact, .a = 0, .b = 6, .c = 2},
+    {.code = kAtomicDrop, .first = 18, .last = 18, .kind = kBounce, .a = 5, .b = 5},
 };
 constexpr MoveRows kBackSuplexRows{kBackSuplexPhases, kBackSuplexLayers, {}, kBackSuplexMotions, kBackSuplexEvents};
 
 constexpr Phase kDdtPhases[] = {
-    {kAnyCode, kFirstTick, 5, 446, 447, 3, 3, kFacingG, kVAt, 45},
-    {kAnyCode, 6, 9, 448, 449, 3, 3, kFacingG, kVAt, 15, kVByG, 0.35},
-    {kAnyCode, 10, kLastTick, 450, 451, 3, 3, kFacingG, kVAt, -20},
+    {.code = kAnyCode, .first = kFirstTick, .last = 5, .gPose = 446, .vPose = 447, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 45},
+    {.code = kAnyCode, .first = 6, .last = 9, .gPose = 448, .vPose = 449, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 15, .lift = kVByG, .k = 0.35},
+    {.code = kAnyCode, .first = 10, .last = kLastTick, .gPose = 450, .vPose = 451, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = -20},
 };
-constexpr Layer kDdtLayers[] = {{kAnyCode, kFirstTick, kLastTick, 1, kG, Limb(8) | Limb(9), 2000}};
+constexpr Layer kDdtLayers[] = {{.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = 1,
+                                 .who = kG, .mask = Limb(8) | Limb(9), .z = 2000}};
 constexpr Motion kDdtMotions[] = {
-    {kAnyCode, 7, 8, kBoth, kRaise, 30},
-    {kAnyCode, 13, 13, kV, kRaise, -20},
+    {.code = kAnyCode, .first = 7, .last = 8, .who = kBoth, .shift = kRaise, .n = 30},
+    {.code = kAnyCode, .first = 13, .last = 13, .who = kV, .shift = kRaise, .n = -20},
 };
 constexpr Event kDdtEvents[] = {
-    {kAnyCode, 4, 4, kStep, 0.5},
-    {kAnyCode, 5, 5, kBuriedHead},
-    {kAnyCode, 7, 7, kReversal, 2},
-    {kAnyCode, 9, 9, kBreak, 0, 1},
-    {kAnyCode, 7, 13, kSmash, kHead, 0},
-    {kAnyCode, 11, 11, kImpact, 2, 7, 2},
-    {kAnyCode, 13, 13, kBounce, 10, 10},
-    {kAnyCode, 14, 14, kHold, 428, 4, 1},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kBuriedHead},
+    {.code = kAnyCode, .first = 7, .last = 7, .kind = kReversal, .a = 2},
+    {.code = kAnyCode, .first = 9, .last = 9, .kind = kBreak, .a = 0, .b = 1},
+    {.code = kAnyCode, .first = 7, .last = 13, .kind = kSmash, .a = kHead, .b = 0},
+    {.code = kAnyCode, .first = 11, .last = 11, .kind = kImpact, .a = 2, .b = 7, .c = 2},
+    {.code = kAnyCode, .first = 13, .last = 13, .kind = kBounce, .a = 10, .b = 10},
+    {.code = kAnyCode, .first = 14, .last = 14, .kind = kHold, .a = 428, .b = 4, .c = 1},
 };
 constexpr MoveRows kDdtRows{kDdtPhases, kDdtLayers, {}, kDdtMotions, kDdtEvents};
 
 constexpr Phase kTornadoPhases[] = {
-    {kAnyCode, kFirstTick, 3, 446, 447, 3, 3, kFacingG, kVAt, 45},
-    {kAnyCode, 4, 7, 454, 455, 3, 2, kFacingG, kVAt, 45},
-    {kAnyCode, 8, 10, 452, 453, 2, 2, kFacingG, kUnplaced, 0, kGByV, 0.55},
-    {kAnyCode, 11, 13, 456, 457, 2, 2, kFacingG, kVAt, 10, kGByV, 0.3},
+    {.code = kAnyCode, .first = kFirstTick, .last = 3, .gPose = 446, .vPose = 447, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 45},
+    {.code = kAnyCode, .first = 4, .last = 7, .gPose = 454, .vPose = 455, .gEase = 3, .vEase = 2,
+     .facing = kFacingG, .place = kVAt, .at = 45},
+    {.code = kAnyCode, .first = 8, .last = 10, .gPose = 452, .vPose = 453, .gEase = 2, .vEase = 2,
+     .facing = kFacingG, .place = kUnplaced, .at = 0, .lift = kGByV, .k = 0.55},
+    {.code = kAnyCode, .first = 11, .last = 13, .gPose = 456, .vPose = 457, .gEase = 2, .vEase = 2,
+     .facing = kFacingG, .place = kVAt, .at = 10, .lift = kGByV, .k = 0.3},
 };
 constexpr Layer kTornadoLayers[] = {
-    {kAnyCode, kFirstTick, 10, 1, kG, Limb(8) | Limb(9), 2000},
-    {kAnyCode, 11, kLastTick, 1, kG, Limb(8), 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 10, .victim = 1, .who = kG, .mask = Limb(8) | Limb(9),
+     .z = 2000},
+    {.code = kAnyCode, .first = 11, .last = kLastTick, .victim = 1, .who = kG, .mask = Limb(8), .z = 2000},
 };
 constexpr Event kTornadoEvents[] = {
-    {kAnyCode, 3, 3, kStep, 0.5},
-    {kAnyCode, 10, 10, kLeap, 1},
+    {.code = kAnyCode, .first = 3, .last = 3, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 10, .last = 10, .kind = kLeap, .a = 1},
 };
 constexpr MoveRows kTornadoRows{kTornadoPhases, kTornadoLayers, {}, {}, kTornadoEvents};
 
 constexpr Phase kBulldogPhases[] = {
-    {kAnyCode, kFirstTick, 3, 461, 462, 2, 2, kTakesV, kVAt, -45},
-    {kAnyCode, kFirstTick, 1, 29, 0, 2, 2},
-    {kAnyCode, 4, 8, 466, 467, 3, 3, kTakesV, kUnplaced, 0, kGByV, 0.35},
-    {kAnyCode, 9, kLastTick, 468, 469, 3, 3, kTakesV, kGFromV, 60},
+    {.code = kAnyCode, .first = kFirstTick, .last = 3, .gPose = 461, .vPose = 462, .gEase = 2, .vEase = 2,
+     .facing = kTakesV, .place = kVAt, .at = -45},
+    {.code = kAnyCode, .first = kFirstTick, .last = 1, .gPose = 29, .vPose = 0, .gEase = 2, .vEase = 2},
+    {.code = kAnyCode, .first = 4, .last = 8, .gPose = 466, .vPose = 467, .gEase = 3, .vEase = 3,
+     .facing = kTakesV, .place = kUnplaced, .at = 0, .lift = kGByV, .k = 0.35},
+    {.code = kAnyCode, .first = 9, .last = kLastTick, .gPose = 468, .vPose = 469, .gEase = 3, .vEase = 3,
+     .facing = kTakesV, .place = kGFromV, .at = 60},
 };
 constexpr Layer kBulldogLayers[] = {
-    {kAnyCode, kFirstTick, kLastTick, -1, kV, Limb(kHead) | Limb(9) | Limb(10), 2000},
-    {kAnyCode, kFirstTick, kLastTick, -1, kG, Limb(9) | Limb(10), 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = -1, .who = kV,
+     .mask = Limb(kHead) | Limb(9) | Limb(10), .z = 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = -1, .who = kG,
+     .mask = Limb(9) | Limb(10), .z = 2000},
 };
-constexpr Bend kBulldogBends[] = {{kAnyCode, kFirstTick, 1, kG, kRightBicep, 20}};
+constexpr Bend kBulldogBends[] = {{.code = kAnyCode, .first = kFirstTick, .last = 1, .who = kG,
+                                   .limb = kRightBicep, .angle = 20}};
 constexpr Event kBulldogEvents[] = {
-    {kAnyCode, 3, 3, kStep, 0.5},
-    {kAnyCode, 3, 3, kBack},
-    {kAnyCode, 5, 5, kReversal, 1},
-    {kAnyCode, 8, 8, kBreak, 0, 1},
-    {kAnyCode, 7, 12, kSmash, kHead, -1},
-    {kAnyCode, 11, 11, kImpact, 2, 7, 2},
-    {kAnyCode, 12, 12, kBounce, 10, 10},
-    {kAnyCode, 13, 13, kHold, 417, 4, 1},
+    {.code = kAnyCode, .first = 3, .last = 3, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 3, .last = 3, .kind = kBack},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kReversal, .a = 1},
+    {.code = kAnyCode, .first = 8, .last = 8, .kind = kBreak, .a = 0, .b = 1},
+    {.code = kAnyCode, .first = 7, .last = 12, .kind = kSmash, .a = kHead, .b = -1},
+    {.code = kAnyCode, .first = 11, .last = 11, .kind = kImpact, .a = 2, .b = 7, .c = 2},
+    {.code = kAnyCode, .first = 12, .last = 12, .kind = kBounce, .a = 10, .b = 10},
+    {.code = kAnyCode, .first = 13, .last = 13, .kind = kHold, .a = 417, .b = 4, .c = 1},
 };
 constexpr MoveRows kBulldogRows{kBulldogPhases, kBulldogLayers, kBulldogBends, {}, kBulldogEvents};
 
@@ -152,12 +184,12 @@ void BackSuplexes(Game& g, int G, int V) {
   if (tick < 23) return;
   if (code == kBackSuplex) {
     if (V > 0) g.pLimbOffsetA[V][kHead] -= 15;
-    ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, -30, kBackFall});
+    ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongVFacing, .d = -30, .vCode = kBackFall});
     GrapplerDown(g, G, 68, 0, 0, 4);
   } else {
     // The atomic drop leaves the victim on its feet with nothing left to stand on.
     const int held = HeldVictim(g, G, V);
-    ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, 50, kAnimIdle});
+    ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongVFacing, .d = 50, .vCode = kAnimIdle});
     if (held > 0) g.pHP[V] = 0;
     GrapplerDown(g, G, 96, 0, 0);
   }
@@ -175,12 +207,13 @@ void Ddt(Game& g, int G, int V) {
   const int held = HeldVictim(g, G, V);
   const int d = held > 0 ? Rnd(g, 0, 3) : 3;
   if (d <= 1) {
-    ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, charging ? 75.0 : 50.0, 55, 5});
+    ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongVFacing, .d = charging ? 75.0 : 50.0,
+                            .vCode = 55, .vTick = 5});
   } else if (d == 2) {
-    ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, -30, 54});
+    ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongVFacing, .d = -30, .vCode = 54});
     g.pOffsetY[V] += 20;
   } else {
-    ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, -75, 53});
+    ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongVFacing, .d = -75, .vCode = 53});
   }
   GrapplerDown(g, G, 68, 0, 0);
 }
@@ -247,7 +280,7 @@ void Bulldog(Game& g, int G, int V) {
   }
   if (tick < 14) return;
   const int held = HeldVictim(g, G, V);
-  ReleaseVictim(g, G, V, {-1, 1, kNudge, 0, kFrontFall});
+  ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kNudge, .d = 0, .vCode = kFrontFall});
   if (held > 0 && g.pAnim[V] == kAnimFaceDown) {
     ChangeAnim(g, V, kAnimLyingFront);
     g.pStagger[V] = g.pX[V] + g.pDir[V] * 20;

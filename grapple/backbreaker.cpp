@@ -13,30 +13,38 @@ constexpr int kFinish = 96, kSellFaceDown = 74;
 constexpr int kOnTheBack = 176, kPitchedForward = 225, kKneeDrop = 712;
 
 constexpr Phase kBackbreakerPhases[] = {
-    {kAnyCode, 96, 99, 715, 716, 3, 3, kAway, kVAt, -15, kVGapped, 0.5},
-    {kAnyCode, 100, 105, 712, 713, 3, 3, kFacingG, kVAt, 20},
-    {kAnyCode, 106, 107, 8, 225, 3, 3, kAway, kVAt, 25},
-    {kAnyCode, 108, kLastTick, 8, 56, 3, 3, kAway, kVAt, 25},
+    {.code = kAnyCode, .first = 96, .last = 99, .gPose = 715, .vPose = 716, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = -15, .lift = kVGapped, .k = 0.5},
+    {.code = kAnyCode, .first = 100, .last = 105, .gPose = 712, .vPose = 713, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 20},
+    {.code = kAnyCode, .first = 106, .last = 107, .gPose = 8, .vPose = 225, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 25},
+    {.code = kAnyCode, .first = 108, .last = kLastTick, .gPose = 8, .vPose = 56, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 25},
 };
 constexpr Layer kBackbreakerLayers[] = {
-    {kAnyCode, 96, 99, 1, kG, Limb(9) | Limb(10) | Limb(12) | Limb(13), 2000},
-    {kAnyCode, 96, 99, 1, kV, kLeftArmMask | kLeftLegMask, -2000},
-    {kAnyCode, 100, 105, 1, kBoth, kRightArmMask, 2000},
-    {kAnyCode, 106, kLastTick, 1, kG, 0, 0},
+    {.code = kAnyCode, .first = 96, .last = 99, .victim = 1, .who = kG,
+     .mask = Limb(9) | Limb(10) | Limb(12) | Limb(13), .z = 2000},
+    {.code = kAnyCode, .first = 96, .last = 99, .victim = 1, .who = kV, .mask = kLeftArmMask | kLeftLegMask,
+     .z = -2000},
+    {.code = kAnyCode, .first = 100, .last = 105, .victim = 1, .who = kBoth, .mask = kRightArmMask,
+     .z = 2000},
+    {.code = kAnyCode, .first = 106, .last = kLastTick, .victim = 1, .who = kG, .mask = 0, .z = 0},
 };
 constexpr Motion kBackbreakerMotions[] = {
-    {kAnyCode, 96, 99, kBoth, kAlongG, 3},
-    {kAnyCode, 100, 102, kBoth, kAlongG, 3, true},
-    {kAnyCode, 103, 103, kV, kRaise, -10},
-    {kAnyCode, 109, 109, kV, kRaise, -10},
+    {.code = kAnyCode, .first = 96, .last = 99, .who = kBoth, .shift = kAlongG, .n = 3},
+    {.code = kAnyCode, .first = 100, .last = 102, .who = kBoth, .shift = kAlongG, .n = 3,
+     .beforePlacing = true},
+    {.code = kAnyCode, .first = 103, .last = 103, .who = kV, .shift = kRaise, .n = -10},
+    {.code = kAnyCode, .first = 109, .last = 109, .who = kV, .shift = kRaise, .n = -10},
 };
 constexpr Event kBackbreakerEvents[] = {
-    {kAnyCode, 99, 99, kBreak, 1, 1},
-    {kAnyCode, 102, 109, kSmash, 1, 0},
-    {kAnyCode, 102, 102, kImpact, 3, 6, 2},
-    {kAnyCode, 103, 103, kBounce, 5, 5},
-    {kAnyCode, 109, 109, kBounce, 5, 5},
-    {kAnyCode, 110, 110, kHold, kAnimCamelClutch, 4, 1},
+    {.code = kAnyCode, .first = 99, .last = 99, .kind = kBreak, .a = 1, .b = 1},
+    {.code = kAnyCode, .first = 102, .last = 109, .kind = kSmash, .a = 1, .b = 0},
+    {.code = kAnyCode, .first = 102, .last = 102, .kind = kImpact, .a = 3, .b = 6, .c = 2},
+    {.code = kAnyCode, .first = 103, .last = 103, .kind = kBounce, .a = 5, .b = 5},
+    {.code = kAnyCode, .first = 109, .last = 109, .kind = kBounce, .a = 5, .b = 5},
+    {.code = kAnyCode, .first = 110, .last = 110, .kind = kHold, .a = kAnimCamelClutch, .b = 4, .c = 1},
 };
 constexpr MoveRows kBackbreakerRows{kBackbreakerPhases, kBackbreakerLayers, {}, kBackbreakerMotions,
                                     kBackbreakerEvents};
@@ -66,7 +74,8 @@ void Backbreaker(Game& g, int G, int V) {
   const int held = HeldVictim(g, G, V);
   if (tick == 107 && held > 0) ProduceSound(g, g.sFall, g.pX[held], g.pY[held], 0.25);
   if (tick < 111) return;
-  ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 5, kAnimLyingFront, 2});
+  ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongGFacing, .d = 5, .vCode = kAnimLyingFront,
+                          .vTick = 2});
   if (held > 0) g.pSell[held] = kSellFaceDown;
   GrapplerDown(g, G, kAnimGroggy, -5, 0);
 }

@@ -14,71 +14,90 @@ constexpr int kPainStretch = 417;
 constexpr int kBouncingOff = 345, kFirstStrike = 1000;
 
 constexpr Phase kDragonScrewPhases[] = {
-    {kAnyCode, kFirstTick, 3, 653, 119, 2, 2, kFacingG, kVAt, 50},
-    {kAnyCode, 4, 6, 768, 119, 2, 2, kFacingG, kVAt, 50},
-    {kAnyCode, 7, 9, 767, 770, 2, 2, kFacingG, kVAt, -60},
-    {kAnyCode, 10, 10, 771, 769, 2, 2, kFacingG, kVAt, 60},
-    {kAnyCode, 11, 11, 8, 769, 3, 2, kFacingG, kVAt, 60},
-    {kAnyCode, 12, 12, 8, 62, 3, 2, kFacingG, kVAt, 60},
-    {kAnyCode, 13, 13, 8, 62, 2, 2, kFacingG, kVAt, 60},
-    {kAnyCode, 14, 15, 8, 61, 2, 2, kFacingG, kVAt, 60},
+    {.code = kAnyCode, .first = kFirstTick, .last = 3, .gPose = 653, .vPose = 119, .gEase = 2, .vEase = 2,
+     .facing = kFacingG, .place = kVAt, .at = 50},
+    {.code = kAnyCode, .first = 4, .last = 6, .gPose = 768, .vPose = 119, .gEase = 2, .vEase = 2,
+     .facing = kFacingG, .place = kVAt, .at = 50},
+    {.code = kAnyCode, .first = 7, .last = 9, .gPose = 767, .vPose = 770, .gEase = 2, .vEase = 2,
+     .facing = kFacingG, .place = kVAt, .at = -60},
+    {.code = kAnyCode, .first = 10, .last = 10, .gPose = 771, .vPose = 769, .gEase = 2, .vEase = 2,
+     .facing = kFacingG, .place = kVAt, .at = 60},
+    {.code = kAnyCode, .first = 11, .last = 11, .gPose = 8, .vPose = 769, .gEase = 3, .vEase = 2,
+     .facing = kFacingG, .place = kVAt, .at = 60},
+    {.code = kAnyCode, .first = 12, .last = 12, .gPose = 8, .vPose = 62, .gEase = 3, .vEase = 2,
+     .facing = kFacingG, .place = kVAt, .at = 60},
+    {.code = kAnyCode, .first = 13, .last = 13, .gPose = 8, .vPose = 62, .gEase = 2, .vEase = 2,
+     .facing = kFacingG, .place = kVAt, .at = 60},
+    {.code = kAnyCode, .first = 14, .last = 15, .gPose = 8, .vPose = 61, .gEase = 2, .vEase = 2,
+     .facing = kFacingG, .place = kVAt, .at = 60},
 };
 constexpr Layer kDragonScrewLayers[] = {
-    {kAnyCode, kFirstTick, 3, 1, kG, kRightArmMask, 2000},
-    {kAnyCode, 4, 6, -1, kG, kLeftArmMask, -2000},
-    {kAnyCode, 7, 9, 1, kG, kRightArmMask, 2000},
-    {kAnyCode, 7, 9, 1, kBoth, kLeftArmMask, -2000},
-    {kAnyCode, 10, kLastTick, 1, kG, kRightArmMask, 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 3, .victim = 1, .who = kG, .mask = kRightArmMask,
+     .z = 2000},
+    {.code = kAnyCode, .first = 4, .last = 6, .victim = -1, .who = kG, .mask = kLeftArmMask, .z = -2000},
+    {.code = kAnyCode, .first = 7, .last = 9, .victim = 1, .who = kG, .mask = kRightArmMask, .z = 2000},
+    {.code = kAnyCode, .first = 7, .last = 9, .victim = 1, .who = kBoth, .mask = kLeftArmMask, .z = -2000},
+    {.code = kAnyCode, .first = 10, .last = kLastTick, .victim = 1, .who = kG, .mask = kRightArmMask,
+     .z = 2000},
 };
-constexpr Motion kDragonScrewMotions[] = {{kAnyCode, 15, 15, kV, kRaise, -20}};
+constexpr Motion kDragonScrewMotions[] = {{.code = kAnyCode, .first = 15, .last = 15, .who = kV,
+                                           .shift = kRaise, .n = -20}};
 constexpr Event kDragonScrewEvents[] = {
-    {kAnyCode, 6, 6, kReversal, 1},
-    {kAnyCode, 7, 7, kSwing, 50},
-    {kAnyCode, 7, 7, kPain, 50},
-    {kAnyCode, 8, 8, kBreak, 0, 1},
-    {kAnyCode, 10, 15, kSmash, 1, 0},
-    {kAnyCode, 13, 13, kImpact, 1, 5, 2},
-    {kAnyCode, 15, 15, kBounce, 0, 10},
+    {.code = kAnyCode, .first = 6, .last = 6, .kind = kReversal, .a = 1},
+    {.code = kAnyCode, .first = 7, .last = 7, .kind = kSwing, .a = 50},
+    {.code = kAnyCode, .first = 7, .last = 7, .kind = kPain, .a = 50},
+    {.code = kAnyCode, .first = 8, .last = 8, .kind = kBreak, .a = 0, .b = 1},
+    {.code = kAnyCode, .first = 10, .last = 15, .kind = kSmash, .a = 1, .b = 0},
+    {.code = kAnyCode, .first = 13, .last = 13, .kind = kImpact, .a = 1, .b = 5, .c = 2},
+    {.code = kAnyCode, .first = 15, .last = 15, .kind = kBounce, .a = 0, .b = 10},
     // Twisted down onto its back, the victim may be held there by the leg.
-    {kAnyCode, 15, 15, kHold, 403, 0, 0},
+    {.code = kAnyCode, .first = 15, .last = 15, .kind = kHold, .a = 403, .b = 0, .c = 0},
 };
 constexpr MoveRows kDragonScrewRows{kDragonScrewPhases, kDragonScrewLayers, {}, kDragonScrewMotions,
                                     kDragonScrewEvents};
 
 // The grip and the lift; a pair that comes out of the stretch on the ground eases slower.
 constexpr Phase kTakedownPhases[] = {
-    {kAnyCode, kFirstTick, 1, 29, 464, 3, 3, kTakesV, kVAt, -45},
-    {kAnyCode, 2, 3, 463, 464, 3, 3, kTakesV, kVAt, -45},
-    {kAnyCode, 4, 6, 774, 775, 2, 2, kTakesV, kVAt, 0},
-    {kAnyCode, 7, 9, 776, 777, 2, 2, kAway, kVAt, 30},
-    {kAnyCode, 10, 13, 778, 779, 3, 3, kFacingG, kVAt, -70},
+    {.code = kAnyCode, .first = kFirstTick, .last = 1, .gPose = 29, .vPose = 464, .gEase = 3, .vEase = 3,
+     .facing = kTakesV, .place = kVAt, .at = -45},
+    {.code = kAnyCode, .first = 2, .last = 3, .gPose = 463, .vPose = 464, .gEase = 3, .vEase = 3,
+     .facing = kTakesV, .place = kVAt, .at = -45},
+    {.code = kAnyCode, .first = 4, .last = 6, .gPose = 774, .vPose = 775, .gEase = 2, .vEase = 2,
+     .facing = kTakesV, .place = kVAt, .at = 0},
+    {.code = kAnyCode, .first = 7, .last = 9, .gPose = 776, .vPose = 777, .gEase = 2, .vEase = 2,
+     .facing = kAway, .place = kVAt, .at = 30},
+    {.code = kAnyCode, .first = 10, .last = 13, .gPose = 778, .vPose = 779, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = -70},
 };
 constexpr Phase kTakedownFromStretchPhases[] = {
-    {kAnyCode, kFirstTick, 1, 29, 464, 5, 5, kTakesV, kVAt, -45},
-    {kAnyCode, 2, 3, 463, 464, 5, 5, kTakesV, kVAt, -45},
+    {.code = kAnyCode, .first = kFirstTick, .last = 1, .gPose = 29, .vPose = 464, .gEase = 5, .vEase = 5,
+     .facing = kTakesV, .place = kVAt, .at = -45},
+    {.code = kAnyCode, .first = 2, .last = 3, .gPose = 463, .vPose = 464, .gEase = 5, .vEase = 5,
+     .facing = kTakesV, .place = kVAt, .at = -45},
     kTakedownPhases[2],
     kTakedownPhases[3],
     kTakedownPhases[4],
 };
 constexpr Layer kTakedownLayers[] = {
-    {kAnyCode, 4, 13, 1, kG, kRightArmMask, 2000},
-    {kAnyCode, 4, 13, 1, kV, kLeftArmMask, -2000},
+    {.code = kAnyCode, .first = 4, .last = 13, .victim = 1, .who = kG, .mask = kRightArmMask, .z = 2000},
+    {.code = kAnyCode, .first = 4, .last = 13, .victim = 1, .who = kV, .mask = kLeftArmMask, .z = -2000},
 };
 // The grappler's arm reaches up round the head for the grip.
-constexpr Bend kTakedownBends[] = {{kAnyCode, kFirstTick, 1, kG, 8, 20}};
+constexpr Bend kTakedownBends[] = {{.code = kAnyCode, .first = kFirstTick, .last = 1, .who = kG, .limb = 8,
+                                    .angle = 20}};
 constexpr Motion kTakedownMotions[] = {
-    {kAnyCode, 13, 13, kG, kRaise, -10},
-    {kAnyCode, 13, 13, kV, kRaise, -20},
+    {.code = kAnyCode, .first = 13, .last = 13, .who = kG, .shift = kRaise, .n = -10},
+    {.code = kAnyCode, .first = 13, .last = 13, .who = kV, .shift = kRaise, .n = -20},
 };
 constexpr Event kTakedownEvents[] = {
-    {kAnyCode, 3, 3, kStepAt, 0.5},
-    {kAnyCode, 3, 3, kBack},
-    {kAnyCode, 5, 5, kReversal, 1},
-    {kAnyCode, 6, 6, kBreak, 0, 1},
-    {kAnyCode, 9, 13, kSmash, 3, 1},
-    {kAnyCode, 10, 10, kImpact, 1, 5, 2},
-    {kAnyCode, 13, 13, kBounce, 5, 10},
-    {kAnyCode, 13, 13, kHold, kAnimLyingHeadlock, 4, 0},
+    {.code = kAnyCode, .first = 3, .last = 3, .kind = kStepAt, .a = 0.5},
+    {.code = kAnyCode, .first = 3, .last = 3, .kind = kBack},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kReversal, .a = 1},
+    {.code = kAnyCode, .first = 6, .last = 6, .kind = kBreak, .a = 0, .b = 1},
+    {.code = kAnyCode, .first = 9, .last = 13, .kind = kSmash, .a = 3, .b = 1},
+    {.code = kAnyCode, .first = 10, .last = 10, .kind = kImpact, .a = 1, .b = 5, .c = 2},
+    {.code = kAnyCode, .first = 13, .last = 13, .kind = kBounce, .a = 5, .b = 10},
+    {.code = kAnyCode, .first = 13, .last = 13, .kind = kHold, .a = kAnimLyingHeadlock, .b = 4, .c = 0},
 };
 constexpr MoveRows kTakedownRows{kTakedownPhases, kTakedownLayers, kTakedownBends, kTakedownMotions,
                                  kTakedownEvents};
@@ -86,79 +105,93 @@ constexpr MoveRows kTakedownFromStretchRows{kTakedownFromStretchPhases, kTakedow
                                             kTakedownMotions, kTakedownEvents};
 
 constexpr Phase kBackBodyDropPhases[] = {
-    {kAnyCode, kFirstTick, 5, 524, 525, 3, 3, kFacingG, kVAt, 50},
-    {kAnyCode, 6, 9, 782, 783, 3, 3, kFacingG, kVAt, -25, kVByG, 1.3},
-    {kAnyCode, 10, 13, 784, 785, 3, 3, kFacingKept, kUnplaced, 0, kVByG, 0.8},
-    {kAnyCode, 14, 17, 1, 534, 3, 3},
+    {.code = kAnyCode, .first = kFirstTick, .last = 5, .gPose = 524, .vPose = 525, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 50},
+    {.code = kAnyCode, .first = 6, .last = 9, .gPose = 782, .vPose = 783, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = -25, .lift = kVByG, .k = 1.3},
+    {.code = kAnyCode, .first = 10, .last = 13, .gPose = 784, .vPose = 785, .gEase = 3, .vEase = 3,
+     .facing = kFacingKept, .place = kUnplaced, .at = 0, .lift = kVByG, .k = 0.8},
+    {.code = kAnyCode, .first = 14, .last = 17, .gPose = 1, .vPose = 534, .gEase = 3, .vEase = 3},
 };
-constexpr Layer kBackBodyDropLayers[] = {{kAnyCode, kFirstTick, kLastTick, -1, kBoth, kRightArmMask, 2000}};
+constexpr Layer kBackBodyDropLayers[] = {{.code = kAnyCode, .first = kFirstTick, .last = kLastTick,
+                                          .victim = -1, .who = kBoth, .mask = kRightArmMask, .z = 2000}};
 // The victim carries on over the grappler's back and away.
 constexpr Motion kBackBodyDropMotions[] = {
-    {kAnyCode, 10, 13, kV, kAlongOwn, 15},
-    {kAnyCode, 14, 17, kV, kAlongOwn, 10},
+    {.code = kAnyCode, .first = 10, .last = 13, .who = kV, .shift = kAlongOwn, .n = 15},
+    {.code = kAnyCode, .first = 14, .last = 17, .who = kV, .shift = kAlongOwn, .n = 10},
 };
 constexpr Event kBackBodyDropEvents[] = {
-    {kAnyCode, 4, 4, kStep, 0.5},
-    {kAnyCode, 5, 5, kLowHead},
-    {kAnyCode, 6, 6, kSwing, 50},
-    {kAnyCode, 6, 6, kPain, 50},
-    {kAnyCode, 6, 6, kReversal, 1},
-    {kAnyCode, 7, 7, kCounter, 1, 265, 8},
-    {kAnyCode, 7, 7, kCounter, 0, 281, 8},
-    {kAnyCode, 7, 7, kCounter, 0, kPlancha, 14},
-    {kAnyCode, 7, 7, kCounter, 1, kBodyPress, 1},
-    {kAnyCode, 7, 7, kCounter, 1, 345, 11},
-    {kAnyCode, 7, 7, kBreak, 0, 1},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kLowHead},
+    {.code = kAnyCode, .first = 6, .last = 6, .kind = kSwing, .a = 50},
+    {.code = kAnyCode, .first = 6, .last = 6, .kind = kPain, .a = 50},
+    {.code = kAnyCode, .first = 6, .last = 6, .kind = kReversal, .a = 1},
+    {.code = kAnyCode, .first = 7, .last = 7, .kind = kCounter, .a = 1, .b = 265, .c = 8},
+    {.code = kAnyCode, .first = 7, .last = 7, .kind = kCounter, .a = 0, .b = 281, .c = 8},
+    {.code = kAnyCode, .first = 7, .last = 7, .kind = kCounter, .a = 0, .b = kPlancha, .c = 14},
+    {.code = kAnyCode, .first = 7, .last = 7, .kind = kCounter, .a = 1, .b = kBodyPress, .c = 1},
+    {.code = kAnyCode, .first = 7, .last = 7, .kind = kCounter, .a = 1, .b = 345, .c = 11},
+    {.code = kAnyCode, .first = 7, .last = 7, .kind = kBreak, .a = 0, .b = 1},
     // The victim still faces the grappler here, so its own facing is against the grappler's.
-    {kAnyCode, 9, 9, kThrowOut, -1, 83},
-    {kAnyCode, 13, 13, kThrowOut, -1, 80},
-    {kAnyCode, 14, 18, kSmash, 1, 1},
-    {kAnyCode, 15, 15, kImpact, 1, 6, 0},
-    {kAnyCode, 17, 17, kBounce, 0, 10},
+    {.code = kAnyCode, .first = 9, .last = 9, .kind = kThrowOut, .a = -1, .b = 83},
+    {.code = kAnyCode, .first = 13, .last = 13, .kind = kThrowOut, .a = -1, .b = 80},
+    {.code = kAnyCode, .first = 14, .last = 18, .kind = kSmash, .a = 1, .b = 1},
+    {.code = kAnyCode, .first = 15, .last = 15, .kind = kImpact, .a = 1, .b = 6, .c = 0},
+    {.code = kAnyCode, .first = 17, .last = 17, .kind = kBounce, .a = 0, .b = 10},
 };
 constexpr MoveRows kBackBodyDropRows{kBackBodyDropPhases, kBackBodyDropLayers, {}, kBackBodyDropMotions,
                                      kBackBodyDropEvents};
 
 // The grappler comes down across the victim; both slide on together.
 constexpr Phase kPlanchaPhases[] = {
-    {kAnyCode, 14, 17, 786, 787, 3, 3, kGFacesV, kGFromV, -10, kGByV, 0.45},
-    {kAnyCode, 18, 21, 788, 789, 3, 3, kGFacesV, kGFromV, -20},
-    {kAnyCode, 22, 22, 0, 176, 3, 3},
+    {.code = kAnyCode, .first = 14, .last = 17, .gPose = 786, .vPose = 787, .gEase = 3, .vEase = 3,
+     .facing = kGFacesV, .place = kGFromV, .at = -10, .lift = kGByV, .k = 0.45},
+    {.code = kAnyCode, .first = 18, .last = 21, .gPose = 788, .vPose = 789, .gEase = 3, .vEase = 3,
+     .facing = kGFacesV, .place = kGFromV, .at = -20},
+    {.code = kAnyCode, .first = 22, .last = 22, .gPose = 0, .vPose = 176, .gEase = 3, .vEase = 3},
 };
 constexpr Layer kPlanchaLayers[] = {
-    {kAnyCode, 14, kLastTick, -1, kG, kLeftLegMask | kLeftArmMask, -2000},
-    {kAnyCode, 18, kLastTick, 0, kV, kRightArmMask, 2000},
+    {.code = kAnyCode, .first = 14, .last = kLastTick, .victim = -1, .who = kG,
+     .mask = kLeftLegMask | kLeftArmMask, .z = -2000},
+    {.code = kAnyCode, .first = 18, .last = kLastTick, .victim = 0, .who = kV, .mask = kRightArmMask,
+     .z = 2000},
 };
 constexpr Motion kPlanchaMotions[] = {
-    {kAnyCode, 14, 17, kBoth, kAlongG, 5},
-    {kAnyCode, 18, 21, kBoth, kAlongG, 5, true},
+    {.code = kAnyCode, .first = 14, .last = 17, .who = kBoth, .shift = kAlongG, .n = 5},
+    {.code = kAnyCode, .first = 18, .last = 21, .who = kBoth, .shift = kAlongG, .n = 5,
+     .beforePlacing = true},
 };
 constexpr Event kPlanchaEvents[] = {
-    {kAnyCode, 17, 17, kBreak, 2, 1},
-    {kAnyCode, 17, 21, kSmash, 1, 1},
-    {kAnyCode, 19, 19, kImpact, 1, 5, 2},
-    {kAnyCode, 21, 21, kBounce, 10, 10},
+    {.code = kAnyCode, .first = 17, .last = 17, .kind = kBreak, .a = 2, .b = 1},
+    {.code = kAnyCode, .first = 17, .last = 21, .kind = kSmash, .a = 1, .b = 1},
+    {.code = kAnyCode, .first = 19, .last = 19, .kind = kImpact, .a = 1, .b = 5, .c = 2},
+    {.code = kAnyCode, .first = 21, .last = 21, .kind = kBounce, .a = 10, .b = 10},
 };
 constexpr MoveRows kPlanchaRows{kPlanchaPhases, kPlanchaLayers, {}, kPlanchaMotions, kPlanchaEvents};
 
 constexpr Phase kBodyPressPhases[] = {
-    {kAnyCode, kFirstTick, 4, 791, 790, 3, 3, kGFacesV, kGFromV, 15, kGByV, 0.35},
-    {kAnyCode, 5, 8, 792, 787, 3, 3, kGFacesV, kGFromV, 10, kGByV, 0.1},
-    {kAnyCode, 9, 12, 793, 789, 3, 3, kGFacesV, kGFromV, -10},
+    {.code = kAnyCode, .first = kFirstTick, .last = 4, .gPose = 791, .vPose = 790, .gEase = 3, .vEase = 3,
+     .facing = kGFacesV, .place = kGFromV, .at = 15, .lift = kGByV, .k = 0.35},
+    {.code = kAnyCode, .first = 5, .last = 8, .gPose = 792, .vPose = 787, .gEase = 3, .vEase = 3,
+     .facing = kGFacesV, .place = kGFromV, .at = 10, .lift = kGByV, .k = 0.1},
+    {.code = kAnyCode, .first = 9, .last = 12, .gPose = 793, .vPose = 789, .gEase = 3, .vEase = 3,
+     .facing = kGFacesV, .place = kGFromV, .at = -10},
 };
 constexpr Layer kBodyPressLayers[] = {
-    {kAnyCode, kFirstTick, kLastTick, -1, kG, kLeftLegMask | kLeftArmMask, -2000},
-    {kAnyCode, kFirstTick, kLastTick, 0, kBoth, kRightArmMask, 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = -1, .who = kG,
+     .mask = kLeftLegMask | kLeftArmMask, .z = -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = 0, .who = kBoth,
+     .mask = kRightArmMask, .z = 2000},
 };
 constexpr Event kBodyPressEvents[] = {
-    {kAnyCode, 4, 4, kCounter, 1, 286, 7},
-    {kAnyCode, 5, 5, kReversal, 1},
-    {kAnyCode, 6, 6, kBreak, 2, 1},
-    {kAnyCode, 8, 12, kSmash, 1, 1},
-    {kAnyCode, 10, 10, kImpact, 1, 5, 2},
-    {kAnyCode, 12, 12, kBounce, 5, 5},
-    {kAnyCode, 12, 12, kCounter, 1, 428, 0},
-    {kAnyCode, 12, 12, kHold, kAnimMountedPunches, 6, 0},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kCounter, .a = 1, .b = 286, .c = 7},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kReversal, .a = 1},
+    {.code = kAnyCode, .first = 6, .last = 6, .kind = kBreak, .a = 2, .b = 1},
+    {.code = kAnyCode, .first = 8, .last = 12, .kind = kSmash, .a = 1, .b = 1},
+    {.code = kAnyCode, .first = 10, .last = 10, .kind = kImpact, .a = 1, .b = 5, .c = 2},
+    {.code = kAnyCode, .first = 12, .last = 12, .kind = kBounce, .a = 5, .b = 5},
+    {.code = kAnyCode, .first = 12, .last = 12, .kind = kCounter, .a = 1, .b = 428, .c = 0},
+    {.code = kAnyCode, .first = 12, .last = 12, .kind = kHold, .a = kAnimMountedPunches, .b = 6, .c = 0},
 };
 constexpr MoveRows kBodyPressRows{kBodyPressPhases, kBodyPressLayers, {}, {}, kBodyPressEvents};
 
@@ -186,7 +219,8 @@ void DragonScrew(Game& g, int G, int V) {
     for (int limb = 4; limb <= 7; ++limb) SharpTransition(g, G, limb, 771);
   }
   if (tick < 16) return;
-  ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, 0, kAnimLyingBack, 2});
+  ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongVFacing, .d = 0, .vCode = kAnimLyingBack,
+                          .vTick = 2});
   if (held > 0) g.pSell[held] = 61;
   ChangeAnim(g, G, kAnimGroggy);
 }
@@ -206,7 +240,7 @@ void HeadlockTakedown(Game& g, int G, int V) {
     SharpTransition(g, G, 8, 29);
   }
   if (tick < 13) return;
-  ReleaseVictim(g, G, V, {1, -1, kAlongVFacing, 30, kBackFall});
+  ReleaseVictim(g, G, V, {.gDy = 1, .vDy = -1, .stagger = kAlongVFacing, .d = 30, .vCode = kBackFall});
   // The grappler rolls off onto its front.
   ChangeAnim(g, G, kAnimAllFours);
   g.pAnimFrame[G] = kPoseFaceDown;
@@ -223,7 +257,7 @@ void BackBodyDrop(Game& g, int G, int V) {
   // The grappler straightens up facing the way the victim went over.
   if (tick == 14) TurnAbout(g, G);
   if (!PlayRows(g, G, V, kBackBodyDrop, kBackBodyDropRows) || tick < 18) return;
-  ReleaseVictim(g, G, V, {0, 0, kAlongVFacing, 40, kBackFall});
+  ReleaseVictim(g, G, V, {.gDy = 0, .vDy = 0, .stagger = kAlongVFacing, .d = 40, .vCode = kBackFall});
   ChangeAnim(g, G, kAnimIdle);
 }
 
@@ -232,7 +266,7 @@ void Plancha(Game& g, int G, int V) {
   if (g.pAnim[G] != kPlancha || g.pAnimTim[G] < 14) return;
   if (!PlayRows(g, G, V, kPlancha, kPlanchaRows) || g.pAnimTim[G] < 22) return;
   PinReleases(g, G, V, kAnimGroggy, kAnimBackFall);
-  ReleaseVictim(g, G, V, {1, -1, kAlongVFacing, -20, kAnimBackFall});
+  ReleaseVictim(g, G, V, {.gDy = 1, .vDy = -1, .stagger = kAlongVFacing, .d = -20, .vCode = kAnimBackFall});
   GrapplerDown(g, G, kAnimGroggy, 0, 0);
 }
 
@@ -248,6 +282,6 @@ void LeapingBodyPress(Game& g, int G, int V) {
   }
   if (!PlayRows(g, G, V, kBodyPress, kBodyPressRows) || tick < 13) return;
   PinReleases(g, G, V, kAnimAllFours, kAnimBackFall);
-  ReleaseVictim(g, G, V, {1, -1, kAlongVFacing, 0, kAnimBackFall});
+  ReleaseVictim(g, G, V, {.gDy = 1, .vDy = -1, .stagger = kAlongVFacing, .d = 0, .vCode = kAnimBackFall});
   GrapplerDown(g, G, kAnimAllFours, 0, 0);
 }

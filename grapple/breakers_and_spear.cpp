@@ -14,92 +14,117 @@ namespace {
 constexpr int kCodeBreaker = 337, kSpear = 338;
 
 constexpr Phase kCodeBreakerPhases[] = {
-    {kAnyCode, kFirstTick, 3, 513, 514, 2, 2, kGFacesV, kGFromV, 50},
-    {kAnyCode, 4, 7, 515, 516, 3, 3, kGFacesV, kGFromV, 35, kGByV, 0.55},
-    {kAnyCode, 8, 12, 718, 719, 3, 3, kGFacesV, kGFromV, 50, kGByV, 0.15},
-    {kAnyCode, 13, kLastTick, 720, 721, 3, 3, kFacingG, kVAt, 40},
+    {.code = kAnyCode, .first = kFirstTick, .last = 3, .gPose = 513, .vPose = 514, .gEase = 2, .vEase = 2,
+     .facing = kGFacesV, .place = kGFromV, .at = 50},
+    {.code = kAnyCode, .first = 4, .last = 7, .gPose = 515, .vPose = 516, .gEase = 3, .vEase = 3,
+     .facing = kGFacesV, .place = kGFromV, .at = 35, .lift = kGByV, .k = 0.55},
+    {.code = kAnyCode, .first = 8, .last = 12, .gPose = 718, .vPose = 719, .gEase = 3, .vEase = 3,
+     .facing = kGFacesV, .place = kGFromV, .at = 50, .lift = kGByV, .k = 0.15},
+    {.code = kAnyCode, .first = 13, .last = kLastTick, .gPose = 720, .vPose = 721, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 40},
 };
 constexpr Layer kCodeBreakerLayers[] = {
-    {kAnyCode, kFirstTick, kLastTick, -1, kG, kLeftArmMask | kLeftLegMask, -2000},
-    {kAnyCode, kFirstTick, kLastTick, -1, kV, kRightArmMask, 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = -1, .who = kG,
+     .mask = kLeftArmMask | kLeftLegMask, .z = -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = -1, .who = kV, .mask = kRightArmMask,
+     .z = 2000},
 };
 // The arms swing up into the jump.
 constexpr Bend kCodeBreakerBends[] = {
-    {kAnyCode, 4, 4, kG, 8, 45},
-    {kAnyCode, 4, 4, kG, 9, -45},
-    {kAnyCode, 4, 4, kG, 11, 45},
-    {kAnyCode, 4, 4, kG, 12, -45},
+    {.code = kAnyCode, .first = 4, .last = 4, .who = kG, .limb = 8, .angle = 45},
+    {.code = kAnyCode, .first = 4, .last = 4, .who = kG, .limb = 9, .angle = -45},
+    {.code = kAnyCode, .first = 4, .last = 4, .who = kG, .limb = 11, .angle = 45},
+    {.code = kAnyCode, .first = 4, .last = 4, .who = kG, .limb = 12, .angle = -45},
 };
 constexpr Motion kCodeBreakerMotions[] = {
-    {kAnyCode, 16, 16, kG, kRaise, -10},
-    {kAnyCode, 16, 16, kV, kRaise, -20},
+    {.code = kAnyCode, .first = 16, .last = 16, .who = kG, .shift = kRaise, .n = -10},
+    {.code = kAnyCode, .first = 16, .last = 16, .who = kV, .shift = kRaise, .n = -20},
 };
 constexpr Event kCodeBreakerEvents[] = {
-    {kAnyCode, 5, 5, kReversal, 2},
-    {kAnyCode, 11, 11, kCounter, 1, 286, 7},
-    {kAnyCode, 11, 11, kCounter, 2, 226, 20},
-    {kAnyCode, 11, 11, kCounter, 1, 338, 0},
-    {kAnyCode, 11, 11, kCounter, 1, 344, 5},
-    {kAnyCode, 13, 17, kSmash, 3, 0},
-    {kAnyCode, 14, 14, kImpact, 2, 8, 2},
-    {kAnyCode, 16, 16, kBounce, 5, 10},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kReversal, .a = 2},
+    {.code = kAnyCode, .first = 11, .last = 11, .kind = kCounter, .a = 1, .b = 286, .c = 7},
+    {.code = kAnyCode, .first = 11, .last = 11, .kind = kCounter, .a = 2, .b = 226, .c = 20},
+    {.code = kAnyCode, .first = 11, .last = 11, .kind = kCounter, .a = 1, .b = 338, .c = 0},
+    {.code = kAnyCode, .first = 11, .last = 11, .kind = kCounter, .a = 1, .b = 344, .c = 5},
+    {.code = kAnyCode, .first = 13, .last = 17, .kind = kSmash, .a = 3, .b = 0},
+    {.code = kAnyCode, .first = 14, .last = 14, .kind = kImpact, .a = 2, .b = 8, .c = 2},
+    {.code = kAnyCode, .first = 16, .last = 16, .kind = kBounce, .a = 5, .b = 10},
 };
 constexpr MoveRows kCodeBreakerRows{kCodeBreakerPhases, kCodeBreakerLayers, kCodeBreakerBends, kCodeBreakerMotions,
                                     kCodeBreakerEvents};
 
 constexpr Phase kSpearPhases[] = {
-    {kAnyCode, kFirstTick, 4, 761, 762, 3, 3, kFacingG, kVAtScale, 0.5},
-    {kAnyCode, 5, 8, 763, 764, 3, 3, kFacingG, kVAtScale, 0.5},
-    {kAnyCode, 9, kLastTick, 79, 58, 3, 3, kFacingG, kVAtScale, 0.3},
+    {.code = kAnyCode, .first = kFirstTick, .last = 4, .gPose = 761, .vPose = 762, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAtScale, .at = 0.5},
+    {.code = kAnyCode, .first = 5, .last = 8, .gPose = 763, .vPose = 764, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAtScale, .at = 0.5},
+    {.code = kAnyCode, .first = 9, .last = kLastTick, .gPose = 79, .vPose = 58, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAtScale, .at = 0.3},
 };
 constexpr Layer kSpearLayers[] = {
-    {kAnyCode, kFirstTick, kLastTick, -1, kG, kLeftArmMask | kLeftLegMask, -2000},
-    {kAnyCode, kFirstTick, kLastTick, -1, kV, kRightArmMask, 2000},
-    {kAnyCode, kFirstTick, 13, -1, kV, kRightLegMask, 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = -1, .who = kG,
+     .mask = kLeftArmMask | kLeftLegMask, .z = -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = -1, .who = kV, .mask = kRightArmMask,
+     .z = 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 13, .victim = -1, .who = kV, .mask = kRightLegMask,
+     .z = 2000},
 };
 // Both charge into each other before the placement draws them together.
 constexpr Motion kSpearMotions[] = {
-    {kAnyCode, kFirstTick, 10, kG, kAlongG, 5, true},
-    {kAnyCode, kFirstTick, 10, kV, kAlongOwn, 5, true},
-    {kAnyCode, 8, 8, kG, kRaise, -10},
-    {kAnyCode, 8, 8, kV, kRaise, -20},
+    {.code = kAnyCode, .first = kFirstTick, .last = 10, .who = kG, .shift = kAlongG, .n = 5,
+     .beforePlacing = true},
+    {.code = kAnyCode, .first = kFirstTick, .last = 10, .who = kV, .shift = kAlongOwn, .n = 5,
+     .beforePlacing = true},
+    {.code = kAnyCode, .first = 8, .last = 8, .who = kG, .shift = kRaise, .n = -10},
+    {.code = kAnyCode, .first = 8, .last = 8, .who = kV, .shift = kRaise, .n = -20},
 };
 constexpr Event kSpearEvents[] = {
-    {kAnyCode, 2, 2, kStepAt, 1},
-    {kAnyCode, 4, 4, kReversal, 1},
-    {kAnyCode, 4, 4, kLowHead},
-    {kAnyCode, 4, 4, kCounter, 1, 264, 5},
-    {kAnyCode, 4, 4, kBreak, 1, 1},
-    {kAnyCode, 5, 8, kSmash, 1, 1},
-    {kAnyCode, 6, 6, kImpact, 1, 4, 2},
+    {.code = kAnyCode, .first = 2, .last = 2, .kind = kStepAt, .a = 1},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kReversal, .a = 1},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kLowHead},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kCounter, .a = 1, .b = 264, .c = 5},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kBreak, .a = 1, .b = 1},
+    {.code = kAnyCode, .first = 5, .last = 8, .kind = kSmash, .a = 1, .b = 1},
+    {.code = kAnyCode, .first = 6, .last = 6, .kind = kImpact, .a = 1, .b = 4, .c = 2},
     // The landing bounces whatever the victim answers with.
-    {kAnyCode, 8, 8, kBounce, 5, 10},
-    {kAnyCode, 8, 8, kCounter, 2, kAnimFrontFaceLock, 4},
-    {kAnyCode, 13, 13, kHold, 424, 6, 0},
+    {.code = kAnyCode, .first = 8, .last = 8, .kind = kBounce, .a = 5, .b = 10},
+    {.code = kAnyCode, .first = 8, .last = 8, .kind = kCounter, .a = 2, .b = kAnimFrontFaceLock, .c = 4},
+    {.code = kAnyCode, .first = 13, .last = 13, .kind = kHold, .a = 424, .b = 6, .c = 0},
 };
 constexpr MoveRows kSpearRows{kSpearPhases, kSpearLayers, {}, kSpearMotions, kSpearEvents};
 
 constexpr Phase kGrabLegsPhases[] = {
-    {kAnyCode, kFirstTick, 2, 765, 766, 2, 2, kFacingG, kVAt, 50},
-    {kAnyCode, 3, 6, 772, 773, 3, 3, kFacingG, kVAt, 50},
-    {kAnyCode, 7, kLastTick, 106, 107, 3, 3, kFacingG, kVAt, 50},
+    {.code = kAnyCode, .first = kFirstTick, .last = 2, .gPose = 765, .vPose = 766, .gEase = 2, .vEase = 2,
+     .facing = kFacingG, .place = kVAt, .at = 50},
+    {.code = kAnyCode, .first = 3, .last = 6, .gPose = 772, .vPose = 773, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 50},
+    {.code = kAnyCode, .first = 7, .last = kLastTick, .gPose = 106, .vPose = 107, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 50},
 };
 constexpr Layer kGrabLegsLayers[] = {
-    {kAnyCode, kFirstTick, 6, 1, kG, kRightArmMask, 2000},
-    {kAnyCode, kFirstTick, 6, 1, kG, kLeftArmMask, -2000},
-    {kAnyCode, kFirstTick, 6, 1, kV, kLeftArmMask, -4000},
-    {kAnyCode, kFirstTick, 6, 1, kV, kLeftLegMask, -2000},
-    {kAnyCode, 7, kLastTick, 1, kG, Limb(11) | Limb(12), -5000},
-    {kAnyCode, 7, kLastTick, 1, kV, kLeftLegMask, -5000},
-    {kAnyCode, 7, kLastTick, 1, kG, kRightArmMask, 5000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 6, .victim = 1, .who = kG, .mask = kRightArmMask,
+     .z = 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 6, .victim = 1, .who = kG, .mask = kLeftArmMask,
+     .z = -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 6, .victim = 1, .who = kV, .mask = kLeftArmMask,
+     .z = -4000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 6, .victim = 1, .who = kV, .mask = kLeftLegMask,
+     .z = -2000},
+    {.code = kAnyCode, .first = 7, .last = kLastTick, .victim = 1, .who = kG, .mask = Limb(11) | Limb(12),
+     .z = -5000},
+    {.code = kAnyCode, .first = 7, .last = kLastTick, .victim = 1, .who = kV, .mask = kLeftLegMask,
+     .z = -5000},
+    {.code = kAnyCode, .first = 7, .last = kLastTick, .victim = 1, .who = kG, .mask = kRightArmMask,
+     .z = 5000},
 };
-constexpr Motion kGrabLegsMotions[] = {{kAnyCode, 6, 6, kV, kRaise, -20}};
+constexpr Motion kGrabLegsMotions[] = {{.code = kAnyCode, .first = 6, .last = 6, .who = kV, .shift = kRaise,
+                                        .n = -20}};
 constexpr Event kGrabLegsEvents[] = {
-    {kAnyCode, 4, 4, kImpact, 1, 2, 1},
-    {kAnyCode, 6, 6, kBounce, 0, 10},
-    {kAnyCode, 7, 7, kCounter, 1, kAnimFrontFaceLock, 4},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kImpact, .a = 1, .b = 2, .c = 1},
+    {.code = kAnyCode, .first = 6, .last = 6, .kind = kBounce, .a = 0, .b = 10},
+    {.code = kAnyCode, .first = 7, .last = 7, .kind = kCounter, .a = 1, .b = kAnimFrontFaceLock, .c = 4},
     // The pair goes down into the ground grapple at the victim's legs, still held.
-    {kAnyCode, 10, kLastTick, kBranch, kAnimAtLegs, 3},
+    {.code = kAnyCode, .first = 10, .last = kLastTick, .kind = kBranch, .a = kAnimAtLegs, .b = 3},
 };
 constexpr MoveRows kGrabLegsRows{kGrabLegsPhases, kGrabLegsLayers, {}, kGrabLegsMotions, kGrabLegsEvents};
 
@@ -130,7 +155,8 @@ void CodeBreaker(Game& g, int G, int V) {
   if (tick < 18) return;
   const int held = HeldVictim(g, G, V);
   if (held > 0) g.pStagger[held] = g.pX[held] - g.pDir[held] * static_cast<int>(RandomDecimal(g, 0, 1) * 50);
-  ReleaseVictim(g, G, V, {1, -1, kStaggerKept, 0, Rnd(g, 0, 1) == 0 ? 73 : 71});
+  ReleaseVictim(g, G, V, {.gDy = 1, .vDy = -1, .stagger = kStaggerKept, .d = 0,
+                          .vCode = Rnd(g, 0, 1) == 0 ? 73 : 71});
   if (held > 0) g.pSellA[held] = -30;
   GrapplerDown(g, G, kAnimHurtOnBack, 0, 0, 4);
 }
@@ -139,7 +165,8 @@ void Spear(Game& g, int G, int V) {
   if (g.pAnim[G] != kSpear) return;
   HoldFeet(g, G, V, true);
   if (!PlayRows(g, G, V, kSpear, kSpearRows) || g.pAnimTim[G] < 14) return;
-  ReleaseVictim(g, G, V, {1, -1, kAlongVFacing, 0, kAnimLyingBack, 0});
+  ReleaseVictim(g, G, V, {.gDy = 1, .vDy = -1, .stagger = kAlongVFacing, .d = 0, .vCode = kAnimLyingBack,
+                          .vTick = 0});
   GrapplerDown(g, G, kAnimAllFours, 0, 0);
 }
 

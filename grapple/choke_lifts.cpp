@@ -13,82 +13,101 @@ constexpr int kCollarBoneSlam = 294, kChokeSlam = 295;
 constexpr int kHeldFlat = 53;
 
 constexpr Phase kCollarBonePhases[] = {
-    {kAnyCode, kFirstTick, 2, 513, 514, 3, 3, kFacingG, kVAt, 50},
-    {kAnyCode, 3, 7, 554, 555, 3, 3, kFacingG, kVAt, 30},
-    {kAnyCode, 8, 11, 558, 559, 3, 3, kFacingG, kVAt, -15, kNoLift, 0, 2},
-    {kAnyCode, 12, 15, 556, 557, 3, 3, kFacingG, kVAt, -30, kVGapped, 0},
-    {kAnyCode, 16, 19, 560, 561, 3, 3, kFacingG, kVAt, 10, kVGapped, 0, 2},
-    {kAnyCode, 20, kLastTick, 562, 563, 3, 3, kFacingG, kVAt, 10},
+    {.code = kAnyCode, .first = kFirstTick, .last = 2, .gPose = 513, .vPose = 514, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 50},
+    {.code = kAnyCode, .first = 3, .last = 7, .gPose = 554, .vPose = 555, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 30},
+    {.code = kAnyCode, .first = 8, .last = 11, .gPose = 558, .vPose = 559, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = -15, .lift = kNoLift, .k = 0, .ease = 2},
+    {.code = kAnyCode, .first = 12, .last = 15, .gPose = 556, .vPose = 557, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = -30, .lift = kVGapped, .k = 0},
+    {.code = kAnyCode, .first = 16, .last = 19, .gPose = 560, .vPose = 561, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 10, .lift = kVGapped, .k = 0, .ease = 2},
+    {.code = kAnyCode, .first = 20, .last = kLastTick, .gPose = 562, .vPose = 563, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 10},
 };
 constexpr Layer kCollarBoneLayers[] = {
-    {kAnyCode, kFirstTick, kLastTick, 1, kG, 0, 0},
-    {kAnyCode, 8, 11, 1, kG, Limb(12) | Limb(13), 2000},
-    {kAnyCode, kFirstTick, 7, 1, kG, kRightArmMask, 2000},
-    {kAnyCode, 16, kLastTick, 1, kG, kRightArmMask, 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = 1, .who = kG, .mask = 0, .z = 0},
+    {.code = kAnyCode, .first = 8, .last = 11, .victim = 1, .who = kG, .mask = Limb(12) | Limb(13),
+     .z = 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 7, .victim = 1, .who = kG, .mask = kRightArmMask,
+     .z = 2000},
+    {.code = kAnyCode, .first = 16, .last = kLastTick, .victim = 1, .who = kG, .mask = kRightArmMask,
+     .z = 2000},
 };
 constexpr Motion kCollarBoneMotions[] = {
-    {kAnyCode, 17, 24, kBoth, kAlongG, 5, true},
-    {kAnyCode, 15, 16, kBoth, kRaise, 20},
+    {.code = kAnyCode, .first = 17, .last = 24, .who = kBoth, .shift = kAlongG, .n = 5,
+     .beforePlacing = true},
+    {.code = kAnyCode, .first = 15, .last = 16, .who = kBoth, .shift = kRaise, .n = 20},
 };
 constexpr Event kCollarBoneEvents[] = {
-    {kAnyCode, 5, 5, kStep, 0.5},
-    {kAnyCode, 10, 10, kStep, 0.5},
-    {kAnyCode, 8, 8, kSteer, 1},
-    {kAnyCode, 11, 11, kCounter, 1, 264, 6},
-    {kAnyCode, 11, 11, kReversal, 3},
-    {kAnyCode, 14, 14, kBreak, 1, 3},
-    {kAnyCode, 20, 24, kSmash, 1, 1},
-    {kAnyCode, 22, 22, kImpact, 1, 10, 2},
-    {kAnyCode, 24, 24, kBounce, 5, 10},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 10, .last = 10, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 8, .last = 8, .kind = kSteer, .a = 1},
+    {.code = kAnyCode, .first = 11, .last = 11, .kind = kCounter, .a = 1, .b = 264, .c = 6},
+    {.code = kAnyCode, .first = 11, .last = 11, .kind = kReversal, .a = 3},
+    {.code = kAnyCode, .first = 14, .last = 14, .kind = kBreak, .a = 1, .b = 3},
+    {.code = kAnyCode, .first = 20, .last = 24, .kind = kSmash, .a = 1, .b = 1},
+    {.code = kAnyCode, .first = 22, .last = 22, .kind = kImpact, .a = 1, .b = 10, .c = 2},
+    {.code = kAnyCode, .first = 24, .last = 24, .kind = kBounce, .a = 5, .b = 10},
 };
 constexpr MoveRows kCollarBoneRows{kCollarBonePhases, kCollarBoneLayers, {}, kCollarBoneMotions,
                                    kCollarBoneEvents};
 
 // The lead-in every member shares, then the choke slam's own finish.
 constexpr Phase kChokePhases[] = {
-    {kAnyCode, kFirstTick, 3, 599, 600, 3, 3, kFacingG, kVAt, 50},
-    {kAnyCode, 4, 7, 601, 602, 2, 2, kFacingG, kVAt, 35},
-    {kAnyCode, 8, 12, 603, 604, 3, 3, kFacingG, kVAtScale, 0.15, kVGapped, 0.35},
-    {kChokeSlam, 13, 16, 605, 606, 3, 3, kFacingG, kVAt, 15, kVGapped, 0},
-    {kChokeSlam, 17, kLastTick, 607, 0, 3, 3, kFacingG},
+    {.code = kAnyCode, .first = kFirstTick, .last = 3, .gPose = 599, .vPose = 600, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 50},
+    {.code = kAnyCode, .first = 4, .last = 7, .gPose = 601, .vPose = 602, .gEase = 2, .vEase = 2,
+     .facing = kFacingG, .place = kVAt, .at = 35},
+    {.code = kAnyCode, .first = 8, .last = 12, .gPose = 603, .vPose = 604, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAtScale, .at = 0.15, .lift = kVGapped, .k = 0.35},
+    {.code = kChokeSlam, .first = 13, .last = 16, .gPose = 605, .vPose = 606, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 15, .lift = kVGapped, .k = 0},
+    {.code = kChokeSlam, .first = 17, .last = kLastTick, .gPose = 607, .vPose = 0, .gEase = 3, .vEase = 3,
+     .facing = kFacingG},
 };
 // The throttling hand and the victim's grabbing hands in front, its far arm behind.
 constexpr Layer kChokeLayers[] = {
-    {kAnyCode, kFirstTick, kLastTick, 1, kG, kRightArmMask, 2000},
-    {kAnyCode, kFirstTick, kLastTick, 1, kV, kLeftArmMask, -2000},
-    {kAnyCode, kFirstTick, kLastTick, 1, kV, kRightArmMask | Limb(3), 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = 1, .who = kG, .mask = kRightArmMask,
+     .z = 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = 1, .who = kV, .mask = kLeftArmMask,
+     .z = -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = 1, .who = kV,
+     .mask = kRightArmMask | Limb(3), .z = 2000},
 };
-constexpr Motion kChokeMotions[] = {{kChokeSlam, 17, 21, kV, kAlongG, 5}};
+constexpr Motion kChokeMotions[] = {{.code = kChokeSlam, .first = 17, .last = 21, .who = kV, .shift = kAlongG,
+                                     .n = 5}};
 constexpr Event kChokeEvents[] = {
-    {kAnyCode, 4, 4, kStep, 0.5},
-    {kAnyCode, 8, 8, kStep, 0.5},
-    {kAnyCode, 7, 7, kReversal, 2},
-    {kAnyCode, 10, 10, kBreak, 1, 2},
-    {kAnyCode, 10, 10, kSteer, 1},
-    {kAnyCode, 12, 12, kCounter, 1, 265, 8},
-    {kAnyCode, 12, 12, kCounter, 0, 281, 14},
-    {kAnyCode, 12, 12, kCounter, 1, 343, 14},
-    {kAnyCode, 12, 12, kCounter, 1, 344, 1},
-    {kAnyCode, 12, 12, kCounter, 0, 345, 8},
-    {kAnyCode, 12, 12, kCounter, 1, 370, 0},
-    {296, 12, 12, kBranch, kCollarBoneSlam, 15},
-    {297, 12, 12, kBranch, 226, 17},
-    {298, 12, 12, kBranch, 264, 6},
-    {299, 12, 12, kBranch, 215, 14},
-    {300, 12, 12, kBranch, 285, 5},
-    {301, 12, 12, kTurn},
-    {301, 12, 12, kBranch, 228, 19},
-    {302, 12, 12, kTurn},
-    {302, 12, 12, kBranch, 229, 6},
-    {303, 12, 12, kTurn},
-    {303, 12, 12, kBranch, 230, 3},
-    {334, 12, 12, kBranch, 332, 100},
-    {kChokeSlam, 14, 14, kThrowOut, 1, 80},
-    {kChokeSlam, 17, 17, kThrowOut, 1, 81},
-    {kChokeSlam, 14, 20, kSmash, 1, 1},
-    {kChokeSlam, 19, 19, kImpact, 1, 8, 2},
-    {kChokeSlam, 20, 20, kHold, kAnimChokeHold, 6, 1},
-    {kChokeSlam, 21, 21, kBounce, 5, 10},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 8, .last = 8, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 7, .last = 7, .kind = kReversal, .a = 2},
+    {.code = kAnyCode, .first = 10, .last = 10, .kind = kBreak, .a = 1, .b = 2},
+    {.code = kAnyCode, .first = 10, .last = 10, .kind = kSteer, .a = 1},
+    {.code = kAnyCode, .first = 12, .last = 12, .kind = kCounter, .a = 1, .b = 265, .c = 8},
+    {.code = kAnyCode, .first = 12, .last = 12, .kind = kCounter, .a = 0, .b = 281, .c = 14},
+    {.code = kAnyCode, .first = 12, .last = 12, .kind = kCounter, .a = 1, .b = 343, .c = 14},
+    {.code = kAnyCode, .first = 12, .last = 12, .kind = kCounter, .a = 1, .b = 344, .c = 1},
+    {.code = kAnyCode, .first = 12, .last = 12, .kind = kCounter, .a = 0, .b = 345, .c = 8},
+    {.code = kAnyCode, .first = 12, .last = 12, .kind = kCounter, .a = 1, .b = 370, .c = 0},
+    {.code = 296, .first = 12, .last = 12, .kind = kBranch, .a = kCollarBoneSlam, .b = 15},
+    {.code = 297, .first = 12, .last = 12, .kind = kBranch, .a = 226, .b = 17},
+    {.code = 298, .first = 12, .last = 12, .kind = kBranch, .a = 264, .b = 6},
+    {.code = 299, .first = 12, .last = 12, .kind = kBranch, .a = 215, .b = 14},
+    {.code = 300, .first = 12, .last = 12, .kind = kBranch, .a = 285, .b = 5},
+    {.code = 301, .first = 12, .last = 12, .kind = kTurn},
+    {.code = 301, .first = 12, .last = 12, .kind = kBranch, .a = 228, .b = 19},
+    {.code = 302, .first = 12, .last = 12, .kind = kTurn},
+    {.code = 302, .first = 12, .last = 12, .kind = kBranch, .a = 229, .b = 6},
+    {.code = 303, .first = 12, .last = 12, .kind = kTurn},
+    {.code = 303, .first = 12, .last = 12, .kind = kBranch, .a = 230, .b = 3},
+    {.code = 334, .first = 12, .last = 12, .kind = kBranch, .a = 332, .b = 100},
+    {.code = kChokeSlam, .first = 14, .last = 14, .kind = kThrowOut, .a = 1, .b = 80},
+    {.code = kChokeSlam, .first = 17, .last = 17, .kind = kThrowOut, .a = 1, .b = 81},
+    {.code = kChokeSlam, .first = 14, .last = 20, .kind = kSmash, .a = 1, .b = 1},
+    {.code = kChokeSlam, .first = 19, .last = 19, .kind = kImpact, .a = 1, .b = 8, .c = 2},
+    {.code = kChokeSlam, .first = 20, .last = 20, .kind = kHold, .a = kAnimChokeHold, .b = 6, .c = 1},
+    {.code = kChokeSlam, .first = 21, .last = 21, .kind = kBounce, .a = 5, .b = 10},
 };
 constexpr MoveRows kChokeRows{kChokePhases, kChokeLayers, {}, kChokeMotions, kChokeEvents};
 
@@ -107,7 +126,7 @@ void CollarBoneSlam(Game& g, int G, int V) {
   HoldFeet(g, G, V, false);
   SkipWhenRunning(g, G, V, 7);
   if (!PlayRows(g, G, V, kCollarBoneSlam, kCollarBoneRows) || g.pAnimTim[G] < 25) return;
-  ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 20, kBackFall});
+  ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongGFacing, .d = 20, .vCode = kBackFall});
   GrapplerDown(g, G, kAnimAllFours, -5, 0);
 }
 
@@ -131,6 +150,6 @@ void ChokeLifts(Game& g, int G, int V) {
     if (g.pSell[held] == kHeldFlat) g.pOffsetY[held] += 25;
   }
   if (tick < 22) return;
-  ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 20, kBackFall});
+  ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongGFacing, .d = 20, .vCode = kBackFall});
   GrapplerDown(g, G, Rnd(g, 0, 1) == 0 ? kAnimIdle : kAnimGroggy, -5, 0);
 }

@@ -20,84 +20,112 @@ constexpr int kFinish = 21;
 bool HeldUp(int code) { return code != kGutwrench; }
 
 constexpr Phase kFrontLiftPhases[] = {
-    {kAnyCode, kFirstTick, 5, 889, 890, 3, 3, kFacingG, kVAt, 30},
-    {kAnyCode, 6, 9, 891, 892, 3, 3, kFacingG, kVAt, 5, kVByG, 0.55},
+    {.code = kAnyCode, .first = kFirstTick, .last = 5, .gPose = 889, .vPose = 890, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 30},
+    {.code = kAnyCode, .first = 6, .last = 9, .gPose = 891, .vPose = 892, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 5, .lift = kVByG, .k = 0.55},
     // The gutwrench turns its back and swings the victim over its shoulder.
-    {kGutwrench, 10, 13, 893, 894, 3, 3, kAway, kVAt, 35, kVByG, 0.5, 2},
-    {kGutwrench, 14, 18, 895, 896, 3, 3, kAway, kVAt, 65},
+    {.code = kGutwrench, .first = 10, .last = 13, .gPose = 893, .vPose = 894, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 35, .lift = kVByG, .k = 0.5, .ease = 2},
+    {.code = kGutwrench, .first = 14, .last = 18, .gPose = 895, .vPose = 896, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 65},
     // Up behind the head.
-    {kGroup, 10, 20, 897, 898, 3, 3, kFacingG, kVAt, -10, kVByG, 0.55},
+    {.code = kGroup, .first = 10, .last = 20, .gPose = 897, .vPose = 898, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = -10, .lift = kVByG, .k = 0.55},
     // The reverse shoulder breaker drops the victim's shoulder onto its own.
-    {kAnimReverseShoulderBreaker, 21, 28, 899, 900, 3, 3, kFacingG, kVAt, 25, kVByG, 0.15},
-    {kAnimReverseShoulderBreaker, 29, 33, 901, 902, 3, 3, kFacingG, kVAt, 65},
+    {.code = kAnimReverseShoulderBreaker, .first = 21, .last = 28, .gPose = 899, .vPose = 900, .gEase = 3,
+     .vEase = 3, .facing = kFacingG, .place = kVAt, .at = 25, .lift = kVByG, .k = 0.15},
+    {.code = kAnimReverseShoulderBreaker, .first = 29, .last = 33, .gPose = 901, .vPose = 902, .gEase = 3,
+     .vEase = 3, .facing = kFacingG, .place = kVAt, .at = 65},
     // The dominator slams it face down in front.
-    {kDominator, 21, 24, 903, 904, 3, 3, kFacingG, kVAt, 30, kVByG, 0.35},
-    {kDominator, 25, 29, 905, 224, 3, 3, kFacingG, kVAt, 70},
+    {.code = kDominator, .first = 21, .last = 24, .gPose = 903, .vPose = 904, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 30, .lift = kVByG, .k = 0.35},
+    {.code = kDominator, .first = 25, .last = 29, .gPose = 905, .vPose = 224, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 70},
     // The crucifix powerbombs raise it high with the arms pinned, then drive it down.
-    {kAnimCrucifixPowerbomb, 21, 26, 906, 907, 3, 3, kFacingG, kVAt, -30, kVByG, 0.35},
-    {kAnimCrucifixPowerbomb, 27, 35, 908, 909, 3, 3, kFacingG, kVAt, 0, kVByG, 0.75},
-    {kAnimCrucifixPowerbomb, 36, 39, 910, 911, 3, 3, kFacingG, kVAt, 55, kVByG, 0.35},
-    {kAnimCrucifixPowerbomb, 40, 44, 912, 913, 3, 3, kFacingG, kVAt, 60},
-    {kCrucifixSittingPowerbomb, 21, 26, 906, 907, 3, 3, kFacingG, kVAt, -30, kVByG, 0.35},
-    {kCrucifixSittingPowerbomb, 27, 35, 908, 909, 3, 3, kFacingG, kVAt, 0, kVByG, 0.75},
+    {.code = kAnimCrucifixPowerbomb, .first = 21, .last = 26, .gPose = 906, .vPose = 907, .gEase = 3,
+     .vEase = 3, .facing = kFacingG, .place = kVAt, .at = -30, .lift = kVByG, .k = 0.35},
+    {.code = kAnimCrucifixPowerbomb, .first = 27, .last = 35, .gPose = 908, .vPose = 909, .gEase = 3,
+     .vEase = 3, .facing = kFacingG, .place = kVAt, .at = 0, .lift = kVByG, .k = 0.75},
+    {.code = kAnimCrucifixPowerbomb, .first = 36, .last = 39, .gPose = 910, .vPose = 911, .gEase = 3,
+     .vEase = 3, .facing = kFacingG, .place = kVAt, .at = 55, .lift = kVByG, .k = 0.35},
+    {.code = kAnimCrucifixPowerbomb, .first = 40, .last = 44, .gPose = 912, .vPose = 913, .gEase = 3,
+     .vEase = 3, .facing = kFacingG, .place = kVAt, .at = 60},
+    {.code = kCrucifixSittingPowerbomb, .first = 21, .last = 26, .gPose = 906, .vPose = 907, .gEase = 3,
+     .vEase = 3, .facing = kFacingG, .place = kVAt, .at = -30, .lift = kVByG, .k = 0.35},
+    {.code = kCrucifixSittingPowerbomb, .first = 27, .last = 35, .gPose = 908, .vPose = 909, .gEase = 3,
+     .vEase = 3, .facing = kFacingG, .place = kVAt, .at = 0, .lift = kVByG, .k = 0.75},
 };
 constexpr Layer kFrontLiftLayers[] = {
-    {kAnyCode, kFirstTick, 5, 1, kV, kRightLegMask, 2000},
-    {kAnyCode, kFirstTick, kLastTick, 1, kBoth, kRightArmMask, 2000},
-    {kAnyCode, kFirstTick, kLastTick, 1, kV, kLeftArmMask, -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 5, .victim = 1, .who = kV, .mask = kRightLegMask,
+     .z = 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = 1, .who = kBoth,
+     .mask = kRightArmMask, .z = 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = 1, .who = kV, .mask = kLeftArmMask,
+     .z = -2000},
 };
 constexpr Motion kFrontLiftMotions[] = {
-    {kGutwrench, 18, 18, kG, kRaise, -10},
-    {kGutwrench, 18, 18, kV, kRaise, -20},
-    {kAnimReverseShoulderBreaker, 24, 24, kG, kRaise, -10},
-    {kAnimReverseShoulderBreaker, 24, 24, kV, kRaise, -20},
-    {kAnimCrucifixPowerbomb, 40, 44, kBoth, kAlongG, 5, true},
-    {kAnimCrucifixPowerbomb, 44, 44, kV, kRaise, -20},
+    {.code = kGutwrench, .first = 18, .last = 18, .who = kG, .shift = kRaise, .n = -10},
+    {.code = kGutwrench, .first = 18, .last = 18, .who = kV, .shift = kRaise, .n = -20},
+    {.code = kAnimReverseShoulderBreaker, .first = 24, .last = 24, .who = kG, .shift = kRaise, .n = -10},
+    {.code = kAnimReverseShoulderBreaker, .first = 24, .last = 24, .who = kV, .shift = kRaise, .n = -20},
+    {.code = kAnimCrucifixPowerbomb, .first = 40, .last = 44, .who = kBoth, .shift = kAlongG, .n = 5,
+     .beforePlacing = true},
+    {.code = kAnimCrucifixPowerbomb, .first = 44, .last = 44, .who = kV, .shift = kRaise, .n = -20},
 };
 constexpr Event kFrontLiftEvents[] = {
-    {kAnyCode, 5, 5, kStep, 0.5},
-    {kAnyCode, 5, 5, kBuriedHead},
-    {kAnyCode, 9, 9, kBreak, 0, 1},
-    {kAnyCode, 9, 9, kReversal, 1},
-    {kAnyCode, 9, 9, kCounter, 0, 281, 8},
-    {kGutwrench, 13, 13, kCounter, 0, 231, 6},
-    {kGutwrench, 14, 14, kThrowOut, 1, 80},
-    {kGutwrench, 14, 18, kSmash, kHips, 1},
-    {kGutwrench, 16, 16, kImpact, 1, 6, 2},
-    {kGutwrench, 18, 18, kBounce, 5, 10},
-    {kGroup, 10, 10, kSteer, 1},
-    {kGroup, 15, 15, kStep, 0.5},
-    {kGroup, 15, 15, kBreak, 0, 1},
-    {kGroup, 15, 15, kReversal, 1},
-    {kGroup, 15, 15, kCounter, 1, 281, 14},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kBuriedHead},
+    {.code = kAnyCode, .first = 9, .last = 9, .kind = kBreak, .a = 0, .b = 1},
+    {.code = kAnyCode, .first = 9, .last = 9, .kind = kReversal, .a = 1},
+    {.code = kAnyCode, .first = 9, .last = 9, .kind = kCounter, .a = 0, .b = 281, .c = 8},
+    {.code = kGutwrench, .first = 13, .last = 13, .kind = kCounter, .a = 0, .b = 231, .c = 6},
+    {.code = kGutwrench, .first = 14, .last = 14, .kind = kThrowOut, .a = 1, .b = 80},
+    {.code = kGutwrench, .first = 14, .last = 18, .kind = kSmash, .a = kHips, .b = 1},
+    {.code = kGutwrench, .first = 16, .last = 16, .kind = kImpact, .a = 1, .b = 6, .c = 2},
+    {.code = kGutwrench, .first = 18, .last = 18, .kind = kBounce, .a = 5, .b = 10},
+    {.code = kGroup, .first = 10, .last = 10, .kind = kSteer, .a = 1},
+    {.code = kGroup, .first = 15, .last = 15, .kind = kStep, .a = 0.5},
+    {.code = kGroup, .first = 15, .last = 15, .kind = kBreak, .a = 0, .b = 1},
+    {.code = kGroup, .first = 15, .last = 15, .kind = kReversal, .a = 1},
+    {.code = kGroup, .first = 15, .last = 15, .kind = kCounter, .a = 1, .b = 281, .c = 14},
     // Held up, the victim may answer with a backslide, a neckbreaker or a clothesline of its own.
-    {kGroup, kFinish, kFinish, kCounter, 0, kAnimBackslide, 4},
-    {kGroup, kFinish, kFinish, kCounterDraw, 0, kAnimSittingNeckbreaker, kAnimFallingNeckbreaker, 0},
-    {kGroup, kFinish, kFinish, kCounter, 1, kAnimFallingClothesline, 4},
-    {kShoulderNeckbreaker, kFinish, kFinish, kBranch, kAnimFallingNeckbreaker, 6},
-    {kAnimReverseShoulderBreaker, 21, 21, kSwing, 25},
-    {kAnimReverseShoulderBreaker, 23, 23, kImpact, 3, 7, 2},
-    {kAnimReverseShoulderBreaker, 23, 33, kSmash, kHead, 0},
-    {kAnimReverseShoulderBreaker, 24, 24, kBounce, 5, 10},
-    {kDominator, 21, 21, kSwing, 25},
-    {kDominator, 25, 25, kThrowOut, 1, 82},
-    {kDominator, 25, 29, kSmash, kHips, -1},
-    {kDominator, 27, 27, kImpact, 1, 7, 2},
-    {kDominator, 28, 28, kBounce, 0, 10},
-    {kAnimCrucifixPowerbomb, 26, 26, kCounter, 1, kAnimBackslide, 4},
-    {kAnimCrucifixPowerbomb, 26, 26, kCounterDraw, 1, kAnimSittingNeckbreaker, kAnimFallingNeckbreaker, 0},
-    {kAnimCrucifixPowerbomb, 27, 27, kSteer, 1},
-    {kAnimCrucifixPowerbomb, 28, 28, kBreak, 1, 2},
-    {kAnimCrucifixPowerbomb, 35, 35, kCounter, 1, 281, 14},
-    {kAnimCrucifixPowerbomb, 38, 38, kThrowOut, 1, 80},
-    {kAnimCrucifixPowerbomb, 38, 44, kSmash, kHead, 1},
-    {kAnimCrucifixPowerbomb, 42, 42, kImpact, 1, 8, 2},
-    {kAnimCrucifixPowerbomb, 44, 44, kBounce, 0, 12},
-    {kCrucifixSittingPowerbomb, 26, 26, kCounter, 1, kAnimBackslide, 4},
-    {kCrucifixSittingPowerbomb, 26, 26, kCounterDraw, 1, kAnimSittingNeckbreaker, kAnimFallingNeckbreaker, 0},
-    {kCrucifixSittingPowerbomb, 27, 27, kSteer, 1},
-    {kCrucifixSittingPowerbomb, 28, 28, kBreak, 1, 2},
-    {kCrucifixSittingPowerbomb, 32, 32, kBranch, kAnimSittingPowerbomb, 24},
+    {.code = kGroup, .first = kFinish, .last = kFinish, .kind = kCounter, .a = 0, .b = kAnimBackslide,
+     .c = 4},
+    {.code = kGroup, .first = kFinish, .last = kFinish, .kind = kCounterDraw, .a = 0,
+     .b = kAnimSittingNeckbreaker, .c = kAnimFallingNeckbreaker, .d = 0},
+    {.code = kGroup, .first = kFinish, .last = kFinish, .kind = kCounter, .a = 1,
+     .b = kAnimFallingClothesline, .c = 4},
+    {.code = kShoulderNeckbreaker, .first = kFinish, .last = kFinish, .kind = kBranch,
+     .a = kAnimFallingNeckbreaker, .b = 6},
+    {.code = kAnimReverseShoulderBreaker, .first = 21, .last = 21, .kind = kSwing, .a = 25},
+    {.code = kAnimReverseShoulderBreaker, .first = 23, .last = 23, .kind = kImpact, .a = 3, .b = 7, .c = 2},
+    {.code = kAnimReverseShoulderBreaker, .first = 23, .last = 33, .kind = kSmash, .a = kHead, .b = 0},
+    {.code = kAnimReverseShoulderBreaker, .first = 24, .last = 24, .kind = kBounce, .a = 5, .b = 10},
+    {.code = kDominator, .first = 21, .last = 21, .kind = kSwing, .a = 25},
+    {.code = kDominator, .first = 25, .last = 25, .kind = kThrowOut, .a = 1, .b = 82},
+    {.code = kDominator, .first = 25, .last = 29, .kind = kSmash, .a = kHips, .b = -1},
+    {.code = kDominator, .first = 27, .last = 27, .kind = kImpact, .a = 1, .b = 7, .c = 2},
+    {.code = kDominator, .first = 28, .last = 28, .kind = kBounce, .a = 0, .b = 10},
+    {.code = kAnimCrucifixPowerbomb, .first = 26, .last = 26, .kind = kCounter, .a = 1, .b = kAnimBackslide,
+     .c = 4},
+    {.code = kAnimCrucifixPowerbomb, .first = 26, .last = 26, .kind = kCounterDraw, .a = 1,
+     .b = kAnimSittingNeckbreaker, .c = kAnimFallingNeckbreaker, .d = 0},
+    {.code = kAnimCrucifixPowerbomb, .first = 27, .last = 27, .kind = kSteer, .a = 1},
+    {.code = kAnimCrucifixPowerbomb, .first = 28, .last = 28, .kind = kBreak, .a = 1, .b = 2},
+    {.code = kAnimCrucifixPowerbomb, .first = 35, .last = 35, .kind = kCounter, .a = 1, .b = 281, .c = 14},
+    {.code = kAnimCrucifixPowerbomb, .first = 38, .last = 38, .kind = kThrowOut, .a = 1, .b = 80},
+    {.code = kAnimCrucifixPowerbomb, .first = 38, .last = 44, .kind = kSmash, .a = kHead, .b = 1},
+    {.code = kAnimCrucifixPowerbomb, .first = 42, .last = 42, .kind = kImpact, .a = 1, .b = 8, .c = 2},
+    {.code = kAnimCrucifixPowerbomb, .first = 44, .last = 44, .kind = kBounce, .a = 0, .b = 12},
+    {.code = kCrucifixSittingPowerbomb, .first = 26, .last = 26, .kind = kCounter, .a = 1,
+     .b = kAnimBackslide, .c = 4},
+    {.code = kCrucifixSittingPowerbomb, .first = 26, .last = 26, .kind = kCounterDraw, .a = 1,
+     .b = kAnimSittingNeckbreaker, .c = kAnimFallingNeckbreaker, .d = 0},
+    {.code = kCrucifixSittingPowerbomb, .first = 27, .last = 27, .kind = kSteer, .a = 1},
+    {.code = kCrucifixSittingPowerbomb, .first = 28, .last = 28, .kind = kBreak, .a = 1, .b = 2},
+    {.code = kCrucifixSittingPowerbomb, .first = 32, .last = 32, .kind = kBranch, .a = kAnimSittingPowerbomb,
+     .b = 24},
 };
 constexpr MoveRows kFrontLiftRows{kFrontLiftPhases, kFrontLiftLayers, {}, kFrontLiftMotions, kFrontLiftEvents,
                                   HeldUp};
@@ -134,18 +162,21 @@ void FrontLifts(Game& g, int G, int V) {
     ProduceSound(g, g.sFall, g.pX[held], g.pY[held], 0.25);
   }
   if (code == kGutwrench && tick >= 19) {
-    ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 30, kBackFall});
+    ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongGFacing, .d = 30, .vCode = kBackFall});
     GrapplerDown(g, G, kAnimAllFours, 0, 0);
   } else if (code == kAnimReverseShoulderBreaker && tick >= 33) {
-    ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 0, kAnimAllFours, 3});
+    ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongGFacing, .d = 0, .vCode = kAnimAllFours,
+                            .vTick = 3});
     GrapplerDown(g, G, kAnimGroggy, 0, 0);
   } else if (code == kDominator && tick >= 29) {
-    ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 30, kFrontFall});
+    ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongGFacing, .d = 30, .vCode = kFrontFall});
     ChangeAnim(g, G, kAnimIdle);
     g.pAnimTim[G] = -3;
   } else if (code == kAnimCrucifixPowerbomb && tick >= 44) {
     const bool rolling = Rnd(g, 0, 1) == 0;
-    ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 50, rolling ? kAnimBackFallBehind : kAnimBackFall, rolling ? 2 : 0});
+    ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongGFacing, .d = 50,
+                            .vCode = rolling ? kAnimBackFallBehind : kAnimBackFall,
+                            .vTick = rolling ? 2 : 0});
     ChangeAnim(g, G, kAnimAllFours);
     g.pAnimTim[G] = -3;
   }

@@ -11,61 +11,78 @@ constexpr int kSpinebuster = 359, kInvertedAtomicDrop = 360;
 
 // The spring from behind up onto the victim's shoulders, then the three finishes.
 constexpr Phase kLeapfrogPhases[] = {
-    {kAnyCode, kFirstTick, 3, 513, 514, 2, 2, kAway, kGFromV, -35},
-    {kAnyCode, 4, 7, 515, 516, 3, 3, kAway, kGFromV, -30, kGByV, 0.55},
-    {kAnyCode, 8, 13, 846, 847, 3, 3, kAway, kGFromV, -10, kGByV, 0.75},
-    {kReverseHurricanranna, 14, 17, 517, 848, 3, 3, kAway, kGFromV, -40, kGByV, 0.45},
-    {kReverseHurricanranna, 18, 19, 519, 849, 3, 3, kAway, kVAt, -20, kVByG, 0.5},
-    {kReverseHurricanranna, 20, 21, 519, 849, 3, 3, kAway, kVAt, -20, kVByG, 0.25},
-    {kReverseHurricanranna, 22, 26, 521, 850, 3, 3, kAway, kVAt, -50},
-    {kVictoryRoll, 14, 17, 851, 852, 3, 3, kAway, kGFromV, 45, kGByV, 0.45},
-    {kVictoryRoll, 18, 21, 853, 853, 3, 3, kAway, kVAt, -15, kVByG, 0.8},
+    {.code = kAnyCode, .first = kFirstTick, .last = 3, .gPose = 513, .vPose = 514, .gEase = 2, .vEase = 2,
+     .facing = kAway, .place = kGFromV, .at = -35},
+    {.code = kAnyCode, .first = 4, .last = 7, .gPose = 515, .vPose = 516, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kGFromV, .at = -30, .lift = kGByV, .k = 0.55},
+    {.code = kAnyCode, .first = 8, .last = 13, .gPose = 846, .vPose = 847, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kGFromV, .at = -10, .lift = kGByV, .k = 0.75},
+    {.code = kReverseHurricanranna, .first = 14, .last = 17, .gPose = 517, .vPose = 848, .gEase = 3,
+     .vEase = 3, .facing = kAway, .place = kGFromV, .at = -40, .lift = kGByV, .k = 0.45},
+    {.code = kReverseHurricanranna, .first = 18, .last = 19, .gPose = 519, .vPose = 849, .gEase = 3,
+     .vEase = 3, .facing = kAway, .place = kVAt, .at = -20, .lift = kVByG, .k = 0.5},
+    {.code = kReverseHurricanranna, .first = 20, .last = 21, .gPose = 519, .vPose = 849, .gEase = 3,
+     .vEase = 3, .facing = kAway, .place = kVAt, .at = -20, .lift = kVByG, .k = 0.25},
+    {.code = kReverseHurricanranna, .first = 22, .last = 26, .gPose = 521, .vPose = 850, .gEase = 3,
+     .vEase = 3, .facing = kAway, .place = kVAt, .at = -50},
+    {.code = kVictoryRoll, .first = 14, .last = 17, .gPose = 851, .vPose = 852, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kGFromV, .at = 45, .lift = kGByV, .k = 0.45},
+    {.code = kVictoryRoll, .first = 18, .last = 21, .gPose = 853, .vPose = 853, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = -15, .lift = kVByG, .k = 0.8},
     // Rolled through, the victim lands ahead with the grappler sitting in behind it.
-    {kVictoryRoll, 22, 27, 854, 855, 3, 3, kAway, kVAt, 60},
-    {kVictoryRoll, 22, 27, 0, 0, 0, 0, kFacingKept, kGFromV, -60},
-    {kVictoryRoll, 22, 23, 0, 0, 0, 0, kFacingKept, kUnplaced, 0, kVByG, 0.25},
+    {.code = kVictoryRoll, .first = 22, .last = 27, .gPose = 854, .vPose = 855, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 60},
+    {.code = kVictoryRoll, .first = 22, .last = 27, .gPose = 0, .vPose = 0, .gEase = 0, .vEase = 0,
+     .facing = kFacingKept, .place = kGFromV, .at = -60},
+    {.code = kVictoryRoll, .first = 22, .last = 23, .gPose = 0, .vPose = 0, .gEase = 0, .vEase = 0,
+     .facing = kFacingKept, .place = kUnplaced, .at = 0, .lift = kVByG, .k = 0.25},
 };
 constexpr Layer kLeapfrogLayers[] = {
-    {kAnyCode, kFirstTick, kLastTick, -1, kG, kLeftLegMask | kLeftArmMask, -2000},
-    {kAnyCode, 8, 13, -1, kV, kRightArmMask, 2000},
-    {kReverseHurricanranna, 14, 17, -1, kV, kRightArmMask, 2000},
-    {kVictoryRoll, kFirstTick, kLastTick, -1, kV, kRightArmMask, 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = -1, .who = kG,
+     .mask = kLeftLegMask | kLeftArmMask, .z = -2000},
+    {.code = kAnyCode, .first = 8, .last = 13, .victim = -1, .who = kV, .mask = kRightArmMask, .z = 2000},
+    {.code = kReverseHurricanranna, .first = 14, .last = 17, .victim = -1, .who = kV, .mask = kRightArmMask,
+     .z = 2000},
+    {.code = kVictoryRoll, .first = kFirstTick, .last = kLastTick, .victim = -1, .who = kV,
+     .mask = kRightArmMask, .z = 2000},
 };
 constexpr Bend kLeapfrogBends[] = {
-    {kAnyCode, 4, 4, kG, 8, 45},
-    {kAnyCode, 4, 4, kG, 9, -45},
-    {kAnyCode, 4, 4, kG, 11, 45},
-    {kAnyCode, 4, 4, kG, 12, -45},
-    {kVictoryRoll, 18, 21, kV, 1, -90, true},
+    {.code = kAnyCode, .first = 4, .last = 4, .who = kG, .limb = 8, .angle = 45},
+    {.code = kAnyCode, .first = 4, .last = 4, .who = kG, .limb = 9, .angle = -45},
+    {.code = kAnyCode, .first = 4, .last = 4, .who = kG, .limb = 11, .angle = 45},
+    {.code = kAnyCode, .first = 4, .last = 4, .who = kG, .limb = 12, .angle = -45},
+    {.code = kVictoryRoll, .first = 18, .last = 21, .who = kV, .limb = 1, .angle = -90, .set = true},
 };
 constexpr Motion kLeapfrogMotions[] = {
-    {kReverseHurricanranna, 14, 26, kBoth, kAlongG, -5, true},
-    {kVictoryRoll, 18, 25, kG, kAlongG, 5},
+    {.code = kReverseHurricanranna, .first = 14, .last = 26, .who = kBoth, .shift = kAlongG, .n = -5,
+     .beforePlacing = true},
+    {.code = kVictoryRoll, .first = 18, .last = 25, .who = kG, .shift = kAlongG, .n = 5},
 };
 constexpr Event kLeapfrogEvents[] = {
-    {kAnyCode, 6, 6, kReversal, 1},
-    {kAnyCode, 7, 7, kBreak, 2, 1},
-    {kAnyCode, 10, 10, kStepAt, 1},
-    {kReverseHurricanranna, 12, 12, kSteer, -1},
-    {kAnyCode, 13, 13, kLeap, -1},
-    {kAnyCode, 13, 13, kCounter, 0, kAnimBurningHammer, 5},
-    {kAnimLeapfrogBulldog, 13, 13, kBranch, kAnimBulldog, 4},
-    {kReverseHurricanranna, 17, 17, kBreak, 2, 1},
-    {kReverseHurricanranna, 20, 20, kThrowOut, -1, 81},
-    {kReverseHurricanranna, 20, 26, kSmash, 3, -1},
-    {kReverseHurricanranna, 22, 22, kImpact, 2, 8, 2},
-    {kReverseHurricanranna, 26, 26, kBounce, 5, 10},
-    {kReverseHurricanranna, 26, 26, kHold, kAnimCamelClutch, 4, 0},
-    {kVictoryRoll, 15, 15, kCounter, 1, 211, 8},
-    {kVictoryRoll, 15, 15, kCounter, 1, 229, 5},
-    {kVictoryRoll, 15, 15, kCounter, 0, 324, 15},
-    {kVictoryRoll, 15, 15, kCounter, 0, 329, 15},
-    {kVictoryRoll, 15, 15, kCounter, 0, 331, 15},
-    {kVictoryRoll, 17, 17, kBreak, 2, 1},
-    {kVictoryRoll, 19, 19, kCounter, 1, 402, 0},
-    {kVictoryRoll, 20, 26, kSmash, 3, 0},
-    {kVictoryRoll, 22, 22, kImpact, -1, 5, 1},
-    {kVictoryRoll, 26, 26, kBounce, 10, 10},
+    {.code = kAnyCode, .first = 6, .last = 6, .kind = kReversal, .a = 1},
+    {.code = kAnyCode, .first = 7, .last = 7, .kind = kBreak, .a = 2, .b = 1},
+    {.code = kAnyCode, .first = 10, .last = 10, .kind = kStepAt, .a = 1},
+    {.code = kReverseHurricanranna, .first = 12, .last = 12, .kind = kSteer, .a = -1},
+    {.code = kAnyCode, .first = 13, .last = 13, .kind = kLeap, .a = -1},
+    {.code = kAnyCode, .first = 13, .last = 13, .kind = kCounter, .a = 0, .b = kAnimBurningHammer, .c = 5},
+    {.code = kAnimLeapfrogBulldog, .first = 13, .last = 13, .kind = kBranch, .a = kAnimBulldog, .b = 4},
+    {.code = kReverseHurricanranna, .first = 17, .last = 17, .kind = kBreak, .a = 2, .b = 1},
+    {.code = kReverseHurricanranna, .first = 20, .last = 20, .kind = kThrowOut, .a = -1, .b = 81},
+    {.code = kReverseHurricanranna, .first = 20, .last = 26, .kind = kSmash, .a = 3, .b = -1},
+    {.code = kReverseHurricanranna, .first = 22, .last = 22, .kind = kImpact, .a = 2, .b = 8, .c = 2},
+    {.code = kReverseHurricanranna, .first = 26, .last = 26, .kind = kBounce, .a = 5, .b = 10},
+    {.code = kReverseHurricanranna, .first = 26, .last = 26, .kind = kHold, .a = kAnimCamelClutch, .b = 4,
+     .c = 0},
+    {.code = kVictoryRoll, .first = 15, .last = 15, .kind = kCounter, .a = 1, .b = 211, .c = 8},
+    {.code = kVictoryRoll, .first = 15, .last = 15, .kind = kCounter, .a = 1, .b = 229, .c = 5},
+    {.code = kVictoryRoll, .first = 15, .last = 15, .kind = kCounter, .a = 0, .b = 324, .c = 15},
+    {.code = kVictoryRoll, .first = 15, .last = 15, .kind = kCounter, .a = 0, .b = 329, .c = 15},
+    {.code = kVictoryRoll, .first = 15, .last = 15, .kind = kCounter, .a = 0, .b = 331, .c = 15},
+    {.code = kVictoryRoll, .first = 17, .last = 17, .kind = kBreak, .a = 2, .b = 1},
+    {.code = kVictoryRoll, .first = 19, .last = 19, .kind = kCounter, .a = 1, .b = 402, .c = 0},
+    {.code = kVictoryRoll, .first = 20, .last = 26, .kind = kSmash, .a = 3, .b = 0},
+    {.code = kVictoryRoll, .first = 22, .last = 22, .kind = kImpact, .a = -1, .b = 5, .c = 1},
+    {.code = kVictoryRoll, .first = 26, .last = 26, .kind = kBounce, .a = 10, .b = 10},
 };
 constexpr MoveRows kLeapfrogRows{kLeapfrogPhases, kLeapfrogLayers, kLeapfrogBends, kLeapfrogMotions,
                                  kLeapfrogEvents};
@@ -73,71 +90,89 @@ constexpr MoveRows kLeapfrogRows{kLeapfrogPhases, kLeapfrogLayers, kLeapfrogBend
 // Face to face the grappler ducks in under the victim's arms and takes it up, then the two part:
 // the spinebuster drives it down, the atomic drop lets it fall onto a knee and stagger free.
 constexpr Phase kSpinePhases[] = {
-    {kAnyCode, kFirstTick, 5, 869, 525, 3, 3, kFacingG, kVAt, 50},
-    {kAnyCode, 6, 10, 867, 868, 3, 3, kFacingG, kVAt, 10, kVByG, 0.15},
-    {kSpinebuster, 11, 14, 872, 873, 3, 3, kFacingG, kVAt, 30},
-    {kSpinebuster, 15, 18, 870, 871, 3, 3, kFacingG, kGFromV, 15},
-    {kSpinebuster, 19, 22, 78, 874, 3, 3},
-    {kInvertedAtomicDrop, 11, 15, 876, 877, 3, 3, kFacingG, kVAt, 25},
-    {kInvertedAtomicDrop, 16, 19, 10, 878, 3, 3},
-    {kInvertedAtomicDrop, 20, 23, 10, 879, 3, 3},
-    {kInvertedAtomicDrop, 24, 27, 10, 864, 3, 3},
+    {.code = kAnyCode, .first = kFirstTick, .last = 5, .gPose = 869, .vPose = 525, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 50},
+    {.code = kAnyCode, .first = 6, .last = 10, .gPose = 867, .vPose = 868, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 10, .lift = kVByG, .k = 0.15},
+    {.code = kSpinebuster, .first = 11, .last = 14, .gPose = 872, .vPose = 873, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 30},
+    {.code = kSpinebuster, .first = 15, .last = 18, .gPose = 870, .vPose = 871, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kGFromV, .at = 15},
+    {.code = kSpinebuster, .first = 19, .last = 22, .gPose = 78, .vPose = 874, .gEase = 3, .vEase = 3},
+    {.code = kInvertedAtomicDrop, .first = 11, .last = 15, .gPose = 876, .vPose = 877, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 25},
+    {.code = kInvertedAtomicDrop, .first = 16, .last = 19, .gPose = 10, .vPose = 878, .gEase = 3, .vEase = 3},
+    {.code = kInvertedAtomicDrop, .first = 20, .last = 23, .gPose = 10, .vPose = 879, .gEase = 3, .vEase = 3},
+    {.code = kInvertedAtomicDrop, .first = 24, .last = 27, .gPose = 10, .vPose = 864, .gEase = 3, .vEase = 3},
 };
 constexpr int kArmsUp = kRightArmMask | Limb(12) | Limb(13);
 constexpr Layer kSpineLayers[] = {
-    {kAnyCode, kFirstTick, 5, 1, kV, kLeftArmMask, -2000},
-    {kAnyCode, kFirstTick, 5, 1, kBoth, kRightArmMask, 2000},
-    {kAnyCode, 6, 10, 1, kV, kLeftLegMask | kLeftArmMask, -2000},
-    {kAnyCode, 6, 10, 1, kG, kArmsUp, 2000},
-    {kAnyCode, 6, 10, 1, kV, kRightArmMask, 2000},
-    {kSpinebuster, 11, 14, 1, kV, kLeftLegMask | kLeftArmMask, -2000},
-    {kSpinebuster, 11, 14, 1, kG, kArmsUp, 2000},
-    {kSpinebuster, 11, 14, 1, kV, kRightArmMask, 2000},
-    {kSpinebuster, 15, 18, 1, kV, kLeftArmMask, -2000},
-    {kSpinebuster, 15, 18, 1, kBoth, kRightArmMask, 2000},
-    {kSpinebuster, 15, 18, 1, kV, kRightLegMask, 2000},
-    {kSpinebuster, kFirstTick, kLastTick, 0, kV, kLeftLegMask, -2000},
-    {kSpinebuster, 19, 22, 1, kG, kRightArmMask, 2000},
-    {kInvertedAtomicDrop, 11, 15, 1, kV, kLeftLegMask | kLeftArmMask, -2000},
-    {kInvertedAtomicDrop, 11, 15, 1, kG, kArmsUp, 2000},
-    {kInvertedAtomicDrop, 11, 15, 1, kV, kRightArmMask, 2000},
-    {kInvertedAtomicDrop, 16, kLastTick, 1, kV, kLeftLegMask, -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 5, .victim = 1, .who = kV, .mask = kLeftArmMask,
+     .z = -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 5, .victim = 1, .who = kBoth, .mask = kRightArmMask,
+     .z = 2000},
+    {.code = kAnyCode, .first = 6, .last = 10, .victim = 1, .who = kV, .mask = kLeftLegMask | kLeftArmMask,
+     .z = -2000},
+    {.code = kAnyCode, .first = 6, .last = 10, .victim = 1, .who = kG, .mask = kArmsUp, .z = 2000},
+    {.code = kAnyCode, .first = 6, .last = 10, .victim = 1, .who = kV, .mask = kRightArmMask, .z = 2000},
+    {.code = kSpinebuster, .first = 11, .last = 14, .victim = 1, .who = kV,
+     .mask = kLeftLegMask | kLeftArmMask, .z = -2000},
+    {.code = kSpinebuster, .first = 11, .last = 14, .victim = 1, .who = kG, .mask = kArmsUp, .z = 2000},
+    {.code = kSpinebuster, .first = 11, .last = 14, .victim = 1, .who = kV, .mask = kRightArmMask, .z = 2000},
+    {.code = kSpinebuster, .first = 15, .last = 18, .victim = 1, .who = kV, .mask = kLeftArmMask, .z = -2000},
+    {.code = kSpinebuster, .first = 15, .last = 18, .victim = 1, .who = kBoth, .mask = kRightArmMask,
+     .z = 2000},
+    {.code = kSpinebuster, .first = 15, .last = 18, .victim = 1, .who = kV, .mask = kRightLegMask, .z = 2000},
+    {.code = kSpinebuster, .first = kFirstTick, .last = kLastTick, .victim = 0, .who = kV,
+     .mask = kLeftLegMask, .z = -2000},
+    {.code = kSpinebuster, .first = 19, .last = 22, .victim = 1, .who = kG, .mask = kRightArmMask, .z = 2000},
+    {.code = kInvertedAtomicDrop, .first = 11, .last = 15, .victim = 1, .who = kV,
+     .mask = kLeftLegMask | kLeftArmMask, .z = -2000},
+    {.code = kInvertedAtomicDrop, .first = 11, .last = 15, .victim = 1, .who = kG, .mask = kArmsUp,
+     .z = 2000},
+    {.code = kInvertedAtomicDrop, .first = 11, .last = 15, .victim = 1, .who = kV, .mask = kRightArmMask,
+     .z = 2000},
+    {.code = kInvertedAtomicDrop, .first = 16, .last = kLastTick, .victim = 1, .who = kV,
+     .mask = kLeftLegMask, .z = -2000},
 };
 // The victim's arms come up over the grappler's back as it ducks in.
 constexpr Bend kSpineBends[] = {
-    {kAnyCode, kFirstTick, 5, kV, 8, -25},
-    {kAnyCode, kFirstTick, 5, kV, 11, -20},
+    {.code = kAnyCode, .first = kFirstTick, .last = 5, .who = kV, .limb = 8, .angle = -25},
+    {.code = kAnyCode, .first = kFirstTick, .last = 5, .who = kV, .limb = 11, .angle = -20},
 };
 constexpr Motion kSpineMotions[] = {
-    {kSpinebuster, 11, 14, kBoth, kAlongG, 2, true},
-    {kSpinebuster, 15, 18, kBoth, kAlongG, 5, true},
-    {kSpinebuster, 11, 12, kBoth, kRaise, 40},
-    {kSpinebuster, 18, 18, kV, kRaise, -20},
-    {kInvertedAtomicDrop, 11, 15, kBoth, kAlongG, 3, true},
-    {kInvertedAtomicDrop, 11, 12, kBoth, kRaise, 50},
-    {kInvertedAtomicDrop, 15, 15, kV, kRaise, -20},
+    {.code = kSpinebuster, .first = 11, .last = 14, .who = kBoth, .shift = kAlongG, .n = 2,
+     .beforePlacing = true},
+    {.code = kSpinebuster, .first = 15, .last = 18, .who = kBoth, .shift = kAlongG, .n = 5,
+     .beforePlacing = true},
+    {.code = kSpinebuster, .first = 11, .last = 12, .who = kBoth, .shift = kRaise, .n = 40},
+    {.code = kSpinebuster, .first = 18, .last = 18, .who = kV, .shift = kRaise, .n = -20},
+    {.code = kInvertedAtomicDrop, .first = 11, .last = 15, .who = kBoth, .shift = kAlongG, .n = 3,
+     .beforePlacing = true},
+    {.code = kInvertedAtomicDrop, .first = 11, .last = 12, .who = kBoth, .shift = kRaise, .n = 50},
+    {.code = kInvertedAtomicDrop, .first = 15, .last = 15, .who = kV, .shift = kRaise, .n = -20},
     // Dropped, the victim reels back on its own.
-    {kInvertedAtomicDrop, 16, 24, kV, kAlongOwn, -2},
+    {.code = kInvertedAtomicDrop, .first = 16, .last = 24, .who = kV, .shift = kAlongOwn, .n = -2},
 };
 constexpr Event kSpineEvents[] = {
-    {kAnyCode, 4, 4, kStep, 0.5},
-    {kAnyCode, 5, 5, kLowHead},
-    {kInvertedAtomicDrop, 8, 8, kBreak, 0, 1},
-    {kAnyCode, 9, 9, kReversal, 2},
-    {kAnyCode, 10, 10, kCounter, 2, 265, 8},
-    {kAnyCode, 10, 10, kCounter, 0, 337, 4},
-    {kAnyCode, 10, 10, kCounter, 1, 344, 1},
-    {kAnyCode, 10, 10, kCounter, 0, 345, 8},
-    {kAnyCode, 10, 10, kSteer, 1},
-    {kSpinebuster, 12, 12, kBreak, 1, 1},
-    {kSpinebuster, 14, 18, kSmash, 3, 1},
-    {kSpinebuster, 16, 16, kImpact, 1, 6, 2},
-    {kSpinebuster, 18, 18, kBounce, 5, 10},
-    {kSpinebuster, 18, 18, kCounter, 1, 428, 0},
-    {kSpinebuster, 22, 22, kHold, kAnimAtLegs, 0, 1},
-    {kInvertedAtomicDrop, 13, 25, kSmash, 1, 0},
-    {kInvertedAtomicDrop, 13, 13, kImpact, 1, 6, 2},
-    {kInvertedAtomicDrop, 15, 15, kBounce, 5, 10},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kLowHead},
+    {.code = kInvertedAtomicDrop, .first = 8, .last = 8, .kind = kBreak, .a = 0, .b = 1},
+    {.code = kAnyCode, .first = 9, .last = 9, .kind = kReversal, .a = 2},
+    {.code = kAnyCode, .first = 10, .last = 10, .kind = kCounter, .a = 2, .b = 265, .c = 8},
+    {.code = kAnyCode, .first = 10, .last = 10, .kind = kCounter, .a = 0, .b = 337, .c = 4},
+    {.code = kAnyCode, .first = 10, .last = 10, .kind = kCounter, .a = 1, .b = 344, .c = 1},
+    {.code = kAnyCode, .first = 10, .last = 10, .kind = kCounter, .a = 0, .b = 345, .c = 8},
+    {.code = kAnyCode, .first = 10, .last = 10, .kind = kSteer, .a = 1},
+    {.code = kSpinebuster, .first = 12, .last = 12, .kind = kBreak, .a = 1, .b = 1},
+    {.code = kSpinebuster, .first = 14, .last = 18, .kind = kSmash, .a = 3, .b = 1},
+    {.code = kSpinebuster, .first = 16, .last = 16, .kind = kImpact, .a = 1, .b = 6, .c = 2},
+    {.code = kSpinebuster, .first = 18, .last = 18, .kind = kBounce, .a = 5, .b = 10},
+    {.code = kSpinebuster, .first = 18, .last = 18, .kind = kCounter, .a = 1, .b = 428, .c = 0},
+    {.code = kSpinebuster, .first = 22, .last = 22, .kind = kHold, .a = kAnimAtLegs, .b = 0, .c = 1},
+    {.code = kInvertedAtomicDrop, .first = 13, .last = 25, .kind = kSmash, .a = 1, .b = 0},
+    {.code = kInvertedAtomicDrop, .first = 13, .last = 13, .kind = kImpact, .a = 1, .b = 6, .c = 2},
+    {.code = kInvertedAtomicDrop, .first = 15, .last = 15, .kind = kBounce, .a = 5, .b = 10},
 };
 constexpr MoveRows kSpineRows{kSpinePhases, kSpineLayers, kSpineBends, kSpineMotions, kSpineEvents};
 // A victim running in is taken up at once: the frame's poses are those of its tick, the rest
@@ -161,10 +196,10 @@ void Leapfrogs(Game& g, int G, int V) {
   const int now = tick;
   if (!PlayRows(g, G, V, code, kLeapfrogRows)) return;
   if (code == kReverseHurricanranna && now >= 27) {
-    ReleaseVictim(g, G, V, {1, -1, kAlongVFacing, -50, kFrontFall});
+    ReleaseVictim(g, G, V, {.gDy = 1, .vDy = -1, .stagger = kAlongVFacing, .d = -50, .vCode = kFrontFall});
     GrapplerDown(g, G, kAnimAllFours, 0, 0);
   } else if (code == kVictoryRoll && now >= 27) {
-    ReleaseVictim(g, G, V, {1, -1, kAlongVFacing, 40, kBackFall});
+    ReleaseVictim(g, G, V, {.gDy = 1, .vDy = -1, .stagger = kAlongVFacing, .d = 40, .vCode = kBackFall});
     GrapplerDown(g, G, kAnimHurtOnBack, 0, 20, 4);
   }
 }
@@ -186,10 +221,11 @@ void Spinebusters(Game& g, int G, int V) {
   const int held = HeldVictim(g, G, V);
   if (code == kInvertedAtomicDrop && now == 22 && held > 0) ProduceSound(g, g.sFall, g.pX[held], g.pY[held], 0.5);
   if (code == kSpinebuster && now >= 23) {
-    ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, 0, kAnimLyingBack});
+    ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongVFacing, .d = 0, .vCode = kAnimLyingBack});
     GrapplerDown(g, G, kAnimGroggy, -5, 0);
   } else if (code == kInvertedAtomicDrop && now >= 27) {
-    ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, 0, kAnimLyingBack, 2});
+    ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongVFacing, .d = 0, .vCode = kAnimLyingBack,
+                            .vTick = 2});
     if (held > 0) g.pSell[held] = 864;
     GrapplerDown(g, G, kAnimGroggy, 0, 0);
   }

@@ -16,127 +16,158 @@ constexpr int kNorthernLights = 285, kBellyToBelly = 286, kFishermans = 293, kCr
 constexpr int kPlanchaDive = 1344, kPlanchaBraced = 1345;
 
 constexpr Phase kLeapPhases[] = {
-    {kAnyCode, kFirstTick, 3, 513, 514, 2, 2, kGFacesV, kGFromV, 50},
-    {kAnyCode, 4, 7, 515, 516, 3, 3, kGFacesV, kGFromV, 35, kGByV, 0.55},
-    {kAnyCode, 8, 13, 385, 384, 3, 3, kGFacesV, kGFromV, 0, kGByV, 0.75},
+    {.code = kAnyCode, .first = kFirstTick, .last = 3, .gPose = 513, .vPose = 514, .gEase = 2, .vEase = 2,
+     .facing = kGFacesV, .place = kGFromV, .at = 50},
+    {.code = kAnyCode, .first = 4, .last = 7, .gPose = 515, .vPose = 516, .gEase = 3, .vEase = 3,
+     .facing = kGFacesV, .place = kGFromV, .at = 35, .lift = kGByV, .k = 0.55},
+    {.code = kAnyCode, .first = 8, .last = 13, .gPose = 385, .vPose = 384, .gEase = 3, .vEase = 3,
+     .facing = kGFacesV, .place = kGFromV, .at = 0, .lift = kGByV, .k = 0.75},
     // The plancha does not sit on the shoulders: it dives flat through the air at the partner.
-    {kPlancha, 8, 13, kPlanchaDive, kPlanchaBraced, 3, 3},
+    {.code = kPlancha, .first = 8, .last = 13, .gPose = kPlanchaDive, .vPose = kPlanchaBraced, .gEase = 3,
+     .vEase = 3},
     // The hurricanranna's finish: scissored on the shoulders, the grappler rolls the victim over.
-    {kAnimHurricanranna, 14, 17, 517, 518, 3, 3, kGFacesV, kGFromV, 40, kGByV, 0.4},
-    {kAnimHurricanranna, 18, 21, 519, 520, 3, 3, kFacingG, kVAt, -20, kNoLift, 0, 4},
-    {kAnimHurricanranna, 18, 20, 0, 0, 0, 0, kFacingKept, kUnplaced, 0, kVByG, 0.2},
-    {kAnimHurricanranna, 22, kLastTick, 521, 522, 3, 3, kFacingG, kVAt, -45},
-    {kAnimHurricanranna, 22, 23, 0, 0, 0, 0, kFacingKept, kUnplaced, 0, kVByG, 0.3},
-    {kAnimHurricanranna, 26, 26, 0, 176, 3, 3},
+    {.code = kAnimHurricanranna, .first = 14, .last = 17, .gPose = 517, .vPose = 518, .gEase = 3, .vEase = 3,
+     .facing = kGFacesV, .place = kGFromV, .at = 40, .lift = kGByV, .k = 0.4},
+    {.code = kAnimHurricanranna, .first = 18, .last = 21, .gPose = 519, .vPose = 520, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = -20, .lift = kNoLift, .k = 0, .ease = 4},
+    {.code = kAnimHurricanranna, .first = 18, .last = 20, .gPose = 0, .vPose = 0, .gEase = 0, .vEase = 0,
+     .facing = kFacingKept, .place = kUnplaced, .at = 0, .lift = kVByG, .k = 0.2},
+    {.code = kAnimHurricanranna, .first = 22, .last = kLastTick, .gPose = 521, .vPose = 522, .gEase = 3,
+     .vEase = 3, .facing = kFacingG, .place = kVAt, .at = -45},
+    {.code = kAnimHurricanranna, .first = 22, .last = 23, .gPose = 0, .vPose = 0, .gEase = 0, .vEase = 0,
+     .facing = kFacingKept, .place = kUnplaced, .at = 0, .lift = kVByG, .k = 0.3},
+    {.code = kAnimHurricanranna, .first = 26, .last = 26, .gPose = 0, .vPose = 176, .gEase = 3, .vEase = 3},
 };
 constexpr Layer kLeapLayers[] = {
-    {kAnyCode, kFirstTick, 13, -1, kG, kLeftArmMask | kLeftLegMask, -2000},
-    {kAnyCode, kFirstTick, 13, -1, kV, kRightArmMask, 2000},
-    {kAnimHurricanranna, 14, kLastTick, -1, kG, kLeftArmMask | kLeftLegMask, -2000},
-    {kAnimHurricanranna, 14, 21, -1, kV, kRightArmMask, 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 13, .victim = -1, .who = kG,
+     .mask = kLeftArmMask | kLeftLegMask, .z = -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 13, .victim = -1, .who = kV, .mask = kRightArmMask,
+     .z = 2000},
+    {.code = kAnimHurricanranna, .first = 14, .last = kLastTick, .victim = -1, .who = kG,
+     .mask = kLeftArmMask | kLeftLegMask, .z = -2000},
+    {.code = kAnimHurricanranna, .first = 14, .last = 21, .victim = -1, .who = kV, .mask = kRightArmMask,
+     .z = 2000},
 };
 constexpr Bend kLeapBends[] = {
-    {kAnyCode, 4, 4, kG, kRightBicep, 45},
-    {kAnyCode, 4, 4, kG, kRightForearm, -45},
-    {kAnyCode, 4, 4, kG, kLeftBicep, 45},
-    {kAnyCode, 4, 4, kG, kLeftForearm, -45},
-    {kAnyCode, 8, 13, kG, kLeftBicep, -15},
+    {.code = kAnyCode, .first = 4, .last = 4, .who = kG, .limb = kRightBicep, .angle = 45},
+    {.code = kAnyCode, .first = 4, .last = 4, .who = kG, .limb = kRightForearm, .angle = -45},
+    {.code = kAnyCode, .first = 4, .last = 4, .who = kG, .limb = kLeftBicep, .angle = 45},
+    {.code = kAnyCode, .first = 4, .last = 4, .who = kG, .limb = kLeftForearm, .angle = -45},
+    {.code = kAnyCode, .first = 8, .last = 13, .who = kG, .limb = kLeftBicep, .angle = -15},
 };
-constexpr Motion kLeapMotions[] = {{kAnimHurricanranna, 14, 26, kBoth, kAlongG, -5, true}};
+constexpr Motion kLeapMotions[] = {{.code = kAnimHurricanranna, .first = 14, .last = 26, .who = kBoth,
+                                    .shift = kAlongG, .n = -5, .beforePlacing = true}};
 constexpr Event kLeapEvents[] = {
-    {kAnyCode, 6, 6, kReversal, 1},
-    {kAnyCode, 7, 7, kBreak, 2, 1},
-    {kAnyCode, 10, 10, kStepAt, 1},
-    {kAnimHurricanranna, 12, 12, kSteer, -1},
-    {kAnyCode, 13, 13, kLeap, 1},
-    {kLeapingPancake, 13, 13, kBranch, 232, 13},
-    {kLeapingDdt, 13, 13, kBranch, 265, 7},
-    {kAnimLeapingBulldog, 13, 13, kBranch, 268, 4},
-    {kAnimHurricanranna, 17, 17, kCounter, 1, 415, 0},
-    {kAnimHurricanranna, 17, 17, kCounter, 1, 433, 0},
-    {kAnimHurricanranna, 17, 17, kBreak, 2, 1},
-    {kAnimHurricanranna, 20, 20, kThrowOut, -1, 83},
-    {kAnimHurricanranna, 20, 25, kSmash, 1, 1},
-    {kAnimHurricanranna, 22, 22, kImpact, 2, 8, 2},
-    {kAnimHurricanranna, 26, 26, kBounce, 5, 10},
+    {.code = kAnyCode, .first = 6, .last = 6, .kind = kReversal, .a = 1},
+    {.code = kAnyCode, .first = 7, .last = 7, .kind = kBreak, .a = 2, .b = 1},
+    {.code = kAnyCode, .first = 10, .last = 10, .kind = kStepAt, .a = 1},
+    {.code = kAnimHurricanranna, .first = 12, .last = 12, .kind = kSteer, .a = -1},
+    {.code = kAnyCode, .first = 13, .last = 13, .kind = kLeap, .a = 1},
+    {.code = kLeapingPancake, .first = 13, .last = 13, .kind = kBranch, .a = 232, .b = 13},
+    {.code = kLeapingDdt, .first = 13, .last = 13, .kind = kBranch, .a = 265, .b = 7},
+    {.code = kAnimLeapingBulldog, .first = 13, .last = 13, .kind = kBranch, .a = 268, .b = 4},
+    {.code = kAnimHurricanranna, .first = 17, .last = 17, .kind = kCounter, .a = 1, .b = 415, .c = 0},
+    {.code = kAnimHurricanranna, .first = 17, .last = 17, .kind = kCounter, .a = 1, .b = 433, .c = 0},
+    {.code = kAnimHurricanranna, .first = 17, .last = 17, .kind = kBreak, .a = 2, .b = 1},
+    {.code = kAnimHurricanranna, .first = 20, .last = 20, .kind = kThrowOut, .a = -1, .b = 83},
+    {.code = kAnimHurricanranna, .first = 20, .last = 25, .kind = kSmash, .a = 1, .b = 1},
+    {.code = kAnimHurricanranna, .first = 22, .last = 22, .kind = kImpact, .a = 2, .b = 8, .c = 2},
+    {.code = kAnimHurricanranna, .first = 26, .last = 26, .kind = kBounce, .a = 5, .b = 10},
 };
 constexpr MoveRows kLeapRows{kLeapPhases, kLeapLayers, kLeapBends, kLeapMotions, kLeapEvents};
 
 constexpr Phase kNorthernLightsPhases[] = {
-    {kAnyCode, kFirstTick, 5, 524, 525, 3, 3, kFacingG, kVAt, 50},
-    {kAnyCode, 6, 9, 526, 527, 3, 3, kFacingG, kVAt, -10, kVByG, 0.85},
-    {kAnyCode, 10, kLastTick, 528, 529, 4, 4, kFacingG, kVAt, -65, kNoLift, 0, 3},
+    {.code = kAnyCode, .first = kFirstTick, .last = 5, .gPose = 524, .vPose = 525, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 50},
+    {.code = kAnyCode, .first = 6, .last = 9, .gPose = 526, .vPose = 527, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = -10, .lift = kVByG, .k = 0.85},
+    {.code = kAnyCode, .first = 10, .last = kLastTick, .gPose = 528, .vPose = 529, .gEase = 4, .vEase = 4,
+     .facing = kFacingG, .place = kVAt, .at = -65, .lift = kNoLift, .k = 0, .ease = 3},
 };
 constexpr Layer kNorthernLightsLayers[] = {
-    {kAnyCode, kFirstTick, kLastTick, -1, kBoth, kRightArmMask, 2000},
-    {kAnyCode, kFirstTick, kLastTick, -1, kG, kLeftLegMask, -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = -1, .who = kBoth,
+     .mask = kRightArmMask, .z = 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = -1, .who = kG, .mask = kLeftLegMask,
+     .z = -2000},
 };
-constexpr Motion kNorthernLightsMotions[] = {{kAnyCode, 10, 10, kV, kRaise, 20}};
+constexpr Motion kNorthernLightsMotions[] = {{.code = kAnyCode, .first = 10, .last = 10, .who = kV,
+                                              .shift = kRaise, .n = 20}};
 constexpr Event kNorthernLightsEvents[] = {
-    {kAnyCode, 4, 4, kStep, 0.5},
-    {kAnyCode, 5, 5, kLowHead},
-    {kAnyCode, 9, 9, kReversal, 2},
-    {kAnyCode, 9, 9, kBreak, 0, 2},
-    {kAnyCode, 9, 9, kSteer, -1},
-    {kAnyCode, 10, 10, kThrowOut, -1, 83},
-    {kAnyCode, 10, 15, kSmash, 1, 1},
-    {kAnyCode, 11, 11, kImpact, 1, 6, 2},
-    {kAnyCode, 15, 15, kBounce, 5, 10},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kLowHead},
+    {.code = kAnyCode, .first = 9, .last = 9, .kind = kReversal, .a = 2},
+    {.code = kAnyCode, .first = 9, .last = 9, .kind = kBreak, .a = 0, .b = 2},
+    {.code = kAnyCode, .first = 9, .last = 9, .kind = kSteer, .a = -1},
+    {.code = kAnyCode, .first = 10, .last = 10, .kind = kThrowOut, .a = -1, .b = 83},
+    {.code = kAnyCode, .first = 10, .last = 15, .kind = kSmash, .a = 1, .b = 1},
+    {.code = kAnyCode, .first = 11, .last = 11, .kind = kImpact, .a = 1, .b = 6, .c = 2},
+    {.code = kAnyCode, .first = 15, .last = 15, .kind = kBounce, .a = 5, .b = 10},
 };
 constexpr MoveRows kNorthernLightsRows{kNorthernLightsPhases, kNorthernLightsLayers, {}, kNorthernLightsMotions,
                                        kNorthernLightsEvents};
 
 constexpr Phase kBellyToBellyPhases[] = {
-    {kAnyCode, kFirstTick, 6, 530, 531, 3, 3, kFacingG, kVAt, 30, kNoLift, 0, 2},
-    {kAnyCode, 7, 9, 474, 475, 3, 3, kFacingG, kVAt, 20},
-    {kAnyCode, 10, 13, 532, 533, 3, 3, kFacingG, kUnplaced, 0, kVByG, 0.8},
-    {kAnyCode, 14, 17, 535, 534, 3, 3, kFacingKept, kUnplaced, 0, kVByG, 0.5},
-    {kAnyCode, 18, kLastTick, 84, 84, 3, 3},
+    {.code = kAnyCode, .first = kFirstTick, .last = 6, .gPose = 530, .vPose = 531, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 30, .lift = kNoLift, .k = 0, .ease = 2},
+    {.code = kAnyCode, .first = 7, .last = 9, .gPose = 474, .vPose = 475, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 20},
+    {.code = kAnyCode, .first = 10, .last = 13, .gPose = 532, .vPose = 533, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kUnplaced, .at = 0, .lift = kVByG, .k = 0.8},
+    {.code = kAnyCode, .first = 14, .last = 17, .gPose = 535, .vPose = 534, .gEase = 3, .vEase = 3,
+     .facing = kFacingKept, .place = kUnplaced, .at = 0, .lift = kVByG, .k = 0.5},
+    {.code = kAnyCode, .first = 18, .last = kLastTick, .gPose = 84, .vPose = 84, .gEase = 3, .vEase = 3},
 };
 constexpr Layer kBellyToBellyLayers[] = {
-    {kAnyCode, kFirstTick, kLastTick, -1, kBoth, kRightArmMask, 2000},
-    {kAnyCode, kFirstTick, kLastTick, -1, kG, kLeftLegMask, -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = -1, .who = kBoth,
+     .mask = kRightArmMask, .z = 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = -1, .who = kG, .mask = kLeftLegMask,
+     .z = -2000},
 };
 constexpr Motion kBellyToBellyMotions[] = {
-    {kAnyCode, 10, 21, kG, kAlongG, -1},
-    {kAnyCode, 10, 17, kV, kAlongOwn, 15},
-    {kAnyCode, 18, 21, kV, kAlongOwn, 10},
+    {.code = kAnyCode, .first = 10, .last = 21, .who = kG, .shift = kAlongG, .n = -1},
+    {.code = kAnyCode, .first = 10, .last = 17, .who = kV, .shift = kAlongOwn, .n = 15},
+    {.code = kAnyCode, .first = 18, .last = 21, .who = kV, .shift = kAlongOwn, .n = 10},
 };
 constexpr Event kBellyToBellyEvents[] = {
-    {kAnyCode, 5, 5, kCounter, 0, 294, 6},
-    {kAnyCode, 5, 5, kStep, 0.5},
-    {kAnyCode, 9, 9, kCounter, 1, 344, 5},
-    {kAnyCode, 9, 9, kCounter, 1, 370, 2},
-    {kAnyCode, 9, 9, kReversal, 2},
-    {kAnyCode, 9, 9, kBreak, 1, 2},
-    {kAnyCode, 13, 13, kThrowOut, -1, 83},
-    {kAnyCode, 15, 15, kThrowOut, -1, 80},
-    {kAnyCode, 14, 21, kSmash, 1, 1},
-    {kAnyCode, 19, 19, kImpact, 1, 7, 0},
-    {kAnyCode, 21, 21, kBounce, 5, 10},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kCounter, .a = 0, .b = 294, .c = 6},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 9, .last = 9, .kind = kCounter, .a = 1, .b = 344, .c = 5},
+    {.code = kAnyCode, .first = 9, .last = 9, .kind = kCounter, .a = 1, .b = 370, .c = 2},
+    {.code = kAnyCode, .first = 9, .last = 9, .kind = kReversal, .a = 2},
+    {.code = kAnyCode, .first = 9, .last = 9, .kind = kBreak, .a = 1, .b = 2},
+    {.code = kAnyCode, .first = 13, .last = 13, .kind = kThrowOut, .a = -1, .b = 83},
+    {.code = kAnyCode, .first = 15, .last = 15, .kind = kThrowOut, .a = -1, .b = 80},
+    {.code = kAnyCode, .first = 14, .last = 21, .kind = kSmash, .a = 1, .b = 1},
+    {.code = kAnyCode, .first = 19, .last = 19, .kind = kImpact, .a = 1, .b = 7, .c = 0},
+    {.code = kAnyCode, .first = 21, .last = 21, .kind = kBounce, .a = 5, .b = 10},
 };
 constexpr MoveRows kBellyToBellyRows{kBellyToBellyPhases, kBellyToBellyLayers, {}, kBellyToBellyMotions,
                                      kBellyToBellyEvents};
 
 constexpr Phase kFishermansPhases[] = {
-    {kAnyCode, kFirstTick, 5, 537, 538, 3, 3, kFacingG, kVAt, 55},
-    {kAnyCode, 6, 9, 539, 540, 3, 3, kFacingG, kVAt, 25, kVByG, 0.8},
-    {kAnyCode, 10, 13, 541, 542, 3, 3, kFacingG, kVAt, -70, kVByG, 0.5},
-    {kAnyCode, 14, kLastTick, 543, 544, 3, 3, kFacingG, kVAt, -90},
+    {.code = kAnyCode, .first = kFirstTick, .last = 5, .gPose = 537, .vPose = 538, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 55},
+    {.code = kAnyCode, .first = 6, .last = 9, .gPose = 539, .vPose = 540, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 25, .lift = kVByG, .k = 0.8},
+    {.code = kAnyCode, .first = 10, .last = 13, .gPose = 541, .vPose = 542, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = -70, .lift = kVByG, .k = 0.5},
+    {.code = kAnyCode, .first = 14, .last = kLastTick, .gPose = 543, .vPose = 544, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = -90},
 };
 constexpr Layer kFishermansLayers[] = {
-    {kAnyCode, kFirstTick, kLastTick, -1, kG, kLeftArmMask | kLeftLegMask, -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = -1, .who = kG,
+     .mask = kLeftArmMask | kLeftLegMask, .z = -2000},
 };
 constexpr Event kFishermansEvents[] = {
-    {kAnyCode, 5, 5, kStep, 0.5},
-    {kAnyCode, 5, 5, kCounter, 1, kNorthernLights, 1},
-    {kAnyCode, 9, 9, kReversal, 2},
-    {kAnyCode, 9, 9, kBreak, 0, 2},
-    {kCradleDdt, 9, 9, kBranch, 264, 6},
-    {kAnyCode, 13, 13, kThrowOut, -1, 80},
-    {kAnyCode, 14, 17, kSmash, 1, 1},
-    {kAnyCode, 16, 16, kImpact, 1, 6, 2},
-    {kAnyCode, 17, 17, kBounce, 5, 10},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kCounter, .a = 1, .b = kNorthernLights, .c = 1},
+    {.code = kAnyCode, .first = 9, .last = 9, .kind = kReversal, .a = 2},
+    {.code = kAnyCode, .first = 9, .last = 9, .kind = kBreak, .a = 0, .b = 2},
+    {.code = kCradleDdt, .first = 9, .last = 9, .kind = kBranch, .a = 264, .b = 6},
+    {.code = kAnyCode, .first = 13, .last = 13, .kind = kThrowOut, .a = -1, .b = 80},
+    {.code = kAnyCode, .first = 14, .last = 17, .kind = kSmash, .a = 1, .b = 1},
+    {.code = kAnyCode, .first = 16, .last = 16, .kind = kImpact, .a = 1, .b = 6, .c = 2},
+    {.code = kAnyCode, .first = 17, .last = 17, .kind = kBounce, .a = 5, .b = 10},
 };
 constexpr MoveRows kFishermansRows{kFishermansPhases, kFishermansLayers, {}, {}, kFishermansEvents};
 
@@ -151,7 +182,7 @@ void LeapingMoves(Game& g, int G, int V) {
   SkipWhenRunning(g, G, V, 2);
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, code, kLeapRows) || code != kAnimHurricanranna || tick < 27) return;
-  ReleaseVictim(g, G, V, {1, -1, kAlongVFacing, 60, kBackFall});
+  ReleaseVictim(g, G, V, {.gDy = 1, .vDy = -1, .stagger = kAlongVFacing, .d = 60, .vCode = kBackFall});
   GrapplerDown(g, G, 93, 0, 0);
 }
 
@@ -162,7 +193,7 @@ void NorthernLightsSuplex(Game& g, int G, int V) {
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, kNorthernLights, kNorthernLightsRows) || tick < 16) return;
   if (HeldVictim(g, G, V) > 0) g.pAnimFrame[V] = kPoseLyingBackRolled;
-  ReleaseVictim(g, G, V, {1, -1, kAlongVFacing, 30, kBackFall});
+  ReleaseVictim(g, G, V, {.gDy = 1, .vDy = -1, .stagger = kAlongVFacing, .d = 30, .vCode = kBackFall});
   GrapplerDown(g, G, 68, 0, -10);
 }
 
@@ -173,7 +204,7 @@ void BellyToBellySuplex(Game& g, int G, int V) {
   SkipWhenRunning(g, G, V, 4);
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, kBellyToBelly, kBellyToBellyRows) || tick < 22) return;
-  ReleaseVictim(g, G, V, {0, 0, kAlongVFacing, 40, kBackFall});
+  ReleaseVictim(g, G, V, {.gDy = 0, .vDy = 0, .stagger = kAlongVFacing, .d = 40, .vCode = kBackFall});
   GrapplerDown(g, G, 90, 0, 0);
 }
 
@@ -184,6 +215,6 @@ void FishermansSuplex(Game& g, int G, int V) {
   SkipWhenRunning(g, G, V, 3);
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, code, kFishermansRows) || tick < 19) return;
-  ReleaseVictim(g, G, V, {1, -1, kAlongVFacing, 30, kBackFall});
+  ReleaseVictim(g, G, V, {.gDy = 1, .vDy = -1, .stagger = kAlongVFacing, .d = 30, .vCode = kBackFall});
   GrapplerDown(g, G, 68, 0, 0);
 }

@@ -18,134 +18,171 @@ bool TurnsIn(const Game& g, int G, int V) {
 }
 
 constexpr Phase kBackslidePhases[] = {
-    {kAnyCode, kFirstTick, 0, 29, 29, 3, 3},
-    {kAnyCode, 1, 3, 29, 29, 3, 3, kFacingG, kVAt, -40},
-    {kAnyCode, 4, 7, 914, 914, 3, 3, kFacingG, kVAt, -25},
-    {kAnyCode, 8, 11, 915, 916, 3, 3, kFacingG, kVAt, -10},
-    {kAnyCode, 12, 15, 917, 918, 3, 3, kFacingG, kVAt, 15},
-    {kAnyCode, 16, kLastTick, 919, 920, 3, 3, kFacingG},
+    {.code = kAnyCode, .first = kFirstTick, .last = 0, .gPose = 29, .vPose = 29, .gEase = 3, .vEase = 3},
+    {.code = kAnyCode, .first = 1, .last = 3, .gPose = 29, .vPose = 29, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = -40},
+    {.code = kAnyCode, .first = 4, .last = 7, .gPose = 914, .vPose = 914, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = -25},
+    {.code = kAnyCode, .first = 8, .last = 11, .gPose = 915, .vPose = 916, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = -10},
+    {.code = kAnyCode, .first = 12, .last = 15, .gPose = 917, .vPose = 918, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 15},
+    {.code = kAnyCode, .first = 16, .last = kLastTick, .gPose = 919, .vPose = 920, .gEase = 3, .vEase = 3,
+     .facing = kFacingG},
 };
 constexpr Layer kBackslideLayers[] = {
-    {kAnyCode, kFirstTick, kLastTick, 1, kG, Limb(kRightBicep), 2000},
-    {kAnyCode, kFirstTick, 3, 1, kG, Limb(kRightForearm) | Limb(kRightHand), 2000},
-    {kAnyCode, 4, kLastTick, 1, kG, Limb(kRightForearm) | Limb(kRightHand), 4000},
-    {kAnyCode, 16, kLastTick, 1, kG, Limb(kRightBicep), 4000},
-    {kAnyCode, kFirstTick, kLastTick, 1, kV, kRightArmMask, 2000},
-    {kAnyCode, kFirstTick, kLastTick, 1, kV, kLeftArmMask, -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = 1, .who = kG,
+     .mask = Limb(kRightBicep), .z = 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 3, .victim = 1, .who = kG,
+     .mask = Limb(kRightForearm) | Limb(kRightHand), .z = 2000},
+    {.code = kAnyCode, .first = 4, .last = kLastTick, .victim = 1, .who = kG,
+     .mask = Limb(kRightForearm) | Limb(kRightHand), .z = 4000},
+    {.code = kAnyCode, .first = 16, .last = kLastTick, .victim = 1, .who = kG, .mask = Limb(kRightBicep),
+     .z = 4000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = 1, .who = kV, .mask = kRightArmMask,
+     .z = 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = 1, .who = kV, .mask = kLeftArmMask,
+     .z = -2000},
 };
-constexpr Motion kBackslideMotions[] = {{kAnyCode, 18, 18, kV, kRaise, -10}};
+constexpr Motion kBackslideMotions[] = {{.code = kAnyCode, .first = 18, .last = 18, .who = kV,
+                                         .shift = kRaise, .n = -10}};
 constexpr Event kBackslideEvents[] = {
-    {kAnyCode, 4, 4, kStepAt, 0.5},
-    {kAnyCode, 8, 8, kStepAt, 0.5},
-    {kAnyCode, 7, 7, kCounterDraw, 1, kAnimSittingNeckbreaker, kAnimFallingNeckbreaker, 0},
-    {kAnyCode, 7, 7, kCounter, 0, kAnimCrucifixPowerbomb, 21},
-    {kAnyCode, 11, 11, kReversal, 1},
-    {kAnyCode, 11, 11, kBreak, 0, 1},
-    {kAnyCode, 11, 11, kCounter, 5, kAnimBackslide, 4},
-    {kAnyCode, 12, 19, kSmash, kHead, 0},
-    {kAnyCode, 18, 18, kImpact, -1, 4, 1},
-    {kAnyCode, 18, 18, kBounce, 0, 5},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kStepAt, .a = 0.5},
+    {.code = kAnyCode, .first = 8, .last = 8, .kind = kStepAt, .a = 0.5},
+    {.code = kAnyCode, .first = 7, .last = 7, .kind = kCounterDraw, .a = 1, .b = kAnimSittingNeckbreaker,
+     .c = kAnimFallingNeckbreaker, .d = 0},
+    {.code = kAnyCode, .first = 7, .last = 7, .kind = kCounter, .a = 0, .b = kAnimCrucifixPowerbomb, .c = 21},
+    {.code = kAnyCode, .first = 11, .last = 11, .kind = kReversal, .a = 1},
+    {.code = kAnyCode, .first = 11, .last = 11, .kind = kBreak, .a = 0, .b = 1},
+    {.code = kAnyCode, .first = 11, .last = 11, .kind = kCounter, .a = 5, .b = kAnimBackslide, .c = 4},
+    {.code = kAnyCode, .first = 12, .last = 19, .kind = kSmash, .a = kHead, .b = 0},
+    {.code = kAnyCode, .first = 18, .last = 18, .kind = kImpact, .a = -1, .b = 4, .c = 1},
+    {.code = kAnyCode, .first = 18, .last = 18, .kind = kBounce, .a = 0, .b = 5},
 };
 constexpr MoveRows kBackslideRows{kBackslidePhases, kBackslideLayers, {}, kBackslideMotions, kBackslideEvents};
 
 // The sitting neckbreaker eases in faster out of the tie-up than out of a counter.
 constexpr Phase kSittingPhases[] = {
-    {kAnyCode, kFirstTick, 8, 416, 234, 2, 2, kFacingG, kGFromV, -50},
-    {kAnyCode, 9, 13, 418, 922, 3, 3, kFacingG, kVAt, -35},
-    {kAnyCode, 14, kLastTick, 421, 923, 3, 3, kFacingG, kVAt, -35},
+    {.code = kAnyCode, .first = kFirstTick, .last = 8, .gPose = 416, .vPose = 234, .gEase = 2, .vEase = 2,
+     .facing = kFacingG, .place = kGFromV, .at = -50},
+    {.code = kAnyCode, .first = 9, .last = 13, .gPose = 418, .vPose = 922, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = -35},
+    {.code = kAnyCode, .first = 14, .last = kLastTick, .gPose = 421, .vPose = 923, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = -35},
 };
 constexpr Phase kSittingCounteredPhases[] = {
-    {kAnyCode, kFirstTick, 8, 416, 234, 3, 3, kFacingG, kGFromV, -50},
+    {.code = kAnyCode, .first = kFirstTick, .last = 8, .gPose = 416, .vPose = 234, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kGFromV, .at = -50},
     kSittingPhases[1],
     kSittingPhases[2],
 };
 constexpr Layer kSittingLayers[] = {
-    {kAnyCode, kFirstTick, kLastTick, -1, kG, 0, 0},
-    {kAnyCode, kFirstTick, 13, 0, kV, Limb(kHead), 2000},
-    {kAnyCode, kFirstTick, 13, 0, kG, kLeftArmMask, -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = -1, .who = kG, .mask = 0, .z = 0},
+    {.code = kAnyCode, .first = kFirstTick, .last = 13, .victim = 0, .who = kV, .mask = Limb(kHead),
+     .z = 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 13, .victim = 0, .who = kG, .mask = kLeftArmMask,
+     .z = -2000},
 };
-constexpr Bend kSittingBends[] = {{kAnyCode, kFirstTick, 5, kG, kRightFoot, -60}};
+constexpr Bend kSittingBends[] = {{.code = kAnyCode, .first = kFirstTick, .last = 5, .who = kG,
+                                   .limb = kRightFoot, .angle = -60}};
 constexpr Motion kSittingMotions[] = {
-    {kAnyCode, 6, 6, kBoth, kRaise, 15},
-    {kAnyCode, 7, 8, kBoth, kRaise, 30},
-    {kAnyCode, 9, 9, kBoth, kRaise, 15},
-    {kAnyCode, 9, 13, kBoth, kAlongG, 1},
+    {.code = kAnyCode, .first = 6, .last = 6, .who = kBoth, .shift = kRaise, .n = 15},
+    {.code = kAnyCode, .first = 7, .last = 8, .who = kBoth, .shift = kRaise, .n = 30},
+    {.code = kAnyCode, .first = 9, .last = 9, .who = kBoth, .shift = kRaise, .n = 15},
+    {.code = kAnyCode, .first = 9, .last = 13, .who = kBoth, .shift = kAlongG, .n = 1},
 };
 constexpr Event kSittingEvents[] = {
-    {kAnyCode, 2, 2, kStep, 0.5},
-    {kAnyCode, 8, 8, kCounter, 2, kAnimBackslide, 4},
-    {kAnyCode, 8, 8, kCounter, 0, kAnimCrucifixPowerbomb, 21},
-    {kAnyCode, 8, 8, kCounterDraw, 1, kAnimSittingNeckbreaker, kAnimFallingNeckbreaker, 0},
-    {kAnyCode, 8, 8, kReversal, 1},
-    {kAnyCode, 8, 8, kBreak, 0, 1},
-    {kAnyCode, 9, 13, kSmash, kHips, 0, 1},
-    {kAnyCode, 10, 10, kImpact, 3, 7, 2},
-    {kAnyCode, 13, 13, kBounce, 10, 10},
+    {.code = kAnyCode, .first = 2, .last = 2, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 8, .last = 8, .kind = kCounter, .a = 2, .b = kAnimBackslide, .c = 4},
+    {.code = kAnyCode, .first = 8, .last = 8, .kind = kCounter, .a = 0, .b = kAnimCrucifixPowerbomb, .c = 21},
+    {.code = kAnyCode, .first = 8, .last = 8, .kind = kCounterDraw, .a = 1, .b = kAnimSittingNeckbreaker,
+     .c = kAnimFallingNeckbreaker, .d = 0},
+    {.code = kAnyCode, .first = 8, .last = 8, .kind = kReversal, .a = 1},
+    {.code = kAnyCode, .first = 8, .last = 8, .kind = kBreak, .a = 0, .b = 1},
+    {.code = kAnyCode, .first = 9, .last = 13, .kind = kSmash, .a = kHips, .b = 0, .c = 1},
+    {.code = kAnyCode, .first = 10, .last = 10, .kind = kImpact, .a = 3, .b = 7, .c = 2},
+    {.code = kAnyCode, .first = 13, .last = 13, .kind = kBounce, .a = 10, .b = 10},
 };
 constexpr MoveRows kSittingRows{kSittingPhases, kSittingLayers, kSittingBends, kSittingMotions, kSittingEvents};
 constexpr MoveRows kSittingCounteredRows{kSittingCounteredPhases, kSittingLayers, kSittingBends, kSittingMotions,
                                          kSittingEvents};
 
 constexpr Phase kFallingPhases[] = {
-    {kAnyCode, kFirstTick, 5, 416, 234, 2, 2, kFacingG, kCentre, 25},
-    {kAnyCode, 6, 8, 424, 922, 2, 3, kFacingG, kCentre, 40},
-    {kAnyCode, 9, 12, 422, 924, 2, 3, kFacingG, kCentre, 52},
-    {kAnyCode, 13, kLastTick, 421, 0, 3, 3},
+    {.code = kAnyCode, .first = kFirstTick, .last = 5, .gPose = 416, .vPose = 234, .gEase = 2, .vEase = 2,
+     .facing = kFacingG, .place = kCentre, .at = 25},
+    {.code = kAnyCode, .first = 6, .last = 8, .gPose = 424, .vPose = 922, .gEase = 2, .vEase = 3,
+     .facing = kFacingG, .place = kCentre, .at = 40},
+    {.code = kAnyCode, .first = 9, .last = 12, .gPose = 422, .vPose = 924, .gEase = 2, .vEase = 3,
+     .facing = kFacingG, .place = kCentre, .at = 52},
+    {.code = kAnyCode, .first = 13, .last = kLastTick, .gPose = 421, .vPose = 0, .gEase = 3, .vEase = 3},
 };
 constexpr Phase kFallingCounteredPhases[] = {
-    {kAnyCode, kFirstTick, 5, 416, 234, 3, 3, kFacingG, kCentre, 25},
+    {.code = kAnyCode, .first = kFirstTick, .last = 5, .gPose = 416, .vPose = 234, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kCentre, .at = 25},
     kFallingPhases[1],
     kFallingPhases[2],
     kFallingPhases[3],
 };
 constexpr Layer kFallingLayers[] = {
-    {kAnyCode, kFirstTick, 12, -1, kV, Limb(kHead), 2000},
-    {kAnyCode, kFirstTick, 12, -1, kG, kLeftArmMask, -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 12, .victim = -1, .who = kV, .mask = Limb(kHead),
+     .z = 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 12, .victim = -1, .who = kG, .mask = kLeftArmMask,
+     .z = -2000},
 };
-constexpr Bend kFallingBends[] = {{kAnyCode, 6, 8, kV, kHips, -10}};
+constexpr Bend kFallingBends[] = {{.code = kAnyCode, .first = 6, .last = 8, .who = kV, .limb = kHips,
+                                   .angle = -10}};
 constexpr Motion kFallingMotions[] = {
-    {kAnyCode, 5, 5, kBoth, kRaise, 15},
-    {kAnyCode, 6, 7, kBoth, kRaise, 30},
-    {kAnyCode, 8, 8, kBoth, kRaise, 15},
-    {kAnyCode, kFirstTick, 12, kBoth, kAlongG, 1},
-    {kAnyCode, 13, 17, kG, kAlongOwn, 1},
+    {.code = kAnyCode, .first = 5, .last = 5, .who = kBoth, .shift = kRaise, .n = 15},
+    {.code = kAnyCode, .first = 6, .last = 7, .who = kBoth, .shift = kRaise, .n = 30},
+    {.code = kAnyCode, .first = 8, .last = 8, .who = kBoth, .shift = kRaise, .n = 15},
+    {.code = kAnyCode, .first = kFirstTick, .last = 12, .who = kBoth, .shift = kAlongG, .n = 1},
+    {.code = kAnyCode, .first = 13, .last = 17, .who = kG, .shift = kAlongOwn, .n = 1},
 };
 constexpr Event kFallingEvents[] = {
-    {kAnyCode, 2, 2, kStep, 0.5},
-    {kAnyCode, 5, 5, kCounter, 1, kAnimBackslide, 4},
-    {kAnyCode, 5, 5, kCounter, 0, kAnimCrucifixPowerbomb, 21},
-    {kAnyCode, 5, 5, kCounterDraw, 1, kAnimSittingNeckbreaker, kAnimFallingNeckbreaker, 0},
-    {kAnyCode, 5, 5, kReversal, 1},
-    {kAnyCode, 5, 5, kBreak, 0, 1},
-    {kAnyCode, 6, 12, kSmash, kHips, 0, 1},
-    {kAnyCode, 9, 9, kImpact, 3, 6, 2},
-    {kAnyCode, 13, 13, kBounce, 10, 10},
+    {.code = kAnyCode, .first = 2, .last = 2, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kCounter, .a = 1, .b = kAnimBackslide, .c = 4},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kCounter, .a = 0, .b = kAnimCrucifixPowerbomb, .c = 21},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kCounterDraw, .a = 1, .b = kAnimSittingNeckbreaker,
+     .c = kAnimFallingNeckbreaker, .d = 0},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kReversal, .a = 1},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kBreak, .a = 0, .b = 1},
+    {.code = kAnyCode, .first = 6, .last = 12, .kind = kSmash, .a = kHips, .b = 0, .c = 1},
+    {.code = kAnyCode, .first = 9, .last = 9, .kind = kImpact, .a = 3, .b = 6, .c = 2},
+    {.code = kAnyCode, .first = 13, .last = 13, .kind = kBounce, .a = 10, .b = 10},
 };
 constexpr MoveRows kFallingRows{kFallingPhases, kFallingLayers, kFallingBends, kFallingMotions, kFallingEvents};
 constexpr MoveRows kFallingCounteredRows{kFallingCounteredPhases, kFallingLayers, kFallingBends, kFallingMotions,
                                          kFallingEvents};
 
 constexpr Phase kClotheslinePhases[] = {
-    {kAnyCode, kFirstTick, 3, 925, 926, 2, 2, kGFacesV, kGFromV, 25, kGByV, 0.1},
-    {kAnyCode, 4, 6, 927, 928, 2, 2, kGFacesV, kGFromV, -10, kGByV, 0.15},
-    {kAnimFallingClothesline, 7, 11, 929, 930, 3, 3, kGFacesV, kGFromV, -30},
+    {.code = kAnyCode, .first = kFirstTick, .last = 3, .gPose = 925, .vPose = 926, .gEase = 2, .vEase = 2,
+     .facing = kGFacesV, .place = kGFromV, .at = 25, .lift = kGByV, .k = 0.1},
+    {.code = kAnyCode, .first = 4, .last = 6, .gPose = 927, .vPose = 928, .gEase = 2, .vEase = 2,
+     .facing = kGFacesV, .place = kGFromV, .at = -10, .lift = kGByV, .k = 0.15},
+    {.code = kAnimFallingClothesline, .first = 7, .last = 11, .gPose = 929, .vPose = 930, .gEase = 3,
+     .vEase = 3, .facing = kGFacesV, .place = kGFromV, .at = -30},
 };
 constexpr Layer kClotheslineLayers[] = {
-    {kAnyCode, kFirstTick, 6, 1, kV, kLeftArmMask, -2000},
-    {kAnyCode, kFirstTick, 6, 1, kG, kRightArmMask, 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 6, .victim = 1, .who = kV, .mask = kLeftArmMask,
+     .z = -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 6, .victim = 1, .who = kG, .mask = kRightArmMask,
+     .z = 2000},
 };
-constexpr Motion kClotheslineMotions[] = {{kAnyCode, 4, 12, kBoth, kAlongG, 2, true}};
+constexpr Motion kClotheslineMotions[] = {{.code = kAnyCode, .first = 4, .last = 12, .who = kBoth,
+                                           .shift = kAlongG, .n = 2, .beforePlacing = true}};
 constexpr Event kClotheslineEvents[] = {
-    {kAnyCode, 3, 3, kReversal, 1},
-    {kAnyCode, 3, 3, kCounter, 2, 286, 7},
-    {kStepThrough, 5, 5, kBranch, kAnimFallingNeckbreaker, 6},
-    {kAnyCode, 6, 6, kBreak, 2, 1},
-    {kAnyCode, 6, 6, kCounterDraw, 0, kAnimReverseShoulderBreaker, kAnimCrucifixPowerbomb, 10},
-    {kAnimFallingClothesline, 7, 11, kSmash, kHips, 0, 1},
-    {kAnimFallingClothesline, 9, 9, kImpact, 2, 5, 2},
+    {.code = kAnyCode, .first = 3, .last = 3, .kind = kReversal, .a = 1},
+    {.code = kAnyCode, .first = 3, .last = 3, .kind = kCounter, .a = 2, .b = 286, .c = 7},
+    {.code = kStepThrough, .first = 5, .last = 5, .kind = kBranch, .a = kAnimFallingNeckbreaker, .b = 6},
+    {.code = kAnyCode, .first = 6, .last = 6, .kind = kBreak, .a = 2, .b = 1},
+    {.code = kAnyCode, .first = 6, .last = 6, .kind = kCounterDraw, .a = 0, .b = kAnimReverseShoulderBreaker,
+     .c = kAnimCrucifixPowerbomb, .d = 10},
+    {.code = kAnimFallingClothesline, .first = 7, .last = 11, .kind = kSmash, .a = kHips, .b = 0, .c = 1},
+    {.code = kAnimFallingClothesline, .first = 9, .last = 9, .kind = kImpact, .a = 2, .b = 5, .c = 2},
     // Laid down by the arm across its neck, the victim may be held there in a headlock.
-    {kAnimFallingClothesline, 11, 11, kHold, kAnimLyingHeadlock, 4, 0},
-    {kAnimFallingClothesline, 12, 12, kBounce, 10, 10},
+    {.code = kAnimFallingClothesline, .first = 11, .last = 11, .kind = kHold, .a = kAnimLyingHeadlock, .b = 4,
+     .c = 0},
+    {.code = kAnimFallingClothesline, .first = 12, .last = 12, .kind = kBounce, .a = 10, .b = 10},
 };
 constexpr MoveRows kClotheslineRows{kClotheslinePhases, kClotheslineLayers, {}, kClotheslineMotions,
                                     kClotheslineEvents};
@@ -171,7 +208,8 @@ void Backslide(Game& g, int G, int V) {
   }
   if (tick < 20) return;
   PinReleases(g, G, V, kAnimAllFours, kAnimBackFallBehind);
-  ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, -30, kAnimBackFallBehind});
+  ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongVFacing, .d = -30,
+                          .vCode = kAnimBackFallBehind});
   GrapplerDown(g, G, kAnimAllFours, 0, 0);
 }
 
@@ -187,7 +225,8 @@ void SittingNeckbreaker(Game& g, int G, int V) {
   if (tick < 18) return;
   const int held = HeldVictim(g, G, V);
   if (held > 0) ProduceSound(g, g.sFall, g.pX[held], g.pY[held], 0.25);
-  ReleaseVictim(g, G, V, {1, -1, kAlongGFacing, 0, kAnimBackFallAhead, 9});
+  ReleaseVictim(g, G, V, {.gDy = 1, .vDy = -1, .stagger = kAlongGFacing, .d = 0, .vCode = kAnimBackFallAhead,
+                          .vTick = 9});
   GrapplerDown(g, G, kAnimHurtOnBack, 0, 0, 4);
 }
 
@@ -203,7 +242,8 @@ void FallingNeckbreaker(Game& g, int G, int V) {
   // The victim is let go on landing; the grappler lies on a while alone.
   if (tick == 13) {
     const bool forward = Rnd(g, 0, 1) == 0;
-    ReleaseVictim(g, G, V, {1, -1, kAlongGFacing, 0, forward ? kAnimBackFallAhead : kAnimBackFall});
+    ReleaseVictim(g, G, V, {.gDy = 1, .vDy = -1, .stagger = kAlongGFacing, .d = 0,
+                            .vCode = forward ? kAnimBackFallAhead : kAnimBackFall});
   }
   if (tick >= 17) GrapplerDown(g, G, kAnimHurtOnBack, 0, 0, 4);
 }
@@ -218,6 +258,7 @@ void FallingClothesline(Game& g, int G, int V) {
   if (!PlayRows(g, G, V, code, kClotheslineRows) || tick < 12) return;
   // Knocked flat or sent rolling forward, the victim's stagger point lies the way it goes.
   const int fall = Rnd(g, kAnimBackFallBehind, kAnimBackFallAhead);
-  ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, fall == kAnimBackFallAhead ? 20.0 : -20.0, fall});
+  ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongVFacing,
+                          .d = fall == kAnimBackFallAhead ? 20.0 : -20.0, .vCode = fall});
   GrapplerDown(g, G, kAnimBackFallAhead, 9, 30);
 }

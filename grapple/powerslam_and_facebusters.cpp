@@ -13,72 +13,96 @@ constexpr int kPowerslam = 229;
 constexpr int kChokeFacebuster = 303;
 
 constexpr Phase kPowerslamPhases[] = {
-    {kAnyCode, kFirstTick, 4, 49, 29, 3, 3, kFacingG, kVAt, 40},
-    {kAnyCode, 5, 8, 409, 410, 2, 2, kAway, kVAt, 0, kVByG, 0.45},
-    {kAnyCode, 9, 11, 413, 414, 2, 2, kAway, kVAt, 40, kVByG, 0.1},
-    {kAnyCode, 12, kLastTick, 411, 412, 2, 2, kAway, kVAt, 20},
+    {.code = kAnyCode, .first = kFirstTick, .last = 4, .gPose = 49, .vPose = 29, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 40},
+    {.code = kAnyCode, .first = 5, .last = 8, .gPose = 409, .vPose = 410, .gEase = 2, .vEase = 2,
+     .facing = kAway, .place = kVAt, .at = 0, .lift = kVByG, .k = 0.45},
+    {.code = kAnyCode, .first = 9, .last = 11, .gPose = 413, .vPose = 414, .gEase = 2, .vEase = 2,
+     .facing = kAway, .place = kVAt, .at = 40, .lift = kVByG, .k = 0.1},
+    {.code = kAnyCode, .first = 12, .last = kLastTick, .gPose = 411, .vPose = 412, .gEase = 2, .vEase = 2,
+     .facing = kAway, .place = kVAt, .at = 20},
 };
 constexpr Layer kPowerslamLayers[] = {
-    {kAnyCode, kFirstTick, 4, -1, kG, Limb(9) | Limb(10), -2000},
-    {kAnyCode, kFirstTick, 4, -1, kV, kRightLegMask, 2000},
-    {kAnyCode, 5, 8, -1, kG, Limb(9) | Limb(10) | Limb(12) | Limb(13), -2000},
-    {kAnyCode, 5, 8, -1, kV, kRightArmMask | kRightLegMask, 2000},
-    {kAnyCode, 9, 16, 1, kV, kLeftArmMask | kLeftLegMask, -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 4, .victim = -1, .who = kG, .mask = Limb(9) | Limb(10),
+     .z = -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 4, .victim = -1, .who = kV, .mask = kRightLegMask,
+     .z = 2000},
+    {.code = kAnyCode, .first = 5, .last = 8, .victim = -1, .who = kG,
+     .mask = Limb(9) | Limb(10) | Limb(12) | Limb(13), .z = -2000},
+    {.code = kAnyCode, .first = 5, .last = 8, .victim = -1, .who = kV, .mask = kRightArmMask | kRightLegMask,
+     .z = 2000},
+    {.code = kAnyCode, .first = 9, .last = 16, .victim = 1, .who = kV, .mask = kLeftArmMask | kLeftLegMask,
+     .z = -2000},
 };
-constexpr Bend kPowerslamBends[] = {{kAnyCode, kFirstTick, 4, kV, kRightThigh, 10}};
-constexpr Motion kPowerslamMotions[] = {{kAnyCode, 5, kLastTick, kBoth, kAlongG, 5, true}};
+constexpr Bend kPowerslamBends[] = {{.code = kAnyCode, .first = kFirstTick, .last = 4, .who = kV,
+                                     .limb = kRightThigh, .angle = 10}};
+constexpr Motion kPowerslamMotions[] = {{.code = kAnyCode, .first = 5, .last = kLastTick, .who = kBoth,
+                                         .shift = kAlongG, .n = 5, .beforePlacing = true}};
 constexpr Event kPowerslamEvents[] = {
-    {kAnyCode, 2, 2, kStep, 0.5},
-    {kAnyCode, 4, 4, kLowHead},
-    {kAnyCode, 5, 5, kSwing, 25},
-    {kAnyCode, 7, 7, kReversal, 1},
-    {kAnyCode, 7, 7, kBreak, 1, 1},
-    {kAnyCode, 8, 8, kCounter, 0, 281, 14},
-    {kAnyCode, 8, 8, kCounter, 0, 357, 14},
-    {kAnyCode, 11, 16, kSmash, 1, 1},
-    {kAnyCode, 12, 12, kImpact, 1, 6, 2},
-    {kAnyCode, 16, 16, kBounce, 10, 10},
+    {.code = kAnyCode, .first = 2, .last = 2, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kLowHead},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kSwing, .a = 25},
+    {.code = kAnyCode, .first = 7, .last = 7, .kind = kReversal, .a = 1},
+    {.code = kAnyCode, .first = 7, .last = 7, .kind = kBreak, .a = 1, .b = 1},
+    {.code = kAnyCode, .first = 8, .last = 8, .kind = kCounter, .a = 0, .b = 281, .c = 14},
+    {.code = kAnyCode, .first = 8, .last = 8, .kind = kCounter, .a = 0, .b = 357, .c = 14},
+    {.code = kAnyCode, .first = 11, .last = 16, .kind = kSmash, .a = 1, .b = 1},
+    {.code = kAnyCode, .first = 12, .last = 12, .kind = kImpact, .a = 1, .b = 6, .c = 2},
+    {.code = kAnyCode, .first = 16, .last = 16, .kind = kBounce, .a = 10, .b = 10},
 };
 constexpr MoveRows kPowerslamRows{kPowerslamPhases, kPowerslamLayers, kPowerslamBends, kPowerslamMotions,
                                   kPowerslamEvents};
 
 // The two facebusters share their jump; each has its own landing.
 constexpr Phase kFacebusterPhases[] = {
-    {kAnimSittingFacebuster, kFirstTick, 5, 416, 417, 3, 3, kAway, kVAt, -40},
-    {kAnimSittingFacebuster, 6, 10, 418, 419, 3, 3, kAway, kVAt, -40},
-    {kAnimSittingFacebuster, 11, kLastTick, 421, 0, 3, 3},
-    {kAnimFallingFacebuster, kFirstTick, 5, 416, 417, 3, 3, kAway},
-    {kAnimFallingFacebuster, 6, 8, 424, 425, 2, 3, kAway},
-    {kAnimFallingFacebuster, 9, 12, 422, 423, 2, 3, kAway},
-    {kAnimFallingFacebuster, 13, kLastTick, 421, 0, 3, 3},
+    {.code = kAnimSittingFacebuster, .first = kFirstTick, .last = 5, .gPose = 416, .vPose = 417, .gEase = 3,
+     .vEase = 3, .facing = kAway, .place = kVAt, .at = -40},
+    {.code = kAnimSittingFacebuster, .first = 6, .last = 10, .gPose = 418, .vPose = 419, .gEase = 3,
+     .vEase = 3, .facing = kAway, .place = kVAt, .at = -40},
+    {.code = kAnimSittingFacebuster, .first = 11, .last = kLastTick, .gPose = 421, .vPose = 0, .gEase = 3,
+     .vEase = 3},
+    {.code = kAnimFallingFacebuster, .first = kFirstTick, .last = 5, .gPose = 416, .vPose = 417, .gEase = 3,
+     .vEase = 3, .facing = kAway},
+    {.code = kAnimFallingFacebuster, .first = 6, .last = 8, .gPose = 424, .vPose = 425, .gEase = 2,
+     .vEase = 3, .facing = kAway},
+    {.code = kAnimFallingFacebuster, .first = 9, .last = 12, .gPose = 422, .vPose = 423, .gEase = 2,
+     .vEase = 3, .facing = kAway},
+    {.code = kAnimFallingFacebuster, .first = 13, .last = kLastTick, .gPose = 421, .vPose = 0, .gEase = 3,
+     .vEase = 3},
 };
 constexpr Layer kFacebusterLayers[] = {
-    {kAnimSittingFacebuster, kFirstTick, 10, -1, kV, Limb(kHead), 2000},
-    {kAnimSittingFacebuster, kFirstTick, 10, 0, kG, kLeftArmMask, -2000},
-    {kAnimFallingFacebuster, kFirstTick, 12, -1, kV, Limb(kHead), 2000},
-    {kAnimFallingFacebuster, kFirstTick, 12, 0, kG, kLeftArmMask, -2000},
+    {.code = kAnimSittingFacebuster, .first = kFirstTick, .last = 10, .victim = -1, .who = kV,
+     .mask = Limb(kHead), .z = 2000},
+    {.code = kAnimSittingFacebuster, .first = kFirstTick, .last = 10, .victim = 0, .who = kG,
+     .mask = kLeftArmMask, .z = -2000},
+    {.code = kAnimFallingFacebuster, .first = kFirstTick, .last = 12, .victim = -1, .who = kV,
+     .mask = Limb(kHead), .z = 2000},
+    {.code = kAnimFallingFacebuster, .first = kFirstTick, .last = 12, .victim = 0, .who = kG,
+     .mask = kLeftArmMask, .z = -2000},
 };
 constexpr Motion kFacebusterMotions[] = {
-    {kAnimSittingFacebuster, 3, 6, kBoth, kRaise, 15},
-    {kAnimSittingFacebuster, 4, 5, kBoth, kRaise, 15},
-    {kAnimSittingFacebuster, 6, 10, kBoth, kAlongG, 5, true},
-    {kAnimSittingFacebuster, 11, 15, kG, kAlongG, 1},
-    {kAnimFallingFacebuster, 5, 8, kBoth, kRaise, 15},
-    {kAnimFallingFacebuster, 6, 7, kBoth, kRaise, 15},
-    {kAnimFallingFacebuster, kFirstTick, 12, kBoth, kAlongG, 5, true},
-    {kAnimFallingFacebuster, 13, 17, kG, kAlongG, 1},
+    {.code = kAnimSittingFacebuster, .first = 3, .last = 6, .who = kBoth, .shift = kRaise, .n = 15},
+    {.code = kAnimSittingFacebuster, .first = 4, .last = 5, .who = kBoth, .shift = kRaise, .n = 15},
+    {.code = kAnimSittingFacebuster, .first = 6, .last = 10, .who = kBoth, .shift = kAlongG, .n = 5,
+     .beforePlacing = true},
+    {.code = kAnimSittingFacebuster, .first = 11, .last = 15, .who = kG, .shift = kAlongG, .n = 1},
+    {.code = kAnimFallingFacebuster, .first = 5, .last = 8, .who = kBoth, .shift = kRaise, .n = 15},
+    {.code = kAnimFallingFacebuster, .first = 6, .last = 7, .who = kBoth, .shift = kRaise, .n = 15},
+    {.code = kAnimFallingFacebuster, .first = kFirstTick, .last = 12, .who = kBoth, .shift = kAlongG, .n = 5,
+     .beforePlacing = true},
+    {.code = kAnimFallingFacebuster, .first = 13, .last = 17, .who = kG, .shift = kAlongG, .n = 1},
 };
 constexpr Event kFacebusterEvents[] = {
-    {kAnyCode, 2, 2, kStep, 0.5},
-    {kAnyCode, 5, 5, kBack},
-    {kAnyCode, 5, 5, kReversal, 3},
-    {kAnyCode, 5, 5, kBreak, 0, 3},
-    {kAnimSittingFacebuster, 6, 10, kSmash, 1, 0, 1},
-    {kAnimSittingFacebuster, 7, 7, kImpact, 2, 10, 2},
-    {kAnimSittingFacebuster, 11, 11, kBounce, 10},
-    {kAnimFallingFacebuster, 6, 12, kSmash, 1, 0, 1},
-    {kAnimFallingFacebuster, 9, 9, kImpact, 2, 10, 2},
-    {kAnimFallingFacebuster, 13, 13, kBounce, 10, 10},
+    {.code = kAnyCode, .first = 2, .last = 2, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kBack},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kReversal, .a = 3},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kBreak, .a = 0, .b = 3},
+    {.code = kAnimSittingFacebuster, .first = 6, .last = 10, .kind = kSmash, .a = 1, .b = 0, .c = 1},
+    {.code = kAnimSittingFacebuster, .first = 7, .last = 7, .kind = kImpact, .a = 2, .b = 10, .c = 2},
+    {.code = kAnimSittingFacebuster, .first = 11, .last = 11, .kind = kBounce, .a = 10},
+    {.code = kAnimFallingFacebuster, .first = 6, .last = 12, .kind = kSmash, .a = 1, .b = 0, .c = 1},
+    {.code = kAnimFallingFacebuster, .first = 9, .last = 9, .kind = kImpact, .a = 2, .b = 10, .c = 2},
+    {.code = kAnimFallingFacebuster, .first = 13, .last = 13, .kind = kBounce, .a = 10, .b = 10},
 };
 constexpr MoveRows kFacebusterRows{kFacebusterPhases, kFacebusterLayers, {}, kFacebusterMotions,
                                    kFacebusterEvents};
@@ -119,7 +143,7 @@ void Powerslam(Game& g, int G, int V) {
     if (V > 0) g.pTransition[V] = 2;
   }
   if (tick < 16) return;
-  ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 30, kBackFall});
+  ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongGFacing, .d = 30, .vCode = kBackFall});
   GrapplerDown(g, G, 96, -5, 0);
 }
 
@@ -138,7 +162,7 @@ void SittingFacebuster(Game& g, int G, int V) {
   if (tick == 10) {
     const int held = HeldVictim(g, G, V);
     const int code = held > 0 && Rnd(g, 0, 3) <= 1 ? 73 : 71;
-    ReleaseVictim(g, G, V, {1, -1, kStaggerKept, 0, code});
+    ReleaseVictim(g, G, V, {.gDy = 1, .vDy = -1, .stagger = kStaggerKept, .d = 0, .vCode = code});
     if (held > 0) g.pSellA[V] = -30;
   }
   if (tick >= 15) GrapplerDown(g, G, 68, 0, 0, 4);
@@ -159,6 +183,7 @@ void FallingFacebuster(Game& g, int G, int V) {
     g.pX[G] = SmoothTransition(g.pX[G], c + g.pDir[G] * d, g.pTransition[G]);
     g.pX[V] = SmoothTransition(g.pX[V], c - g.pDir[G] * d, g.pTransition[V]);
   }
-  if (tick == 13) ReleaseVictim(g, G, V, {1, -1, kNudge, 0, kFrontFall});
+  if (tick == 13) ReleaseVictim(g, G, V, {.gDy = 1, .vDy = -1, .stagger = kNudge, .d = 0,
+                                          .vCode = kFrontFall});
   if (tick >= 17) GrapplerDown(g, G, 68, 0, 0, 4);
 }

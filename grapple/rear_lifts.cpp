@@ -13,103 +13,130 @@ namespace {
 constexpr int kFullNelsonSuplex = 307, kSkullCrusher = 309, kTigerSuplex = 310;
 
 constexpr Phase kNelsonPhases[] = {
-    {kAnyCode, kFirstTick, 2, 137, 234, 3, 3, kAway, kVAt, 30},
-    {kAnyCode, 3, 7, 609, 610, 3, 3, kAway, kVAt, 20},
-    {kAnyCode, 8, 12, 613, 614, 3, 3, kAway, kVAt, 25},
+    {.code = kAnyCode, .first = kFirstTick, .last = 2, .gPose = 137, .vPose = 234, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 30},
+    {.code = kAnyCode, .first = 3, .last = 7, .gPose = 609, .vPose = 610, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 20},
+    {.code = kAnyCode, .first = 8, .last = 12, .gPose = 613, .vPose = 614, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 25},
     // The suplex bridges the victim backward over the grappler's head.
-    {kFullNelsonSuplex, 13, 16, 615, 616, 3, 3, kAway, kVAt, 10, kVGapped, 0.2},
-    {kFullNelsonSuplex, 17, 19, 619, 620, 3, 3, kAway, kVAt, -25, kVGapped, 0.3},
-    {kFullNelsonSuplex, 20, kLastTick, 617, 618, 3, 3, kAway, kVAt, -50},
+    {.code = kFullNelsonSuplex, .first = 13, .last = 16, .gPose = 615, .vPose = 616, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 10, .lift = kVGapped, .k = 0.2},
+    {.code = kFullNelsonSuplex, .first = 17, .last = 19, .gPose = 619, .vPose = 620, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = -25, .lift = kVGapped, .k = 0.3},
+    {.code = kFullNelsonSuplex, .first = 20, .last = kLastTick, .gPose = 617, .vPose = 618, .gEase = 3,
+     .vEase = 3, .facing = kAway, .place = kVAt, .at = -50},
     // The skull crusher jumps and drops the victim on its face.
-    {kSkullCrusher, 13, 16, 625, 626, 3, 3, kAway, kVAt, 20, kVGapped, 0},
-    {kSkullCrusher, 17, 20, 627, 628, 3, 3, kAway, kVAt, 15, kVGapped, 0},
-    {kSkullCrusher, 21, kLastTick, 629, 630, 3, 3, kAway, kVAt, 15},
+    {.code = kSkullCrusher, .first = 13, .last = 16, .gPose = 625, .vPose = 626, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 20, .lift = kVGapped, .k = 0},
+    {.code = kSkullCrusher, .first = 17, .last = 20, .gPose = 627, .vPose = 628, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 15, .lift = kVGapped, .k = 0},
+    {.code = kSkullCrusher, .first = 21, .last = kLastTick, .gPose = 629, .vPose = 630, .gEase = 3,
+     .vEase = 3, .facing = kAway, .place = kVAt, .at = 15},
 };
 constexpr Layer kNelsonLayers[] = {
-    {kAnyCode, kFirstTick, 7, 1, kG, Limb(9) | Limb(10), 2000},
-    {kAnyCode, kFirstTick, 7, 1, kV, kLeftArmMask, -2000},
-    {kAnyCode, kFirstTick, 7, 1, kV, Limb(3), 2000},
-    {kAnyCode, 8, kLastTick, 1, kBoth, kRightArmMask, 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 7, .victim = 1, .who = kG, .mask = Limb(9) | Limb(10),
+     .z = 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 7, .victim = 1, .who = kV, .mask = kLeftArmMask,
+     .z = -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 7, .victim = 1, .who = kV, .mask = Limb(3), .z = 2000},
+    {.code = kAnyCode, .first = 8, .last = kLastTick, .victim = 1, .who = kBoth, .mask = kRightArmMask,
+     .z = 2000},
 };
 constexpr Motion kNelsonMotions[] = {
-    {kFullNelsonSuplex, 19, 19, kBoth, kAlongG, -5},
-    {kFullNelsonSuplex, 20, 23, kBoth, kAlongG, -5, true},
-    {kSkullCrusher, 13, 25, kBoth, kAlongG, 5, true},
-    {kSkullCrusher, 15, 18, kBoth, kRaise, 20},
-    {kSkullCrusher, 16, 17, kBoth, kRaise, 20},
+    {.code = kFullNelsonSuplex, .first = 19, .last = 19, .who = kBoth, .shift = kAlongG, .n = -5},
+    {.code = kFullNelsonSuplex, .first = 20, .last = 23, .who = kBoth, .shift = kAlongG, .n = -5,
+     .beforePlacing = true},
+    {.code = kSkullCrusher, .first = 13, .last = 25, .who = kBoth, .shift = kAlongG, .n = 5,
+     .beforePlacing = true},
+    {.code = kSkullCrusher, .first = 15, .last = 18, .who = kBoth, .shift = kRaise, .n = 20},
+    {.code = kSkullCrusher, .first = 16, .last = 17, .who = kBoth, .shift = kRaise, .n = 20},
 };
 constexpr Event kNelsonEvents[] = {
-    {kAnyCode, 3, 3, kStep, 0.5},
-    {kAnyCode, 8, 8, kStep, 0.5},
-    {kAnyCode, 12, 12, kStep, 0.5},
-    {kAnyCode, 7, 7, kRear},
-    {kFullNelsonSuplex, 15, 15, kReversal, 2},
-    {kFullNelsonSuplex, 15, 15, kBreak, 0, 2},
-    {kFullNelsonSuplex, 16, 16, kCounter, 1, 268, 4},
-    {kFullNelsonSuplex, 16, 16, kCounter, 0, 231, 6},
-    {kFullNelsonSuplex, 19, 19, kThrowOut, -1, 80, 1},
-    {kFullNelsonSuplex, 19, 23, kSmash, 3, 0},
-    {kFullNelsonSuplex, 22, 22, kImpact, 2, 8, 2},
-    {kFullNelsonSuplex, 23, 23, kBounce, 5, 10},
-    {kSkullCrusher, 15, 15, kReversal, 3},
-    {kSkullCrusher, 15, 15, kBreak, 0, 3},
-    {kSkullCrusher, 17, 25, kSmash, 3, -1},
-    {kSkullCrusher, 22, 22, kImpact, 2, 8, 2},
-    {kSkullCrusher, 25, 25, kBounce, 5, 10},
+    {.code = kAnyCode, .first = 3, .last = 3, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 8, .last = 8, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 12, .last = 12, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 7, .last = 7, .kind = kRear},
+    {.code = kFullNelsonSuplex, .first = 15, .last = 15, .kind = kReversal, .a = 2},
+    {.code = kFullNelsonSuplex, .first = 15, .last = 15, .kind = kBreak, .a = 0, .b = 2},
+    {.code = kFullNelsonSuplex, .first = 16, .last = 16, .kind = kCounter, .a = 1, .b = 268, .c = 4},
+    {.code = kFullNelsonSuplex, .first = 16, .last = 16, .kind = kCounter, .a = 0, .b = 231, .c = 6},
+    {.code = kFullNelsonSuplex, .first = 19, .last = 19, .kind = kThrowOut, .a = -1, .b = 80, .c = 1},
+    {.code = kFullNelsonSuplex, .first = 19, .last = 23, .kind = kSmash, .a = 3, .b = 0},
+    {.code = kFullNelsonSuplex, .first = 22, .last = 22, .kind = kImpact, .a = 2, .b = 8, .c = 2},
+    {.code = kFullNelsonSuplex, .first = 23, .last = 23, .kind = kBounce, .a = 5, .b = 10},
+    {.code = kSkullCrusher, .first = 15, .last = 15, .kind = kReversal, .a = 3},
+    {.code = kSkullCrusher, .first = 15, .last = 15, .kind = kBreak, .a = 0, .b = 3},
+    {.code = kSkullCrusher, .first = 17, .last = 25, .kind = kSmash, .a = 3, .b = -1},
+    {.code = kSkullCrusher, .first = 22, .last = 22, .kind = kImpact, .a = 2, .b = 8, .c = 2},
+    {.code = kSkullCrusher, .first = 25, .last = 25, .kind = kBounce, .a = 5, .b = 10},
 };
 constexpr MoveRows kNelsonRows{kNelsonPhases, kNelsonLayers, {}, kNelsonMotions, kNelsonEvents};
 
 constexpr Phase kTigerPhases[] = {
-    {kAnyCode, kFirstTick, 2, 137, 29, 3, 3, kAway, kVAt, 35},
-    {kAnyCode, 3, 7, 631, 632, 3, 3, kAway, kVAt, 35},
-    {kAnyCode, 8, 11, 633, 634, 3, 3, kAway, kVAt, 20, kVGapped, 0.3},
-    {kAnyCode, 12, 15, 635, 636, 3, 3, kAway, kVAt, -45, kVGapped, 0.35},
-    {kAnyCode, 16, kLastTick, 637, 638, 3, 3, kAway, kVAt, -65},
+    {.code = kAnyCode, .first = kFirstTick, .last = 2, .gPose = 137, .vPose = 29, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 35},
+    {.code = kAnyCode, .first = 3, .last = 7, .gPose = 631, .vPose = 632, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 35},
+    {.code = kAnyCode, .first = 8, .last = 11, .gPose = 633, .vPose = 634, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 20, .lift = kVGapped, .k = 0.3},
+    {.code = kAnyCode, .first = 12, .last = 15, .gPose = 635, .vPose = 636, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = -45, .lift = kVGapped, .k = 0.35},
+    {.code = kAnyCode, .first = 16, .last = kLastTick, .gPose = 637, .vPose = 638, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = -65},
 };
 constexpr Layer kTigerLayers[] = {
-    {kAnyCode, kFirstTick, kLastTick, 1, kG, 0, 0},
-    {kAnyCode, 3, kLastTick, 1, kG, Limb(8) | Limb(9), 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = 1, .who = kG, .mask = 0, .z = 0},
+    {.code = kAnyCode, .first = 3, .last = kLastTick, .victim = 1, .who = kG, .mask = Limb(8) | Limb(9),
+     .z = 2000},
 };
-constexpr Motion kTigerMotions[] = {{kAnyCode, 15, 20, kBoth, kAlongG, -5, true}};
+constexpr Motion kTigerMotions[] = {{.code = kAnyCode, .first = 15, .last = 20, .who = kBoth,
+                                     .shift = kAlongG, .n = -5, .beforePlacing = true}};
 constexpr Event kTigerEvents[] = {
-    {kAnyCode, 3, 3, kStep, 0.5},
-    {kAnyCode, 8, 8, kStep, 0.5},
-    {kAnyCode, 7, 7, kRear},
-    {kAnyCode, 10, 10, kReversal, 2},
-    {kAnyCode, 10, 10, kBreak, 0, 2},
-    {kAnyCode, 11, 11, kCounter, 1, 268, 4},
-    {kAnyCode, 11, 11, kCounter, 0, 231, 6},
-    {kAnyCode, 15, 15, kThrowOut, -1, 80, 1},
-    {kAnyCode, 16, 20, kSmash, 3, 1},
-    {kAnyCode, 17, 17, kImpact, 1, 8, 2},
-    {kAnyCode, 20, 20, kBounce, 5, 10},
+    {.code = kAnyCode, .first = 3, .last = 3, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 8, .last = 8, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 7, .last = 7, .kind = kRear},
+    {.code = kAnyCode, .first = 10, .last = 10, .kind = kReversal, .a = 2},
+    {.code = kAnyCode, .first = 10, .last = 10, .kind = kBreak, .a = 0, .b = 2},
+    {.code = kAnyCode, .first = 11, .last = 11, .kind = kCounter, .a = 1, .b = 268, .c = 4},
+    {.code = kAnyCode, .first = 11, .last = 11, .kind = kCounter, .a = 0, .b = 231, .c = 6},
+    {.code = kAnyCode, .first = 15, .last = 15, .kind = kThrowOut, .a = -1, .b = 80, .c = 1},
+    {.code = kAnyCode, .first = 16, .last = 20, .kind = kSmash, .a = 3, .b = 1},
+    {.code = kAnyCode, .first = 17, .last = 17, .kind = kImpact, .a = 1, .b = 8, .c = 2},
+    {.code = kAnyCode, .first = 20, .last = 20, .kind = kBounce, .a = 5, .b = 10},
 };
 constexpr MoveRows kTigerRows{kTigerPhases, kTigerLayers, {}, kTigerMotions, kTigerEvents};
 
 // The snapmare's set-up, up to tick 5, is played before the rows: its easing depends on where
 // the move came from.
 constexpr Phase kSnapmarePhases[] = {
-    {kAnyCode, 6, 9, 658, 659, 3, 3, kAway, kVAt, -25},
-    {kAnyCode, 10, 12, 660, 661, 2, 2, kAway, kVAt, 55},
-    {kAnyCode, 13, kLastTick, 662, 663, 2, 2, kAway, kVAt, 85},
+    {.code = kAnyCode, .first = 6, .last = 9, .gPose = 658, .vPose = 659, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = -25},
+    {.code = kAnyCode, .first = 10, .last = 12, .gPose = 660, .vPose = 661, .gEase = 2, .vEase = 2,
+     .facing = kAway, .place = kVAt, .at = 55},
+    {.code = kAnyCode, .first = 13, .last = kLastTick, .gPose = 662, .vPose = 663, .gEase = 2, .vEase = 2,
+     .facing = kAway, .place = kVAt, .at = 85},
 };
 constexpr Layer kSnapmareLayers[] = {
-    {kAnyCode, kFirstTick, 5, -1, kV, Limb(3), 2000},
-    {kAnyCode, kFirstTick, 5, -1, kG, kLeftArmMask, -2000},
-    {kAnyCode, 6, 9, -1, kV, Limb(9) | Limb(10), 2000},
-    {kAnyCode, 6, kLastTick, -1, kG, kLeftArmMask | kLeftLegMask, -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 5, .victim = -1, .who = kV, .mask = Limb(3), .z = 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 5, .victim = -1, .who = kG, .mask = kLeftArmMask,
+     .z = -2000},
+    {.code = kAnyCode, .first = 6, .last = 9, .victim = -1, .who = kV, .mask = Limb(9) | Limb(10), .z = 2000},
+    {.code = kAnyCode, .first = 6, .last = kLastTick, .victim = -1, .who = kG,
+     .mask = kLeftArmMask | kLeftLegMask, .z = -2000},
 };
-constexpr Motion kSnapmareMotions[] = {{kAnyCode, 16, 16, kV, kRaise, -20}};
+constexpr Motion kSnapmareMotions[] = {{.code = kAnyCode, .first = 16, .last = 16, .who = kV, .shift = kRaise,
+                                        .n = -20}};
 constexpr Event kSnapmareEvents[] = {
-    {kAnyCode, 6, 6, kStep, 0.5},
-    {kAnyCode, 6, 6, kBack},
-    {kAnyCode, 7, 7, kReversal, 1},
-    {kAnyCode, 9, 9, kCounter, 1, 436, 4},
-    {kAnyCode, 10, 10, kBreak, 0, 1},
-    {kAnyCode, 13, 16, kSmash, 1, 0},
-    {kAnyCode, 14, 14, kImpact, 1, 5, 2},
-    {kAnyCode, 16, 16, kBounce, 5, 10},
-    {kAnyCode, 16, 16, kHold, kAnimAtHead, 0, 0},
+    {.code = kAnyCode, .first = 6, .last = 6, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 6, .last = 6, .kind = kBack},
+    {.code = kAnyCode, .first = 7, .last = 7, .kind = kReversal, .a = 1},
+    {.code = kAnyCode, .first = 9, .last = 9, .kind = kCounter, .a = 1, .b = 436, .c = 4},
+    {.code = kAnyCode, .first = 10, .last = 10, .kind = kBreak, .a = 0, .b = 1},
+    {.code = kAnyCode, .first = 13, .last = 16, .kind = kSmash, .a = 1, .b = 0},
+    {.code = kAnyCode, .first = 14, .last = 14, .kind = kImpact, .a = 1, .b = 5, .c = 2},
+    {.code = kAnyCode, .first = 16, .last = 16, .kind = kBounce, .a = 5, .b = 10},
+    {.code = kAnyCode, .first = 16, .last = 16, .kind = kHold, .a = kAnimAtHead, .b = 0, .c = 0},
 };
 constexpr MoveRows kSnapmareRows{kSnapmarePhases, kSnapmareLayers, {}, kSnapmareMotions, kSnapmareEvents};
 
@@ -117,7 +144,8 @@ constexpr MoveRows kSnapmareRows{kSnapmarePhases, kSnapmareLayers, {}, kSnapmare
 // grappler lies where it is.
 void PinAndPart(Game& g, int G, int V, double stagger) {
   PinReleases(g, G, V, kAnimHurtOnBack, kAnimBackFallBehind);
-  ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, stagger, kAnimBackFallBehind, 4});
+  ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongGFacing, .d = stagger,
+                          .vCode = kAnimBackFallBehind, .vTick = 4});
   GrapplerDown(g, G, kAnimHurtOnBack, 0, 0);
 }
 
@@ -131,7 +159,7 @@ void FullNelsonThrows(Game& g, int G, int V) {
   if (!PlayRows(g, G, V, code, kNelsonRows)) return;
   if (code == kFullNelsonSuplex && tick >= 24) PinAndPart(g, G, V, -75);
   if (code == kSkullCrusher && tick >= 25) {
-    ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 20, kFrontFall});
+    ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongGFacing, .d = 20, .vCode = kFrontFall});
     GrapplerDown(g, G, kAnimAllFours, -5, 0);
   }
 }
@@ -164,6 +192,6 @@ void Snapmare(Game& g, int G, int V) {
   }
   if (tick == 2) SharpTransition(g, G, kLimbBody, 657);
   if (!PlayRows(g, G, V, kAnimSnapmare, kSnapmareRows) || tick < 17) return;
-  ReleaseVictim(g, G, V, {1, -1, kAlongGFacing, 30, kBackFall});
+  ReleaseVictim(g, G, V, {.gDy = 1, .vDy = -1, .stagger = kAlongGFacing, .d = 30, .vCode = kBackFall});
   GrapplerDown(g, G, kAnimGroggy, -5, 0);
 }

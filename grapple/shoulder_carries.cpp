@@ -16,133 +16,160 @@ constexpr int kBoulder = 212, kFaceDrop = 213, kKneeStrike = 214, kSamoanDrop = 
 constexpr int kShoulderDdt = 278;
 
 constexpr Phase kCarryPhases[] = {
-    {kAnyCode, kFirstTick, 4, 163, 165, 3, 3, kFacingG, kVAt, 50},
-    {kAnyCode, 5, 13, 164, 166, 3, 3, kFacingG, kVAt, 10, kVByRatio, 0.5},
-    {kAnyCode, 14, 17, 167, 166, 3, 3, kFacingG, kVAt, 20, kVByRatio, 0.25},
-    {kAnyCode, 18, 19, 164, 166, 3, 3, kFacingG, kVAt, 10, kVByRatio, 0.5},
+    {.code = kAnyCode, .first = kFirstTick, .last = 4, .gPose = 163, .vPose = 165, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 50},
+    {.code = kAnyCode, .first = 5, .last = 13, .gPose = 164, .vPose = 166, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 10, .lift = kVByRatio, .k = 0.5},
+    {.code = kAnyCode, .first = 14, .last = 17, .gPose = 167, .vPose = 166, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 20, .lift = kVByRatio, .k = 0.25},
+    {.code = kAnyCode, .first = 18, .last = 19, .gPose = 164, .vPose = 166, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 10, .lift = kVByRatio, .k = 0.5},
     // The boulder turns and throws the victim down off the shoulder onto its back.
-    {kBoulder, 20, 23, 168, 169, 2, 2, kAway, kVAt, 20, kVByRatio, 0.8},
-    {kBoulder, 24, 26, 52, 53, 3, 3, kAway, kVAt, 110},
-    {kBoulder, 27, 28, 8, 53, 4, 3, kAway, kVAt, 110},
-    {kBoulder, 29, 32, 8, 54, 4, 2},
-    {kBoulder, 33, kLastTick, 1, 0, 3, 3},
+    {.code = kBoulder, .first = 20, .last = 23, .gPose = 168, .vPose = 169, .gEase = 2, .vEase = 2,
+     .facing = kAway, .place = kVAt, .at = 20, .lift = kVByRatio, .k = 0.8},
+    {.code = kBoulder, .first = 24, .last = 26, .gPose = 52, .vPose = 53, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 110},
+    {.code = kBoulder, .first = 27, .last = 28, .gPose = 8, .vPose = 53, .gEase = 4, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 110},
+    {.code = kBoulder, .first = 29, .last = 32, .gPose = 8, .vPose = 54, .gEase = 4, .vEase = 2},
+    {.code = kBoulder, .first = 33, .last = kLastTick, .gPose = 1, .vPose = 0, .gEase = 3, .vEase = 3},
     // The face drop swings the victim round and falls with it face first.
-    {kFaceDrop, 20, 22, 168, 169, 3, 3, kAway, kVAt, 20, kVByRatio, 0.85},
-    {kFaceDrop, 23, 25, 168, 169, 2, 2, kFacingG, kVAt, 65, kVByRatio, 0.75},
-    {kFaceDrop, 26, 29, 170, 87, 3, 3, kFacingG, kVAt, 65},
-    {kFaceDrop, 30, 33, 171, 57, 3, 2, kFacingG, kVAt, 75},
-    {kFaceDrop, 34, kLastTick, 54, 0, 3, 3},
+    {.code = kFaceDrop, .first = 20, .last = 22, .gPose = 168, .vPose = 169, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 20, .lift = kVByRatio, .k = 0.85},
+    {.code = kFaceDrop, .first = 23, .last = 25, .gPose = 168, .vPose = 169, .gEase = 2, .vEase = 2,
+     .facing = kFacingG, .place = kVAt, .at = 65, .lift = kVByRatio, .k = 0.75},
+    {.code = kFaceDrop, .first = 26, .last = 29, .gPose = 170, .vPose = 87, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 65},
+    {.code = kFaceDrop, .first = 30, .last = 33, .gPose = 171, .vPose = 57, .gEase = 3, .vEase = 2,
+     .facing = kFacingG, .place = kVAt, .at = 75},
+    {.code = kFaceDrop, .first = 34, .last = kLastTick, .gPose = 54, .vPose = 0, .gEase = 3, .vEase = 3},
     // The knee strike drops the victim's middle onto a raised knee.
-    {kKneeStrike, 20, 23, 168, 165, 2, 3, kFacingG, kVAt, 50, kVByRatio, 0.65},
-    {kKneeStrike, 24, 26, 173, 166, 2, 2, kFacingG, kVAt, 60},
-    {kKneeStrike, 29, kLastTick, 1, 0, 3, 3},
-    {kShoulderDdt, 20, 23, 168, 165, 2, 3, kFacingG, kVAt, 50, kVByRatio, 0.65},
+    {.code = kKneeStrike, .first = 20, .last = 23, .gPose = 168, .vPose = 165, .gEase = 2, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 50, .lift = kVByRatio, .k = 0.65},
+    {.code = kKneeStrike, .first = 24, .last = 26, .gPose = 173, .vPose = 166, .gEase = 2, .vEase = 2,
+     .facing = kFacingG, .place = kVAt, .at = 60},
+    {.code = kKneeStrike, .first = 29, .last = kLastTick, .gPose = 1, .vPose = 0, .gEase = 3, .vEase = 3},
+    {.code = kShoulderDdt, .first = 20, .last = 23, .gPose = 168, .vPose = 165, .gEase = 2, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 50, .lift = kVByRatio, .k = 0.65},
     // The Samoan drop falls back with the victim across the shoulders.
-    {kSamoanDrop, 20, 23, 174, 166, 3, 3, kFacingG, kVAt, -55, kVByRatio, 0.4},
-    {kSamoanDrop, 24, 28, 175, 166, 3, 3, kFacingG, kVAt, -70},
-    {kSamoanDrop, 29, 31, 84, 54, 3, 2},
-    {kSamoanDrop, 32, 32, 84, 0, 3, 3},
-    {kSamoanDrop, 33, kLastTick, 56, 0, 2, 2},
+    {.code = kSamoanDrop, .first = 20, .last = 23, .gPose = 174, .vPose = 166, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = -55, .lift = kVByRatio, .k = 0.4},
+    {.code = kSamoanDrop, .first = 24, .last = 28, .gPose = 175, .vPose = 166, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = -70},
+    {.code = kSamoanDrop, .first = 29, .last = 31, .gPose = 84, .vPose = 54, .gEase = 3, .vEase = 2},
+    {.code = kSamoanDrop, .first = 32, .last = 32, .gPose = 84, .vPose = 0, .gEase = 3, .vEase = 3},
+    {.code = kSamoanDrop, .first = 33, .last = kLastTick, .gPose = 56, .vPose = 0, .gEase = 2, .vEase = 2},
 };
 constexpr int kCarried = Limb(kHead) | kRightLegMask | kRightArmMask;
 constexpr Layer kCarryLayers[] = {
-    {kAnyCode, kFirstTick, 19, -1, kV, kCarried, 2000},
-    {kBoulder, 20, 29, -1, kV, kCarried, 2000},
-    {kFaceDrop, 23, kLastTick, -1, kG, kLeftArmMask, -2000},
-    {kKneeStrike, 20, 23, -1, kV, kCarried, 2000},
-    {kShoulderDdt, 20, 23, -1, kV, kCarried, 2000},
-    {kKneeStrike, 24, kLastTick, 1, kG, kRightArmMask | kRightLegMask, 2000},
-    {kSamoanDrop, 20, kLastTick, -1, kV, kCarried, 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 19, .victim = -1, .who = kV, .mask = kCarried, .z = 2000},
+    {.code = kBoulder, .first = 20, .last = 29, .victim = -1, .who = kV, .mask = kCarried, .z = 2000},
+    {.code = kFaceDrop, .first = 23, .last = kLastTick, .victim = -1, .who = kG, .mask = kLeftArmMask,
+     .z = -2000},
+    {.code = kKneeStrike, .first = 20, .last = 23, .victim = -1, .who = kV, .mask = kCarried, .z = 2000},
+    {.code = kShoulderDdt, .first = 20, .last = 23, .victim = -1, .who = kV, .mask = kCarried, .z = 2000},
+    {.code = kKneeStrike, .first = 24, .last = kLastTick, .victim = 1, .who = kG,
+     .mask = kRightArmMask | kRightLegMask, .z = 2000},
+    {.code = kSamoanDrop, .first = 20, .last = kLastTick, .victim = -1, .who = kV, .mask = kCarried,
+     .z = 2000},
 };
 constexpr Bend kCarryBends[] = {
-    {kAnyCode, 14, 17, kV, kHips, -10},
-    {kAnyCode, 14, 17, kV, kHead, 40},
-    {kAnyCode, 14, 17, kV, kRightThigh, -30},
-    {kAnyCode, 14, 17, kV, kLeftThigh, -30},
-    {kAnyCode, 14, 17, kV, kRightBicep, -20},
-    {kBoulder, 30, 31, kV, kRightFoot, 90, true},
-    {kBoulder, 30, 31, kV, kLeftFoot, 90, true},
-    {kFaceDrop, 26, 29, kV, kHips, 50},
-    {kFaceDrop, 30, 31, kG, kHead, -60},
-    {kKneeStrike, 20, 23, kV, kHips, -5},
-    {kShoulderDdt, 20, 23, kV, kHips, -5},
-    {kKneeStrike, 24, 26, kV, kHips, -30},
-    {kSamoanDrop, 20, 23, kV, kHips, 70},
-    {kSamoanDrop, 24, 28, kV, kHips, 150},
+    {.code = kAnyCode, .first = 14, .last = 17, .who = kV, .limb = kHips, .angle = -10},
+    {.code = kAnyCode, .first = 14, .last = 17, .who = kV, .limb = kHead, .angle = 40},
+    {.code = kAnyCode, .first = 14, .last = 17, .who = kV, .limb = kRightThigh, .angle = -30},
+    {.code = kAnyCode, .first = 14, .last = 17, .who = kV, .limb = kLeftThigh, .angle = -30},
+    {.code = kAnyCode, .first = 14, .last = 17, .who = kV, .limb = kRightBicep, .angle = -20},
+    {.code = kBoulder, .first = 30, .last = 31, .who = kV, .limb = kRightFoot, .angle = 90, .set = true},
+    {.code = kBoulder, .first = 30, .last = 31, .who = kV, .limb = kLeftFoot, .angle = 90, .set = true},
+    {.code = kFaceDrop, .first = 26, .last = 29, .who = kV, .limb = kHips, .angle = 50},
+    {.code = kFaceDrop, .first = 30, .last = 31, .who = kG, .limb = kHead, .angle = -60},
+    {.code = kKneeStrike, .first = 20, .last = 23, .who = kV, .limb = kHips, .angle = -5},
+    {.code = kShoulderDdt, .first = 20, .last = 23, .who = kV, .limb = kHips, .angle = -5},
+    {.code = kKneeStrike, .first = 24, .last = 26, .who = kV, .limb = kHips, .angle = -30},
+    {.code = kSamoanDrop, .first = 20, .last = 23, .who = kV, .limb = kHips, .angle = 70},
+    {.code = kSamoanDrop, .first = 24, .last = 28, .who = kV, .limb = kHips, .angle = 150},
 };
 constexpr Motion kCarryMotions[] = {
-    {kBoulder, 24, 28, kV, kRaise, 20},
-    {kBoulder, 29, 32, kV, kAlongOwn, 5},
-    {kFaceDrop, 26, 29, kV, kRaise, -15},
-    {kFaceDrop, 30, 33, kG, kAlongG, 1, true},
-    {kSamoanDrop, 20, 28, kG, kAlongG, -5, true},
-    {kSamoanDrop, 20, 23, kBoth, kRaise, 45},
-    {kSamoanDrop, 24, 28, kV, kRaise, -55},
-    {kSamoanDrop, 29, 31, kV, kAlongOwn, 3},
+    {.code = kBoulder, .first = 24, .last = 28, .who = kV, .shift = kRaise, .n = 20},
+    {.code = kBoulder, .first = 29, .last = 32, .who = kV, .shift = kAlongOwn, .n = 5},
+    {.code = kFaceDrop, .first = 26, .last = 29, .who = kV, .shift = kRaise, .n = -15},
+    {.code = kFaceDrop, .first = 30, .last = 33, .who = kG, .shift = kAlongG, .n = 1, .beforePlacing = true},
+    {.code = kSamoanDrop, .first = 20, .last = 28, .who = kG, .shift = kAlongG, .n = -5,
+     .beforePlacing = true},
+    {.code = kSamoanDrop, .first = 20, .last = 23, .who = kBoth, .shift = kRaise, .n = 45},
+    {.code = kSamoanDrop, .first = 24, .last = 28, .who = kV, .shift = kRaise, .n = -55},
+    {.code = kSamoanDrop, .first = 29, .last = 31, .who = kV, .shift = kAlongOwn, .n = 3},
 };
 constexpr Event kCarryEvents[] = {
-    {kAnyCode, 4, 4, kStep, 0.5},
-    {kAnyCode, 4, 4, kLowHead},
-    {kAnyCode, 14, 14, kStep, 0.5},
-    {kAnyCode, 17, 17, kReversal, 2},
-    {kAnyCode, 17, 17, kBreak, 1, 2},
-    {kAnyCode, 19, 19, kCounter, 1, 265, 8},
-    {kAnyCode, 19, 19, kCounter, 0, 281, 8},
-    {kAnyCode, 19, 19, kCounter, 1, 344, 1},
-    {kAnyCode, 19, 19, kCounter, 1, 345, 11},
-    {238, 19, 19, kTurn},
-    {238, 19, 19, kStepG, 30},
-    {238, 19, 19, kBranch, 231, 3},
-    {239, 19, 19, kTurn},
-    {239, 19, 19, kBranch, 228, 21},
-    {260, 19, 19, kBranch, 218, 100},
-    {279, 19, 19, kBranch, 268, 4},
-    {287, 19, 19, kBranch, 285, 6},
-    {288, 19, 19, kBranch, 286, 10},
-    {304, 19, 19, kBranch, 295, 8},
-    {305, 19, 19, kBranch, 294, 12},
-    {320, 19, 19, kTakeFacing},
-    {320, 19, 19, kBranch, 319, 6},
-    {325, 19, 19, kTakeFacing},
-    {325, 19, 19, kBranch, 324, 19},
-    {kKneeStrike, 20, 20, kSteer, 1},
-    {kSamoanDrop, 20, 20, kSteer, -1},
-    {kShoulderDdt, 20, 20, kSteer, -1},
-    {kShoulderDdt, 23, 23, kBranch, 264, 6},
-    {kBoulder, 25, 25, kThrowOut, 1, 80},
-    {kBoulder, 25, 30, kSmash, 1, 1},
-    {kBoulder, 29, 29, kImpact, 1, 10, 1},
-    {kBoulder, 32, 32, kBounce, 0, 12},
-    {kFaceDrop, 24, 24, kThrowOut, 1, 82},
-    {kFaceDrop, 25, 31, kSmash, 1, -1},
-    {kFaceDrop, 30, 30, kImpact, 2, 10, 1},
-    {kFaceDrop, 34, 34, kBounce, 0, 10},
-    {kKneeStrike, 25, 25, kImpact, 0, 10, 1},
-    {kSamoanDrop, 23, 23, kThrowOut, -1, 83},
-    {kSamoanDrop, 26, 29, kSmash, 1, 1},
-    {kSamoanDrop, 27, 27, kImpact, 1, 7, 2},
-    {kSamoanDrop, 29, 29, kBounce, 10, 10},
-    {kSamoanDrop, 31, 31, kHold, 429, 4, 1},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kLowHead},
+    {.code = kAnyCode, .first = 14, .last = 14, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 17, .last = 17, .kind = kReversal, .a = 2},
+    {.code = kAnyCode, .first = 17, .last = 17, .kind = kBreak, .a = 1, .b = 2},
+    {.code = kAnyCode, .first = 19, .last = 19, .kind = kCounter, .a = 1, .b = 265, .c = 8},
+    {.code = kAnyCode, .first = 19, .last = 19, .kind = kCounter, .a = 0, .b = 281, .c = 8},
+    {.code = kAnyCode, .first = 19, .last = 19, .kind = kCounter, .a = 1, .b = 344, .c = 1},
+    {.code = kAnyCode, .first = 19, .last = 19, .kind = kCounter, .a = 1, .b = 345, .c = 11},
+    {.code = 238, .first = 19, .last = 19, .kind = kTurn},
+    {.code = 238, .first = 19, .last = 19, .kind = kStepG, .a = 30},
+    {.code = 238, .first = 19, .last = 19, .kind = kBranch, .a = 231, .b = 3},
+    {.code = 239, .first = 19, .last = 19, .kind = kTurn},
+    {.code = 239, .first = 19, .last = 19, .kind = kBranch, .a = 228, .b = 21},
+    {.code = 260, .first = 19, .last = 19, .kind = kBranch, .a = 218, .b = 100},
+    {.code = 279, .first = 19, .last = 19, .kind = kBranch, .a = 268, .b = 4},
+    {.code = 287, .first = 19, .last = 19, .kind = kBranch, .a = 285, .b = 6},
+    {.code = 288, .first = 19, .last = 19, .kind = kBranch, .a = 286, .b = 10},
+    {.code = 304, .first = 19, .last = 19, .kind = kBranch, .a = 295, .b = 8},
+    {.code = 305, .first = 19, .last = 19, .kind = kBranch, .a = 294, .b = 12},
+    {.code = 320, .first = 19, .last = 19, .kind = kTakeFacing},
+    {.code = 320, .first = 19, .last = 19, .kind = kBranch, .a = 319, .b = 6},
+    {.code = 325, .first = 19, .last = 19, .kind = kTakeFacing},
+    {.code = 325, .first = 19, .last = 19, .kind = kBranch, .a = 324, .b = 19},
+    {.code = kKneeStrike, .first = 20, .last = 20, .kind = kSteer, .a = 1},
+    {.code = kSamoanDrop, .first = 20, .last = 20, .kind = kSteer, .a = -1},
+    {.code = kShoulderDdt, .first = 20, .last = 20, .kind = kSteer, .a = -1},
+    {.code = kShoulderDdt, .first = 23, .last = 23, .kind = kBranch, .a = 264, .b = 6},
+    {.code = kBoulder, .first = 25, .last = 25, .kind = kThrowOut, .a = 1, .b = 80},
+    {.code = kBoulder, .first = 25, .last = 30, .kind = kSmash, .a = 1, .b = 1},
+    {.code = kBoulder, .first = 29, .last = 29, .kind = kImpact, .a = 1, .b = 10, .c = 1},
+    {.code = kBoulder, .first = 32, .last = 32, .kind = kBounce, .a = 0, .b = 12},
+    {.code = kFaceDrop, .first = 24, .last = 24, .kind = kThrowOut, .a = 1, .b = 82},
+    {.code = kFaceDrop, .first = 25, .last = 31, .kind = kSmash, .a = 1, .b = -1},
+    {.code = kFaceDrop, .first = 30, .last = 30, .kind = kImpact, .a = 2, .b = 10, .c = 1},
+    {.code = kFaceDrop, .first = 34, .last = 34, .kind = kBounce, .a = 0, .b = 10},
+    {.code = kKneeStrike, .first = 25, .last = 25, .kind = kImpact, .a = 0, .b = 10, .c = 1},
+    {.code = kSamoanDrop, .first = 23, .last = 23, .kind = kThrowOut, .a = -1, .b = 83},
+    {.code = kSamoanDrop, .first = 26, .last = 29, .kind = kSmash, .a = 1, .b = 1},
+    {.code = kSamoanDrop, .first = 27, .last = 27, .kind = kImpact, .a = 1, .b = 7, .c = 2},
+    {.code = kSamoanDrop, .first = 29, .last = 29, .kind = kBounce, .a = 10, .b = 10},
+    {.code = kSamoanDrop, .first = 31, .last = 31, .kind = kHold, .a = 429, .b = 4, .c = 1},
 };
 constexpr MoveRows kCarryRows{kCarryPhases, kCarryLayers, kCarryBends, kCarryMotions, kCarryEvents};
 
 constexpr Phase kDragPhases[] = {
-    {kAnyCode, kFirstTick, 3, 206, 207, 2, 2, kFacingG, kVAtScale, 0.35, kVByRatio, 0.25},
-    {kAnyCode, 4, 6, 206, 210, 2, 2, kFacingG, kVAtScale, 0.45, kVByRatio, 0.25},
-    {kAnyCode, 7, 10, 209, 208, 3, 3, kFacingG, kVAtScale, 0.4},
-    {kAnyCode, 11, 14, 8, 54, 3, 3, kFacingG, kVAt, 50},
-    {kAnyCode, 15, kLastTick, 1, 55, 3, 3},
+    {.code = kAnyCode, .first = kFirstTick, .last = 3, .gPose = 206, .vPose = 207, .gEase = 2, .vEase = 2,
+     .facing = kFacingG, .place = kVAtScale, .at = 0.35, .lift = kVByRatio, .k = 0.25},
+    {.code = kAnyCode, .first = 4, .last = 6, .gPose = 206, .vPose = 210, .gEase = 2, .vEase = 2,
+     .facing = kFacingG, .place = kVAtScale, .at = 0.45, .lift = kVByRatio, .k = 0.25},
+    {.code = kAnyCode, .first = 7, .last = 10, .gPose = 209, .vPose = 208, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAtScale, .at = 0.4},
+    {.code = kAnyCode, .first = 11, .last = 14, .gPose = 8, .vPose = 54, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 50},
+    {.code = kAnyCode, .first = 15, .last = kLastTick, .gPose = 1, .vPose = 55, .gEase = 3, .vEase = 3},
 };
 constexpr Layer kDragLayers[] = {
-    {kAnyCode, kFirstTick, 14, 1, kBoth, kRightArmMask, 2000},
-    {kAnyCode, kFirstTick, 14, 1, kV, kLeftArmMask | kLeftLegMask, -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 14, .victim = 1, .who = kBoth, .mask = kRightArmMask,
+     .z = 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 14, .victim = 1, .who = kV,
+     .mask = kLeftArmMask | kLeftLegMask, .z = -2000},
 };
-constexpr Motion kDragMotions[] = {{kAnyCode, 15, 18, kV, kAlongOwn, -3}};
+constexpr Motion kDragMotions[] = {{.code = kAnyCode, .first = 15, .last = 18, .who = kV, .shift = kAlongOwn,
+                                    .n = -3}};
 constexpr Event kDragEvents[] = {
-    {kAnyCode, 3, 3, kStep, 0.5},
-    {kAnyCode, 9, 12, kSmash, 1, 0},
-    {kAnyCode, 11, 11, kImpact, 1, 3, 2},
-    {kAnyCode, 14, 14, kBounce, 0, 10},
+    {.code = kAnyCode, .first = 3, .last = 3, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 9, .last = 12, .kind = kSmash, .a = 1, .b = 0},
+    {.code = kAnyCode, .first = 11, .last = 11, .kind = kImpact, .a = 1, .b = 3, .c = 2},
+    {.code = kAnyCode, .first = 14, .last = 14, .kind = kBounce, .a = 0, .b = 10},
 };
 constexpr MoveRows kDragRows{kDragPhases, kDragLayers, {}, kDragMotions, kDragEvents};
 
@@ -175,11 +202,13 @@ void ShoulderCarries(Game& g, int G, int V) {
   if (!PlayRows(g, G, V, code, kCarryRows)) return;
   switch (code) {
     case kBoulder:
-      if (tick == 33) ReleaseVictim(g, G, V, {0, 0, kAlongGFacing, 20, kBackFall});
+      if (tick == 33) ReleaseVictim(g, G, V, {.gDy = 0, .vDy = 0, .stagger = kAlongGFacing, .d = 20,
+                                              .vCode = kBackFall});
       if (tick >= 37) ChangeAnim(g, G, kAnimIdle);
       break;
     case kFaceDrop:
-      if (tick == 34) ReleaseVictim(g, G, V, {0, -1, kNudge, 0, kFrontFall});
+      if (tick == 34) ReleaseVictim(g, G, V, {.gDy = 0, .vDy = -1, .stagger = kNudge, .d = 0,
+                                              .vCode = kFrontFall});
       if (tick >= 34) g.pY[G] += 1;
       if (tick >= 38) GrapplerDown(g, G, 90, 0, 0);
       break;
@@ -195,7 +224,8 @@ void ShoulderCarries(Game& g, int G, int V) {
       }
       break;
     case kSamoanDrop:
-      if (tick == 32) ReleaseVictim(g, G, V, {0, -1, kAlongGFacing, -20, kBackFall});
+      if (tick == 32) ReleaseVictim(g, G, V, {.gDy = 0, .vDy = -1, .stagger = kAlongGFacing, .d = -20,
+                                              .vCode = kBackFall});
       if (tick >= 32) g.pY[G] += 1;
       if (tick >= 35) GrapplerDown(g, G, 92, 0, 0);
       break;
@@ -227,7 +257,7 @@ void Drag(Game& g, int G, int V) {
     g.pExcusedWorld[V] = 0;
   }
   if (tick < 19) return;
-  if (held > 0) ReleaseVictim(g, G, V, {0, 0, kStaggerKept, 0, 90});
+  if (held > 0) ReleaseVictim(g, G, V, {.gDy = 0, .vDy = 0, .stagger = kStaggerKept, .d = 0, .vCode = 90});
   if (held > 0) g.pStagger[V] = g.pX[V];
   ChangeAnim(g, G, kAnimIdle);
 }

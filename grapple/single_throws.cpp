@@ -18,52 +18,63 @@ constexpr int kRollUp = 379, kLegsweep = 381;
 constexpr int kHurled = 20;
 
 constexpr Phase kHammerPhases[] = {
-    {kAnyCode, kFirstTick, 4, 163, 234, 3, 3, kAway, kVAt, 55},
-    {kAnyCode, 5, 13, 164, 884, 3, 3, kAway, kVAt, 5, kVByRatio, 0.6},
-    {kAnyCode, 14, 17, 167, 884, 3, 3, kAway, kVAt, 10, kVByRatio, 0.35},
-    {kAnyCode, 18, 19, 164, 884, 3, 3, kAway, kVAt, 5, kVByRatio, 0.6},
-    {kAnyCode, 20, 23, 886, 885, 3, 3, kAway, kVAt, -50, kVByRatio, 0.5},
-    {kAnyCode, 24, 28, 887, 888, 3, 3, kAway, kVAt, -50},
-    {kAnyCode, 29, kLastTick, 84, 0, 3, 3},
+    {.code = kAnyCode, .first = kFirstTick, .last = 4, .gPose = 163, .vPose = 234, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 55},
+    {.code = kAnyCode, .first = 5, .last = 13, .gPose = 164, .vPose = 884, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 5, .lift = kVByRatio, .k = 0.6},
+    {.code = kAnyCode, .first = 14, .last = 17, .gPose = 167, .vPose = 884, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 10, .lift = kVByRatio, .k = 0.35},
+    {.code = kAnyCode, .first = 18, .last = 19, .gPose = 164, .vPose = 884, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 5, .lift = kVByRatio, .k = 0.6},
+    {.code = kAnyCode, .first = 20, .last = 23, .gPose = 886, .vPose = 885, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = -50, .lift = kVByRatio, .k = 0.5},
+    {.code = kAnyCode, .first = 24, .last = 28, .gPose = 887, .vPose = 888, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = -50},
+    {.code = kAnyCode, .first = 29, .last = kLastTick, .gPose = 84, .vPose = 0, .gEase = 3, .vEase = 3},
 };
 constexpr Layer kHammerLayers[] = {
-    {kAnyCode, kFirstTick, kLastTick, -1, kV, kRightArmMask, 2000},
-    {kAnyCode, kFirstTick, 4, -1, kG, Limb(kRightForearm) | Limb(kRightHand), 2000},
-    {kAnyCode, kFirstTick, 4, -1, kBoth, kLeftArmMask, -2000},
-    {kAnyCode, 5, kLastTick, -1, kG, kRightArmMask, -2000},
-    {kAnyCode, 5, kLastTick, -1, kV, kRightLegMask, 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = -1, .who = kV, .mask = kRightArmMask,
+     .z = 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 4, .victim = -1, .who = kG,
+     .mask = Limb(kRightForearm) | Limb(kRightHand), .z = 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = 4, .victim = -1, .who = kBoth, .mask = kLeftArmMask,
+     .z = -2000},
+    {.code = kAnyCode, .first = 5, .last = kLastTick, .victim = -1, .who = kG, .mask = kRightArmMask,
+     .z = -2000},
+    {.code = kAnyCode, .first = 5, .last = kLastTick, .victim = -1, .who = kV, .mask = kRightLegMask,
+     .z = 2000},
 };
 constexpr Bend kHammerBends[] = {
-    {kAnyCode, 5, 19, kG, kRightForearm, -15},
-    {kAnyCode, 5, 19, kG, kLeftBicep, -20},
+    {.code = kAnyCode, .first = 5, .last = 19, .who = kG, .limb = kRightForearm, .angle = -15},
+    {.code = kAnyCode, .first = 5, .last = 19, .who = kG, .limb = kLeftBicep, .angle = -20},
     // Hefted higher, the victim's limbs fold over the shoulders.
-    {kAnyCode, 14, 17, kG, kBody, -10},
-    {kAnyCode, 14, 17, kV, kHead, -20},
-    {kAnyCode, 14, 17, kV, kRightBicep, 20},
-    {kAnyCode, 14, 17, kV, kLeftBicep, 20},
-    {kAnyCode, 14, 17, kV, kRightThigh, 20},
-    {kAnyCode, 14, 17, kV, kLeftThigh, 20},
+    {.code = kAnyCode, .first = 14, .last = 17, .who = kG, .limb = kBody, .angle = -10},
+    {.code = kAnyCode, .first = 14, .last = 17, .who = kV, .limb = kHead, .angle = -20},
+    {.code = kAnyCode, .first = 14, .last = 17, .who = kV, .limb = kRightBicep, .angle = 20},
+    {.code = kAnyCode, .first = 14, .last = 17, .who = kV, .limb = kLeftBicep, .angle = 20},
+    {.code = kAnyCode, .first = 14, .last = 17, .who = kV, .limb = kRightThigh, .angle = 20},
+    {.code = kAnyCode, .first = 14, .last = 17, .who = kV, .limb = kLeftThigh, .angle = 20},
 };
 constexpr Motion kHammerMotions[] = {
-    {kAnyCode, 20, 21, kBoth, kRaise, 30},
-    {kAnyCode, 30, 30, kG, kRaise, -10},
+    {.code = kAnyCode, .first = 20, .last = 21, .who = kBoth, .shift = kRaise, .n = 30},
+    {.code = kAnyCode, .first = 30, .last = 30, .who = kG, .shift = kRaise, .n = -10},
 };
 constexpr Event kHammerEvents[] = {
-    {kAnyCode, 4, 4, kStep, 0.5},
-    {kAnyCode, 4, 4, kCounter, 1, 267, 3},
-    {kAnyCode, 4, 4, kCounter, 1, 268, 4},
-    {kAnyCode, 4, 4, kCounter, 1, 341, 4},
-    {kAnyCode, 14, 14, kStep, 0.5},
-    {kAnyCode, 17, 17, kReversal, 3},
-    {kAnyCode, 17, 17, kBreak, 1, 3},
-    {kAnyCode, 17, 17, kCounterDraw, 1, 356, 357, 8},
-    {kAnyCode, 18, 18, kSteer, -1},
-    {kAnyCode, 19, 19, kSwing, 25},
-    {kAnyCode, 23, 23, kThrowOut, -1, 81},
-    {kAnyCode, 23, 29, kSmash, kHead, 0},
-    {kAnyCode, 25, 25, kImpact, 2, 10, 2},
-    {kAnyCode, 29, 29, kBounce, 0, 10},
-    {kAnyCode, 30, 30, kBounce, 5, 0},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kCounter, .a = 1, .b = 267, .c = 3},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kCounter, .a = 1, .b = 268, .c = 4},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kCounter, .a = 1, .b = 341, .c = 4},
+    {.code = kAnyCode, .first = 14, .last = 14, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 17, .last = 17, .kind = kReversal, .a = 3},
+    {.code = kAnyCode, .first = 17, .last = 17, .kind = kBreak, .a = 1, .b = 3},
+    {.code = kAnyCode, .first = 17, .last = 17, .kind = kCounterDraw, .a = 1, .b = 356, .c = 357, .d = 8},
+    {.code = kAnyCode, .first = 18, .last = 18, .kind = kSteer, .a = -1},
+    {.code = kAnyCode, .first = 19, .last = 19, .kind = kSwing, .a = 25},
+    {.code = kAnyCode, .first = 23, .last = 23, .kind = kThrowOut, .a = -1, .b = 81},
+    {.code = kAnyCode, .first = 23, .last = 29, .kind = kSmash, .a = kHead, .b = 0},
+    {.code = kAnyCode, .first = 25, .last = 25, .kind = kImpact, .a = 2, .b = 10, .c = 2},
+    {.code = kAnyCode, .first = 29, .last = 29, .kind = kBounce, .a = 0, .b = 10},
+    {.code = kAnyCode, .first = 30, .last = 30, .kind = kBounce, .a = 5, .b = 0},
 };
 constexpr MoveRows kHammerRows{kHammerPhases, kHammerLayers, kHammerBends, kHammerMotions, kHammerEvents};
 // A victim running in is hurled at once: the frame's pose, placement and lift are those of its
@@ -73,163 +84,215 @@ constexpr MoveRows kHammerRunInRest{{}, kHammerLayers, kHammerBends, {}, kHammer
 
 // The jump: both spring up together and come down with the victim's face on the grappler's.
 constexpr Phase kFacebusterPhases[] = {
-    {kAnyCode, kFirstTick, 5, 285, 943, 3, 3, kFacingG, kCentre, -45},
-    {kAnyCode, 6, 8, 944, 945, 2, 2, kFacingG, kCentre, -25},
-    {kAnyCode, 9, 11, 946, 947, 2, 2, kFacingG, kCentre, -43},
-    {kAnyCode, 12, kLastTick, 948, 949, 2, 2, kFacingG, kCentre, -45},
+    {.code = kAnyCode, .first = kFirstTick, .last = 5, .gPose = 285, .vPose = 943, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kCentre, .at = -45},
+    {.code = kAnyCode, .first = 6, .last = 8, .gPose = 944, .vPose = 945, .gEase = 2, .vEase = 2,
+     .facing = kFacingG, .place = kCentre, .at = -25},
+    {.code = kAnyCode, .first = 9, .last = 11, .gPose = 946, .vPose = 947, .gEase = 2, .vEase = 2,
+     .facing = kFacingG, .place = kCentre, .at = -43},
+    {.code = kAnyCode, .first = 12, .last = kLastTick, .gPose = 948, .vPose = 949, .gEase = 2, .vEase = 2,
+     .facing = kFacingG, .place = kCentre, .at = -45},
 };
-constexpr Layer kFacebusterLayers[] = {{kAnyCode, kFirstTick, kLastTick, -1, kG, kLeftArmMask | kLeftLegMask, -2000}};
+constexpr Layer kFacebusterLayers[] = {{.code = kAnyCode, .first = kFirstTick, .last = kLastTick,
+                                        .victim = -1, .who = kG, .mask = kLeftArmMask | kLeftLegMask,
+                                        .z = -2000}};
 constexpr Motion kFacebusterMotions[] = {
-    {kAnyCode, 6, 6, kBoth, kRaise, 15},  {kAnyCode, 7, 7, kBoth, kRaise, 30},  {kAnyCode, 8, 9, kBoth, kRaise, 45},
-    {kAnyCode, 10, 10, kBoth, kRaise, 30}, {kAnyCode, 11, 11, kBoth, kRaise, 15},
+    {.code = kAnyCode, .first = 6, .last = 6, .who = kBoth, .shift = kRaise, .n = 15},  {.code = kAnyCode,
+                                                                                         .first = 7,
+                                                                                         .last = 7,
+                                                                                         .who = kBoth,
+                                                                                         .shift = kRaise,
+                                                                                         .n = 30},  {.code = kAnyCode, .first = 8, .last = 9, .who = kBoth, .shift = kRaise, .n = 45},
+    {.code = kAnyCode, .first = 10, .last = 10, .who = kBoth, .shift = kRaise, .n = 30},
+    {.code = kAnyCode, .first = 11, .last = 11, .who = kBoth, .shift = kRaise, .n = 15},
 };
 constexpr Event kFacebusterEvents[] = {
-    {kAnyCode, 3, 3, kStep, 0.5},
-    {kAnyCode, 5, 5, kBuriedHead},
-    {kAnyCode, 6, 6, kSwing, 25},
-    {kAnyCode, 6, 6, kReversal, 2},
-    {kAnyCode, 6, 6, kBreak, 2, 2},
-    {kAnyCode, 9, 15, kSmash, kHead, -1},
-    {kAnyCode, 13, 13, kImpact, 2, 8, 2},
-    {kAnyCode, 15, 15, kBounce, 10, 10},
+    {.code = kAnyCode, .first = 3, .last = 3, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kBuriedHead},
+    {.code = kAnyCode, .first = 6, .last = 6, .kind = kSwing, .a = 25},
+    {.code = kAnyCode, .first = 6, .last = 6, .kind = kReversal, .a = 2},
+    {.code = kAnyCode, .first = 6, .last = 6, .kind = kBreak, .a = 2, .b = 2},
+    {.code = kAnyCode, .first = 9, .last = 15, .kind = kSmash, .a = kHead, .b = -1},
+    {.code = kAnyCode, .first = 13, .last = 13, .kind = kImpact, .a = 2, .b = 8, .c = 2},
+    {.code = kAnyCode, .first = 15, .last = 15, .kind = kBounce, .a = 10, .b = 10},
 };
 constexpr MoveRows kFacebusterRows{kFacebusterPhases, kFacebusterLayers, {}, kFacebusterMotions, kFacebusterEvents};
 
 constexpr Phase kArmDragPhases[] = {
-    {kAnyCode, kFirstTick, 4, 963, 235, 3, 3, kGFacesV, kVAt, 45},
-    {kAnyCode, 5, 8, 964, 965, 3, 3, kTakesV, kVAt, -20, kVByG, 0.4},
-    {kAnyCode, 9, 12, 966, 967, 3, 3, kTakesV, kVAt, 75, kVByG, 0.2},
-    {kAnyCode, 13, kLastTick, 80, 968, 3, 3, kTakesV, kVAt, 120},
+    {.code = kAnyCode, .first = kFirstTick, .last = 4, .gPose = 963, .vPose = 235, .gEase = 3, .vEase = 3,
+     .facing = kGFacesV, .place = kVAt, .at = 45},
+    {.code = kAnyCode, .first = 5, .last = 8, .gPose = 964, .vPose = 965, .gEase = 3, .vEase = 3,
+     .facing = kTakesV, .place = kVAt, .at = -20, .lift = kVByG, .k = 0.4},
+    {.code = kAnyCode, .first = 9, .last = 12, .gPose = 966, .vPose = 967, .gEase = 3, .vEase = 3,
+     .facing = kTakesV, .place = kVAt, .at = 75, .lift = kVByG, .k = 0.2},
+    {.code = kAnyCode, .first = 13, .last = kLastTick, .gPose = 80, .vPose = 968, .gEase = 3, .vEase = 3,
+     .facing = kTakesV, .place = kVAt, .at = 120},
 };
 constexpr Layer kArmDragLayers[] = {
-    {kAnyCode, kFirstTick, kLastTick, -1, kV, kRightArmMask, 2000},
-    {kAnyCode, 5, 8, -1, kG, Limb(kRightForearm) | Limb(kRightHand), 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = -1, .who = kV, .mask = kRightArmMask,
+     .z = 2000},
+    {.code = kAnyCode, .first = 5, .last = 8, .victim = -1, .who = kG,
+     .mask = Limb(kRightForearm) | Limb(kRightHand), .z = 2000},
 };
-constexpr Motion kArmDragMotions[] = {{kAnyCode, 16, 16, kV, kRaise, -10}};
+constexpr Motion kArmDragMotions[] = {{.code = kAnyCode, .first = 16, .last = 16, .who = kV, .shift = kRaise,
+                                       .n = -10}};
 constexpr Event kArmDragEvents[] = {
-    {kAnyCode, 4, 4, kStep, 0.5},
-    {kAnyCode, 5, 5, kBack},
-    {kAnyCode, 8, 8, kReversal, 1},
-    {kAnyCode, 8, 8, kBreak, 0, 1},
-    {kAnyCode, 11, 17, kSmash, kHead, 1},
-    {kAnyCode, 14, 14, kImpact, 1, 5, 2},
-    {kAnyCode, 16, 16, kBounce, 0, 5},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kBack},
+    {.code = kAnyCode, .first = 8, .last = 8, .kind = kReversal, .a = 1},
+    {.code = kAnyCode, .first = 8, .last = 8, .kind = kBreak, .a = 0, .b = 1},
+    {.code = kAnyCode, .first = 11, .last = 17, .kind = kSmash, .a = kHead, .b = 1},
+    {.code = kAnyCode, .first = 14, .last = 14, .kind = kImpact, .a = 1, .b = 5, .c = 2},
+    {.code = kAnyCode, .first = 16, .last = 16, .kind = kBounce, .a = 0, .b = 5},
     // Dragged down by the arm, the victim may be held there in an arm bar.
-    {kAnyCode, 16, 16, kHold, kAnimGroundArmBar, 0, 0},
+    {.code = kAnyCode, .first = 16, .last = 16, .kind = kHold, .a = kAnimGroundArmBar, .b = 0, .c = 0},
 };
 constexpr MoveRows kArmDragRows{kArmDragPhases, kArmDragLayers, {}, kArmDragMotions, kArmDragEvents};
 
 constexpr Phase kCrossbodyPhases[] = {
-    {kAnyCode, kFirstTick, 4, 975, 976, 3, 3, kFacingG, kGFromV, 25, kGByV, 0.3},
-    {kAnyCode, 5, 8, 178, 412, 3, 3, kFacingG, kGFromV, -10},
-    {kAnyCode, 9, kLastTick, 177, 176, 3, 3, kFacingG, kGFromV, -10},
+    {.code = kAnyCode, .first = kFirstTick, .last = 4, .gPose = 975, .vPose = 976, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kGFromV, .at = 25, .lift = kGByV, .k = 0.3},
+    {.code = kAnyCode, .first = 5, .last = 8, .gPose = 178, .vPose = 412, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kGFromV, .at = -10},
+    {.code = kAnyCode, .first = 9, .last = kLastTick, .gPose = 177, .vPose = 176, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kGFromV, .at = -10},
 };
 constexpr Layer kCrossbodyLayers[] = {
-    {kAnyCode, kFirstTick, kLastTick, 1, kG, kRightArmMask | kLeftArmMask, 2000},
-    {kAnyCode, kFirstTick, kLastTick, 1, kV, kLeftArmMask, -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = 1, .who = kG,
+     .mask = kRightArmMask | kLeftArmMask, .z = 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = 1, .who = kV, .mask = kLeftArmMask,
+     .z = -2000},
 };
-constexpr Motion kCrossbodyMotions[] = {{kAnyCode, 5, 8, kV, kRaise, -5}};
+constexpr Motion kCrossbodyMotions[] = {{.code = kAnyCode, .first = 5, .last = 8, .who = kV, .shift = kRaise,
+                                         .n = -5}};
 constexpr Event kCrossbodyEvents[] = {
-    {kAnyCode, 4, 4, kCounter, 1, 228, 9},
-    {kAnyCode, 4, 4, kCounter, 1, 332, 9},
-    {kAnyCode, 4, 4, kCounter, 1, 229, 5},
-    {kAnyCode, 4, 4, kCounter, 1, 329, 5},
-    {kAnyCode, 4, 4, kBreak, 1, 1},
-    {kAnyCode, 4, 8, kSmash, kHead, 0},
-    {kAnyCode, 6, 6, kImpact, 1, 5, 1},
-    {kAnyCode, 8, 8, kBounce, 10, 10},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kCounter, .a = 1, .b = 228, .c = 9},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kCounter, .a = 1, .b = 332, .c = 9},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kCounter, .a = 1, .b = 229, .c = 5},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kCounter, .a = 1, .b = 329, .c = 5},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kBreak, .a = 1, .b = 1},
+    {.code = kAnyCode, .first = 4, .last = 8, .kind = kSmash, .a = kHead, .b = 0},
+    {.code = kAnyCode, .first = 6, .last = 6, .kind = kImpact, .a = 1, .b = 5, .c = 1},
+    {.code = kAnyCode, .first = 8, .last = 8, .kind = kBounce, .a = 10, .b = 10},
 };
 constexpr MoveRows kCrossbodyRows{kCrossbodyPhases, kCrossbodyLayers, {}, kCrossbodyMotions, kCrossbodyEvents};
 
 constexpr Phase kRollUpPhases[] = {
-    {kAnyCode, kFirstTick, 4, 285, 286, 3, 3, kAway, kVAt, 25},
-    {kAnyCode, 5, 8, 984, 985, 3, 3, kAway, kVAt, 0, kVByG, 0.25},
-    {kAnyCode, 9, 12, 986, 987, 3, 3, kAway, kVAt, -20},
-    {kAnyCode, 13, 16, 988, 989, 3, 3, kAway, kGFromV, -15},
-    {kAnyCode, 17, 19, 990, 991, 3, 3, kAway, kGFromV, -15},
-    {kAnyCode, 20, kLastTick, 990, 991, 4, 4, kAway, kGFromV, -15},
+    {.code = kAnyCode, .first = kFirstTick, .last = 4, .gPose = 285, .vPose = 286, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 25},
+    {.code = kAnyCode, .first = 5, .last = 8, .gPose = 984, .vPose = 985, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 0, .lift = kVByG, .k = 0.25},
+    {.code = kAnyCode, .first = 9, .last = 12, .gPose = 986, .vPose = 987, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = -20},
+    {.code = kAnyCode, .first = 13, .last = 16, .gPose = 988, .vPose = 989, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kGFromV, .at = -15},
+    {.code = kAnyCode, .first = 17, .last = 19, .gPose = 990, .vPose = 991, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kGFromV, .at = -15},
+    {.code = kAnyCode, .first = 20, .last = kLastTick, .gPose = 990, .vPose = 991, .gEase = 4, .vEase = 4,
+     .facing = kAway, .place = kGFromV, .at = -15},
 };
 constexpr Layer kRollUpLayers[] = {
-    {kAnyCode, kFirstTick, kLastTick, -1, kG, kLeftLegMask | kLeftArmMask, -2000},
-    {kAnyCode, kFirstTick, kLastTick, -1, kV, kRightArmMask, 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = -1, .who = kG,
+     .mask = kLeftLegMask | kLeftArmMask, .z = -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = -1, .who = kV, .mask = kRightArmMask,
+     .z = 2000},
 };
 constexpr Event kRollUpEvents[] = {
-    {kAnyCode, 4, 4, kRear},
-    {kAnyCode, 6, 6, kFallSound, 50},
-    {kAnyCode, 6, 6, kBreak, 0, 1},
-    {kAnyCode, 7, 7, kReversal, 1},
-    {kAnyCode, 9, 13, kSmash, kHips, 0},
-    {kAnyCode, 12, 12, kImpact, -1, 4, 1},
-    {kAnyCode, 16, 16, kBounce, 5, 5},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kRear},
+    {.code = kAnyCode, .first = 6, .last = 6, .kind = kFallSound, .a = 50},
+    {.code = kAnyCode, .first = 6, .last = 6, .kind = kBreak, .a = 0, .b = 1},
+    {.code = kAnyCode, .first = 7, .last = 7, .kind = kReversal, .a = 1},
+    {.code = kAnyCode, .first = 9, .last = 13, .kind = kSmash, .a = kHips, .b = 0},
+    {.code = kAnyCode, .first = 12, .last = 12, .kind = kImpact, .a = -1, .b = 4, .c = 1},
+    {.code = kAnyCode, .first = 16, .last = 16, .kind = kBounce, .a = 5, .b = 5},
 };
 constexpr MoveRows kRollUpRows{kRollUpPhases, kRollUpLayers, {}, {}, kRollUpEvents};
 
 // The grappler sits back with a foot in the victim's middle and flips it over its head.
 constexpr Phase kMonkeyFlipPhases[] = {
-    {kAnyCode, kFirstTick, 4, 718, 719, 3, 3, kFacingG, kGFromV, 50},
-    {kAnyCode, 5, 8, 992, 993, 3, 3, kFacingG, kVAt, 15},
-    {kAnyCode, 9, 12, 994, 995, 3, 3, kFacingG, kVAt, -35, kVByG, 0.7},
-    {kAnyCode, 13, 13, 994, 534, 3, 3, kFacingKept, kUnplaced, 0, kVByG, 0.5},
-    {kAnyCode, 14, 16, 991, 534, 3, 3, kFacingKept, kUnplaced, 0, kVByG, 0.5},
-    {kAnyCode, 17, kLastTick, 985, 84, 3, 3},
+    {.code = kAnyCode, .first = kFirstTick, .last = 4, .gPose = 718, .vPose = 719, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kGFromV, .at = 50},
+    {.code = kAnyCode, .first = 5, .last = 8, .gPose = 992, .vPose = 993, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 15},
+    {.code = kAnyCode, .first = 9, .last = 12, .gPose = 994, .vPose = 995, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = -35, .lift = kVByG, .k = 0.7},
+    {.code = kAnyCode, .first = 13, .last = 13, .gPose = 994, .vPose = 534, .gEase = 3, .vEase = 3,
+     .facing = kFacingKept, .place = kUnplaced, .at = 0, .lift = kVByG, .k = 0.5},
+    {.code = kAnyCode, .first = 14, .last = 16, .gPose = 991, .vPose = 534, .gEase = 3, .vEase = 3,
+     .facing = kFacingKept, .place = kUnplaced, .at = 0, .lift = kVByG, .k = 0.5},
+    {.code = kAnyCode, .first = 17, .last = kLastTick, .gPose = 985, .vPose = 84, .gEase = 3, .vEase = 3},
 };
 constexpr Layer kMonkeyFlipLayers[] = {
-    {kAnyCode, kFirstTick, kLastTick, -1, kG, kLeftArmMask | kLeftLegMask, -2000},
-    {kAnyCode, kFirstTick, kLastTick, -1, kV, kRightArmMask | kRightLegMask, 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = -1, .who = kG,
+     .mask = kLeftArmMask | kLeftLegMask, .z = -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = -1, .who = kV,
+     .mask = kRightArmMask | kRightLegMask, .z = 2000},
 };
-constexpr Bend kMonkeyFlipBends[] = {{kAnyCode, 13, 16, kV, kHips, -30}};
+constexpr Bend kMonkeyFlipBends[] = {{.code = kAnyCode, .first = 13, .last = 16, .who = kV, .limb = kHips,
+                                      .angle = -30}};
 constexpr Motion kMonkeyFlipMotions[] = {
-    {kAnyCode, 13, 16, kV, kAlongOwn, 16},
-    {kAnyCode, 17, 20, kV, kAlongOwn, 10},
+    {.code = kAnyCode, .first = 13, .last = 16, .who = kV, .shift = kAlongOwn, .n = 16},
+    {.code = kAnyCode, .first = 17, .last = 20, .who = kV, .shift = kAlongOwn, .n = 10},
 };
 constexpr Event kMonkeyFlipEvents[] = {
-    {kAnyCode, 4, 4, kReversal, 1},
-    {kAnyCode, 4, 4, kBreak, 0, 3},
-    {kAnyCode, 4, 4, kStepAt, 0.5},
-    {kAnyCode, 6, 6, kFallSound, 25},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kReversal, .a = 1},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kBreak, .a = 0, .b = 3},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kStepAt, .a = 0.5},
+    {.code = kAnyCode, .first = 6, .last = 6, .kind = kFallSound, .a = 25},
     // The victim may turn the flip into a ground move of its own.
-    {kAnyCode, 8, 8, kCounterDraw, 1, 424, 425, 6},
-    {kAnyCode, 8, 8, kCounter, 0, 433, 0},
-    {kAnyCode, 8, 8, kCounter, 0, 338, 0},
-    {kAnyCode, 9, 9, kSwing, 50},
+    {.code = kAnyCode, .first = 8, .last = 8, .kind = kCounterDraw, .a = 1, .b = 424, .c = 425, .d = 6},
+    {.code = kAnyCode, .first = 8, .last = 8, .kind = kCounter, .a = 0, .b = 433, .c = 0},
+    {.code = kAnyCode, .first = 8, .last = 8, .kind = kCounter, .a = 0, .b = 338, .c = 0},
+    {.code = kAnyCode, .first = 9, .last = 9, .kind = kSwing, .a = 50},
     // The victim faces the grappler, so its own facing is against the grappler's.
-    {kAnyCode, 12, 12, kThrowOut, -1, 83},
-    {kAnyCode, 15, 15, kThrowOut, -1, 80},
-    {kAnyCode, 13, 20, kSmash, kHips, 1},
-    {kAnyCode, 18, 18, kImpact, 1, 6, 0},
-    {kAnyCode, 20, 20, kBounce, 0, 10},
+    {.code = kAnyCode, .first = 12, .last = 12, .kind = kThrowOut, .a = -1, .b = 83},
+    {.code = kAnyCode, .first = 15, .last = 15, .kind = kThrowOut, .a = -1, .b = 80},
+    {.code = kAnyCode, .first = 13, .last = 20, .kind = kSmash, .a = kHips, .b = 1},
+    {.code = kAnyCode, .first = 18, .last = 18, .kind = kImpact, .a = 1, .b = 6, .c = 0},
+    {.code = kAnyCode, .first = 20, .last = 20, .kind = kBounce, .a = 0, .b = 10},
 };
 constexpr MoveRows kMonkeyFlipRows{kMonkeyFlipPhases, kMonkeyFlipLayers, kMonkeyFlipBends, kMonkeyFlipMotions,
                                    kMonkeyFlipEvents};
 
 // Side by side, the grappler hooks a leg behind the victim's and sweeps both down backward.
 constexpr Phase kLegsweepPhases[] = {
-    {kAnyCode, kFirstTick, 5, 1008, 1009, 2, 2, kTakesV, kGFromV, 30},
-    {kAnyCode, 6, 10, 1010, 1011, 3, 3, kTakesV, kGFromV, 30},
-    {kAnyCode, 11, 13, 1008, 1009, 3, 3, kTakesV, kGFromV, 30},
-    {kAnyCode, 14, 16, 1012, 1013, 2, 2, kTakesV, kGFromV, 10},
-    {kAnyCode, 17, kLastTick, 1014, 1015, 3, 3, kTakesV, kGFromV, -10},
+    {.code = kAnyCode, .first = kFirstTick, .last = 5, .gPose = 1008, .vPose = 1009, .gEase = 2, .vEase = 2,
+     .facing = kTakesV, .place = kGFromV, .at = 30},
+    {.code = kAnyCode, .first = 6, .last = 10, .gPose = 1010, .vPose = 1011, .gEase = 3, .vEase = 3,
+     .facing = kTakesV, .place = kGFromV, .at = 30},
+    {.code = kAnyCode, .first = 11, .last = 13, .gPose = 1008, .vPose = 1009, .gEase = 3, .vEase = 3,
+     .facing = kTakesV, .place = kGFromV, .at = 30},
+    {.code = kAnyCode, .first = 14, .last = 16, .gPose = 1012, .vPose = 1013, .gEase = 2, .vEase = 2,
+     .facing = kTakesV, .place = kGFromV, .at = 10},
+    {.code = kAnyCode, .first = 17, .last = kLastTick, .gPose = 1014, .vPose = 1015, .gEase = 3, .vEase = 3,
+     .facing = kTakesV, .place = kGFromV, .at = -10},
 };
 constexpr Layer kLegsweepLayers[] = {
-    {kAnyCode, kFirstTick, kLastTick, 1, kG, Limb(kLeftForearm) | Limb(kLeftHand), 2000},
-    {kAnyCode, kFirstTick, kLastTick, 1, kG, kLeftLegMask, -2000},
-    {kAnyCode, 4, kLastTick, 1, kG, Limb(kRightForearm) | Limb(kRightHand), 2000},
-    {kAnyCode, kFirstTick, kLastTick, 1, kV, Limb(kHead), 2000},
-    {kAnyCode, kFirstTick, kLastTick, 1, kV, kLeftLegMask, -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = 1, .who = kG,
+     .mask = Limb(kLeftForearm) | Limb(kLeftHand), .z = 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = 1, .who = kG, .mask = kLeftLegMask,
+     .z = -2000},
+    {.code = kAnyCode, .first = 4, .last = kLastTick, .victim = 1, .who = kG,
+     .mask = Limb(kRightForearm) | Limb(kRightHand), .z = 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = 1, .who = kV, .mask = Limb(kHead),
+     .z = 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = 1, .who = kV, .mask = kLeftLegMask,
+     .z = -2000},
 };
 constexpr Motion kLegsweepMotions[] = {
-    {kAnyCode, 17, 21, kBoth, kAlongOwn, -5, true},
-    {kAnyCode, 20, 20, kBoth, kRaise, -10},
+    {.code = kAnyCode, .first = 17, .last = 21, .who = kBoth, .shift = kAlongOwn, .n = -5,
+     .beforePlacing = true},
+    {.code = kAnyCode, .first = 20, .last = 20, .who = kBoth, .shift = kRaise, .n = -10},
 };
 constexpr Event kLegsweepEvents[] = {
-    {kAnyCode, 5, 5, kStepAt, 0.5},
-    {kAnyCode, 10, 10, kReversal, 1},
-    {kAnyCode, 10, 10, kBack},
-    {kAnyCode, 11, 11, kSwing, 50},
-    {kAnyCode, 16, 16, kBreak, 0, 1},
-    {kAnyCode, 16, 21, kSmash, kHips, 0},
-    {kAnyCode, 18, 18, kImpact, 3, 6, 1},
-    {kAnyCode, 20, 20, kBounce, 5, 5},
+    {.code = kAnyCode, .first = 5, .last = 5, .kind = kStepAt, .a = 0.5},
+    {.code = kAnyCode, .first = 10, .last = 10, .kind = kReversal, .a = 1},
+    {.code = kAnyCode, .first = 10, .last = 10, .kind = kBack},
+    {.code = kAnyCode, .first = 11, .last = 11, .kind = kSwing, .a = 50},
+    {.code = kAnyCode, .first = 16, .last = 16, .kind = kBreak, .a = 0, .b = 1},
+    {.code = kAnyCode, .first = 16, .last = 21, .kind = kSmash, .a = kHips, .b = 0},
+    {.code = kAnyCode, .first = 18, .last = 18, .kind = kImpact, .a = 3, .b = 6, .c = 1},
+    {.code = kAnyCode, .first = 20, .last = 20, .kind = kBounce, .a = 5, .b = 5},
 };
 constexpr MoveRows kLegsweepRows{kLegsweepPhases, kLegsweepLayers, {}, kLegsweepMotions, kLegsweepEvents};
 
@@ -249,7 +312,8 @@ void BurningHammer(Game& g, int G, int V) {
     return;
   }
   // Hurled back over the grappler's head, the victim falls on behind it.
-  if (tick == 29) ReleaseVictim(g, G, V, {1, -1, kAlongGFacing, -50, kAnimBackFallBehind, 5});
+  if (tick == 29) ReleaseVictim(g, G, V, {.gDy = 1, .vDy = -1, .stagger = kAlongGFacing, .d = -50,
+                                          .vCode = kAnimBackFallBehind, .vTick = 5});
   if (tick >= 33) GrapplerDown(g, G, kAnimLyingBack, 0, 0);
 }
 
@@ -268,7 +332,7 @@ void JumpingFacebuster(Game& g, int G, int V) {
   if (tick < 15) return;
   const int held = HeldVictim(g, G, V);
   if (held > 0) g.pStagger[held] = g.pX[held] + Rnd(g, -20, 20);
-  ReleaseVictim(g, G, V, {1, -1, kStaggerKept, 0, kFrontFall});
+  ReleaseVictim(g, G, V, {.gDy = 1, .vDy = -1, .stagger = kStaggerKept, .d = 0, .vCode = kFrontFall});
   GrapplerDown(g, G, kAnimHurtOnBack, 0, -10, 5);
 }
 
@@ -278,7 +342,7 @@ void ArmDrag(Game& g, int G, int V) {
   EnterAt(g, G, V, 1, 2);
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, kArmDrag, kArmDragRows) || tick < 17) return;
-  ReleaseVictim(g, G, V, {1, -1, kAlongGFacing, 20, kBackFall});
+  ReleaseVictim(g, G, V, {.gDy = 1, .vDy = -1, .stagger = kAlongGFacing, .d = 20, .vCode = kBackFall});
   ChangeAnim(g, G, kAnimAllFours);
   g.pAnimTim[G] = -5;
 }
@@ -295,7 +359,7 @@ void FlyingCrossbody(Game& g, int G, int V) {
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, kCrossbody, kCrossbodyRows) || tick < 11) return;
   PinReleases(g, G, V, kAnimGroggy, kAnimHurtOnBack);
-  ReleaseVictim(g, G, V, {-1, 1, kAlongGFacing, 0, kAnimBackFall});
+  ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongGFacing, .d = 0, .vCode = kAnimBackFall});
   GrapplerDown(g, G, kAnimGroggy, -5, 0);
 }
 
@@ -306,7 +370,8 @@ void SeatedRollUp(Game& g, int G, int V) {
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, kRollUp, kRollUpRows) || tick < 20) return;
   PinReleases(g, G, V, kAnimGroggy, kAnimBackFallBehind);
-  ReleaseVictim(g, G, V, {1, -1, kAlongGFacing, -50, kAnimBackFallBehind, 4});
+  ReleaseVictim(g, G, V, {.gDy = 1, .vDy = -1, .stagger = kAlongGFacing, .d = -50,
+                          .vCode = kAnimBackFallBehind, .vTick = 4});
   GrapplerDown(g, G, kAnimGroggy, 0, 0, 3);
 }
 
@@ -316,7 +381,7 @@ void MonkeyFlip(Game& g, int G, int V) {
   EnterAt(g, G, V, 2);
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, kAnimMonkeyFlip, kMonkeyFlipRows) || tick < 20) return;
-  ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, 40, kBackFall});
+  ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongVFacing, .d = 40, .vCode = kBackFall});
   GrapplerDown(g, G, kAnimLyingBack, 0, 0);
 }
 
@@ -326,6 +391,6 @@ void RussianLegsweep(Game& g, int G, int V) {
   EnterAt(g, G, V, 2, 3);
   const int tick = g.pAnimTim[G];
   if (!PlayRows(g, G, V, kLegsweep, kLegsweepRows) || tick < 21) return;
-  ReleaseVictim(g, G, V, {-3, 2, kAlongVFacing, -20, kBackFall});
+  ReleaseVictim(g, G, V, {.gDy = -3, .vDy = 2, .stagger = kAlongVFacing, .d = -20, .vCode = kBackFall});
   GrapplerDown(g, G, kAnimBackFallBehind, 0, -40);
 }

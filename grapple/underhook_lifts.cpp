@@ -12,40 +12,50 @@ constexpr int kUnderhookSuplex = 311;
 constexpr int kFinish = 100;
 
 constexpr Phase kUnderhookPhases[] = {
-    {kAnyCode, kFirstTick, 2, 137, 235, 3, 3, kFacingG, kVAt, 50},
-    {kAnyCode, 3, 7, 426, 427, 3, 3, kFacingG, kVAt, 50},
-    {kAnyCode, 8, 10, 428, 429, 3, 3, kFacingG, kVAt, 50},
-    {kAnyCode, 11, 16, 639, 640, 3, 3, kFacingG, kVAt, 0, kVGapped, 0.9, 4},
+    {.code = kAnyCode, .first = kFirstTick, .last = 2, .gPose = 137, .vPose = 235, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 50},
+    {.code = kAnyCode, .first = 3, .last = 7, .gPose = 426, .vPose = 427, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 50},
+    {.code = kAnyCode, .first = 8, .last = 10, .gPose = 428, .vPose = 429, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 50},
+    {.code = kAnyCode, .first = 11, .last = 16, .gPose = 639, .vPose = 640, .gEase = 3, .vEase = 3,
+     .facing = kFacingG, .place = kVAt, .at = 0, .lift = kVGapped, .k = 0.9, .ease = 4},
     // The suplex turns and throws the victim over onto its back.
-    {kUnderhookSuplex, kFinish, 103, 641, 636, 3, 3, kAway, kVAt, 55, kVGapped, 0.9},
-    {kUnderhookSuplex, 104, kLastTick, 643, 642, 3, 3, kAway, kVAt, 95},
+    {.code = kUnderhookSuplex, .first = kFinish, .last = 103, .gPose = 641, .vPose = 636, .gEase = 3,
+     .vEase = 3, .facing = kAway, .place = kVAt, .at = 55, .lift = kVGapped, .k = 0.9},
+    {.code = kUnderhookSuplex, .first = 104, .last = kLastTick, .gPose = 643, .vPose = 642, .gEase = 3,
+     .vEase = 3, .facing = kAway, .place = kVAt, .at = 95},
 };
 constexpr Layer kUnderhookLayers[] = {
-    {kAnyCode, kFirstTick, kLastTick, 1, kG, 0, 0},
-    {kAnyCode, 3, kLastTick, 1, kG, Limb(8) | Limb(9), 2000},
-    {kAnyCode, kFinish, kLastTick, 1, kG, Limb(10), 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = 1, .who = kG, .mask = 0, .z = 0},
+    {.code = kAnyCode, .first = 3, .last = kLastTick, .victim = 1, .who = kG, .mask = Limb(8) | Limb(9),
+     .z = 2000},
+    {.code = kAnyCode, .first = kFinish, .last = kLastTick, .victim = 1, .who = kG, .mask = Limb(10),
+     .z = 2000},
 };
 constexpr Motion kUnderhookMotions[] = {
-    {kUnderhookSuplex, kFinish, 103, kBoth, kAlongG, 5, true},
-    {kUnderhookSuplex, 108, 108, kV, kRaise, -20},
+    {.code = kUnderhookSuplex, .first = kFinish, .last = 103, .who = kBoth, .shift = kAlongG, .n = 5,
+     .beforePlacing = true},
+    {.code = kUnderhookSuplex, .first = 108, .last = 108, .who = kV, .shift = kRaise, .n = -20},
 };
 constexpr Event kUnderhookEvents[] = {
-    {kAnyCode, 3, 3, kStep, 0.5},
-    {kAnyCode, 8, 8, kStep, 0.5},
-    {kAnyCode, 7, 7, kCounter, 1, 285, 1},
-    {kAnyCode, 7, 7, kCounter, 1, 215, 1},
-    {kAnyCode, 10, 10, kReversal, 2},
-    {kAnyCode, 10, 10, kBreak, 0, 2},
-    {313, 11, 11, kBranch, 264, 5},
-    {kAnyCode, 16, 16, kCounter, 1, 281, 13},
-    {312, 16, 16, kBranch, 227, 23},
-    {314, 16, 16, kBranch, 225, 13},
-    {315, 16, 16, kBranch, 232, 17},
-    {kUnderhookSuplex, 103, 103, kThrowOut, 1, 80},
-    {kUnderhookSuplex, 104, 108, kSmash, 1, 1},
-    {kUnderhookSuplex, 106, 106, kImpact, 1, 7, 2},
-    {kUnderhookSuplex, 107, 107, kHold, kAnimGroundArmBar, 0, 1},
-    {kUnderhookSuplex, 108, 108, kBounce, 5, 10},
+    {.code = kAnyCode, .first = 3, .last = 3, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 8, .last = 8, .kind = kStep, .a = 0.5},
+    {.code = kAnyCode, .first = 7, .last = 7, .kind = kCounter, .a = 1, .b = 285, .c = 1},
+    {.code = kAnyCode, .first = 7, .last = 7, .kind = kCounter, .a = 1, .b = 215, .c = 1},
+    {.code = kAnyCode, .first = 10, .last = 10, .kind = kReversal, .a = 2},
+    {.code = kAnyCode, .first = 10, .last = 10, .kind = kBreak, .a = 0, .b = 2},
+    {.code = 313, .first = 11, .last = 11, .kind = kBranch, .a = 264, .b = 5},
+    {.code = kAnyCode, .first = 16, .last = 16, .kind = kCounter, .a = 1, .b = 281, .c = 13},
+    {.code = 312, .first = 16, .last = 16, .kind = kBranch, .a = 227, .b = 23},
+    {.code = 314, .first = 16, .last = 16, .kind = kBranch, .a = 225, .b = 13},
+    {.code = 315, .first = 16, .last = 16, .kind = kBranch, .a = 232, .b = 17},
+    {.code = kUnderhookSuplex, .first = 103, .last = 103, .kind = kThrowOut, .a = 1, .b = 80},
+    {.code = kUnderhookSuplex, .first = 104, .last = 108, .kind = kSmash, .a = 1, .b = 1},
+    {.code = kUnderhookSuplex, .first = 106, .last = 106, .kind = kImpact, .a = 1, .b = 7, .c = 2},
+    {.code = kUnderhookSuplex, .first = 107, .last = 107, .kind = kHold, .a = kAnimGroundArmBar, .b = 0,
+     .c = 1},
+    {.code = kUnderhookSuplex, .first = 108, .last = 108, .kind = kBounce, .a = 5, .b = 10},
 };
 constexpr MoveRows kUnderhookRows{kUnderhookPhases, kUnderhookLayers, {}, kUnderhookMotions, kUnderhookEvents};
 
@@ -68,7 +78,7 @@ void UnderhookLifts(Game& g, int G, int V) {
   }
   if (g.pAnimTim[G] < 109) return;
   const int held = HeldVictim(g, G, V);
-  ReleaseVictim(g, G, V, {1, -1, kAlongGFacing, 30, kBackFall});
+  ReleaseVictim(g, G, V, {.gDy = 1, .vDy = -1, .stagger = kAlongGFacing, .d = 30, .vCode = kBackFall});
   // A plain fall onto the back lies down at once.
   if (held > 0 && g.pAnim[held] == kAnimBackFall) ChangeAnim(g, held, kAnimLyingBack);
   GrapplerDown(g, G, kAnimAllFours, -5, 0);

@@ -22,79 +22,101 @@ bool Throws(int code) { return code == kReverseSuplex || code == kReverseDdt; }
 // Gripped round the waist from behind, then the family parts: the sleeper to its hold, the
 // suplex up and over, the DDT down onto the head.
 constexpr Phase kWaistLockPhases[] = {
-    {kAnyCode, kFirstTick, 3, 29, 830, 3, 3, kAway, kVAt, 30},
-    {kAnyCode, 4, 8, 827, 828, 3, 3, kAway, kVAt, 15},
-    {kReverseSuplex, 9, 13, 829, 830, 3, 3, kAway, kVAt, 15},
-    {kReverseSuplex, 14, 17, 831, 832, 3, 3, kAway, kVAt, 10, kVByG, 0.6},
-    {kReverseSuplex, 18, 22, 833, 834, 3, 3, kAway, kVAt, -25, kVByG, 0.95},
-    {kReverseSuplex, 23, 26, 835, 832, 3, 3, kAway, kVAt, -80, kVByG, 0.4},
+    {.code = kAnyCode, .first = kFirstTick, .last = 3, .gPose = 29, .vPose = 830, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 30},
+    {.code = kAnyCode, .first = 4, .last = 8, .gPose = 827, .vPose = 828, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 15},
+    {.code = kReverseSuplex, .first = 9, .last = 13, .gPose = 829, .vPose = 830, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 15},
+    {.code = kReverseSuplex, .first = 14, .last = 17, .gPose = 831, .vPose = 832, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = 10, .lift = kVByG, .k = 0.6},
+    {.code = kReverseSuplex, .first = 18, .last = 22, .gPose = 833, .vPose = 834, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = -25, .lift = kVByG, .k = 0.95},
+    {.code = kReverseSuplex, .first = 23, .last = 26, .gPose = 835, .vPose = 832, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAt, .at = -80, .lift = kVByG, .k = 0.4},
     // Thrown a body's length behind the grappler, however big it is.
-    {kReverseSuplex, 27, 30, 836, 56, 3, 3, kAway, kVAtScale, -1},
-    {kReverseDdt, 18, 20, 829, 830, 2, 2, kAway, kVAt, 15},
-    {kReverseDdt, 21, 24, 837, 838, 2, 2, kAway, kVAt, 20},
+    {.code = kReverseSuplex, .first = 27, .last = 30, .gPose = 836, .vPose = 56, .gEase = 3, .vEase = 3,
+     .facing = kAway, .place = kVAtScale, .at = -1},
+    {.code = kReverseDdt, .first = 18, .last = 20, .gPose = 829, .vPose = 830, .gEase = 2, .vEase = 2,
+     .facing = kAway, .place = kVAt, .at = 15},
+    {.code = kReverseDdt, .first = 21, .last = 24, .gPose = 837, .vPose = 838, .gEase = 2, .vEase = 2,
+     .facing = kAway, .place = kVAt, .at = 20},
 };
 constexpr Layer kWaistLockLayers[] = {
-    {kAnyCode, kFirstTick, kLastTick, 1, kG, 0, 0},
-    {kDragonSleeper, 3, kLastTick, 1, kG, Limb(8), 2000},
-    {kDragonSleeper, 3, kLastTick, 1, kV, kLeftArmMask, -2000},
-    {kGroup, 3, 13, 1, kG, Limb(8), 2000},
-    {kGroup, 3, 13, 1, kV, kLeftArmMask, -2000},
-    {kReverseSuplex, 14, 17, 1, kG, Limb(8) | Limb(9), 2000},
-    {kReverseSuplex, 18, 30, 1, kG, Limb(9) | Limb(10), 2000},
-    {kReverseDdt, 18, 24, 1, kG, Limb(8), 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = 1, .who = kG, .mask = 0, .z = 0},
+    {.code = kDragonSleeper, .first = 3, .last = kLastTick, .victim = 1, .who = kG, .mask = Limb(8),
+     .z = 2000},
+    {.code = kDragonSleeper, .first = 3, .last = kLastTick, .victim = 1, .who = kV, .mask = kLeftArmMask,
+     .z = -2000},
+    {.code = kGroup, .first = 3, .last = 13, .victim = 1, .who = kG, .mask = Limb(8), .z = 2000},
+    {.code = kGroup, .first = 3, .last = 13, .victim = 1, .who = kV, .mask = kLeftArmMask, .z = -2000},
+    {.code = kReverseSuplex, .first = 14, .last = 17, .victim = 1, .who = kG, .mask = Limb(8) | Limb(9),
+     .z = 2000},
+    {.code = kReverseSuplex, .first = 18, .last = 30, .victim = 1, .who = kG, .mask = Limb(9) | Limb(10),
+     .z = 2000},
+    {.code = kReverseDdt, .first = 18, .last = 24, .victim = 1, .who = kG, .mask = Limb(8), .z = 2000},
 };
 constexpr Bend kWaistLockBends[] = {
-    {kReverseSuplex, 23, 26, kV, 1, -105, true},
-    {kReverseSuplex, 27, 30, kV, 3, -40, true},
+    {.code = kReverseSuplex, .first = 23, .last = 26, .who = kV, .limb = 1, .angle = -105, .set = true},
+    {.code = kReverseSuplex, .first = 27, .last = 30, .who = kV, .limb = 3, .angle = -40, .set = true},
 };
 // Both step back under the throw; the suplex's last step comes in its release frame.
 constexpr Motion kWaistLockMotions[] = {
-    {kReverseSuplex, 23, 31, kBoth, kAlongG, -3, true},
-    {kReverseDdt, 18, 23, kBoth, kAlongG, -3, true},
-    {kReverseDdt, 24, 24, kV, kRaise, -20},
+    {.code = kReverseSuplex, .first = 23, .last = 31, .who = kBoth, .shift = kAlongG, .n = -3,
+     .beforePlacing = true},
+    {.code = kReverseDdt, .first = 18, .last = 23, .who = kBoth, .shift = kAlongG, .n = -3,
+     .beforePlacing = true},
+    {.code = kReverseDdt, .first = 24, .last = 24, .who = kV, .shift = kRaise, .n = -20},
 };
 constexpr Event kWaistLockEvents[] = {
-    {kAnyCode, 4, 4, kStep, 0.5},
-    {kReverseSuplex, 13, 13, kReversal, 2},
-    {kReverseSuplex, 13, 13, kRear},
-    {kReverseSuplex, 17, 17, kBreak, 1, 2},
-    {kReverseSuplex, 25, 25, kThrowOut, -1, 82},
-    {kReverseSuplex, 26, 30, kSmash, 3, -1},
-    {kReverseSuplex, 28, 28, kImpact, 2, 7, 2},
-    {kReverseDdt, 18, 18, kSwing, 25},
-    {kReverseDdt, 18, 18, kReversal, 1},
-    {kReverseDdt, 18, 18, kRear},
-    {kReverseDdt, 18, 18, kBreak, 0, 1},
-    {kReverseDdt, 20, 23, kSmash, 3, 0},
-    {kReverseDdt, 21, 21, kImpact, 2, 7, 2},
-    {kReverseDdt, 24, 24, kBounce, 5, 10},
-    {kReverseDdt, 24, 24, kHold, kRearGroundHold, 3, 1},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kStep, .a = 0.5},
+    {.code = kReverseSuplex, .first = 13, .last = 13, .kind = kReversal, .a = 2},
+    {.code = kReverseSuplex, .first = 13, .last = 13, .kind = kRear},
+    {.code = kReverseSuplex, .first = 17, .last = 17, .kind = kBreak, .a = 1, .b = 2},
+    {.code = kReverseSuplex, .first = 25, .last = 25, .kind = kThrowOut, .a = -1, .b = 82},
+    {.code = kReverseSuplex, .first = 26, .last = 30, .kind = kSmash, .a = 3, .b = -1},
+    {.code = kReverseSuplex, .first = 28, .last = 28, .kind = kImpact, .a = 2, .b = 7, .c = 2},
+    {.code = kReverseDdt, .first = 18, .last = 18, .kind = kSwing, .a = 25},
+    {.code = kReverseDdt, .first = 18, .last = 18, .kind = kReversal, .a = 1},
+    {.code = kReverseDdt, .first = 18, .last = 18, .kind = kRear},
+    {.code = kReverseDdt, .first = 18, .last = 18, .kind = kBreak, .a = 0, .b = 1},
+    {.code = kReverseDdt, .first = 20, .last = 23, .kind = kSmash, .a = 3, .b = 0},
+    {.code = kReverseDdt, .first = 21, .last = 21, .kind = kImpact, .a = 2, .b = 7, .c = 2},
+    {.code = kReverseDdt, .first = 24, .last = 24, .kind = kBounce, .a = 5, .b = 10},
+    {.code = kReverseDdt, .first = 24, .last = 24, .kind = kHold, .a = kRearGroundHold, .b = 3, .c = 1},
 };
 constexpr MoveRows kWaistLockRows{kWaistLockPhases, kWaistLockLayers, kWaistLockBends, kWaistLockMotions,
                                   kWaistLockEvents, Throws};
 
 // The victim slung across the grappler's back, lifted and slammed down at its side.
 constexpr Phase kSideSlamPhases[] = {
-    {kAnyCode, kFirstTick, 3, 839, 235, 3, 3, kTakesV, kVAt, -35},
-    {kAnyCode, 4, 8, 840, 841, 3, 3, kTakesV, kVAt, -15, kVByG, 0.25},
-    {kAnyCode, 9, 12, 842, 843, 3, 3, kTakesV, kVAt, -15},
-    {kSideSlam, 13, 17, 844, 845, 3, 3, kTakesV, kVAt, -15},
+    {.code = kAnyCode, .first = kFirstTick, .last = 3, .gPose = 839, .vPose = 235, .gEase = 3, .vEase = 3,
+     .facing = kTakesV, .place = kVAt, .at = -35},
+    {.code = kAnyCode, .first = 4, .last = 8, .gPose = 840, .vPose = 841, .gEase = 3, .vEase = 3,
+     .facing = kTakesV, .place = kVAt, .at = -15, .lift = kVByG, .k = 0.25},
+    {.code = kAnyCode, .first = 9, .last = 12, .gPose = 842, .vPose = 843, .gEase = 3, .vEase = 3,
+     .facing = kTakesV, .place = kVAt, .at = -15},
+    {.code = kSideSlam, .first = 13, .last = 17, .gPose = 844, .vPose = 845, .gEase = 3, .vEase = 3,
+     .facing = kTakesV, .place = kVAt, .at = -15},
 };
 constexpr Layer kSideSlamLayers[] = {
-    {kAnyCode, kFirstTick, kLastTick, 1, kBoth, kRightArmMask, 2000},
-    {kAnyCode, kFirstTick, kLastTick, 1, kV, kLeftArmMask, -2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = 1, .who = kBoth,
+     .mask = kRightArmMask, .z = 2000},
+    {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = 1, .who = kV, .mask = kLeftArmMask,
+     .z = -2000},
 };
-constexpr Motion kSideSlamMotions[] = {{kSideSlam, 9, 16, kBoth, kAlongG, -2, true}};
+constexpr Motion kSideSlamMotions[] = {{.code = kSideSlam, .first = 9, .last = 16, .who = kBoth,
+                                        .shift = kAlongG, .n = -2, .beforePlacing = true}};
 constexpr Event kSideSlamEvents[] = {
-    {kAnyCode, 3, 3, kRear},
-    {kAnyCode, 4, 4, kStepAt, 0.5},
-    {kAnyCode, 8, 8, kReversal, 1},
-    {kAnyCode, 9, 9, kSwing, 25},
-    {kAnyCode, 12, 12, kBreak, 1, 2},
-    {kAnimSideBackbreaker, 12, 12, kBranch, kAnimBackbreaker, 99},
-    {kSideSlam, 13, 16, kSmash, 1, 1},
-    {kSideSlam, 14, 14, kImpact, 1, 6, 2},
-    {kSideSlam, 16, 16, kBounce, 5, 10},
+    {.code = kAnyCode, .first = 3, .last = 3, .kind = kRear},
+    {.code = kAnyCode, .first = 4, .last = 4, .kind = kStepAt, .a = 0.5},
+    {.code = kAnyCode, .first = 8, .last = 8, .kind = kReversal, .a = 1},
+    {.code = kAnyCode, .first = 9, .last = 9, .kind = kSwing, .a = 25},
+    {.code = kAnyCode, .first = 12, .last = 12, .kind = kBreak, .a = 1, .b = 2},
+    {.code = kAnimSideBackbreaker, .first = 12, .last = 12, .kind = kBranch, .a = kAnimBackbreaker, .b = 99},
+    {.code = kSideSlam, .first = 13, .last = 16, .kind = kSmash, .a = 1, .b = 1},
+    {.code = kSideSlam, .first = 14, .last = 14, .kind = kImpact, .a = 1, .b = 6, .c = 2},
+    {.code = kSideSlam, .first = 16, .last = 16, .kind = kBounce, .a = 5, .b = 10},
 };
 constexpr MoveRows kSideSlamRows{kSideSlamPhases, kSideSlamLayers, {}, kSideSlamMotions, kSideSlamEvents};
 
@@ -159,10 +181,10 @@ void RearWaistLocks(Game& g, int G, int V) {
       Bounce(g, held, 10);
       g.pOffsetY[held] += 20;
     }
-    ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, -40, kFrontFall});
+    ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongVFacing, .d = -40, .vCode = kFrontFall});
     GrapplerDown(g, G, kAnimLyingBack, 0, 0);
   } else if (code == kReverseDdt && tick >= 24) {
-    ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, -10, kBackFall});
+    ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongVFacing, .d = -10, .vCode = kBackFall});
     GrapplerDown(g, G, kAnimLyingBack, 0, 0);
   }
 }
@@ -178,6 +200,6 @@ void SideSlams(Game& g, int G, int V) {
     if (V > 0) g.pOffsetY[V] = g.pOffsetY[G] - 0.2 * g.pScale[G];
   }
   if (!PlayRows(g, G, V, code, kSideSlamRows) || code != kSideSlam || tick < 18) return;
-  ReleaseVictim(g, G, V, {-1, 1, kAlongVFacing, -20, kBackFall});
+  ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongVFacing, .d = -20, .vCode = kBackFall});
   GrapplerDown(g, G, kAnimHurtOnBack, 0, -10, 4);
 }

@@ -133,16 +133,19 @@ void HalfCrabLeg(Game& g, int G, int V) {
   }
 }
 
-constexpr Chain kNoChain{0, -1, 0, 0, 0, false, Stepper::kNobody, 0};
+constexpr Chain kNoChain{.low = 0, .high = -1, .first = 0, .last = 0, .tick = 0, .direct = false,
+                         .step = Stepper::kNobody, .onlyFrom = 0};
 constexpr GroundCounter kNoCounter{0, 0, 0, 0};
 constexpr GroundCounter kSitUpCounters[3] = {{0, 230, 230, 0}, {1, 319, 319, 6}, {1, 377, 377, 5}};
 
 constexpr HoldRow kHolds[] = {
     // 412 "Sharpshooter": G steps over the legs, turns V face down and sits back on them.
-    {412, 0.3, 3, 1, 405, 91, 112, 113, 111, 110, 3, 7, 12, false, 13, 100,
-     ChainDraw::kNone, {kNoChain, kNoChain, kNoChain},
-     CounterDraw::kThreeInTwenty, {{1, 281, 281, 18}, kNoCounter, kNoCounter},
-     [](Game& g, int G, int V, int t) {
+    {.code = 412, .travel = 0.3, .power = 3, .tapper = 1, .releaseG = 405, .releaseV = 91, .aG = 112,
+     .aV = 113, .bG = 111, .bV = 110, .floorTick = 3, .stretchFirst = 7, .stretchLast = 12,
+     .keepsCount = false, .jumpFrom = 13, .jumpTo = 100,
+     .chainDraw = ChainDraw::kNone, .chains = {kNoChain, kNoChain, kNoChain},
+     .counterDraw = CounterDraw::kThreeInTwenty, .counters = {{1, 281, 281, 18}, kNoCounter, kNoCounter},
+     .setUp = [](Game& g, int G, int V, int t) {
        if (t >= 3 && t <= 6) StepOverLegs(g, G, V, t, 4);
        if (t == 5) StepAndFall(g, G, 1, 0.15);
        if (t >= 7 && t <= 12) {
@@ -155,8 +158,8 @@ constexpr HoldRow kHolds[] = {
          if (t <= 10) Bend(g, V, {5, 7}, 45);
        }
      },
-     nullptr,
-     [](Game& g, int G, int V, int t) {
+     .loop = nullptr,
+     .everyFrame = [](Game& g, int G, int V, int t) {
        if (t < 7) return;
        EaseTo(g, G, V, V, 0, g.pTransition[G]);
        SameLine(g, G, V);
@@ -164,24 +167,35 @@ constexpr HoldRow kHolds[] = {
        Depth(g, G, {8, 9, 10}, 2000);
      }},
     // 413 "Anaconda Vice": G lies beside the head, an arm locked round V's arm and neck.
-    {413, 0.25, 3, -1, 68, 68, 117, 115, 116, 114, kNoFloor, 0, 6, false, 7, 100,
-     ChainDraw::kUniform1000, {{0, 1, 429, 429, kTickKept, false, Stepper::kNobody, 0}, kNoChain, kNoChain},
-     CounterDraw::kOneInTwenty, {{1, 348, 348, 10}, {1, 368, 369, 3}, kNoCounter},
-     [](Game& g, int G, int V, int t) { LieByTheHead(g, G, V, t, 116, 114, true); },
-     nullptr,
-     [](Game& g, int G, int V, int t) {
+    {.code = 413, .travel = 0.25, .power = 3, .tapper = -1, .releaseG = 68, .releaseV = 68, .aG = 117,
+     .aV = 115, .bG = 116, .bV = 114, .floorTick = kNoFloor, .stretchFirst = 0, .stretchLast = 6,
+     .keepsCount = false, .jumpFrom = 7, .jumpTo = 100,
+     .chainDraw = ChainDraw::kUniform1000, .chains = {{.low = 0, .high = 1, .first = 429, .last = 429,
+                                                       .tick = kTickKept, .direct = false,
+                                                       .step = Stepper::kNobody,
+                                                       .onlyFrom = 0}, kNoChain, kNoChain},
+     .counterDraw = CounterDraw::kOneInTwenty, .counters = {{1, 348, 348, 10}, {1, 368, 369, 3}, kNoCounter},
+     .setUp = [](Game& g, int G, int V, int t) { LieByTheHead(g, G, V, t, 116, 114, true); },
+     .loop = nullptr,
+     .everyFrame = [](Game& g, int G, int V, int t) {
        ByTheHead(g, G, V, t);
        Depth(g, G, {12}, 2000);
        Depth(g, V, {3}, 2000);
        Depth(g, G, {8, 9}, 4000);
      }},
     // 414 "Sleeper Hold": G sits up behind V's head, an arm round its neck.
-    {414, 0.25, 1, -1, 405, 68, 297, 296, 295, 298, kNoFloor, 0, 6, false, 7, 100,
-     ChainDraw::kRnd1000,
-     {{0, 1, 224, 224, 3, false, Stepper::kVictim, 0}, {2, 2, 430, 430, 0, false, Stepper::kNobody, 0},
-      {3, 3, 431, 431, 0, false, Stepper::kNobody, 0}},
-     CounterDraw::kThreeInTwenty, {kSitUpCounters[0], kSitUpCounters[1], kSitUpCounters[2]},
-     [](Game& g, int G, int V, int t) {
+    {.code = 414, .travel = 0.25, .power = 1, .tapper = -1, .releaseG = 405, .releaseV = 68, .aG = 297,
+     .aV = 296, .bG = 295, .bV = 298, .floorTick = kNoFloor, .stretchFirst = 0, .stretchLast = 6,
+     .keepsCount = false, .jumpFrom = 7, .jumpTo = 100,
+     .chainDraw = ChainDraw::kRnd1000,
+     .chains = {{.low = 0, .high = 1, .first = 224, .last = 224, .tick = 3, .direct = false,
+                 .step = Stepper::kVictim, .onlyFrom = 0}, {.low = 2, .high = 2, .first = 430, .last = 430,
+                 .tick = 0, .direct = false, .step = Stepper::kNobody, .onlyFrom = 0},
+      {.low = 3, .high = 3, .first = 431, .last = 431, .tick = 0, .direct = false, .step = Stepper::kNobody,
+       .onlyFrom = 0}},
+     .counterDraw = CounterDraw::kThreeInTwenty,
+     .counters = {kSitUpCounters[0], kSitUpCounters[1], kSitUpCounters[2]},
+     .setUp = [](Game& g, int G, int V, int t) {
        if (t < 0 || t > 6) return;
        PosePair(g, G, V, 295, 298, 4);
        if (t <= 2 && g.pOldAnim[G] == 430) g.pUpperFrame[G] = kPoseWhatNow;
@@ -189,41 +203,47 @@ constexpr HoldRow kHolds[] = {
        EaseTo(g, G, V, G, -25, g.pTransition[G]);
        if (t == 2) StepSound(g, G, 0.5);
      },
-     [](Game& g, int G, int V) {
+     .loop = [](Game& g, int G, int V) {
        SameLine(g, G, V);
        EaseTo(g, G, V, G, -25, g.pTransition[G]);
      },
-     [](Game& g, int G, int V, int) {
+     .everyFrame = [](Game& g, int G, int V, int) {
        DrawnOver(g, V, G, 1);
        Depth(g, G, {12, 13}, 2000);
        Depth(g, G, {8, 9, 10}, 3000);
        Depth(g, G, {6, 7}, -2000);
      }},
     // 415 "Elevated Crab": G stands between V's legs and lifts them high, V on its shoulders.
-    {415, 0.25, 3, 1, 405, 93, 330, 331, 328, 329, kNoFloor, 0, 6, false, 7, 100,
-     ChainDraw::kUniform1000,
-     {{1, 1, 422, 422, kTickKept, false, Stepper::kNobody, 0}, {2, 2, 423, 423, kTickKept, false, Stepper::kNobody, 0},
+    {.code = 415, .travel = 0.25, .power = 3, .tapper = 1, .releaseG = 405, .releaseV = 93, .aG = 330,
+     .aV = 331, .bG = 328, .bV = 329, .floorTick = kNoFloor, .stretchFirst = 0, .stretchLast = 6,
+     .keepsCount = false, .jumpFrom = 7, .jumpTo = 100,
+     .chainDraw = ChainDraw::kUniform1000,
+     .chains = {{.low = 1, .high = 1, .first = 422, .last = 422, .tick = kTickKept, .direct = false,
+                 .step = Stepper::kNobody, .onlyFrom = 0}, {.low = 2, .high = 2, .first = 423, .last = 423,
+                 .tick = kTickKept, .direct = false, .step = Stepper::kNobody, .onlyFrom = 0},
       kNoChain},
-     CounterDraw::kThreeInTwenty, {{1, 281, 281, 18}, kNoCounter, kNoCounter},
-     [](Game& g, int G, int V, int t) {
+     .counterDraw = CounterDraw::kThreeInTwenty, .counters = {{1, 281, 281, 18}, kNoCounter, kNoCounter},
+     .setUp = [](Game& g, int G, int V, int t) {
        if (t == 2) StepAndFall(g, G, 1, 0.15);
        if (t < 0 || t > 6) return;
        PosePair(g, G, V, 328, 329, 4);
        FaceAgainst(g, V, G);
        EaseTo(g, V, G, G, 25, g.pTransition[V]);
      },
-     [](Game& g, int G, int V) { EaseTo(g, G, V, G, -25, g.pTransition[G]); },
-     [](Game& g, int G, int V, int) {
+     .loop = [](Game& g, int G, int V) { EaseTo(g, G, V, G, -25, g.pTransition[G]); },
+     .everyFrame = [](Game& g, int G, int V, int) {
        SameLine(g, G, V);
        DrawnOver(g, V, G, 1);
        Depth(g, G, {8, 9, 10}, 2000);
        Depth(g, V, {6, 7}, -2000);
      }},
     // 416 "Figure 4 Leglock": G steps over, turns and sits down with V's legs crossed in its own.
-    {416, 0.25, 3, 1, 68, 90, 334, 335, 332, 333, 1, 8, 13, false, 14, 100,
-     ChainDraw::kNone, {kNoChain, kNoChain, kNoChain},
-     CounterDraw::kThreeInTwenty, {{1, 416, 416, 0}, {0, 433, 433, 5}, kNoCounter},
-     [](Game& g, int G, int V, int t) {
+    {.code = 416, .travel = 0.25, .power = 3, .tapper = 1, .releaseG = 68, .releaseV = 90, .aG = 334,
+     .aV = 335, .bG = 332, .bV = 333, .floorTick = 1, .stretchFirst = 8, .stretchLast = 13,
+     .keepsCount = false, .jumpFrom = 14, .jumpTo = 100,
+     .chainDraw = ChainDraw::kNone, .chains = {kNoChain, kNoChain, kNoChain},
+     .counterDraw = CounterDraw::kThreeInTwenty, .counters = {{1, 416, 416, 0}, {0, 433, 433, 5}, kNoCounter},
+     .setUp = [](Game& g, int G, int V, int t) {
        if (t == 2) StepAndFall(g, G, 1, 0.15);
        if (t >= 1 && t <= 4) {
          StepOverLegs(g, G, V, t, 2);
@@ -237,8 +257,8 @@ constexpr HoldRow kHolds[] = {
        if (t == 5) StepAndFall(g, G, 1, 0.2);
        if (t >= 8 && t <= 13) PosePair(g, G, V, 332, 333, 3);
      },
-     nullptr,
-     [](Game& g, int G, int V, int t) {
+     .loop = nullptr,
+     .everyFrame = [](Game& g, int G, int V, int t) {
        if (t < 5) return;
        EaseTo(g, G, V, G, -50, 5);
        SameLine(g, G, V);
@@ -248,18 +268,22 @@ constexpr HoldRow kHolds[] = {
        Depth(g, G, {8, 9, 10, 4, 5}, 2000);
      }},
     // 417 "Crossface Clutch": V rolled face down, G kneels beside it pulling its face back.
-    {417, 0.3, 3, -1, 68, 91, 336, 339, 338, 337, kNoFloor, 4, 10, false, 11, 100,
-     ChainDraw::kUniform1000, {{0, 1, 267, 267, 2, false, Stepper::kVictim, 0}, kNoChain, kNoChain},
-     CounterDraw::kThreeInTwenty, {{1, 262, 262, 4}, kNoCounter, kNoCounter},
-     [](Game& g, int G, int V, int t) {
+    {.code = 417, .travel = 0.3, .power = 3, .tapper = -1, .releaseG = 68, .releaseV = 91, .aG = 336,
+     .aV = 339, .bG = 338, .bV = 337, .floorTick = kNoFloor, .stretchFirst = 4, .stretchLast = 10,
+     .keepsCount = false, .jumpFrom = 11, .jumpTo = 100,
+     .chainDraw = ChainDraw::kUniform1000, .chains = {{.low = 0, .high = 1, .first = 267, .last = 267,
+                                                       .tick = 2, .direct = false, .step = Stepper::kVictim,
+                                                       .onlyFrom = 0}, kNoChain, kNoChain},
+     .counterDraw = CounterDraw::kThreeInTwenty, .counters = {{1, 262, 262, 4}, kNoCounter, kNoCounter},
+     .setUp = [](Game& g, int G, int V, int t) {
        if (t >= 0 && t <= 3) RollOntoFront(g, G, V, t, 3);
        if (t >= 4 && t <= 10) {
          FaceWith(g, G, V);
          PosePair(g, G, V, 338, 337, g.pOldAnim[G] == 267 ? 5 : 3);
        }
      },
-     nullptr,
-     [](Game& g, int G, int V, int t) {
+     .loop = nullptr,
+     .everyFrame = [](Game& g, int G, int V, int t) {
        SameLine(g, G, V);
        DrawnOver(g, V, G, 1);
        Depth(g, G, {8, 9, 10}, 2000);
@@ -268,10 +292,13 @@ constexpr HoldRow kHolds[] = {
        Depth(g, V, {11, 12, 13}, -2000);
      }},
     // 418 "Camel Clutch": V face down, G sits on its back and pulls its chin up.
-    {418, 0.3, 2, -1, 405, 69, 342, 343, 340, 341, kNoFloor, 4, 10, false, 11, 100,
-     ChainDraw::kNone, {kNoChain, kNoChain, kNoChain},
-     CounterDraw::kThreeInTwenty, {{1, 262, 262, 4}, {1, 341, 341, 4}, {1, 377, 377, 5}},
-     [](Game& g, int G, int V, int t) {
+    {.code = 418, .travel = 0.3, .power = 2, .tapper = -1, .releaseG = 405, .releaseV = 69, .aG = 342,
+     .aV = 343, .bG = 340, .bV = 341, .floorTick = kNoFloor, .stretchFirst = 4, .stretchLast = 10,
+     .keepsCount = false, .jumpFrom = 11, .jumpTo = 100,
+     .chainDraw = ChainDraw::kNone, .chains = {kNoChain, kNoChain, kNoChain},
+     .counterDraw = CounterDraw::kThreeInTwenty,
+     .counters = {{1, 262, 262, 4}, {1, 341, 341, 4}, {1, 377, 377, 5}},
+     .setUp = [](Game& g, int G, int V, int t) {
        if (t >= 0 && t <= 3) {
          RollOntoFront(g, G, V, t, 3);
          EaseTo(g, G, V, V, 15, 10);
@@ -284,8 +311,8 @@ constexpr HoldRow kHolds[] = {
          if (t <= 7 && g.pOldAnim[G] == 356) EaseTo(g, V, G, G, -15, g.pTransition[V] + 1);
        }
      },
-     nullptr,
-     [](Game& g, int G, int V, int t) {
+     .loop = nullptr,
+     .everyFrame = [](Game& g, int G, int V, int t) {
        SameLine(g, G, V);
        if (t < 4) return;
        EaseTo(g, G, V, V, 15, g.pTransition[G]);
@@ -293,26 +320,32 @@ constexpr HoldRow kHolds[] = {
        Depth(g, G, {11, 12, 13, 6, 7}, -2000);
      }},
     // 419 "Leg Stretch": G stands at V's feet and hauls one leg up against its chest.
-    {419, 0.2, 1, 1, 0, 68, 367, 368, 365, 366, kNoFloor, 0, 5, false, 6, 110,
-     ChainDraw::kNone, {kNoChain, kNoChain, kNoChain},
-     CounterDraw::kNone, {kNoCounter, kNoCounter, kNoCounter},
-     [](Game& g, int G, int V, int t) {
+    {.code = 419, .travel = 0.2, .power = 1, .tapper = 1, .releaseG = 0, .releaseV = 68, .aG = 367, .aV = 368,
+     .bG = 365, .bV = 366, .floorTick = kNoFloor, .stretchFirst = 0, .stretchLast = 5, .keepsCount = false,
+     .jumpFrom = 6, .jumpTo = 110,
+     .chainDraw = ChainDraw::kNone, .chains = {kNoChain, kNoChain, kNoChain},
+     .counterDraw = CounterDraw::kNone, .counters = {kNoCounter, kNoCounter, kNoCounter},
+     .setUp = [](Game& g, int G, int V, int t) {
        if (t < 0 || t > 5) return;
        PosePair(g, G, V, 367, 368, 3);
        FaceAgainst(g, V, G);
        EaseTo(g, V, G, G, 40, g.pTransition[V]);
      },
-     [](Game& g, int G, int V) { EaseTo(g, G, V, G, -0.4 * VScale(g, V), g.pTransition[G]); },
-     [](Game& g, int G, int V, int) {
+     .loop = [](Game& g, int G, int V) { EaseTo(g, G, V, G, -0.4 * VScale(g, V), g.pTransition[G]); },
+     .everyFrame = [](Game& g, int G, int V, int) {
        SameLine(g, G, V);
        DrawnOver(g, V, G, 1);
        Depth(g, G, {8, 9, 10, 4, 5}, 2000);
      }},
     // 420 "Ankle Lock": V rolled face down, G sits back wrenching one ankle.
-    {420, 0.3, 3, 1, 405, 69, 566, 567, 564, 565, kNoFloor, 4, 8, false, 9, 100,
-     ChainDraw::kUniform1000, {{0, 0, 421, 421, 4, false, Stepper::kNobody, 0}, kNoChain, kNoChain},
-     CounterDraw::kThreeInTwenty, {{1, 341, 341, 4}, kNoCounter, kNoCounter},
-     [](Game& g, int G, int V, int t) {
+    {.code = 420, .travel = 0.3, .power = 3, .tapper = 1, .releaseG = 405, .releaseV = 69, .aG = 566,
+     .aV = 567, .bG = 564, .bV = 565, .floorTick = kNoFloor, .stretchFirst = 4, .stretchLast = 8,
+     .keepsCount = false, .jumpFrom = 9, .jumpTo = 100,
+     .chainDraw = ChainDraw::kUniform1000, .chains = {{.low = 0, .high = 0, .first = 421, .last = 421,
+                                                       .tick = 4, .direct = false, .step = Stepper::kNobody,
+                                                       .onlyFrom = 0}, kNoChain, kNoChain},
+     .counterDraw = CounterDraw::kThreeInTwenty, .counters = {{1, 341, 341, 4}, kNoCounter, kNoCounter},
+     .setUp = [](Game& g, int G, int V, int t) {
        if (t >= 0 && t <= 3) {
          RollOntoFront(g, G, V, t, 2);
          if (t <= 2) FaceAgainst(g, V, G);
@@ -320,8 +353,8 @@ constexpr HoldRow kHolds[] = {
        }
        if (t >= 4 && t <= 8) PosePair(g, G, V, 564, 565, 3);
      },
-     nullptr,
-     [](Game& g, int G, int V, int t) {
+     .loop = nullptr,
+     .everyFrame = [](Game& g, int G, int V, int t) {
        SameLine(g, G, V);
        if (t < 4) return;
        EaseTo(g, G, V, V, -0.5 * VScale(g, V), g.pTransition[G]);
@@ -329,18 +362,20 @@ constexpr HoldRow kHolds[] = {
        Depth(g, G, {8, 9, 10, 12, 13}, 2000);
      }},
     // 421 "Surfboard": V face down, G standing on its calves pulls its arms back and up.
-    {421, 0.1, 3, 1, 405, 69, 568, 569, 570, 571, kNoFloor, 4, 8, false, 9, 100,
-     ChainDraw::kNone, {kNoChain, kNoChain, kNoChain},
-     CounterDraw::kNone, {kNoCounter, kNoCounter, kNoCounter},
-     [](Game& g, int G, int V, int t) {
+    {.code = 421, .travel = 0.1, .power = 3, .tapper = 1, .releaseG = 405, .releaseV = 69, .aG = 568,
+     .aV = 569, .bG = 570, .bV = 571, .floorTick = kNoFloor, .stretchFirst = 4, .stretchLast = 8,
+     .keepsCount = false, .jumpFrom = 9, .jumpTo = 100,
+     .chainDraw = ChainDraw::kNone, .chains = {kNoChain, kNoChain, kNoChain},
+     .counterDraw = CounterDraw::kNone, .counters = {kNoCounter, kNoCounter, kNoCounter},
+     .setUp = [](Game& g, int G, int V, int t) {
        if (t >= 0 && t <= 3) {
          RollOntoFront(g, G, V, t, 2);
          if (t <= 2) FaceAgainst(g, V, G);
        }
        if (t >= 4 && t <= 8) PosePair(g, G, V, 570, 571, 3);
      },
-     nullptr,
-     [](Game& g, int G, int V, int t) {
+     .loop = nullptr,
+     .everyFrame = [](Game& g, int G, int V, int t) {
        SameLine(g, G, V);
        EaseTo(g, G, V, G, -0.35 * VScale(g, V), 5);
        if (t < 4) return;
@@ -350,12 +385,17 @@ constexpr HoldRow kHolds[] = {
      }},
     // 422 "Boston Crab" and 423 "Half Crab": G grips V's legs, steps over, turns V face down and
     // sits back bending it up.
-    {422, 0.3, 2, 1, 405, 91, 577, 578, 575, 576, kNoFloor, 5, 12, false, 13, 100,
-     ChainDraw::kUniform1000,
-     {{0, 0, 415, 415, kTickKept, false, Stepper::kNobody, 0}, {1, 1, 422, 422, kTickKept, false, Stepper::kNobody, 423},
-      {2, 2, 423, 423, kTickKept, false, Stepper::kNobody, 422}},
-     CounterDraw::kThreeInTwenty, {{1, 281, 281, 18}, kNoCounter, kNoCounter},
-     [](Game& g, int G, int V, int t) {
+    {.code = 422, .travel = 0.3, .power = 2, .tapper = 1, .releaseG = 405, .releaseV = 91, .aG = 577,
+     .aV = 578, .bG = 575, .bV = 576, .floorTick = kNoFloor, .stretchFirst = 5, .stretchLast = 12,
+     .keepsCount = false, .jumpFrom = 13, .jumpTo = 100,
+     .chainDraw = ChainDraw::kUniform1000,
+     .chains = {{.low = 0, .high = 0, .first = 415, .last = 415, .tick = kTickKept, .direct = false,
+                 .step = Stepper::kNobody, .onlyFrom = 0}, {.low = 1, .high = 1, .first = 422, .last = 422,
+                 .tick = kTickKept, .direct = false, .step = Stepper::kNobody, .onlyFrom = 423},
+      {.low = 2, .high = 2, .first = 423, .last = 423, .tick = kTickKept, .direct = false,
+       .step = Stepper::kNobody, .onlyFrom = 422}},
+     .counterDraw = CounterDraw::kThreeInTwenty, .counters = {{1, 281, 281, 18}, kNoCounter, kNoCounter},
+     .setUp = [](Game& g, int G, int V, int t) {
        if (t >= 0 && t <= 3) {
          PosePair(g, G, V, 572, 573, 3);
          FaceAgainst(g, V, G);
@@ -372,8 +412,8 @@ constexpr HoldRow kHolds[] = {
        }
        if (t >= 5 && t <= 12) PosePair(g, G, V, 575, 576, 5);
      },
-     nullptr,
-     [](Game& g, int G, int V, int t) {
+     .loop = nullptr,
+     .everyFrame = [](Game& g, int G, int V, int t) {
        if (t >= 5) EaseTo(g, G, V, G, -20, g.pTransition[G]);
        SameLine(g, G, V);
        DrawnOver(g, V, G, 1);
@@ -381,10 +421,14 @@ constexpr HoldRow kHolds[] = {
        HalfCrabLeg(g, G, V);
      }},
     // 426 "Triangle Hold": G on its back behind V's head, legs locked round its neck and arm.
-    {426, 0.25, 2, 1, 68, 90, 589, 591, 588, 590, kNoFloor, 4, 8, true, 9, 100,
-     ChainDraw::kRnd1000, {{0, 0, 427, 427, 0, false, Stepper::kNobody, 0}, kNoChain, kNoChain},
-     CounterDraw::kNone, {kNoCounter, kNoCounter, kNoCounter},
-     [](Game& g, int G, int V, int t) {
+    {.code = 426, .travel = 0.25, .power = 2, .tapper = 1, .releaseG = 68, .releaseV = 90, .aG = 589,
+     .aV = 591, .bG = 588, .bV = 590, .floorTick = kNoFloor, .stretchFirst = 4, .stretchLast = 8,
+     .keepsCount = true, .jumpFrom = 9, .jumpTo = 100,
+     .chainDraw = ChainDraw::kRnd1000, .chains = {{.low = 0, .high = 0, .first = 427, .last = 427, .tick = 0,
+                                                   .direct = false, .step = Stepper::kNobody,
+                                                   .onlyFrom = 0}, kNoChain, kNoChain},
+     .counterDraw = CounterDraw::kNone, .counters = {kNoCounter, kNoCounter, kNoCounter},
+     .setUp = [](Game& g, int G, int V, int t) {
        if (t >= 0 && t <= 3) {
          Pose(g, G, kPoseKneelingUp, 3);
          Pose(g, V, kPoseLyingBack, 3);
@@ -393,8 +437,8 @@ constexpr HoldRow kHolds[] = {
        if (t == 3) StepAndFall(g, G, 1, 0.15);
        if (t >= 4 && t <= 8) PosePair(g, G, V, 588, 590, 3);
      },
-     nullptr,
-     [](Game& g, int G, int V, int) {
+     .loop = nullptr,
+     .everyFrame = [](Game& g, int G, int V, int) {
        SameLine(g, G, V);
        EaseTo(g, G, V, V, -60, 5);
        DrawnOver(g, V, G, 1);
@@ -403,11 +447,15 @@ constexpr HoldRow kHolds[] = {
        Depth(g, V, {11, 12, 13}, -2000);
      }},
     // 427 "Arm Bar": G on its back across V, one arm straightened over its hips.
-    {427, 0.25, 3, 1, 68, 90, 593, 592, 594, 595, kNoFloor, 4, 8, true, 9, 100,
-     ChainDraw::kRnd1000,
-     {{0, 0, 432, 432, 0, false, Stepper::kNobody, 0}, {1, 1, 426, 426, 4, false, Stepper::kNobody, 0}, kNoChain},
-     CounterDraw::kNone, {kNoCounter, kNoCounter, kNoCounter},
-     [](Game& g, int G, int V, int t) {
+    {.code = 427, .travel = 0.25, .power = 3, .tapper = 1, .releaseG = 68, .releaseV = 90, .aG = 593,
+     .aV = 592, .bG = 594, .bV = 595, .floorTick = kNoFloor, .stretchFirst = 4, .stretchLast = 8,
+     .keepsCount = true, .jumpFrom = 9, .jumpTo = 100,
+     .chainDraw = ChainDraw::kRnd1000,
+     .chains = {{.low = 0, .high = 0, .first = 432, .last = 432, .tick = 0, .direct = false,
+                 .step = Stepper::kNobody, .onlyFrom = 0}, {.low = 1, .high = 1, .first = 426, .last = 426,
+                 .tick = 4, .direct = false, .step = Stepper::kNobody, .onlyFrom = 0}, kNoChain},
+     .counterDraw = CounterDraw::kNone, .counters = {kNoCounter, kNoCounter, kNoCounter},
+     .setUp = [](Game& g, int G, int V, int t) {
        if (t >= 0 && t <= 3) {
          PosePair(g, G, V, 597, 596, g.pOldAnim[G] == 317 ? 4 : 2);
          FaceWith(g, G, V);
@@ -416,24 +464,27 @@ constexpr HoldRow kHolds[] = {
        if (t == 3) StepAndFall(g, G, 1, 0.2);
        if (t >= 4 && t <= 8) PosePair(g, G, V, 594, 595, 3);
      },
-     nullptr,
-     [](Game& g, int G, int V, int) {
+     .loop = nullptr,
+     .everyFrame = [](Game& g, int G, int V, int) {
        SameLine(g, G, V);
        EaseTo(g, G, V, V, -0.6 * VScale(g, V), 5);
        DrawnOver(g, V, G, 1);
        Depth(g, G, {8, 9, 10, 4, 5}, 2000);
      }},
     // 428 "Front Face Lock": V sits up under G and locks G's head under its arm.
-    {428, 0.2, 2, 1, 68, 93, 724, 725, 722, 723, kNoFloor, 0, 6, false, 7, 100,
-     ChainDraw::kNone, {kNoChain, kNoChain, kNoChain},
-     CounterDraw::kThreeInTwenty, {{1, 424, 425, 6}, {0, 433, 433, 0}, {0, 338, 338, 0}},
-     [](Game& g, int G, int V, int t) {
+    {.code = 428, .travel = 0.2, .power = 2, .tapper = 1, .releaseG = 68, .releaseV = 93, .aG = 724,
+     .aV = 725, .bG = 722, .bV = 723, .floorTick = kNoFloor, .stretchFirst = 0, .stretchLast = 6,
+     .keepsCount = false, .jumpFrom = 7, .jumpTo = 100,
+     .chainDraw = ChainDraw::kNone, .chains = {kNoChain, kNoChain, kNoChain},
+     .counterDraw = CounterDraw::kThreeInTwenty,
+     .counters = {{1, 424, 425, 6}, {0, 433, 433, 0}, {0, 338, 338, 0}},
+     .setUp = [](Game& g, int G, int V, int t) {
        if (t < 0 || t > 6) return;
        PosePair(g, G, V, 722, 723, 4);
        if (t <= 2) g.pAnimFrame[G] = kPoseSatDownHard;
      },
-     nullptr,
-     [](Game& g, int G, int V, int) {
+     .loop = nullptr,
+     .everyFrame = [](Game& g, int G, int V, int) {
        FaceAgainst(g, G, V);
        EaseTo(g, G, V, V, 15, g.pTransition[G]);
        SameLine(g, G, V);
@@ -442,23 +493,34 @@ constexpr HoldRow kHolds[] = {
        Depth(g, V, {8, 9, 10}, 2000);
      }},
     // 429 "Lying Headlock": G lies beside V's head, its arm wrapped round V's head.
-    {429, 0.25, 1, -1, 68, 68, 780, 781, 778, 779, kNoFloor, 0, 6, false, 7, 100,
-     ChainDraw::kRnd1000, {{0, 1, 413, 413, kTickKept, false, Stepper::kNobody, 0}, kNoChain, kNoChain},
-     CounterDraw::kOneInTwenty, {{1, 348, 348, 10}, {1, 368, 369, 3}, kNoCounter},
-     [](Game& g, int G, int V, int t) { LieByTheHead(g, G, V, t, 778, 779, false); },
-     nullptr,
-     [](Game& g, int G, int V, int t) {
+    {.code = 429, .travel = 0.25, .power = 1, .tapper = -1, .releaseG = 68, .releaseV = 68, .aG = 780,
+     .aV = 781, .bG = 778, .bV = 779, .floorTick = kNoFloor, .stretchFirst = 0, .stretchLast = 6,
+     .keepsCount = false, .jumpFrom = 7, .jumpTo = 100,
+     .chainDraw = ChainDraw::kRnd1000, .chains = {{.low = 0, .high = 1, .first = 413, .last = 413,
+                                                   .tick = kTickKept, .direct = false,
+                                                   .step = Stepper::kNobody,
+                                                   .onlyFrom = 0}, kNoChain, kNoChain},
+     .counterDraw = CounterDraw::kOneInTwenty, .counters = {{1, 348, 348, 10}, {1, 368, 369, 3}, kNoCounter},
+     .setUp = [](Game& g, int G, int V, int t) { LieByTheHead(g, G, V, t, 778, 779, false); },
+     .loop = nullptr,
+     .everyFrame = [](Game& g, int G, int V, int t) {
        ByTheHead(g, G, V, t);
        Depth(g, G, {8, 9, 10}, 2000);
        Depth(g, V, {11, 12, 13}, -2000);
      }},
     // 430 "Dragon Sleeper": G sits behind V's head and pulls its head back over an arm.
-    {430, 0.25, 2, -1, 405, 68, 817, 818, 815, 816, kNoFloor, 0, 6, false, 7, 100,
-     ChainDraw::kRnd1000,
-     {{0, 1, 350, 350, kTickKept, true, Stepper::kGrappler, 0}, {2, 2, 414, 414, 0, false, Stepper::kNobody, 0},
-      {3, 3, 431, 431, kTickKept, true, Stepper::kNobody, 0}},
-     CounterDraw::kThreeInTwenty, {{0, 230, 230, 0}, {1, 319, 319, 3}, {1, 377, 377, 5}},
-     [](Game& g, int G, int V, int t) {
+    {.code = 430, .travel = 0.25, .power = 2, .tapper = -1, .releaseG = 405, .releaseV = 68, .aG = 817,
+     .aV = 818, .bG = 815, .bV = 816, .floorTick = kNoFloor, .stretchFirst = 0, .stretchLast = 6,
+     .keepsCount = false, .jumpFrom = 7, .jumpTo = 100,
+     .chainDraw = ChainDraw::kRnd1000,
+     .chains = {{.low = 0, .high = 1, .first = 350, .last = 350, .tick = kTickKept, .direct = true,
+                 .step = Stepper::kGrappler, .onlyFrom = 0}, {.low = 2, .high = 2, .first = 414, .last = 414,
+                 .tick = 0, .direct = false, .step = Stepper::kNobody, .onlyFrom = 0},
+      {.low = 3, .high = 3, .first = 431, .last = 431, .tick = kTickKept, .direct = true,
+       .step = Stepper::kNobody, .onlyFrom = 0}},
+     .counterDraw = CounterDraw::kThreeInTwenty,
+     .counters = {{0, 230, 230, 0}, {1, 319, 319, 3}, {1, 377, 377, 5}},
+     .setUp = [](Game& g, int G, int V, int t) {
        if (t < 0 || t > 6) return;
        Pose(g, G, 815, 3);
        Pose(g, V, 816, 4);
@@ -467,22 +529,28 @@ constexpr HoldRow kHolds[] = {
        EaseTo(g, V, G, G, 30, g.pTransition[V]);
        if (t == 2) StepSound(g, G, 0.5);
      },
-     [](Game& g, int G, int V) {
+     .loop = [](Game& g, int G, int V) {
        SameLine(g, G, V);
        EaseTo(g, G, V, G, -0.3 * VScale(g, V), g.pTransition[G]);
      },
-     [](Game& g, int G, int V, int) {
+     .everyFrame = [](Game& g, int G, int V, int) {
        DrawnOver(g, V, G, 1);
        Depth(g, G, {8}, 2000);
        Depth(g, V, {11, 12, 13}, -2000);
      }},
     // 431 "Chin Lock": G sits behind V, who sits up, and pulls its chin back.
-    {431, 0.25, 1, -1, 405, 68, 821, 822, 819, 820, kNoFloor, 0, 6, false, 7, 100,
-     ChainDraw::kRnd1000,
-     {{0, 0, 224, 224, 3, false, Stepper::kVictim, 0}, {1, 1, 414, 414, 0, false, Stepper::kNobody, 0},
-      {2, 2, 430, 430, -1, false, Stepper::kNobody, 0}},
-     CounterDraw::kThreeInTwenty, {kSitUpCounters[0], kSitUpCounters[1], kSitUpCounters[2]},
-     [](Game& g, int G, int V, int t) {
+    {.code = 431, .travel = 0.25, .power = 1, .tapper = -1, .releaseG = 405, .releaseV = 68, .aG = 821,
+     .aV = 822, .bG = 819, .bV = 820, .floorTick = kNoFloor, .stretchFirst = 0, .stretchLast = 6,
+     .keepsCount = false, .jumpFrom = 7, .jumpTo = 100,
+     .chainDraw = ChainDraw::kRnd1000,
+     .chains = {{.low = 0, .high = 0, .first = 224, .last = 224, .tick = 3, .direct = false,
+                 .step = Stepper::kVictim, .onlyFrom = 0}, {.low = 1, .high = 1, .first = 414, .last = 414,
+                 .tick = 0, .direct = false, .step = Stepper::kNobody, .onlyFrom = 0},
+      {.low = 2, .high = 2, .first = 430, .last = 430, .tick = -1, .direct = false, .step = Stepper::kNobody,
+       .onlyFrom = 0}},
+     .counterDraw = CounterDraw::kThreeInTwenty,
+     .counters = {kSitUpCounters[0], kSitUpCounters[1], kSitUpCounters[2]},
+     .setUp = [](Game& g, int G, int V, int t) {
        if (t < 0 || t > 6) return;
        PosePair(g, G, V, 819, 820, 3);
        if (t <= 2 && g.pOldAnim[G] == 430) g.pUpperFrame[G] = kPoseWhatNow;
@@ -490,26 +558,30 @@ constexpr HoldRow kHolds[] = {
        EaseTo(g, V, G, G, 55, g.pTransition[V]);
        if (t == 2) StepSound(g, G, 0.5);
      },
-     [](Game& g, int G, int V) {
+     .loop = [](Game& g, int G, int V) {
        SameLine(g, G, V);
        EaseTo(g, G, V, G, -0.55 * VScale(g, V), g.pTransition[G]);
      },
-     [](Game& g, int G, int V, int) {
+     .everyFrame = [](Game& g, int G, int V, int) {
        DrawnOver(g, V, G, 1);
        Depth(g, G, {8, 9, 10}, 2000);
      }},
     // 432 "Bow & Arrow": V face down, G's knee in its back, pulling its arm and leg up like a bow.
-    {432, 0.25, 2, -1, 0, 68, 825, 826, 823, 824, kNoFloor, 3, 8, false, 9, 100,
-     ChainDraw::kRnd1000,
-     {{0, 0, 317, 318, 0, false, Stepper::kVictim, 0}, {1, 1, 427, 427, 0, false, Stepper::kNobody, 0}, kNoChain},
-     CounterDraw::kThreeInTwenty, {{1, 319, 319, 6}, {1, 377, 377, 5}, kNoCounter},
-     [](Game& g, int G, int V, int t) {
+    {.code = 432, .travel = 0.25, .power = 2, .tapper = -1, .releaseG = 0, .releaseV = 68, .aG = 825,
+     .aV = 826, .bG = 823, .bV = 824, .floorTick = kNoFloor, .stretchFirst = 3, .stretchLast = 8,
+     .keepsCount = false, .jumpFrom = 9, .jumpTo = 100,
+     .chainDraw = ChainDraw::kRnd1000,
+     .chains = {{.low = 0, .high = 0, .first = 317, .last = 318, .tick = 0, .direct = false,
+                 .step = Stepper::kVictim, .onlyFrom = 0}, {.low = 1, .high = 1, .first = 427, .last = 427,
+                 .tick = 0, .direct = false, .step = Stepper::kNobody, .onlyFrom = 0}, kNoChain},
+     .counterDraw = CounterDraw::kThreeInTwenty, .counters = {{1, 319, 319, 6}, {1, 377, 377, 5}, kNoCounter},
+     .setUp = [](Game& g, int G, int V, int t) {
        if (t >= 0 && t <= 2) PosePair(g, G, V, 8, 822, 3);
        if (t >= 3 && t <= 8) PosePair(g, G, V, 823, 824, 4);
        if (t == 3) StepSound(g, G, 1);
      },
-     nullptr,
-     [](Game& g, int G, int V, int) {
+     .loop = nullptr,
+     .everyFrame = [](Game& g, int G, int V, int) {
        FaceWith(g, V, G);
        EaseTo(g, G, V, G, -0.5 * VScale(g, V), g.pTransition[G]);
        SameLine(g, G, V);

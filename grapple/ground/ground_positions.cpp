@@ -119,8 +119,10 @@ struct PositionRow {
   bool victimFacesGrappler;
 };
 constexpr PositionRow kPositions[] = {
-    {kAnimAtHead, kHeadSide, 103, 105, 3, 3, 2, 4, false},
-    {kAnimAtLegs, kLegsSide, 106, 107, 4, 4, 3, 6, true},
+    {.code = kAnimAtHead, .side = kHeadSide, .gPose = 103, .vPose = 105, .setUpLast = 3, .gSetUpEasing = 3,
+     .vSetUpEasing = 2, .crawlFrom = 4, .victimFacesGrappler = false},
+    {.code = kAnimAtLegs, .side = kLegsSide, .gPose = 106, .vPose = 107, .setUpLast = 4, .gSetUpEasing = 4,
+     .vSetUpEasing = 3, .crawlFrom = 6, .victimFacesGrappler = true},
 };
 
 // A crawl step's leg lifts, by the step counter.
