@@ -16,7 +16,6 @@
 #include "shell/helpers.h"
 #include "shell/screen_codes.h"
 #include "shell/sound.h"
-#include "strikes/impacts.h"
 
 namespace {
 
