@@ -103,18 +103,6 @@ void ImpactSound(Game& g, int v, int contact, int number, double vol) {
   ProduceSound(g, family[static_cast<size_t>(std::clamp(number, 1, 5))], g.pX[v], g.pY[v], vol);
 }
 
-// A striker whose blow has landed slides on no nearer than this to its victim, in stage units
-// at two bodies of scale 100: its travel was aimed at a body that stood in the way.
-constexpr double kApartAfterBlow = 50;
-
-// Holds p's travel point off the victim v it has just hit, so it never slides on into the body.
-void HoldOffVictim(Game& g, int p, int v) {
-  const int side = g.pX[v] >= g.pX[p] ? 1 : -1;
-  const double limit = g.pX[v] - side * kApartAfterBlow * (g.pScale[p] + g.pScale[v]) / 200;
-  if ((g.pStagger[p] - limit) * side <= 0) return;
-  g.pStagger[p] = (g.pX[p] - limit) * side > 0 ? g.pX[p] : limit;
-}
-
 // The damage, reaction and push of p's blow on v with base pain `pain`.
 void StrikeHit(Game& g, int p, int v, int attackDir, int contact, double reach, double gap, double impactY,
                double pain, int weapon) {
@@ -169,7 +157,6 @@ void StrikeHit(Game& g, int p, int v, int attackDir, int contact, double reach, 
   if (GunShot(code)) push = 50;
   push = std::max(push, 10.0);
   g.pStagger[v] = g.pX[v] + attackDir * g.pDir[p] * push;
-  if (StrikeCode(code) && !GunShot(code)) HoldOffVictim(g, p, v);
   g.pSell[v] = GetSellAnim(g, v, contact);
   g.pSellTim[v] = 0;
   AttackMoves(g, p, v);
@@ -286,7 +273,6 @@ void FindImpacts(Game& g, int attacker, int attackDir, double range, double impa
     PainSound(g, v, 1);
     g.pBlind[v] = Rnd(g, 25, 250);
     g.pStagger[v] = g.pX[v] + g.pDir[p] * 20;
-    HoldOffVictim(g, p, v);
     ChangeAnim(g, v, kAnimHurt);
     g.pSell[v] = GetSellAnim(g, v, contact);
     g.pSellTim[v] = 0;
