@@ -5,6 +5,7 @@
 // frames, going on (up to 8,000) until each has been seen, and checks that nobody stood in one
 // state the whole time.
 // A strip of pictures goes to the shots folder's ai/ strip for looking at.
+#include <algorithm>
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -74,6 +75,10 @@ TEST_F(AiYardShotsTest, AComputerDrivenCrowdFillsTheYardWithLife) {
   for (int f = 1; f <= kMaxFrames; ++f) {
     if (f > kMinFrames && walking > 0 && striking > 0 && falling > 0 && rising > 0 && lifting > 0) break;
     frames = f;
+    // The clock stays in the yard's hour, so the day's timetable never calls the crowd in before
+    // each kind of state has been seen.
+    g.gamHours = 14;
+    g.gamMins = std::min(g.gamMins, 30);
     // Nobody's hand is on the user's player, so a choice put to it is turned down at once.
     if (g.matchPromo != 0 && g.negStage == 1 && g.negVerdict == 0 && g.promoTim > 10) g.negVerdict = -1;
     Run(1);
