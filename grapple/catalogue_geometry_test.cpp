@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <sstream>
@@ -171,6 +172,8 @@ constexpr double kReach = 4;         // from a landed strike's striking part to 
 struct Faults {
   std::vector<int> heads, floor, grip, through, reach;
   std::string floorPart;
+  // Each faulty frame's who, state, pose and depth, for a reader mending the cases.
+  std::string detail;
   double reachGap = 0;  // how far the striking part stood from the foe's body at the blow
 };
 
@@ -326,6 +329,10 @@ struct CatalogueGeometryTest : GrappleTest {
       if (f[p].lowest > g.camY + g.pGround[p] + kFloorSlack) {
         if (faults.floor.empty()) faults.floorPart = f[p].lowestPart;
         faults.floor.push_back(frame);
+        faults.detail += " [frame " + std::to_string(frame) + (p == 1 ? " grappler" : " partner") + " state " +
+                         std::to_string(g.pAnim[p]) + " tick " + std::to_string(static_cast<int>(g.pAnimTim[p])) +
+                         " pose " + std::to_string(g.pAnimFrame[p]) + " " + f[p].lowestPart + " " +
+                         std::to_string(static_cast<int>(f[p].lowest - g.camY - g.pGround[p])) + " px]";
       }
     }
     // A holder holds: the held partner is stretched in a hold the holder still plays (a grapple
@@ -479,6 +486,8 @@ TEST_F(CatalogueGeometryTest, EveryFightFrameKeepsHeadsApartLimbsAboveTheFloorAn
   const std::vector<Case> cases = Catalogue();
   ASSERT_GT(cases.size(), 400u);
   std::vector<std::string> offenders, mended;
+  // CELLBLOCK_GEOMETRY_DETAIL=1 lists the known offenders too, each floor fault frame by frame.
+  const bool detail = std::getenv("CELLBLOCK_GEOMETRY_DETAIL") != nullptr;
   int heads = 0, floor = 0, grip = 0, through = 0, reach = 0;
   std::set<std::string> found;
   for (const Case& c : cases) {
@@ -496,9 +505,9 @@ TEST_F(CatalogueGeometryTest, EveryFightFrameKeepsHeadsApartLimbsAboveTheFloorAn
       const std::string key = c.Name() + ": " + kind;
       if (frames->empty()) continue;
       found.insert(key);
-      if (kKnownOffenders.count(key) == 0) {
+      if (kKnownOffenders.count(key) == 0 || detail) {
         std::string what = "\"" + key + "\",  // " + Frames(*frames);
-        if (kind == kFloor) what += ", the " + f.floorPart;
+        if (kind == kFloor) what += ", the " + f.floorPart + (detail ? f.detail : "");
         if (kind == kShort)
           what += f.reachGap < 0 ? ", never lands" : ", " + std::to_string(static_cast<int>(f.reachGap)) + " px short";
         offenders.push_back(what);
