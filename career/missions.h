@@ -1,11 +1,10 @@
-// The user's current mission: choosing one, testing it, ending it.
+// The user's current mission: choosing one, testing it, ending it (EndMission is declared in
+// world/scene_calls.h, for the tunnels that end one).
 #pragma once
 
 #include "animation/career_calls.h"
 #include "career/mission_tables.h"
+#include "world/scene_calls.h"
 
 struct Game;
 
-// Ends the running mission (+1 success, -1 failure): its banner over the user's player and its
-// result left waiting with the client or on the phone. Does nothing while none runs.
-void EndMission(Game& g, int success);

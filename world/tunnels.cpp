@@ -4,14 +4,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "animation/animation_step.h"
-#include "career/missions.h"
+#include "career/mission_tables.h"
 #include "characters/depth_sort.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"
 #include "shell/go_codes.h"
 #include "shell/helpers.h"
 #include "shell/trace.h"
+#include "world/scene_calls.h"
 
 namespace {
 
