@@ -26,8 +26,14 @@ constexpr int kAnimVending = 139, kAnimReload = 142;
 // Back falls staggering behind, straight down and ahead; front falls likewise (54 and 55).
 constexpr int kAnimBackFallBehind = 50, kAnimBackFall = 51, kAnimBackFallAhead = 52;
 constexpr int kAnimFaceDown = 54, kAnimFallForward = 55, kAnimHurt = 60;
-constexpr int kAnimHurtOnBack = 68, kAnimHurtLying = 69, kAnimSmallFall = 71, kAnimHeavyFaceDown = 72;
+constexpr int kAnimHurtOnBack = 68, kAnimHurtLying = 69;
+// Short falls on the spot: a stumble into the groggy crouch, onto the back, onto the front, onto
+// all fours.
+constexpr int kAnimStumble = 70, kAnimSmallFall = 71, kAnimHeavyFaceDown = 72, kAnimToAllFoursFall = 73;
 constexpr int kAnimCollapse = 77;
+// Airborne falls and throws: 80 and 83 land on the back, 81 and 82 (headlong) on the front.
+constexpr int kAnimAirborneBack = 80, kAnimAirborneFront = 81, kAnimAirborneHeadlong = 82;
+constexpr int kAnimAirborneLast = 83;
 // Down, crawl and rise: lying codes run from kAnimLyingBack to kAnimLyingLast.
 constexpr int kAnimLyingBack = 90, kAnimLyingFront = 91, kAnimToKnees = 92, kAnimAllFours = 93;
 constexpr int kAnimCrawling = 94, kAnimRising = 95, kAnimGroggy = 96, kAnimStraightening = 97;

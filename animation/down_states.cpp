@@ -286,7 +286,7 @@ void KipUp(Game& g, int p) {
     ProduceSound(g, g.sHardFall, g.pX[p], g.pY[p], 0.5);
     if (Rnd(g, 0, g.pStat[p][kStatAgility]) <= 10) {
       PainSound(g, p, 1);
-      ChangeAnim(g, p, Rnd(g, 71, 73));
+      ChangeAnim(g, p, Rnd(g, kAnimSmallFall, kAnimToAllFoursFall));
       g.pDT[p] = GetDT(g, p, 100);
       g.pHP[p] = std::max(TruncInt(g.pHealth[p] / 10), 100);
       return;

@@ -38,31 +38,32 @@ void StandFreed(Game& g, int v) {
 void AirborneFall(Game& g, int p) {
   g.pLandX[p] = g.pStagger[p];
   g.pLandY[p] = 0;
-  int code = 80 + RoundedDraw(g, 3);
+  int code = kAnimAirborneBack + RoundedDraw(g, 3);
   const int r = RoundedDraw(g, 3);
-  if (r == 0) code = 80;
-  if (r == 1) code = 82;
+  if (r == 0) code = kAnimAirborneBack;
+  if (r == 1) code = kAnimAirborneHeadlong;
   ChangeAnim(g, p, code);
   if (RoundedDraw(g, 2) <= 1) {
     const int toward = g.pLandX[p] > g.pX[p] ? 1 : -1;
-    g.pDir[p] = (code == 80 || code == 81) ? -toward : toward;
+    g.pDir[p] = (code == kAnimAirborneBack || code == kAnimAirborneFront) ? -toward : toward;
   }
 }
 
 // The short fall where the player stands.
 void FallOnTheSpot(Game& g, int p) {
-  int code = Rnd(g, 70, 73);
+  int code = Rnd(g, kAnimStumble, kAnimToAllFoursFall);
   const int was = g.pAnim[p], before = g.pOldAnim[p];
-  if (code == 70 && (was == 96 || was == 97 || before == 96 || before == 97 || before == 100)) {
-    code = Rnd(g, 71, 73);
+  const auto groggy = [](int a) { return a == kAnimGroggy || a == kAnimStraightening; };
+  if (code == kAnimStumble && (groggy(was) || groggy(before) || before == kAnimDyingBack)) {
+    code = Rnd(g, kAnimSmallFall, kAnimToAllFoursFall);
   }
   if (StaggerSide(g, p) > 0) {
-    if (code == 71) code = 72;
-  } else if (code == 72) {
-    code = 71;
+    if (code == kAnimSmallFall) code = kAnimHeavyFaceDown;
+  } else if (code == kAnimHeavyFaceDown) {
+    code = kAnimSmallFall;
   }
   ChangeAnim(g, p, code);
-  if (RoundedDraw(g, 1) == 0 && code == 70) g.pDir[p] = g.pStagger[p] > g.pX[p] ? 1 : -1;
+  if (RoundedDraw(g, 1) == 0 && code == kAnimStumble) g.pDir[p] = g.pStagger[p] > g.pX[p] ? 1 : -1;
   g.pSellA[p] = StaggerSide(g, p) > 0 ? Rnd(g, 10, 50) : Rnd(g, -50, -10);
 }
 

@@ -223,7 +223,7 @@ void BreakMove(Game& g, int grappler, int, int style, int risk) {
   ChangeAnim(g, v, kAnimIdle);
   if (g.pPlatform[G] > 0) {
     const int dir = Rnd(g, 0, 1) == 0 ? 1 : -1;
-    MoveThrowOuts(g, G, v, dir, Rnd(g, 80, 83));
+    MoveThrowOuts(g, G, v, dir, Rnd(g, kAnimAirborneBack, kAnimAirborneLast));
   }
   g.pGrappling[G] = g.pGrappler[v] = 0;
   Breathless(g, G);

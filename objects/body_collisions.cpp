@@ -29,7 +29,7 @@ constexpr int kSlam = -2;
 constexpr int kItemSmashed = 10, kItemCrunched = 11;  // item animation codes
 constexpr int kStyleBlood = 5, kStyleFire = 1;
 
-bool Airborne(int a) { return a >= 80 && a <= 83; }
+bool Airborne(int a) { return a >= kAnimAirborneBack && a <= kAnimAirborneLast; }
 
 void WobbleIfIdle(Game& g, int i) {
   if (g.iAnim[i] == 0) WobbleItem(g, i);

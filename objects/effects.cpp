@@ -118,7 +118,7 @@ void Blast(Game& g, int e) {
       ChangeAnim(g, v, kAnimHurt);
       g.pSell[v] = 29;
     }
-    if (Rnd(g, 0, fire ? 1 : 2) == 0) ChangeAnim(g, v, Rnd(g, 80, 83));
+    if (Rnd(g, 0, fire ? 1 : 2) == 0) ChangeAnim(g, v, Rnd(g, kAnimAirborneBack, kAnimAirborneLast));
     const double drive = Rnd(g, 50, 150) * sx;
     g.pStagger[v] = g.pX[v] > g.exX[e] ? g.pX[v] + drive : g.pX[v] - drive;
     g.pLandX[v] = g.pStagger[v];
