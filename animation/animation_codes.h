@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "objects/held_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 

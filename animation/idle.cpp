@@ -11,7 +11,6 @@
 #include "characters/figure_renderer.h"
 #include "characters/pose_tables.h"
 #include "characters/scene_calls.h"
-#include "objects/held_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screen_codes.h"

@@ -12,7 +12,7 @@
 #include "characters/character_tables.h"
 #include "characters/pose_tables.h"
 #include "characters/scene_calls.h"
-#include "objects/scene_objects.h"
+#include "animation/object_calls.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"

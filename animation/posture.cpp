@@ -2,7 +2,7 @@
 
 #include "animation/animation_codes.h"
 #include "characters/pose_tables.h"
-#include "objects/held_objects.h"
+#include "shell/game.h"
 #include "shell/helpers.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include "characters/relationships.h"
 #include "characters/roster.h"
 #include "conversations/conversations.h"
-#include "objects/held_objects.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_weapons.h"
 #include "players/input/targets.h"

@@ -10,7 +10,6 @@
 #include "characters/relationships.h"
 #include "conversations/mission_scripts.h"
 #include "conversations/speech.h"
-#include "objects/held_objects.h"
 #include "platform/display_list.h"
 #include "players/input/commands.h"
 #include "players/input/gamepads.h"

@@ -9,7 +9,6 @@
 #include "conversations/conversations.h"
 #include "conversations/inmate_kit.h"
 #include "conversations/inmate_scripts.h"
-#include "objects/held_objects.h"
 #include "objects/scene_weapons.h"
 #include "objects/weapon_handling.h"
 #include "players/status.h"

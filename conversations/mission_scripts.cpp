@@ -16,7 +16,6 @@
 #include "characters/roster.h"
 #include "characters/warrant.h"
 #include "conversations/script_kit.h"
-#include "objects/held_objects.h"
 #include "objects/scene_weapons.h"
 #include "objects/weapon_handling.h"
 #include "players/status.h"

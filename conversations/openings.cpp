@@ -11,7 +11,6 @@
 #include "characters/warrant.h"
 #include "conversations/conversations.h"
 #include "conversations/mission_scripts.h"
-#include "objects/held_objects.h"
 #include "objects/scene_objects.h"
 #include "players/input/targets.h"
 #include "players/player_cycle.h"

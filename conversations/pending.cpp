@@ -7,7 +7,6 @@
 #include "characters/relationships.h"
 #include "characters/roster_store.h"
 #include "conversations/conversations.h"
-#include "objects/held_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screen_codes.h"

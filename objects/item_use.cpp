@@ -6,7 +6,6 @@
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
 #include "characters/warrant.h"
-#include "objects/held_objects.h"
 #include "objects/scene_objects.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"

@@ -1,4 +1,4 @@
-#include "objects/prop_use.h"
+#include "animation/object_calls.h"
 
 #include <algorithm>
 

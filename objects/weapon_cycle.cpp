@@ -17,7 +17,6 @@
 #include "characters/pose_tables.h"
 #include "characters/scene_calls.h"
 #include "characters/uniforms.h"
-#include "objects/held_objects.h"
 #include "objects/item_use.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_weapons.h"

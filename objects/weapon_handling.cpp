@@ -8,7 +8,6 @@
 #include "characters/character_tables.h"
 #include "characters/relationships.h"
 #include "characters/warrant.h"
-#include "objects/held_objects.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_weapons.h"
 #include "shell/game.h"

@@ -6,7 +6,6 @@
 #include "animation/posture.h"
 #include "characters/figure_tables.h"
 #include "characters/pose_library.h"
-#include "objects/held_objects.h"
 #include "players/status.h"
 #include "shell/status_draws.h"
 #include "shell/display_objects.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "objects/held_objects.h"
 #include "players/status.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"

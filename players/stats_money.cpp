@@ -7,7 +7,6 @@
 #include "animation/posture.h"
 #include "characters/pose_tables.h"
 #include "characters/roster.h"
-#include "objects/held_objects.h"
 #include "objects/scene_objects.h"
 #include "objects/weapon_handling.h"
 #include "players/status.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "characters/roster.h"
-#include "objects/held_objects.h"
 #include "players/status.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"

@@ -10,7 +10,6 @@
 #include "animation/posture.h"
 #include "animation/career_calls.h"
 #include "characters/roster.h"
-#include "objects/held_objects.h"
 #include "objects/scene_objects.h"
 #include "objects/weapon_handling.h"
 #include "players/status.h"

@@ -9,7 +9,6 @@
 #include "characters/warrant.h"
 #include "animation/conversation_calls.h"
 #include "objects/scene_objects.h"
-#include "objects/held_objects.h"
 #include "objects/scene_objects.h"
 #include "players/input/targets.h"
 #include "players/status.h"

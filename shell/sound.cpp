@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "objects/held_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screens.h"

@@ -11,8 +11,6 @@
 #include "characters/figure_renderer.h"
 #include "characters/pose_library.h"
 #include "characters/pose_tables.h"
-#include "objects/scene_objects.h"
-#include "objects/weapon_handling.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screen_codes.h"

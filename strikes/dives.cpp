@@ -15,7 +15,6 @@
 #include "animation/strike_calls.h"
 #include "characters/figure_renderer.h"
 #include "characters/pose_tables.h"
-#include "objects/held_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screen_codes.h"

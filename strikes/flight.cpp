@@ -13,7 +13,6 @@
 #include "animation/posture.h"
 #include "animation/strike_calls.h"
 #include "characters/scene_calls.h"
-#include "objects/weapon_handling.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screen_codes.h"

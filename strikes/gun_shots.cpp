@@ -8,7 +8,6 @@
 #include "animation/player_calls.h"
 #include "animation/strike_calls.h"
 #include "characters/pose_tables.h"
-#include "objects/held_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"

@@ -18,7 +18,6 @@
 #include "characters/relationships.h"
 #include "characters/scene_calls.h"
 #include "characters/warrant.h"
-#include "objects/scene_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"

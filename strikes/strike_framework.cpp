@@ -2,7 +2,6 @@
 
 #include "animation/animation_step.h"
 #include "animation/facing.h"
-#include "objects/held_objects.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/screen_codes.h"

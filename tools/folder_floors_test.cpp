@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <regex>
 #include <set>
@@ -47,15 +46,6 @@ bool IsGround(const std::string& header) {
          (header.size() > tablesEnd.size() &&
           header.compare(header.size() - tablesEnd.size(), tablesEnd.size(), tablesEnd) == 0);
 }
-
-// Folder edges that still go up a floor. The list only shrinks: an edge lifted is taken off it,
-// and an edge not on it fails the test where it is written.
-const std::set<std::pair<std::string, std::string>> kUpwardToday = {
-    {"world", "animation"},
-    {"world", "career"},
-    {"animation", "objects"},
-    {"strikes", "objects"},
-};
 
 const std::vector<std::string> kGameFolders = {
     "platform", "shell", "characters", "world", "players", "animation",
@@ -165,23 +155,21 @@ TEST(FolderFloors, EveryFolderHasAFloor) {
   }
 }
 
-TEST(FolderFloors, IncludesGoDownAFloorOrAreListedAsStillGoingUp) {
+TEST(FolderFloors, IncludesGoDownAFloorAndTheFoldersFormNoCircle) {
   const auto edges = FolderEdges();
   for (const auto& [edge, includes] : edges) {
     if (FloorOf(edge.second) < FloorOf(edge.first)) continue;
-    if (kUpwardToday.count(edge)) continue;
     std::ostringstream where;
     for (const Include& inc : includes) where << "\n  " << inc.file << " includes " << inc.header;
     ADD_FAILURE() << edge.first << " may not include " << edge.second << ", a floor above it:" << where.str();
   }
-  std::ostringstream report;
+  // Edges that all go down cannot close a circle; this says which folders one would join, should
+  // the floors' order ever be bent to let an edge up.
   for (const auto& circle : Circles(edges)) {
-    report << "circle:";
+    std::ostringstream report;
     for (const std::string& folder : circle) report << ' ' << folder;
-    report << '\n';
+    ADD_FAILURE() << "the folders" << report.str() << " include each other in a circle";
   }
-  RecordProperty("circles", report.str());
-  std::cout << report.str();
 }
 
 // The ground is not counted in the folder edges, so a ground header that included a floor would
@@ -190,16 +178,6 @@ TEST(FolderFloors, TheGroundStandsOnlyOnTheGroundAndThePlatform) {
   for (const Include& inc : GameIncludes()) {
     if (!IsGround(inc.file) || IsGround(inc.header) || FolderOf(inc.header) == "platform") continue;
     ADD_FAILURE() << inc.file << ", on the ground, includes " << inc.header;
-  }
-}
-
-TEST(FolderFloors, TheUpwardListHoldsOnlyEdgesThatStillGoUp) {
-  const auto edges = FolderEdges();
-  for (const auto& edge : kUpwardToday) {
-    EXPECT_TRUE(edges.count(edge) > 0) << edge.first << " -> " << edge.second
-                                       << " no longer occurs: take it off the list";
-    EXPECT_GE(FloorOf(edge.second), FloorOf(edge.first))
-        << edge.first << " -> " << edge.second << " goes down a floor: take it off the list";
   }
 }
 

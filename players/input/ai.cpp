@@ -12,7 +12,6 @@
 #include "career/mission_tables.h"
 #include "characters/relationships.h"
 #include "animation/conversation_calls.h"
-#include "objects/held_objects.h"
 #include "objects/item_use.h"
 #include "objects/weapon_handling.h"
 #include "players/input/targets.h"

@@ -6,7 +6,7 @@
 #include "animation/taunts.h"
 #include "objects/item_use.h"
 #include "objects/weapon_handling.h"
-#include "objects/held_objects.h"
+#include "shell/game.h"
 #include "players/input/commands.h"
 #include "players/input/onscreen_controls.h"
 #include "players/input/targets.h"

@@ -11,7 +11,7 @@
 #include "characters/relationships.h"
 #include "animation/conversation_calls.h"
 #include "grapple/move_execution.h"
-#include "objects/held_objects.h"
+#include "shell/game.h"
 #include "objects/item_use.h"
 #include "objects/weapon_handling.h"
 #include "animation/facing.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/canvas.h"
-#include "objects/held_objects.h"
+#include "shell/game.h"
 #include "players/input/commands.h"
 #include "shell/display_objects.h"
 #include "shell/helpers.h"

@@ -7,7 +7,7 @@
 #include "animation/posture.h"
 
 #include "animation/facing.h"
-#include "objects/held_objects.h"
+#include "shell/game.h"
 #include "animation/facing.h"
 #include "shell/helpers.h"
 #include "strikes/impacts.h"

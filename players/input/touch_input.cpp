@@ -7,7 +7,6 @@
 #include "animation/animation_step.h"
 #include "animation/posture.h"
 #include "animation/taunts.h"
-#include "objects/held_objects.h"
 #include "objects/item_use.h"
 #include "objects/weapon_handling.h"
 #include "players/input/commands.h"
