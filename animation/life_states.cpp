@@ -14,7 +14,7 @@
 #include "characters/pose_tables.h"
 #include "characters/roster.h"
 #include "characters/scene_calls.h"
-#include "characters/warrant.h"
+#include "animation/career_calls.h"
 #include "animation/object_calls.h"
 #include "shell/game.h"
 #include "shell/helpers.h"

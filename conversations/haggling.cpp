@@ -5,7 +5,7 @@
 #include <string>
 
 #include "animation/animation_step.h"
-#include "characters/warrant.h"
+#include "animation/career_calls.h"
 #include "conversations/conversations.h"
 #include "conversations/inmate_kit.h"
 #include "conversations/inmate_scripts.h"

@@ -2,7 +2,7 @@
 // victims left for dead, gang mates and officers attacked, friends turned on, and sides taken.
 #include <string>
 
-#include "characters/warrant.h"
+#include "animation/career_calls.h"
 #include "conversations/inmate_kit.h"
 #include "conversations/inmate_scripts.h"
 #include "objects/scene_weapons.h"

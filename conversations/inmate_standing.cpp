@@ -8,7 +8,7 @@
 #include "characters/gang_looks.h"
 #include "characters/garment_colours.h"
 #include "characters/uniforms.h"
-#include "characters/warrant.h"
+#include "animation/career_calls.h"
 #include "conversations/inmate_kit.h"
 #include "conversations/inmate_scripts.h"
 #include "players/status.h"

@@ -14,7 +14,7 @@
 #include "characters/names.h"
 #include "characters/relationships.h"
 #include "characters/roster.h"
-#include "characters/warrant.h"
+#include "animation/career_calls.h"
 #include "conversations/script_kit.h"
 #include "objects/scene_weapons.h"
 #include "objects/weapon_handling.h"

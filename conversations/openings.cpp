@@ -8,7 +8,7 @@
 
 #include "characters/gang_looks.h"
 #include "characters/pose_tables.h"
-#include "characters/warrant.h"
+#include "animation/career_calls.h"
 #include "conversations/conversations.h"
 #include "conversations/mission_scripts.h"
 #include "objects/scene_objects.h"

@@ -9,7 +9,7 @@
 #include "characters/figure_renderer.h"
 #include "characters/gang_looks.h"
 #include "characters/garment_colours.h"
-#include "characters/warrant.h"
+#include "animation/career_calls.h"
 #include "conversations/inmate_kit.h"
 #include "objects/item_use.h"
 #include "objects/scene_objects.h"

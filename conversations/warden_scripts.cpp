@@ -9,7 +9,7 @@
 #include "characters/names.h"
 #include "characters/relationships.h"
 #include "characters/roster.h"
-#include "characters/warrant.h"
+#include "animation/career_calls.h"
 #include "conversations/order_scripts.h"
 #include "conversations/script_kit.h"
 #include "players/status.h"

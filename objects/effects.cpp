@@ -7,7 +7,7 @@
 #include "animation/player_calls.h"
 #include "animation/posture.h"
 #include "characters/depth_sort.h"
-#include "characters/warrant.h"
+#include "animation/career_calls.h"
 #include "objects/effects.h"
 #include "objects/item_use.h"
 #include "objects/scene_objects.h"

@@ -5,7 +5,7 @@
 
 #include "animation/animation_codes.h"
 #include "animation/animation_step.h"
-#include "characters/warrant.h"
+#include "animation/career_calls.h"
 #include "objects/scene_objects.h"
 #include "shell/display_objects.h"
 #include "shell/game.h"

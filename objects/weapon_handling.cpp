@@ -7,7 +7,7 @@
 #include "animation/posture.h"
 #include "characters/character_tables.h"
 #include "characters/relationships.h"
-#include "characters/warrant.h"
+#include "animation/career_calls.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_weapons.h"
 #include "shell/game.h"

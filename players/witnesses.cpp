@@ -6,7 +6,7 @@
 
 #include "career/mission_tables.h"
 #include "characters/roster.h"
-#include "characters/warrant.h"
+#include "animation/career_calls.h"
 #include "animation/conversation_calls.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_objects.h"

@@ -17,7 +17,7 @@
 #include "career/mission_tables.h"
 #include "characters/relationships.h"
 #include "characters/scene_calls.h"
-#include "characters/warrant.h"
+#include "animation/career_calls.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
 #include "shell/sound.h"

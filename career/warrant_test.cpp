@@ -1,4 +1,4 @@
-#include "characters/warrant.h"
+#include "career/warrant.h"
 
 #include <gtest/gtest.h>
 
