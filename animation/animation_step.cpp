@@ -262,7 +262,7 @@ void AutomaticDropping(Game& g, int p) {
       DropWeapon(g, p, 25);
     }
   }
-  const bool spentStrike = BetweenInclusive(a, 1001, 1199) && g.pSting[p] == 0 && a != 1181 && a != 1182 && a != 1187;
+  const bool spentStrike = BetweenInclusive(a, 1001, 1199) && g.pSting[p] == 0 && a != kAnimHandgun && a != kAnimMachineGun && a != kAnimRifle;
   if (a == 47 || a == 102 || a == 200 || a == 201 || BetweenInclusive(a, 209, 499) || spentStrike ||
       (a > 1200 && a != 1201 && a != 1207)) {
     DropWeapon(g, p, 1);

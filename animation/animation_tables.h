@@ -63,7 +63,8 @@ constexpr int kAnimGroundArmBar = 427, kAnimFrontFaceLock = 428, kAnimLyingHeadl
 constexpr int kAnimSlingshot = 433, kAnimGroinStomp = 434;
 // Strikes.
 constexpr int kAnimStrikeBehindLow = 1020, kAnimHeadbutt = 1113, kAnimShove = 1116, kAnimSpit = 1117;
-constexpr int kAnimMachineGun = 1182;
+// Shots: a handgun, the machine gun, a rifle.
+constexpr int kAnimHandgun = 1181, kAnimMachineGun = 1182, kAnimRifle = 1187;
 constexpr int kAnimSplash = 1206;
 // Leaps and dives: crouched on a platform, aiming, until the leap is let go; every dive's code
 // lies from here on.

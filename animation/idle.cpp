@@ -24,7 +24,6 @@ constexpr int kSwaySettle = 5;
 constexpr int kSwayLength = 24;
 constexpr int kSeatKindRide = 2;
 constexpr int kStatReputation = 1, kStatAgility = 4;
-constexpr int kGunSeatedA = 1181;
 constexpr int kButtonPlayer = 1, kTouchPlayer = 2;
 
 // Whether code is one of codes.
@@ -126,7 +125,7 @@ void SeatedState(Game& g, int p) {
   g.pGround[p] = g.iGround[v];
   if (pose == kPoseSeatedLeaning && kind != kItemOfficeChair) pose = Rnd(g, kPoseSeated, kPoseSeated + 1);
   if (kind == kItemMotorcycle) pose = kPoseMotorcycle;
-  if (g.pAnimTim[p] == 1 && !afterRiding && g.pOldAnim[p] != kGunSeatedA && g.pOldAnim[p] != kAnimMachineGun) {
+  if (g.pAnimTim[p] == 1 && !afterRiding && g.pOldAnim[p] != kAnimHandgun && g.pOldAnim[p] != kAnimMachineGun) {
     StepSound(g, p, g.rng.Next() / 2);
     ProduceSound(g, g.sItem, g.iX[v], g.iY[v], g.rng.Next() / 2);
     WobbleItem(g, v);
@@ -289,7 +288,7 @@ void SeatChecks(Game& g, int p) {
 void SeatRelease(Game& g, int p) {
   if (g.pSeat[p] <= 0) return;
   const int a = g.pAnim[p];
-  if (InState(a, {kAnimSeated, kAnimGettingUp, kAnimRiding, kGunSeatedA, kAnimMachineGun, kAnimReload})) return;
+  if (InState(a, {kAnimSeated, kAnimGettingUp, kAnimRiding, kAnimHandgun, kAnimMachineGun, kAnimReload})) return;
   FreeSeat(g, p);
 }
 

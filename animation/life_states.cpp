@@ -32,7 +32,6 @@ constexpr int kSeatLieOn = -1;
 constexpr int kStatReputation = 1;
 constexpr int kPromoApology = 107, kPromoBlame = 106, kPromoConcede = 148, kPromoAccuse = 153, kPromoThanks = 154;
 constexpr int kPromoBedRebuke = 324;
-constexpr int kSittingBackToSleep = 1346;  // the frame between kneeling and lying down to sleep
 constexpr int kEndPhase = 1000;  // a prayer's timer from the moment it ends
 constexpr int kDigReach = 60;    // how far ahead of the digger the shovel bites
 constexpr int kDirtStyles[] = {2, 4, 8};
@@ -179,7 +178,7 @@ void LyingDownState(Game& g, int p) {
   // Down on a knee, sat back onto an elbow, then flat on the back: the sit has a frame of its own,
   // not the tunnel climb's crouch, so the body lies down instead of falling back.
   if (t <= 3) Pose(g, p, kPoseOneKnee, 3);
-  else if (t <= 7) Pose(g, p, kSittingBackToSleep, 3);
+  else if (t <= 7) Pose(g, p, kPoseSittingBackToSleep, 3);
   else Pose(g, p, kPoseAsleep, 4);
   if (t == 1) StepSound(g, p, 0.5);
   if (t == 7) ProduceSound(g, g.sFall, g.pX[p], g.pGround[p], 0.25);

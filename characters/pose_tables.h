@@ -56,6 +56,7 @@ constexpr int kPoseTieUpRightStep = 34, kPoseTieUpLeftStep = 35;  // feet togeth
 constexpr int kPoseTieUpLeaning = 36;   // planted, leaning into the partner
 constexpr int kPoseTieUpHeld = 37;      // bent lower under the partner's grip
 constexpr int kPosePiledriverSitBack = 380;
+constexpr int kPoseSnappedOver = 1341;  // the snap suplex's victim upside down over the top
 constexpr int kPoseBostonCrab = 576, kPoseBostonCrabHigh = 578;
 constexpr int kPoseMountedCovering = 580, kPoseMountedBlow = 582, kPoseMountedStruck = 583;
 constexpr int kPoseMounted = 584;       // astride a body's chest, both hands at its throat
@@ -93,6 +94,7 @@ constexpr int kPoseDancing = 360;
 constexpr int kPoseCrying = 1028, kPoseCryingKneeling = 1029;
 constexpr int kPoseDyingFaceDown = 1034;
 constexpr int kPoseAsleep = 1052;       // on the back, a hand under the head
+constexpr int kPoseSittingBackToSleep = 1346;  // between kneeling and lying down to sleep
 constexpr int kPoseReaction = 1056;
 constexpr int kPoseMourning = 1069;     // head bowed, hands clasped in front
 constexpr int kPoseAccident = 95, kPoseUrinating = 1074, kPoseVomiting = 1076;

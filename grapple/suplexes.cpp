@@ -2,13 +2,13 @@
 
 #include "animation/animation_step.h"
 #include "characters/figure_renderer.h"
+#include "characters/pose_tables.h"
 #include "grapple/move_execution.h"
 #include "grapple/move_rows.h"
 #include "shell/game.h"
 
 namespace {
 
-constexpr int kSnappedOver = 1341;  // the snap suplex victim's frame over the top
 constexpr int kSuplex = 218, kStallingSuplex = 219, kSnapSuplex = 220, kBrainbuster = 221,
               kStallingBrainbuster = 222, kGermanSuplex = 223;
 constexpr int kJump = 100;
@@ -54,7 +54,7 @@ constexpr Phase kSuplexPhases[] = {
      .facing = kFacingKept, .place = kVAtScale, .at = -0.6},
     // The snap suplex never holds the victim at the top: its own frame turns it over the way
     // the throw goes, not back the short way round to upright.
-    {.code = kSnapSuplex, .first = 100, .last = 103, .gPose = 0, .vPose = kSnappedOver, .gEase = 3,
+    {.code = kSnapSuplex, .first = 100, .last = 103, .gPose = 0, .vPose = kPoseSnappedOver, .gEase = 3,
      .vEase = 3, .facing = kFacingKept, .place = kVAtScale, .at = -0.6, .lift = kNoLift, .k = 0, .ease = 2},
     {.code = kGroup, .first = 104, .last = kLastTick, .gPose = 266, .vPose = 267, .gEase = 3, .vEase = 3,
      .facing = kFacingG, .place = kVAtScale, .at = -1},

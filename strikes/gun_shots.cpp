@@ -46,7 +46,7 @@ const GunShot* GunRow(int code) {
 // The legs of a shooter who sits, rides or crouches, drawn under whatever the arms do.
 void ShooterLegs(Game& g, int p, const GunShot& s) {
   const int seat = SeatItem(g, p);
-  const bool automatic = s.code == 1182;
+  const bool automatic = s.code == kAnimMachineGun;
   if (seat > 0) {
     const bool bike = ItemTypeOf(g, seat) == kMotorcycle;
     g.pLowerFrame[p] = bike ? kPoseMotorcycle : kPoseSeated;
@@ -90,7 +90,7 @@ bool GunShotAnims(Game& g, int p) {
       FindImpacts(g, p, 1, g.screenWidth, LimbHeight(g, p, kLimbRightHand), 100 * Rnd(g, 1, 10), 0);
     if (g.pAnim[p] != s.code) return true;
     // A computer keeps its finger on a machine gun's trigger: one shot every three frames.
-    if (s.code == 1182 && t == kBulletTick && g.pControl[p] == 0 && Rnd(g, 0, 5) > 0) {
+    if (s.code == kAnimMachineGun && t == kBulletTick && g.pControl[p] == 0 && Rnd(g, 0, 5) > 0) {
       g.pAnimTim[p] = 0;
     } else if (t >= s.endTick) {
       EndShot(g, p, s);
