@@ -58,30 +58,30 @@ constexpr int kLowestCode = INT_MIN, kHighestCode = INT_MAX;  // the seat rules'
 // look at every code. Families still to come share ReturnToIdle.
 constexpr FamilyRow kFamilies[] = {
     {kAnimHeld, kAnimHeld, HeldState},
-    {0, 0, IdleState},
-    {4, 4, SeatedState},
-    {5, 5, GettingUpState},
-    {6, 6, RidingState},
+    {kAnimIdle, kAnimIdle, IdleState},
+    {kAnimSeated, kAnimSeated, SeatedState},
+    {kAnimGettingUp, kAnimGettingUp, GettingUpState},
+    {kAnimRiding, kAnimRiding, RidingState},
     {kLowestCode, kHighestCode, SeatChecks},
     {kLowestCode, kHighestCode, SeatRelease},
-    {10, 10, WalkingState},
-    {30, 37, PlatformStates},  // platforms and cage faces
-    {40, 49, ObjectHandling},  // object handling
-    {50, 55, SellsAndFalls},  // sells, hurt and falls
-    {60, 60, SellsAndFalls},
-    {68, 73, SellsAndFalls},
-    {77, 77, SellsAndFalls},
-    {79, 83, SellsAndFalls},
-    {90, 99, DownStates},  // down, crawl and rise
-    {100, 113, LifeStates},  // dying, crying, sleep, prayer, digging and tunnels
-    {130, 133, ObjectGestures},  // wearing, showing, money, vending
-    {139, 139, ObjectGestures},
-    {142, 142, ObjectGestures},
-    {200, 399, StandingMoves},   // standing grapple moves
-    {400, 499, GroundMoves},     // ground moves
-    {1001, 1199, AttackAnims},   // standing, big and running attacks, guns and swings
-    {1201, 1299, CrushAnims},    // crushes
-    {1300, 1399, FlyingAnims},  // leaps and dives
+    {kAnimWalking, kAnimWalking, WalkingState},
+    {kAnimClimbOnto, kAnimCageDown, PlatformStates},  // platforms and cage faces
+    {kAnimPickUp, kAnimSettingFire, ObjectHandling},  // object handling
+    {kAnimBackFallBehind, kAnimFallForward, SellsAndFalls},  // sells, hurt and falls
+    {kAnimHurt, kAnimHurt, SellsAndFalls},
+    {kAnimHurtOnBack, kAnimToAllFoursFall, SellsAndFalls},
+    {kAnimCollapse, kAnimCollapse, SellsAndFalls},
+    {kAnimCollapseToAllFours, kAnimAirborneLast, SellsAndFalls},
+    {kAnimLyingBack, kAnimKipUp, DownStates},  // down, crawl and rise
+    {kAnimDyingBack, kAnimOutOfTunnel, LifeStates},  // dying, crying, sleep, prayer, digging and tunnels
+    {kAnimStrapOn, kAnimCountMoney, ObjectGestures},  // wearing, showing, money, vending
+    {kAnimVending, kAnimVending, ObjectGestures},
+    {kAnimReload, kAnimReload, ObjectGestures},
+    {kAnimGrab, kAnimStandingLast, StandingMoves},      // standing grapple moves
+    {kAnimGroundGrab, kAnimGroundLast, GroundMoves},    // ground moves
+    {kAnimAttackFirst, kAnimAttackLast, AttackAnims},   // standing, big and running attacks, guns and swings
+    {kAnimCrushFirst, kAnimCrushLast, CrushAnims},      // crushes
+    {kAnimLeapAim, kAnimLeapLast, FlyingAnims},         // leaps and dives
 };
 
 // Hands the player's state to its family, row by row.
@@ -95,7 +95,7 @@ void RunFamilies(Game& g, int p) {
 void DepthDrift(Game& g, int p) {
   const int a = g.pAnim[p], tim = g.pAnimTim[p];
   const bool striking = (BetweenInclusive(a, 1001, 1179) || BetweenInclusive(a, 1190, 1299)) && tim > 100;
-  const bool reaching = (a == 200 || a == 400) &&
+  const bool reaching = (a == kAnimGrab || a == kAnimGroundGrab) &&
                         (g.pControl[p] == 0 || g.pMental[p] > 0 || (g.pControl[p] == kButtonPlayer && tim > 100));
   if (!striking && !reaching) return;
   if (g.pControl[p] == kButtonPlayer && g.pMental[p] == 0) {
@@ -262,7 +262,7 @@ void AutomaticDropping(Game& g, int p) {
       DropWeapon(g, p, 25);
     }
   }
-  const bool spentStrike = BetweenInclusive(a, 1001, 1199) && g.pSting[p] == 0 && a != kAnimHandgun && a != kAnimMachineGun && a != kAnimRifle;
+  const bool spentStrike = BetweenInclusive(a, kAnimAttackFirst, kAnimAttackLast) && g.pSting[p] == 0 && a != kAnimHandgun && a != kAnimMachineGun && a != kAnimRifle;
   if (a == 47 || a == 102 || a == 200 || a == 201 || BetweenInclusive(a, 209, 499) || spentStrike ||
       (a > 1200 && a != 1201 && a != 1207)) {
     DropWeapon(g, p, 1);

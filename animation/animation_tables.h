@@ -30,7 +30,8 @@ constexpr int kAnimHurtOnBack = 68, kAnimHurtLying = 69;
 // Short falls on the spot: a stumble into the groggy crouch, onto the back, onto the front, onto
 // all fours.
 constexpr int kAnimStumble = 70, kAnimSmallFall = 71, kAnimHeavyFaceDown = 72, kAnimToAllFoursFall = 73;
-constexpr int kAnimCollapse = 77;
+// Collapses from the crawl onto the back, and from the groggy crouch onto all fours.
+constexpr int kAnimCollapse = 77, kAnimCollapseToAllFours = 79;
 // Airborne falls and throws: 80 and 83 land on the back, 81 and 82 (headlong) on the front.
 constexpr int kAnimAirborneBack = 80, kAnimAirborneFront = 81, kAnimAirborneHeadlong = 82;
 constexpr int kAnimAirborneLast = 83;
@@ -69,6 +70,10 @@ constexpr int kAnimSplash = 1206;
 // Leaps and dives: crouched on a platform, aiming, until the leap is let go; every dive's code
 // lies from here on.
 constexpr int kAnimLeapAim = 1300;
+// The last codes of the families' ranges, and the first where no state above names it.
+constexpr int kAnimStandingLast = 399, kAnimGroundLast = 499;
+constexpr int kAnimAttackFirst = 1001, kAnimAttackLast = 1199;
+constexpr int kAnimCrushFirst = 1201, kAnimCrushLast = 1299, kAnimLeapLast = 1399;
 
 constexpr int kNoStances = 6;  // charStance 1..6
 constexpr int kNoWalks = 3;    // charWalk 1..3

@@ -254,10 +254,10 @@ void DropToAllFours(Game& g, int p) {
 }
 
 void ShortFalls(Game& g, int p) {
-  if (g.pAnim[p] == 70) Stumble(g, p);
+  if (g.pAnim[p] == kAnimStumble) Stumble(g, p);
   if (g.pAnim[p] == kAnimSmallFall) FallBackward(g, p);
   if (g.pAnim[p] == kAnimHeavyFaceDown) FallFaceFirst(g, p);
-  if (g.pAnim[p] == 73) DropToAllFours(g, p);
+  if (g.pAnim[p] == kAnimToAllFoursFall) DropToAllFours(g, p);
 }
 
 void Collapses(Game& g, int p) {
@@ -274,7 +274,7 @@ void Collapses(Game& g, int p) {
       ChangeAnim(g, p, kAnimLyingBack);
     }
   }
-  if (g.pAnim[p] == 79) {
+  if (g.pAnim[p] == kAnimCollapseToAllFours) {
     const int t = g.pAnimTim[p];
     Pose(g, p, kPoseAllFours, 7 - t);
     if (t == 1) Thud(g, p, 0.15);

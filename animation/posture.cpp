@@ -54,7 +54,7 @@ int AttackViable(Game& g, int p) {
     if (t > 1000) c = 4;
   }
   if ((a == 1108 || a == 1114 || a == 1118) && t > 100) c = 0;
-  if (BetweenInclusive(a, 1201, 1299) && a != 1201 && a != 1203 && a != 1207 && BetweenInclusive(t, 101, 1000)) c = 0;
+  if (BetweenInclusive(a, kAnimCrushFirst, kAnimCrushLast) && a != 1201 && a != 1203 && a != 1207 && BetweenInclusive(t, 101, 1000)) c = 0;
   if (BetweenInclusive(a, 1301, 1399)) c = 0;
   const int victim = SafePlayer(g.pGrappling[p]);
   if (BetweenInclusive(a, 209, 399)) c = victim > 0 && g.pStretched[victim] != 0 ? 1 : 0;
@@ -126,7 +126,7 @@ int CollapseViable(Game& g, int p) {
   }
   if (a == 201) return g.pAnimTim[p] > 3 ? 1 : 0;
   if (a == 400) return g.pGrappling[p] == 0 ? 1 : 0;
-  if (BetweenInclusive(a, 1001, 1299)) return AttackViable(g, p) == 1 ? 1 : 0;
+  if (BetweenInclusive(a, kAnimAttackFirst, kAnimCrushLast)) return AttackViable(g, p) == 1 ? 1 : 0;
   return 0;
 }
 
