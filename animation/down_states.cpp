@@ -25,11 +25,6 @@ constexpr double kInFront = 5000, kBehind = -5000;
 int Uniform(Game& g, int n) { return TruncInt(RandomDecimal(g, 0, n)); }
 
 
-void Pose(Game& g, int p, int pose, int easing) {
-  g.pAnimFrame[p] = pose;
-  g.pTransition[p] = std::max(1, easing);
-}
-
 void Step(Game& g, int p) { StepSound(g, p, RandomDecimal(g, 0, 1) / 4); }
 
 bool Held(const Game& g, int p) { return ScenePlayer(g, g.pGrappler[p]) > 0; }
@@ -74,7 +69,7 @@ void LyingPose(Game& g, int p, int easing) {
     g.pSell[p] = GetSellAnim(g, p, 1);
     g.pLeftSell[p] = g.pRightSell[p] = 0;
   }
-  Pose(g, p, g.pSell[p], easing);
+  PoseClamped(g, p, g.pSell[p], easing);
   for (int limb = kRightArmFirst; limb <= kRightArmLast && g.pRightSell[p] != 0; ++limb) g.pLimbFrame[p][limb] = g.pRightSell[p];
   for (int limb = kLeftArmFirst; limb <= kLeftArmLast && g.pLeftSell[p] != 0; ++limb) g.pLimbFrame[p][limb] = g.pLeftSell[p];
 }
@@ -154,7 +149,7 @@ void OntoTheKnees(Game& g, int p) {
   if (g.pAnimTim[p] < 4) g.pAnimTim[p] = 4;
   const int t = g.pAnimTim[p];
   LimbDepth(g, p, kRightArmFirst, kRightArmLast, kInFront);
-  if (t <= 10) Pose(g, p, kPoseAllFours, 12 - t);
+  if (t <= 10) PoseClamped(g, p, kPoseAllFours, 12 - t);
   if (t >= 11) {
     Step(g, p);
     ChangeAnim(g, p, kAnimAllFours);
@@ -162,7 +157,7 @@ void OntoTheKnees(Game& g, int p) {
 }
 
 void Kneeling(Game& g, int p) {
-  Pose(g, p, kPoseAllFours, 4);
+  PoseClamped(g, p, kPoseAllFours, 4);
   double head = 0;
   if (g.pDT[p] < g.optLieTim) head = 40 - (g.optLieTim - g.pDT[p]);
   g.pLimbOffsetA[p][kLimbHead] += std::clamp(head, -65.0, 10.0);
@@ -193,7 +188,7 @@ void Crawling(Game& g, int p) {
   int pose = 79;
   if (c <= 7) pose = 80;
   if (c >= 15 && c <= 21) pose = 81;
-  Pose(g, p, pose, 6);
+  PoseClamped(g, p, pose, 6);
   if (c == 14 || c == 28) Step(g, p);
   g.pWalkTim[p] = c >= 28 ? 1 : c + 1;
   int next = 0;
@@ -212,7 +207,7 @@ void Crawling(Game& g, int p) {
 
 void RisingToCrouch(Game& g, int p) {
   const int t = g.pAnimTim[p];
-  Pose(g, p, kPoseCrouched, 5);
+  PoseClamped(g, p, kPoseCrouched, 5);
   if (t == 0 || t == 1) {
     SharpTransition(g, p, kLimbLeftThigh, 10);
     SharpTransition(g, p, kLimbLeftFoot, 10);
@@ -226,7 +221,7 @@ void RisingToCrouch(Game& g, int p) {
 }
 
 void Groggy(Game& g, int p) {
-  Pose(g, p, kPoseCrouched, 4);
+  PoseClamped(g, p, kPoseCrouched, 4);
   // Out of the Flying Crossbody the right arm stays in front.
   if (g.pOldAnim[p] == 378) LimbDepth(g, p, kRightArmFirst, kRightArmLast, kInFront);
   if (g.pAnimTim[p] < 5) return;
@@ -242,7 +237,7 @@ void Groggy(Game& g, int p) {
 }
 
 void Straightening(Game& g, int p) {
-  Pose(g, p, kPoseStanding, 4);
+  PoseClamped(g, p, kPoseStanding, 4);
   const int draw = Uniform(g, 100 + TruncInt(g.pHealth[p] / 10));
   if (draw == 0 && g.pDT[p] > 0 && g.pOldAnim[p] == kAnimGroggy) {
     PainSound(g, p, 0.5);
@@ -256,12 +251,12 @@ void Straightening(Game& g, int p) {
 
 void TurningWhileCrawling(Game& g, int p) {
   const int t = g.pAnimTim[p];
-  Pose(g, p, kPoseClimbingOut, 3);
+  PoseClamped(g, p, kPoseClimbingOut, 3);
   if (t == 4) {
     Step(g, p);
     g.pDir[p] = -g.pDir[p];
   }
-  if (t >= 4) Pose(g, p, kPoseAllFours, 6);
+  if (t >= 4) PoseClamped(g, p, kPoseAllFours, 6);
   if (t >= 6) {
     ChangeAnim(g, p, kAnimCrawling);
     g.pWalkTim[p] = 0;
@@ -276,7 +271,7 @@ constexpr KipBand kKipUp[] = {{0, 1019, 3}, {5, 1020, 2}, {9, 1021, 2}, {12, 102
 void KipUp(Game& g, int p) {
   const int t = g.pAnimTim[p];
   for (const KipBand& b : kKipUp) {
-    if (t >= b.from) Pose(g, p, b.pose, b.easing);
+    if (t >= b.from) PoseClamped(g, p, b.pose, b.easing);
   }
   if (t <= 4) g.pSting[p] = 1;
   if (t == 5) ProduceSound(g, g.sSwing, g.pX[p], g.pY[p], 0.5);

@@ -26,11 +26,6 @@ constexpr int kStatReputation = 1;
 // round(random x n): 0..n, both ends half as likely.
 int RoundedDraw(Game& g, double n) { return TruncInt(Round(RandomDecimal(g, 0, n))); }
 
-void Pose(Game& g, int p, int pose, int easing) {
-  g.pAnimFrame[p] = pose;
-  g.pTransition[p] = std::max(1, easing);
-}
-
 // Moves the body one n-th of the remaining way toward its stagger point.
 void Slide(Game& g, int p, double n) { g.pX[p] += (g.pStagger[p] - g.pX[p]) / n; }
 
@@ -55,7 +50,7 @@ void PoseByTick(Game& g, int p, const Band (&bands)[N]) {
   for (const Band& b : bands) {
     if (t >= b.from) shown = &b;
   }
-  Pose(g, p, shown->pose, shown->easing);
+  PoseClamped(g, p, shown->pose, shown->easing);
 }
 
 // The falls onto the back and the front: each slides toward its stagger point and may tumble
@@ -103,7 +98,7 @@ void BackAndFrontFalls(Game& g, int p) {
 void Hurt(Game& g, int p) {
   const int t = g.pAnimTim[p];
   if (t >= 0 && t <= 5) {
-    Pose(g, p, g.pSell[p], 3);
+    PoseClamped(g, p, g.pSell[p], 3);
     const double half = std::abs(g.pStagger[p] - g.pX[p]) / 2;
     if (g.pSell[p] == 29) {
       const double a = -half;
@@ -123,7 +118,7 @@ void Hurt(Game& g, int p) {
     const int range = TruncInt(120 - g.pStat[p][kStatReputation]);
     if (TruncInt(RandomDecimal(g, 0, range)) <= 1 || t >= 6) g.pAnimTim[p] = 100;
   }
-  if (g.pAnimTim[p] >= 100) Pose(g, p, kPoseStanding, 3);
+  if (g.pAnimTim[p] >= 100) PoseClamped(g, p, kPoseStanding, 3);
   if (g.pAnimTim[p] >= 101) ChangeAnim(g, p, kAnimIdle);
   Slide(g, p, 8);
   if (holder > 0) {
@@ -131,7 +126,7 @@ void Hurt(Game& g, int p) {
     const double targetX = g.pX[holder] + g.pDir[holder] * reach;
     g.pX[p] += (targetX - g.pX[p]) / 5;
     if (g.pPlatform[p] <= 4) g.pY[p] += (g.pY[holder] - g.pY[p]) / 3;
-    if (g.pAnimTim[p] >= 3) Pose(g, p, kPoseTieUpHeld, 5);
+    if (g.pAnimTim[p] >= 3) PoseClamped(g, p, kPoseTieUpHeld, 5);
   }
 }
 
@@ -139,7 +134,7 @@ void Hurt(Game& g, int p) {
 void BriefLying(Game& g, int p) {
   const int a = g.pAnim[p];
   if (a != 68 && a != 69) return;
-  Pose(g, p, a == 68 ? 84 : 85, g.pHurtTim[p]);
+  PoseClamped(g, p, a == 68 ? 84 : 85, g.pHurtTim[p]);
   if (g.pAnimTim[p] == 1) g.pOffsetY[p] += 10;
   if (g.pAnimTim[p] == 2) Bounce(g, p);
   if (g.pAnimTim[p] > g.pHurtTim[p]) {
@@ -157,7 +152,7 @@ void HitTheFloor(Game& g, int p) {
 
 void Stumble(Game& g, int p) {
   const int t = g.pAnimTim[p];
-  Pose(g, p, kPoseCrouched, 5 - t);
+  PoseClamped(g, p, kPoseCrouched, 5 - t);
   g.pUpperFrame[p] = kPoseHurtHigh;
   g.pLimbOffsetA[p][kLimbBody] += g.pSellA[p];
   g.pLimbOffsetA[p][kLimbHead] += 10 - g.pSellA[p];
@@ -194,10 +189,10 @@ void FallBackward(Game& g, int p) {
 void FallFaceFirst(Game& g, int p) {
   const int t = g.pAnimTim[p];
   const bool slingshot = g.pOldAnim[p] == kAnimSlingshot;
-  if (t <= 2) Pose(g, p, kPoseLosingBalance, 3);
-  if (t >= 3 && t <= 5) Pose(g, p, kPoseFallingFaceFirst, 3);
-  if (t >= 6 && t <= 9) Pose(g, p, kPoseAllFours, 10 - t);
-  if (t >= 10) Pose(g, p, kPoseFallenFaceFirst, 15 - t);
+  if (t <= 2) PoseClamped(g, p, kPoseLosingBalance, 3);
+  if (t >= 3 && t <= 5) PoseClamped(g, p, kPoseFallingFaceFirst, 3);
+  if (t >= 6 && t <= 9) PoseClamped(g, p, kPoseAllFours, 10 - t);
+  if (t >= 10) PoseClamped(g, p, kPoseFallenFaceFirst, 15 - t);
   if (slingshot && t >= 3 && t <= 5) g.pOffsetY[p] -= 15;
   if (t >= 3 && t <= 7) FindSmashes(g, p, 1, slingshot || t == 5 ? -1 : 0);
   g.pX[p] += 5 * g.pDir[p];
@@ -240,7 +235,7 @@ void FallFaceFirst(Game& g, int p) {
 
 void DropToAllFours(Game& g, int p) {
   const int t = g.pAnimTim[p];
-  Pose(g, p, kPoseDroppingToKnees, 6 - t);
+  PoseClamped(g, p, kPoseDroppingToKnees, 6 - t);
   const double a = g.pSellA[p];
   g.pLimbOffsetA[p][kLimbBody] += a;
   g.pLimbOffsetA[p][kRightArmFirst] -= a;
@@ -263,7 +258,7 @@ void ShortFalls(Game& g, int p) {
 void Collapses(Game& g, int p) {
   if (g.pAnim[p] == kAnimCollapse) {
     const int t = g.pAnimTim[p];
-    Pose(g, p, kPoseFaceDown, 6 - t);
+    PoseClamped(g, p, kPoseFaceDown, 6 - t);
     if (t == 1) Thud(g, p, 0.15);
     if (t == 2) Bounce(g, p);
     if (t >= 5) {
@@ -276,7 +271,7 @@ void Collapses(Game& g, int p) {
   }
   if (g.pAnim[p] == kAnimCollapseToAllFours) {
     const int t = g.pAnimTim[p];
-    Pose(g, p, kPoseAllFours, 7 - t);
+    PoseClamped(g, p, kPoseAllFours, 7 - t);
     if (t == 1) Thud(g, p, 0.15);
     if (t == 4) Bounce(g, p);
     if (t >= 6) ChangeAnim(g, p, kAnimAllFours);
@@ -332,7 +327,7 @@ void AirborneFalls(Game& g, int p) {
     if (g.pGravity[p] > 0) FindSmashes(g, p, 1, f.smashLanding);
     return;
   }
-  Pose(g, p, f.landing, f.landEasing);
+  PoseClamped(g, p, f.landing, f.landEasing);
   if (g.pAnimTim[p] >= f.fallFrom) {
     g.pStagger[p] = g.pX[p] + 5 * g.pFlight[p];
     if (f.onBack) {

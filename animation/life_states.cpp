@@ -40,11 +40,6 @@ constexpr int kWakeChance = 1000;
 
 double Random(Game& g) { return RandomDecimal(g, 0, 1); }
 
-void Pose(Game& g, int p, int pose, int easing) {
-  g.pAnimFrame[p] = pose;
-  g.pTransition[p] = easing;
-}
-
 // A human at the controls, not steered by a mental break.
 bool Human(const Game& g, int p) { return g.pControl[p] > 0 && g.pMental[p] == 0; }
 bool Pressing(Game& g, int p) { return DirPressed(g, p) != 0 || ActionPressed(g, p) != 0; }

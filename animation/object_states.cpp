@@ -27,11 +27,6 @@ constexpr int kRoleWarden = 3;
 constexpr int kStatStrength = 2;
 constexpr int kThrowPhase = 100;
 
-void Pose(Game& g, int p, int pose, int easing) {
-  g.pAnimFrame[p] = pose;
-  g.pTransition[p] = easing;
-}
-
 int Dir(const Game& g, int p) { return g.pDir[p] < 0 ? -1 : 1; }
 void SlideToStagger(Game& g, int p) { g.pX[p] += (g.pStagger[p] - g.pX[p]) / 10; }
 

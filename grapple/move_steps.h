@@ -1,14 +1,12 @@
-// The small steps every standing move block writes each frame: a player's pose and easing, limb
-// depths, where the victim stands from the grappler and which way it faces.
+// The small steps every standing move block writes each frame: a player's pose and easing (`Pose`,
+// from the animation step), limb depths, where the victim stands from the grappler and which way
+// it faces.
 #pragma once
 
+#include "animation/animation_step.h"
 #include "characters/figure_renderer.h"
 #include "shell/game.h"
 
-inline void Pose(Game& g, int p, int pose, int easing) {
-  g.pAnimFrame[p] = pose;
-  g.pTransition[p] = easing;
-}
 
 // Both partners' poses with one easing.
 inline void PosePair(Game& g, int G, int V, int gPose, int vPose, int easing) {

@@ -322,7 +322,7 @@ void WindUpExtras(Game& g, int p, const BigAttack& b, int t) {
       break;
     case kAnimSpit:
       if (SpitStyle(g, p) != kGreen) {
-        ShowPose(g, p, kPoseDrinking, b.windEasing);
+        Pose(g, p, kPoseDrinking, b.windEasing);
         // A swig first, dribbling from the mouth.
         if (t == 2) {
           SpurtFromLimb(g, p, kLimbHead, 0, SpitStyle(g, p), RandomDecimal(g, 0, 0.5));
@@ -421,7 +421,7 @@ bool BigAttackAnims(Game& g, int p) {
   if (b.code == 1101 && t == 112) g.pAnimTim[p] = t = 1000;
   const bool windUp = b.heldWindUp && t < 100;
   if (windUp) {
-    ShowPose(g, p, b.windPose, b.windEasing);
+    Pose(g, p, b.windPose, b.windEasing);
     WindUpExtras(g, p, b, t);
     CockAttack(g, p, b.minTim, b.travel);
     if (g.pAnim[p] != b.code) return true;  // switched to another attack, which starts next frame
@@ -450,7 +450,7 @@ bool BigAttackAnims(Game& g, int p) {
     }
   }
   if (t >= b.endTick) {
-    if (b.standPose) ShowPose(g, p, kPoseStanding, g.pTransition[p]);
+    if (b.standPose) Pose(g, p, kPoseStanding, g.pTransition[p]);
     ChangeAnim(g, p, b.endCode);
   }
   return true;

@@ -216,7 +216,7 @@ void MissFall(Game& g, int p, const Crush& c) {
 
 // The elbow drops roll over onto the knees: the hips jump to the pose and the facing turns.
 void RollOver(Game& g, int p, int pose) {
-  ShowPose(g, p, pose, g.pTransition[p]);
+  Pose(g, p, pose, g.pTransition[p]);
   SharpTransition(g, p, kLimbHips, pose);
   g.pDir[p] = -g.pDir[p];
 }
@@ -296,7 +296,7 @@ void CrushAnims(Game& g, int p) {
   int t = g.pAnimTim[p];
   if (c.code == kLegDrop && t == 101) g.pAnimTim[p] = t = 102;
   if (t < 100) {
-    ShowPose(g, p, c.windPose, c.windEasing);
+    Pose(g, p, c.windPose, c.windEasing);
     if (c.code == kLegDrop) {
       g.pRightSell[p] = Rnd(g, -25, 24);
       g.pLeftSell[p] = Rnd(g, -25, 24);

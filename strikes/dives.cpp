@@ -303,7 +303,7 @@ void TakeOff(Game& g, int p) {
     g.pOverrideZ[p] = g.pPlatformZ[p];
     g.pExcusedWorld[p] = 1;
   }
-  ShowPose(g, p, kPoseLanding, 2);
+  Pose(g, p, kPoseLanding, 2);
   FaceTarget(g, p, g.pTX[p]);
   if (g.pControl[p] == kTouchPlayer && g.pLandX[p] == 0 && g.pLandY[p] == 0 && !AimBySwipe(g, p)) return;
   if (Launches(g, p)) Launch(g, p);

@@ -75,7 +75,7 @@ bool GunShotAnims(Game& g, int p) {
   const GunShot& s = *row;
   const int t = g.pAnimTim[p];
   if (t < 100) {
-    ShowPose(g, p, s.aimPose, 2);
+    Pose(g, p, s.aimPose, 2);
     CockAttack(g, p, s.minTim, 0);
     if (g.pAnim[p] != s.code) return true;
   } else {
@@ -85,7 +85,7 @@ bool GunShotAnims(Game& g, int p) {
       if (w > 0) g.weapShoot[w] = s.flash;
       AlertToLocation(g, p, g.pX[p], g.pGround[p], 1);
     }
-    ShowPose(g, p, t >= s.recoilFrom && t <= s.recoilTo ? s.recoilPose : s.firePose, 2);
+    Pose(g, p, t >= s.recoilFrom && t <= s.recoilTo ? s.recoilPose : s.firePose, 2);
     if (t == kBulletTick && g.pSting[p] > 0)
       FindImpacts(g, p, 1, g.screenWidth, LimbHeight(g, p, kLimbRightHand), 100 * Rnd(g, 1, 10), 0);
     if (g.pAnim[p] != s.code) return true;

@@ -247,16 +247,16 @@ void EndStrike(Game& g, int p, const StandingStrike& s, bool fromCrouch) {
       ChangeAnim(g, p, kAnimIdle);
       break;
     case End::StandPose:
-      ShowPose(g, p, kPoseStanding, g.pTransition[p]);
+      Pose(g, p, kPoseStanding, g.pTransition[p]);
       ChangeAnim(g, p, kAnimIdle);
       break;
     case End::CrouchOrStandPose:
     case End::CrouchOrStand:
       if (fromCrouch) {
-        ShowPose(g, p, kPoseCrouched, g.pTransition[p]);
+        Pose(g, p, kPoseCrouched, g.pTransition[p]);
         ChangeAnim(g, p, kAnimGroggy);
       } else {
-        if (s.end == End::CrouchOrStandPose) ShowPose(g, p, kPoseStanding, g.pTransition[p]);
+        if (s.end == End::CrouchOrStandPose) Pose(g, p, kPoseStanding, g.pTransition[p]);
         ChangeAnim(g, p, kAnimIdle);
       }
       break;
@@ -264,7 +264,7 @@ void EndStrike(Game& g, int p, const StandingStrike& s, bool fromCrouch) {
       ChangeAnim(g, p, kAnimGroggy);
       break;
     case End::AllFours:
-      ShowPose(g, p, kPoseAllFours, g.pTransition[p]);
+      Pose(g, p, kPoseAllFours, g.pTransition[p]);
       ChangeAnim(g, p, kAnimAllFours);
       break;
   }
@@ -285,7 +285,7 @@ void AttackAnims(Game& g, int p) {
   const bool fromCrouch = g.pOldAnim[p] == kAnimGroggy;
   const int t = g.pAnimTim[p];
   if (t < 100) {
-    ShowPose(g, p, s.code == 1020 && t <= 1 ? 78 : s.windPose, s.windEasing);
+    Pose(g, p, s.code == 1020 && t <= 1 ? 78 : s.windPose, s.windEasing);
     CockAttack(g, p, s.minTim, s.travel);
     if (g.pAnim[p] != s.code) return;  // switched to another attack, which starts next frame
   } else {

@@ -9,14 +9,9 @@
 #include "shell/sound.h"
 #include "strikes/impacts.h"
 
-void ShowPose(Game& g, int p, int pose, int easing) {
-  g.pAnimFrame[p] = pose;
-  g.pTransition[p] = easing;
-}
-
 void ShowBands(Game& g, int p, std::span<const Band> bands, int t, bool late) {
   for (const Band& b : bands) {
-    if (b.pose != 0 && b.late == late && t >= b.from && t <= b.to) ShowPose(g, p, b.pose, b.easing);
+    if (b.pose != 0 && b.late == late && t >= b.from && t <= b.to) Pose(g, p, b.pose, b.easing);
   }
 }
 

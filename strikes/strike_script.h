@@ -7,6 +7,8 @@
 #include <array>
 #include <span>
 
+#include "animation/animation_step.h"
+
 struct Game;
 
 // Ticks from..to show pose with easing; a late band first shows after that tick's hit search,
@@ -41,8 +43,6 @@ struct Cued {
 
 constexpr int kLastTick = 1999;  // "from this tick on" in a script
 
-// Sets the pose the figure eases toward.
-void ShowPose(Game& g, int p, int pose, int easing);
 // The bands of tick t: the early ones, or only the late ones.
 void ShowBands(Game& g, int p, std::span<const Band> bands, int t, bool late);
 // The hips, bends and limb depths of tick t.
