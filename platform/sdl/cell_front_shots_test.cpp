@@ -87,21 +87,33 @@ TEST_F(CellFrontShotsTest, FiguresBeforeTheLowerCellsShowWhole) {
       ASSERT_EQ(g.gamLocation, block);
       const int me = g.matchPlayer;
       ASSERT_GT(me, 0);
-      // Nobody else stands in the picture.
-      for (int v = 1; v <= g.no_plays; ++v) {
-        if (v != me) Put(v, -400, 300);
-      }
+      // The user alone at (x, y), standing, out of any grapple the scene had him in, and out of a
+      // fit the day's fights may have left him in (which walks him off): nobody else stands in
+      // the picture, and whatever the day did, the check is of a figure standing where it was put.
+      const auto standAlone = [&](double x, double y) {
+        for (int v = 1; v <= g.no_plays; ++v) {
+          if (v != me) Put(v, -400, 300);
+        }
+        if (g.pGrappling[me] > 0) g.pGrappler[g.pGrappling[me]] = 0;
+        if (g.pGrappler[me] > 0) g.pGrappling[g.pGrappler[me]] = 0;
+        g.pGrappling[me] = g.pGrappler[me] = 0;
+        g.pMental[me] = 0;
+        Put(me, x, y);
+        ChangeAnim(g, me, kAnimIdle);
+      };
       for (int cell = 7; cell <= 12; ++cell) {
         const double x = g.cellX[cell] - 30;
-        Put(me, x, 470);
+        standAlone(x, 470);
         Run(60);  // the camera comes round to the cell
         // The corridor before the row, every depth about its door line, and the cell's floor.
         for (const double y : {440.0, 460.0, 480.0, 490.0, 495.0, 500.0, 505.0, 510.0, 515.0, 520.0, 540.0, 570.0, 600.0}) {
           if (!OnWalkableFloor(g, x, y)) continue;
           SCOPED_TRACE(testing::Message() << "block " << block << " cell " << cell << " depth " << y << " hour " << hour);
-          Put(me, x, y);
-          g.pAnim[me] = 0;
+          standAlone(x, y);
           Run(8);  // a door that opens for someone in its doorway has rolled up by then
+          EXPECT_EQ(g.pAnim[me], 0) << "the figure stands";
+          EXPECT_NEAR(g.pX[me], x, 1) << "the figure stands where it was put";
+          EXPECT_NEAR(g.pY[me], y, 1) << "the figure stands where it was put";
           // The scene with both, with the figure alone, with the row alone, and with neither.
           int w = 0, h = 0;
           const std::vector<uint32_t> both = Pixels(w, h);
