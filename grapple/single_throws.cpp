@@ -220,7 +220,7 @@ constexpr Phase kMonkeyFlipPhases[] = {
      .facing = kFacingKept, .place = kUnplaced, .at = 0, .lift = kVByG, .k = 0.5},
     {.code = kAnyCode, .first = 14, .last = 16, .gPose = 991, .vPose = 534, .gEase = 3, .vEase = 3,
      .facing = kFacingKept, .place = kUnplaced, .at = 0, .lift = kVByG, .k = 0.5},
-    {.code = kAnyCode, .first = 17, .last = kLastTick, .gPose = 985, .vPose = 84, .gEase = 3, .vEase = 3},
+    {.code = kAnyCode, .first = 17, .last = kLastTick, .gPose = 1347, .vPose = 84, .gEase = 3, .vEase = 3},
 };
 constexpr Layer kMonkeyFlipLayers[] = {
     {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = -1, .who = kG,

@@ -125,7 +125,9 @@ const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  6
                                        // sat down, laid out, pinned or rolled up by the last standing moves
                                        177, 178, 886, 887, 896, 899, 901, 902, 913, 919, 920, 923, 924, 929, 948,
                                        949, 968, 984, 985, 986, 987, 988, 989, 990, 991, 992, 994, 1012, 1014,
-                                       1015};
+                                       1015, 1347,
+                                       // sat down under the sunset flip's partner, down over the speared one
+                                       795, 1348};
 // Poses drawn with the hips lowered as the seated and riding states draw them.
 const std::vector<int> kSeated = {677, 678, 679, 680, 1002, 1003};
 // The walk and run cycles as the strip lays them out, a row of the picture each line, each
@@ -1009,7 +1011,7 @@ TEST_F(PairSheetTest, TheLastStandingMovesPairsMeetWhereTheirMovesPlaceThem) {
              {988, 989, 15, true, 0, false}, {990, 991, 15, true, 0, false}, {718, 719, 50, false, 0, false, true},
              {992, 993, 15, false, 0, false}, {994, 995, -35, false, 70, false, true}},
             "roll_up_and_monkey_flip_pairs.png", strip, 4);
-  DrawPairs({{991, 534, -70, false, 50, false, true}, {985, 84, -130, false, 0, false, false, false},
+  DrawPairs({{991, 534, -70, false, 50, false, true}, {1347, 84, -130, false, 0, false, false, false},
              {1008, 1009, -30, true}, {1010, 1011, -30, true}, {1012, 1013, -10, true}, {1014, 1015, 10, true}},
             "monkey_flip_and_legsweep_pairs.png", strip, 4);
 }
