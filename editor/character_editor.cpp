@@ -215,18 +215,19 @@ void PlacePreview(Game& g, bool restart) {
   if (page < kEditorMainMoves) {
     g.pX[2] = g.pY[2] = -100;
   } else if (restart) {
-    // The opponent starts where a fight starts the move: standing at the tie-up's reach in front
-    // of the figure and facing it, or lying at arm's length for a ground move, never on the
-    // figure's own spot nor as the last move left it.
+    // The opponent starts where the fight catalogue starts the move: standing facing the figure,
+    // 0.6 of their mean size in front of it, or lying at arm's length for a ground move; never on
+    // the figure's own spot nor as the last move left it.
     const bool ground = page == kEditorGroundMoves;
-    const double apart = ground ? std::min(0.5 * g.pScale[2], 50.0) : (g.pScale[1] + g.pScale[2]) / 4;
+    const double apart = ground ? std::min(0.5 * g.pScale[2], 50.0) : 0.6 * (g.pScale[1] + g.pScale[2]) / 2;
     g.pX[2] = g.pX[1] + g.pDir[1] * apart;
     g.pY[2] = g.pY[1];
-    if (!ground) {
-      g.pDir[2] = -g.pDir[1];
-      g.pAnimFrame[2] = kPoseStanding;
-      for (int limb = 1; limb <= kNoLimbs; ++limb) SharpTransition(g, 2, limb, kPoseStanding);
+    // The figure takes hold standing, as from a fight's tie-up, not in the last move's end pose.
+    for (int v = 1; v <= (ground ? 1 : 2); ++v) {
+      g.pAnimFrame[v] = kPoseStanding;
+      for (int limb = 1; limb <= kNoLimbs; ++limb) SharpTransition(g, v, limb, kPoseStanding);
     }
+    if (!ground) g.pDir[2] = -g.pDir[1];
   }
 }
 
@@ -296,9 +297,10 @@ void PreviewFigures(Game& g) {
       if (MovePreviewPage(page)) {
         for (int p = 1; p <= 2; ++p) g.pScale[p] = g.charScale[g.pChar[p]][0];
       }
-      // A move starts from the page's places: the pair is put there before its first step, which
-      // may already take several of its ticks, so that the step plays from where a fight's would.
-      PlacePreview(g, g.gotim <= 1 || g.pAnimTim[1] <= 1);
+      // A move starts from the page's places: the pair is put there before its first step (the
+      // move's tick still 0), which may already take several of its ticks, so that the step plays
+      // from where a fight's would.
+      PlacePreview(g, g.gotim <= 1 || g.pAnimTim[1] <= 0);
       ManageAnimations(g, 1);
     }
   }
