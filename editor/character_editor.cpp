@@ -194,28 +194,71 @@ int WantedAnimation(Game& g) {
   return 0;
 }
 
-void PlacePreview(Game& g) {
+bool MovePreviewPage(int page) { return page >= kEditorAttacks && page <= kEditorGroundMoves; }
+
+// Puts the pair in the page's places. A move starting (`restart`) takes both to where the page
+// starts a move, the opponent where a fight starts it; otherwise only what the page holds still
+// is put back, and the rest stays where the move has taken it.
+void PlacePreview(Game& g, bool restart) {
   const int page = g.screenPage;
-  const bool restart = g.gotim <= 1 || g.pAnimTim[1] <= 1;
+  const PreviewAnchor a = MovePreviewAnchor(g);
   if (page == kEditorMainMoves || page == kEditorGroundMoves) {
     if (restart) {
-      g.pX[1] = g.screenWidth / 2.0;
-      g.pY[1] = (page == kEditorGroundMoves ? 260 : 300) * g.resY;
+      g.pX[1] = a.x;
+      g.pY[1] = a.y;
     }
   } else {
-    if (page != kEditorSpecialMoves || restart) g.pX[1] = 140 * g.resX;
-    g.pY[1] = (page == kEditorSpecialMoves ? 280 : 380) * g.resY;
+    if (page != kEditorSpecialMoves || restart) g.pX[1] = a.x;
+    g.pY[1] = a.y;
     if (page != kEditorSpecialMoves) g.pDir[1] = 1;
   }
   if (page < kEditorMainMoves) {
     g.pX[2] = g.pY[2] = -100;
   } else if (restart) {
-    // The opponent starts where a fight starts the move: at the tie-up's reach in front of the
-    // figure, or lying at arm's length for a ground move, never on the figure's own spot.
-    const double apart = page == kEditorGroundMoves ? std::min(0.5 * g.pScale[2], 50.0)
-                                                    : (g.pScale[1] + g.pScale[2]) / 4;
+    // The opponent starts where the fight catalogue starts the move: standing facing the figure,
+    // 0.6 of their mean size in front of it, or lying at arm's length for a ground move; never on
+    // the figure's own spot nor as the last move left it.
+    const bool ground = page == kEditorGroundMoves;
+    const double apart = ground ? std::min(0.5 * g.pScale[2], 50.0) : 0.6 * (g.pScale[1] + g.pScale[2]) / 2;
     g.pX[2] = g.pX[1] + g.pDir[1] * apart;
     g.pY[2] = g.pY[1];
+    // The figure takes hold standing, as from a fight's tie-up, not in the last move's end pose.
+    for (int v = 1; v <= (ground ? 1 : 2); ++v) {
+      g.pAnimFrame[v] = kPoseStanding;
+      for (int limb = 1; limb <= kNoLimbs; ++limb) SharpTransition(g, v, limb, kPoseStanding);
+    }
+    if (!ground) g.pDir[2] = -g.pDir[1];
+  }
+}
+
+// Draws preview slot v. On the move pages the pair's places are the fight's, so they are drawn
+// spread about the move's starting place by as much as the page enlarges the figures.
+void DrawPreviewFigure(Game& g, int v) {
+  const double fight = g.charScale[g.pChar[v]][0];
+  const bool shown = v == 1 || g.screenPage >= kEditorMainMoves;
+  if (!MovePreviewPage(g.screenPage) || !shown || fight <= 0) {
+    RenderFrame(g, v);
+    return;
+  }
+  const double k = FigureScale(g, g.pChar[v]) / fight;
+  const PreviewAnchor a = MovePreviewAnchor(g);
+  const double x = g.pX[v], y = g.pY[v], bounce = g.pBounce[v];
+  g.pX[v] = a.x + (x - a.x) * k;
+  g.pY[v] = a.y + (y - a.y) * k;
+  g.pBounce[v] = bounce * k;
+  RenderFrame(g, v);
+  g.pX[v] = x;
+  g.pY[v] = y;
+  g.pBounce[v] = bounce;
+  // A pose's sideways offsets are drawn in stage units whatever the figure's size; the fight
+  // drawn enlarged has them enlarged too, carried down each limb's chain from the hips.
+  const int dir = g.pDir[v] < 0 ? -1 : 1;
+  double across[kNoLimbs + 1] = {};
+  for (int limb = 1; limb <= kNoLimbs; ++limb) {
+    const int parent = limb == kHips ? 0 : g.limbParent[limb];
+    across[limb] = (parent >= 1 && parent < limb ? across[parent] : 0) + g.pLimbX[v][limb] * dir;
+    const int sprite = g.pLimb[v][limb];
+    if (ValidHandle(g.display, sprite)) g.display.x[sprite] += (k - 1) * across[limb];
   }
 }
 
@@ -248,6 +291,16 @@ void PreviewFigures(Game& g) {
     if (v == 1) {
       g.pSting[1] = 0;
       if (grapplePage) g.pGrappling[1] = 2;
+      // A move plays at the size the pair has in a fight, so that every distance its rows keep
+      // in stage units (reaches, steps, lifts, the floor a body lies on) keeps its share of the
+      // figures; the page draws it enlarged below.
+      if (MovePreviewPage(page)) {
+        for (int p = 1; p <= 2; ++p) g.pScale[p] = g.charScale[g.pChar[p]][0];
+      }
+      // A move starts from the page's places: the pair is put there before its first step (the
+      // move's tick still 0), which may already take several of its ticks, so that the step plays
+      // from where a fight's would.
+      PlacePreview(g, g.gotim <= 1 || g.pAnimTim[1] <= 0);
       ManageAnimations(g, 1);
     }
   }
@@ -262,7 +315,7 @@ void PreviewFigures(Game& g) {
     g.pAnimFrame[2] = kPoseStanding;
     g.pTransition[2] = 5;
   }
-  PlacePreview(g);
+  PlacePreview(g, false);
   for (int v = 1; v <= 2; ++v) {
     g.pDT[v] = 0;
     g.pDizzy[v] = 0;
@@ -276,7 +329,7 @@ void PreviewFigures(Game& g) {
       g.pOverrideZ[v] = 0;
     }
     g.pFilterZ[v] = g.pZ[v];
-    RenderFrame(g, v);
+    DrawPreviewFigure(g, v);
     FacialExpressions(g, v);
   }
 }

@@ -166,3 +166,12 @@ int MovePreviewCode(const Game& g) {
       return 0;
   }
 }
+
+PreviewAnchor MovePreviewAnchor(const Game& g) {
+  switch (g.screenPage) {
+    case kEditorMainMoves: return {g.screenWidth / 2.0, 300 * g.resY};
+    case kEditorGroundMoves: return {g.screenWidth / 2.0, 260 * g.resY};
+    case kEditorSpecialMoves: return {140 * g.resX, 280 * g.resY};
+    default: return {140 * g.resX, 380 * g.resY};
+  }
+}

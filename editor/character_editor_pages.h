@@ -52,3 +52,9 @@ void RemoveNameField(Game& g);
 
 // The animation the preview figure should perform on the move pages (0 idle).
 int MovePreviewCode(const Game& g);
+// The stage point the current move page starts its preview from, the figure's feet on the floor
+// line: a move plays about it at the size it has in a fight and is drawn enlarged about it.
+struct PreviewAnchor {
+  double x, y;
+};
+PreviewAnchor MovePreviewAnchor(const Game& g);
