@@ -67,8 +67,11 @@ int GetSellAnim(Game& g, int p, int guarantee) {
     if (g.pInjured[p] == kInjuryArm) r = 5 + RoundedDraw(g, 1);
     pose = r == 7 ? Rnd(g, 153, 154) : PoseAt(kGroggyPoses, r);
   }
-  // A blind player gropes in every drawn sell.
-  if (drawn && g.pBlind[p] > 0) pose = kPoseBlindOther;
+  // A blind player gropes in every drawn sell. Lying, it gropes from the floor: the standing
+  // sway drawn as the whole body of a lying state would stand it up where it lies.
+  if (drawn && g.pBlind[p] > 0 && g.pDead[p] == 0) {
+    pose = a == 90 ? kPoseBlindOnTheBack : a == 91 ? kPoseBlindFaceDown : kPoseBlindOther;
+  }
   return pose;
 }
 

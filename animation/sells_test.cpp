@@ -5,6 +5,7 @@
 #include <map>
 
 #include "animation/animation_test_fixture.h"
+#include "characters/pose_tables.h"
 
 namespace {
 
@@ -55,6 +56,22 @@ TEST_F(Sells, GroggySellsAreRareAndInjuriesFixThem) {
   for (const auto& [pose, n] : Tally(g, 10, 200)) EXPECT_TRUE(pose == 153 || pose == 154) << pose;
   g.pBlind[1] = 60;
   EXPECT_EQ(Tally(g, 10, 200).at(237), 200);
+}
+
+// Blind, a player gropes in every drawn sell, and lying it gropes from the floor: the standing
+// sway would stand a lying body up. A dead body keeps its dead pose.
+TEST_F(Sells, ABlindPlayerGropesInItsOwnPostureAndTheDeadLieStill) {
+  g.pBlind[1] = 60;
+  const struct {
+    int anim, pose;
+  } cases[] = {{90, kPoseBlindOnTheBack}, {91, kPoseBlindFaceDown}, {96, kPoseBlindOther}, {97, kPoseBlindOther}};
+  for (const auto& c : cases) {
+    g.pAnim[1] = c.anim;
+    EXPECT_EQ(Tally(g, 1, 50).at(c.pose), 50) << c.anim;
+  }
+  g.pAnim[1] = 90;
+  g.pDead[1] = 1;
+  for (const auto& [pose, n] : Tally(g, 1, 200)) EXPECT_NE(pose, kPoseBlindOnTheBack);
 }
 
 TEST_F(Sells, InjuryRulesComeAfterTheMentalBreak) {

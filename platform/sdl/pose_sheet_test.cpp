@@ -97,7 +97,7 @@ const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  6
                                        70,  71,  72,  73,  74,  75,  79,  80,  81,  82,  84,  85,  86,  87,  89,
                                        182, 217, 221, 222, 223, 224, 225, 226, 227, 228, 250, 251, 252, 253, 254,
                                        255, 863, 864, 1019, 1020, 1021,
-                                       1030, 1031, 1032, 1033, 1034, 1052, 1077,
+                                       1030, 1031, 1032, 1033, 1034, 1052, 1077, 1350, 1351,
                                        // the ground grapples' partners on the floor
                                        105, 107, 108, 110, 113, 114, 115, 116, 117, 332, 333, 334, 335, 336,
                                        337, 338, 339, 340, 341, 342, 343, 366, 368, 564, 565, 566, 567, 569,
@@ -684,6 +684,47 @@ TEST_F(PoseSheetTest, TheKipUpTuckPlantsBothHandsOnTheFloorByTheHead) {
       SCOPED_TRACE(hand == kRightHand ? "right hand" : "left hand");
       EXPECT_GT(g.display.y[s], floor - 14) << "the hand is down on the floor";
       EXPECT_LT(std::fabs(g.display.x[s] - head), 30) << "the hand is by the head";
+    }
+  }
+}
+
+// Each fall onto the back or the front, played by the animation step as a flight's landing hands
+// over to it (on the back for 50-52, face down for 53 and 54), facing either way, every other frame
+// until the body lies still: each frame one whole figure, nothing of it through the floor line,
+// the right-facing run in the top rows and the left-facing run below.
+TEST_F(PoseSheetTest, EveryFallOntoTheBackOrTheFrontKeepsTheBodyAboveTheFloorFacingBothWays) {
+  Game& g = *game_;
+  constexpr int kShown = 10, kEvery = 2;
+  for (int code = 50; code <= 54; ++code) {
+    SCOPED_TRACE(testing::Message() << "fall " << code);
+    std::vector<Cell> cells;
+    std::vector<std::string> texts;
+    for (int dir : {1, -1}) {
+      for (int k = 1; k <= kShown; ++k) {
+        const int v = static_cast<int>(cells.size()) + 1;
+        g.rng.Seed(3);  // every cell follows the same road through the tumbles
+        Fresh(g, v);
+        g.pX[v] = g.pStagger[v] = 500;
+        g.pY[v] = g.pGround[v] = 600;
+        g.pDir[v] = dir;
+        g.pHealth[v] = 5000;
+        g.pDT[v] = 1000;  // lies where it falls
+        StartFrom(g, v, code <= 52 ? 54 : 224, true);
+        ChangeAnim(g, v, code);
+        for (int f = 0; f < k * kEvery; ++f) {
+          ManageAnimations(g, v);
+          if (f + 1 < k * kEvery) RenderFrame(g, v);
+        }
+        cells.push_back({g.pAnimFrame[v], dir, true});
+        texts.push_back(std::to_string(g.pAnim[v]) + " @" + std::to_string(k * kEvery));
+      }
+    }
+    Draw(cells, texts, ShotPath("poses", "fall" + std::to_string(code) + ".png"), kGroundColumns);
+    for (size_t i = 0; i < cells.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << texts[i] << " facing " << cells[i].dir);
+      EXPECT_EQ(cells[i].pieces, 1) << "one figure, every limb joined on";
+      EXPECT_LT(cells[i].bottom, kCellH * (static_cast<int>(i) / kGroundColumns) + kFeetY + 8)
+          << "a limb sinks through the floor";
     }
   }
 }
