@@ -27,7 +27,7 @@ constexpr Phase kCarryPhases[] = {
     // The boulder turns and throws the victim down off the shoulder onto its back.
     {.code = kBoulder, .first = 20, .last = 23, .gPose = 168, .vPose = 169, .gEase = 2, .vEase = 2,
      .facing = kAway, .place = kVAt, .at = 20, .lift = kVByRatio, .k = 0.8},
-    {.code = kBoulder, .first = 24, .last = 26, .gPose = 52, .vPose = 53, .gEase = 3, .vEase = 3,
+    {.code = kBoulder, .first = 24, .last = 26, .gPose = 1500, .vPose = 53, .gEase = 3, .vEase = 3,
      .facing = kAway, .place = kVAt, .at = 110},
     {.code = kBoulder, .first = 27, .last = 28, .gPose = 8, .vPose = 53, .gEase = 4, .vEase = 3,
      .facing = kAway, .place = kVAt, .at = 110},
