@@ -58,7 +58,7 @@ constexpr Phase kCarryPhases[] = {
      .facing = kFacingG, .place = kVAt, .at = -70},
     {.code = kSamoanDrop, .first = 29, .last = 31, .gPose = 84, .vPose = 54, .gEase = 3, .vEase = 2},
     {.code = kSamoanDrop, .first = 32, .last = 32, .gPose = 84, .vPose = 0, .gEase = 3, .vEase = 3},
-    {.code = kSamoanDrop, .first = 33, .last = kLastTick, .gPose = 56, .vPose = 0, .gEase = 2, .vEase = 2},
+    {.code = kSamoanDrop, .first = 33, .last = kLastTick, .gPose = 1501, .vPose = 0, .gEase = 2, .vEase = 2},
 };
 constexpr int kCarried = Limb(kHead) | kRightLegMask | kRightArmMask;
 constexpr Layer kCarryLayers[] = {
