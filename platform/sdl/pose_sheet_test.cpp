@@ -125,7 +125,9 @@ const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  6
                                        // sat down, laid out, pinned or rolled up by the last standing moves
                                        177, 178, 886, 887, 896, 899, 901, 902, 913, 919, 920, 923, 924, 929, 948,
                                        949, 968, 984, 985, 986, 987, 988, 989, 990, 991, 992, 994, 1012, 1014,
-                                       1015};
+                                       1015,
+                                       // landed face down beside the partner by the Samoan drop
+                                       1501};
 // Poses drawn with the hips lowered as the seated and riding states draw them.
 const std::vector<int> kSeated = {677, 678, 679, 680, 1002, 1003};
 // The walk and run cycles as the strip lays them out, a row of the picture each line, each
