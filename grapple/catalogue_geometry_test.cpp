@@ -72,6 +72,7 @@ struct CatalogueGeometryTest : GrappleTest {
     g.pDT[p] = g.pDizzy[p] = g.pBlind[p] = 0;
     g.pGrappling[p] = g.pGrappler[p] = g.pHolding[p] = 0;
     g.pRun[p] = g.pRunUp[p] = 0;
+    g.pRunX[p] = g.pRunY[p] = 0;
     g.pStretched[p] = g.pReverse[p] = 0;
     g.pSell[p] = g.pSellTim[p] = g.pHurtTim[p] = 0;
     g.pControl[p] = 1;  // on a pad nobody presses: nothing but the code in play moves it
@@ -166,7 +167,12 @@ struct CatalogueGeometryTest : GrappleTest {
     g.pTX[2] = g.pX[2];
     int settled = 0;
     for (int frame = 0; frame < 300 && settled < 12; ++frame) {
-      for (int p = 1; p <= 2; ++p) ManageAnimations(g, p);
+      for (int p = 1; p <= 2; ++p) {
+        // A partner sent running heads for its run point, as its commands steer it just before
+        // it moves.
+        if (g.pRunX[p] != 0 && g.pRunY[p] != 0) g.pTX[p] = g.pRunX[p];
+        ManageAnimations(g, p);
+      }
       Look(frame, false, faults);
       const bool holding = g.pGrappling[1] != 0 || g.pGrappler[2] != 0 || g.pAnim[2] == -1;
       if (!holding && g.pAnim[1] >= 0 && g.pAnim[1] < 200) ++settled;

@@ -27,7 +27,7 @@ constexpr Phase kCarryPhases[] = {
     // The boulder turns and throws the victim down off the shoulder onto its back.
     {.code = kBoulder, .first = 20, .last = 23, .gPose = 168, .vPose = 169, .gEase = 2, .vEase = 2,
      .facing = kAway, .place = kVAt, .at = 20, .lift = kVByRatio, .k = 0.8},
-    {.code = kBoulder, .first = 24, .last = 26, .gPose = 52, .vPose = 53, .gEase = 3, .vEase = 3,
+    {.code = kBoulder, .first = 24, .last = 26, .gPose = 1351, .vPose = 53, .gEase = 3, .vEase = 3,
      .facing = kAway, .place = kVAt, .at = 110},
     {.code = kBoulder, .first = 27, .last = 28, .gPose = 8, .vPose = 53, .gEase = 4, .vEase = 3,
      .facing = kAway, .place = kVAt, .at = 110},
@@ -58,7 +58,7 @@ constexpr Phase kCarryPhases[] = {
      .facing = kFacingG, .place = kVAt, .at = -70},
     {.code = kSamoanDrop, .first = 29, .last = 31, .gPose = 84, .vPose = 54, .gEase = 3, .vEase = 2},
     {.code = kSamoanDrop, .first = 32, .last = 32, .gPose = 84, .vPose = 0, .gEase = 3, .vEase = 3},
-    {.code = kSamoanDrop, .first = 33, .last = kLastTick, .gPose = 56, .vPose = 0, .gEase = 2, .vEase = 2},
+    {.code = kSamoanDrop, .first = 33, .last = kLastTick, .gPose = 1352, .vPose = 0, .gEase = 2, .vEase = 2},
 };
 constexpr int kCarried = Limb(kHead) | kRightLegMask | kRightArmMask;
 constexpr Layer kCarryLayers[] = {
