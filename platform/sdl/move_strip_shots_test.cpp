@@ -238,6 +238,7 @@ TEST_F(MoveStripShotsTest, GroundHoldsAtTheHeadAndTheMountKeepHeadsAndHandsWhere
 TEST_F(MoveStripShotsTest, GroundHoldsAtTheLegsAndTheGroundStrikesKeepEveryLimbOnTheFloor) {
   SetUpPair();
   PlayAll(*this, {
+                     {"sharpshooter", 412, 50, 60, 0, true},
                      {"boston_crab", 422, 50, 60, 0, true},
                      {"half_crab", 423, 50, 60, 0, true},
                      {"figure_four", 416, 50, 60, 0, true},
