@@ -235,6 +235,21 @@ TEST_F(MoveStripShotsTest, GroundHoldsAtTheHeadAndTheMountKeepHeadsAndHandsWhere
                  });
 }
 
+TEST_F(MoveStripShotsTest, GroundHoldsAtTheLegsAndTheGroundStrikesKeepEveryLimbOnTheFloor) {
+  SetUpPair();
+  PlayAll(*this, {
+                     {"sharpshooter", 412, 50, 60, 0, true},
+                     {"boston_crab", 422, 50, 60, 0, true},
+                     {"half_crab", 423, 50, 60, 0, true},
+                     {"figure_four", 416, 50, 60, 0, true},
+                     {"slingshot", 433, 50, 30, 0, true},
+                     {"groin_kick", 435, 50, 40, 0, true},
+                     {"arm_bar", 427, 50, 60, 0, true},
+                     {"chin_lock", 431, 50, 60, 0, true},
+                     {"choke_hold", 425, 50, 60, 0, true},
+                 });
+}
+
 TEST_F(MoveStripShotsTest, TieUpMovesMeetAsTheirNamesSay) {
   SetUpPair();
   PlayAll(*this, {
