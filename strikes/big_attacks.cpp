@@ -60,8 +60,8 @@ constexpr BigAttack kBigAttacks[] = {
     // Dropkick: a leap that turns in the air and lands on its own; the landing is its own below.
     {.code = 1101, .windPose = 121, .windEasing = 2, .minTim = 0, .travel = 20, .slide = 11,
      .heldWindUp = true,
-     .bands = {{{101, 102, 122, 2}, {103, 104, 123, 2}, {105, 108, 124, 2}, {109, 111, 123, 2, true}, {1000, 1003, 79, 3},
-       {1004, 1006, 10, 2}, {1007, 1009, 1, 2}}},
+     .bands = {{{101, 102, 122, 2}, {103, 104, 123, 2}, {105, 108, 124, 2}, {109, 111, 1402, 2, true}, {1000, 1003, 79, 3},
+       {1004, 1006, 1403, 2}, {1007, 1009, 1, 2}}},
      .lifts = {{{101, 102, 30}, {103, 104, 60}, {105, 108, 30}, {109, 111, -40}}},
      .bends = {{{109, 111, 1, 30}, {109, 111, 2, 30}}}, .layers = {},
      .cues = {{{101, Cue::Swing, 0.5}, {109, Cue::HardFall, 0.5}}},
