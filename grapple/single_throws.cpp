@@ -218,7 +218,7 @@ constexpr Phase kMonkeyFlipPhases[] = {
      .facing = kFacingG, .place = kVAt, .at = -35, .lift = kVByG, .k = 0.7},
     {.code = kAnyCode, .first = 13, .last = 13, .gPose = 994, .vPose = 534, .gEase = 3, .vEase = 3,
      .facing = kFacingKept, .place = kUnplaced, .at = 0, .lift = kVByG, .k = 0.5},
-    {.code = kAnyCode, .first = 14, .last = 16, .gPose = 991, .vPose = 534, .gEase = 3, .vEase = 3,
+    {.code = kAnyCode, .first = 14, .last = 16, .gPose = 1404, .vPose = 534, .gEase = 3, .vEase = 3,
      .facing = kFacingKept, .place = kUnplaced, .at = 0, .lift = kVByG, .k = 0.5},
     {.code = kAnyCode, .first = 17, .last = kLastTick, .gPose = 1347, .vPose = 84, .gEase = 3, .vEase = 3},
 };
