@@ -125,7 +125,7 @@ constexpr Phase kArmDragPhases[] = {
      .facing = kTakesV, .place = kVAt, .at = -20, .lift = kVByG, .k = 0.4},
     {.code = kAnyCode, .first = 9, .last = 12, .gPose = 966, .vPose = 967, .gEase = 3, .vEase = 3,
      .facing = kTakesV, .place = kVAt, .at = 75, .lift = kVByG, .k = 0.2},
-    {.code = kAnyCode, .first = 13, .last = kLastTick, .gPose = 80, .vPose = 968, .gEase = 3, .vEase = 3,
+    {.code = kAnyCode, .first = 13, .last = kLastTick, .gPose = 1406, .vPose = 968, .gEase = 3, .vEase = 3,
      .facing = kTakesV, .place = kVAt, .at = 120},
 };
 constexpr Layer kArmDragLayers[] = {

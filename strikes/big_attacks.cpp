@@ -112,7 +112,7 @@ constexpr BigAttack kBigAttacks[] = {
      .endTick = 114, .endCode = 93, .standPose = false},
     {.code = 1107, .windPose = 121, .windEasing = 2, .minTim = 0, .travel = 75, .slide = 16,
      .heldWindUp = true,
-     .bands = {{{101, 102, 667, 2}, {103, 104, 668, 2}, {105, 107, 669, 2}, {108, 110, 670, 2, true}, {111, 113, 79, 3}}},
+     .bands = {{{101, 102, 1407, 2}, {103, 104, 668, 2}, {105, 107, 669, 2}, {108, 110, 670, 2, true}, {111, 113, 79, 3}}},
      .lifts = {{{102, 107, 17}, {103, 106, 17}, {104, 105, 17}}}, .bends = {}, .layers = {},
      .cues = {{{101, Cue::Swing, 0.5}}},
      .hitFrom = 103, .hitTo = 109, .range = 60, .grow = 0, .dir = 1, .point = kLimbRightForearm, .raise = 0,
