@@ -127,7 +127,7 @@ const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  6
                                        949, 968, 984, 985, 986, 987, 988, 989, 990, 991, 992, 994, 1012, 1014,
                                        1015, 1347,
                                        // sat down under the sunset flip's partner, down over the speared one
-                                       795, 1348,
+                                       795, 1348, 1405,
                                        // landed face down beside the partner by the Samoan drop
                                        1352};
 // Poses drawn with the hips lowered as the seated and riding states draw them.
