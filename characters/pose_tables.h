@@ -48,6 +48,7 @@ constexpr int kPoseSwayBack = 234, kPoseSwayFront = 235;  // dizzy
 constexpr int kPoseBlind = 236, kPoseBlindOther = 237;    // groping with the arms out
 constexpr int kPoseBlindOnTheBack = 1349, kPoseBlindFaceDown = 1350;  // groping, lying
 constexpr int kPoseSatDownHard = 251;   // leaning back on the hands
+constexpr int kPoseRolledOntoSeat = 1353;  // after a fall face first: rolled over, propped up, knees up
 constexpr int kPoseStruckLow = 862;     // curled up on the back
 constexpr int kPoseRestlessFront = 863, kPoseRestlessBack = 864;  // lying, rolling onto the side
 

@@ -58,7 +58,7 @@ constexpr Phase kSpearPhases[] = {
      .facing = kFacingG, .place = kVAtScale, .at = 0.5},
     {.code = kAnyCode, .first = 5, .last = 8, .gPose = 763, .vPose = 764, .gEase = 3, .vEase = 3,
      .facing = kFacingG, .place = kVAtScale, .at = 0.5},
-    {.code = kAnyCode, .first = 9, .last = kLastTick, .gPose = 1348, .vPose = 58, .gEase = 3, .vEase = 3,
+    {.code = kAnyCode, .first = 9, .last = kLastTick, .gPose = 1358, .vPose = 58, .gEase = 3, .vEase = 3,
      .facing = kFacingG, .place = kVAtScale, .at = 0.3},
 };
 constexpr Layer kSpearLayers[] = {

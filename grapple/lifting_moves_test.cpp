@@ -9,6 +9,7 @@
 #include <string>
 
 #include "characters/pose_library.h"
+#include "characters/pose_tables.h"
 #include "grapple/grapple_test_fixture.h"
 #include "grapple/standing_moves.h"
 #include "platform/headless/headless_platform.h"
@@ -878,7 +879,7 @@ TEST_F(FrontLiftsTest, TheFallingNeckbreakerLetsGoOnLandingAndTheGrapplerLiesOnA
   EXPECT_TRUE(g.pAnim[2] == 51 || g.pAnim[2] == 52) << g.pAnim[2];
   for (int tick = 14; tick <= 17; ++tick) {
     EXPECT_EQ(g.pAnim[1], 369);
-    EXPECT_EQ(g.pAnimFrame[1], 421);
+    EXPECT_EQ(g.pAnimFrame[1], kPoseRolledOntoSeat);
     Frame();
   }
   EXPECT_EQ(g.pAnim[1], 68);

@@ -2,6 +2,7 @@
 
 #include "animation/animation_step.h"
 #include "characters/figure_renderer.h"
+#include "characters/pose_tables.h"
 #include "grapple/move_rows.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
@@ -114,7 +115,7 @@ constexpr Phase kFallingPhases[] = {
      .facing = kFacingG, .place = kCentre, .at = 40},
     {.code = kAnyCode, .first = 9, .last = 12, .gPose = 422, .vPose = 924, .gEase = 2, .vEase = 3,
      .facing = kFacingG, .place = kCentre, .at = 52},
-    {.code = kAnyCode, .first = 13, .last = kLastTick, .gPose = 421, .vPose = 0, .gEase = 3, .vEase = 3},
+    {.code = kAnyCode, .first = 13, .last = kLastTick, .gPose = kPoseRolledOntoSeat, .vPose = 0, .gEase = 3, .vEase = 3},
 };
 constexpr Phase kFallingCounteredPhases[] = {
     {.code = kAnyCode, .first = kFirstTick, .last = 5, .gPose = 416, .vPose = 234, .gEase = 3, .vEase = 3,

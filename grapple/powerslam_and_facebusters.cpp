@@ -2,6 +2,7 @@
 
 #include "animation/animation_step.h"
 #include "characters/figure_renderer.h"
+#include "characters/pose_tables.h"
 #include "grapple/move_rows.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
@@ -67,7 +68,7 @@ constexpr Phase kFacebusterPhases[] = {
      .vEase = 3, .facing = kAway},
     {.code = kAnimFallingFacebuster, .first = 9, .last = 12, .gPose = 422, .vPose = 423, .gEase = 2,
      .vEase = 3, .facing = kAway},
-    {.code = kAnimFallingFacebuster, .first = 13, .last = kLastTick, .gPose = 421, .vPose = 0, .gEase = 3,
+    {.code = kAnimFallingFacebuster, .first = 13, .last = kLastTick, .gPose = kPoseRolledOntoSeat, .vPose = 0, .gEase = 3,
      .vEase = 3},
 };
 constexpr Layer kFacebusterLayers[] = {

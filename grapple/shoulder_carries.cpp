@@ -56,8 +56,8 @@ constexpr Phase kCarryPhases[] = {
      .facing = kFacingG, .place = kVAt, .at = -55, .lift = kVByRatio, .k = 0.4},
     {.code = kSamoanDrop, .first = 24, .last = 28, .gPose = 175, .vPose = 166, .gEase = 3, .vEase = 3,
      .facing = kFacingG, .place = kVAt, .at = -70},
-    {.code = kSamoanDrop, .first = 29, .last = 31, .gPose = 84, .vPose = 54, .gEase = 3, .vEase = 2},
-    {.code = kSamoanDrop, .first = 32, .last = 32, .gPose = 84, .vPose = 0, .gEase = 3, .vEase = 3},
+    {.code = kSamoanDrop, .first = 29, .last = 31, .gPose = 1354, .vPose = 54, .gEase = 3, .vEase = 2},
+    {.code = kSamoanDrop, .first = 32, .last = 32, .gPose = 1354, .vPose = 0, .gEase = 3, .vEase = 3},
     {.code = kSamoanDrop, .first = 33, .last = kLastTick, .gPose = 1352, .vPose = 0, .gEase = 2, .vEase = 2},
 };
 constexpr int kCarried = Limb(kHead) | kRightLegMask | kRightArmMask;

@@ -125,7 +125,7 @@ constexpr Phase kArmDragPhases[] = {
      .facing = kTakesV, .place = kVAt, .at = -20, .lift = kVByG, .k = 0.4},
     {.code = kAnyCode, .first = 9, .last = 12, .gPose = 966, .vPose = 967, .gEase = 3, .vEase = 3,
      .facing = kTakesV, .place = kVAt, .at = 75, .lift = kVByG, .k = 0.2},
-    {.code = kAnyCode, .first = 13, .last = kLastTick, .gPose = 80, .vPose = 968, .gEase = 3, .vEase = 3,
+    {.code = kAnyCode, .first = 13, .last = kLastTick, .gPose = 1359, .vPose = 968, .gEase = 3, .vEase = 3,
      .facing = kTakesV, .place = kVAt, .at = 120},
 };
 constexpr Layer kArmDragLayers[] = {
@@ -218,7 +218,7 @@ constexpr Phase kMonkeyFlipPhases[] = {
      .facing = kFacingG, .place = kVAt, .at = -35, .lift = kVByG, .k = 0.7},
     {.code = kAnyCode, .first = 13, .last = 13, .gPose = 994, .vPose = 534, .gEase = 3, .vEase = 3,
      .facing = kFacingKept, .place = kUnplaced, .at = 0, .lift = kVByG, .k = 0.5},
-    {.code = kAnyCode, .first = 14, .last = 16, .gPose = 991, .vPose = 534, .gEase = 3, .vEase = 3,
+    {.code = kAnyCode, .first = 14, .last = 16, .gPose = 1357, .vPose = 534, .gEase = 3, .vEase = 3,
      .facing = kFacingKept, .place = kUnplaced, .at = 0, .lift = kVByG, .k = 0.5},
     {.code = kAnyCode, .first = 17, .last = kLastTick, .gPose = 1347, .vPose = 84, .gEase = 3, .vEase = 3},
 };

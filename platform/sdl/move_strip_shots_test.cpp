@@ -30,6 +30,7 @@ struct MoveStrip {
   int frames;  // how many frames of the move to spread the strip over (holds never end by themselves)
   int from = 0;  // the tick the strip starts at, for a move whose finish is what tells it apart
   bool onTheFloor = false;  // a ground move: the inmate lies on its back, its head toward the user
+  bool pastTheRelease = false;  // the strip follows the user on after it lets go, to its own landing
 };
 
 struct MoveStripShotsTest : RealGameTest {
@@ -78,7 +79,7 @@ struct MoveStripShotsTest : RealGameTest {
         Run(1);
         whole = g.pReverse[inmate_] == 0;
         // A move may hand over to another for its finish: the strip follows the grapple on.
-        if (g.pAnim[me_] < 200 || g.pGrappling[me_] != inmate_) break;
+        if (!s.pastTheRelease && (g.pAnim[me_] < 200 || g.pGrappling[me_] != inmate_)) break;
         if (g.pAnim[me_] == s.code && g.pAnimTim[me_] < s.from) continue;
         frames.push_back(Cut());
       }
@@ -257,6 +258,22 @@ TEST_F(MoveStripShotsTest, TieUpMovesMeetAsTheirNamesSay) {
                      {"irish_whip", 210, 80, 30},
                      {"plancha", 343, 50, 60},
                      {"headlock_takedown", 341, -45, 60},
+                 });
+}
+
+}  // namespace
+
+namespace {
+
+// The finishes that end on the floor: the landing, the roll or the sit, from the drop on.
+TEST_F(MoveStripShotsTest, FloorFinishesLandOnTheFloorLine) {
+  SetUpPair();
+  PlayAll(*this, {
+                     {"falling_facebuster_landing", 231, 40, 24, 8, false, true},
+                     {"falling_neckbreaker_landing", 369, 40, 24, 8, false, true},
+                     {"shoulder_face_drop_landing", 213, 50, 40, 26, false, true},
+                     {"bulldog_landing", 268, 45, 20, 6, false, true},
+                     {"falling_clothesline_landing", 370, 50, 18, 4, false, true},
                  });
 }
 

@@ -60,7 +60,7 @@ const std::vector<int> kOffTheFloor = {1002, 78, 694, 695, 699,
                                        // leaps, flying kicks and drops, caught in mid-air
                                        122, 123, 124, 325, 326, 327, 550, 551, 552, 553, 668, 669, 670, 672, 673,
                                        676, 729, 759, 760, 942, 1016, 1017, 126, 248, 258, 497, 498, 500, 501, 504,
-                                       505, 508, 509, 510, 511, 512};
+                                       505, 508, 509, 510, 511, 512, 1355};
 // Poses of a body held up in the air by its partner, which only make sense beside that partner:
 // the pair sheet checks them where the move holds them.
 const std::vector<int> kHeldAloft = {51, 53,
@@ -96,7 +96,7 @@ const std::vector<int> kHeldAloft = {51, 53,
 const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  62,  63,  64,  65,  66,  67,  68,
                                        70,  71,  72,  73,  74,  75,  79,  80,  81,  82,  84,  85,  86,  87,  89,
                                        182, 217, 221, 222, 223, 224, 225, 226, 227, 228, 250, 251, 252, 253, 254,
-                                       255, 863, 864, 1019, 1020, 1021,
+                                       255, 863, 864, 1019, 1020, 1021, 1354,
                                        1030, 1031, 1032, 1033, 1034, 1052, 1077, 1349, 1350,
                                        // the ground grapples' partners on the floor
                                        105, 107, 108, 110, 113, 114, 115, 116, 117, 332, 333, 334, 335, 336,
@@ -127,7 +127,7 @@ const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  6
                                        949, 968, 984, 985, 986, 987, 988, 989, 990, 991, 992, 994, 1012, 1014,
                                        1015, 1347,
                                        // sat down under the sunset flip's partner, down over the speared one
-                                       795, 1348,
+                                       795, 1348, 1358,
                                        // landed face down beside the partner by the Samoan drop
                                        1352};
 // Poses drawn with the hips lowered as the seated and riding states draw them.
