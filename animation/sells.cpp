@@ -43,23 +43,24 @@ int GetSellAnim(Game& g, int p, int guarantee) {
   p = SafePlayer(p);
   const int a = g.pAnim[p];
   int pose = 0;
-  const bool drawn = a == 90 || a == 91 || (a >= 95 && a <= 97);
-  if (a == 60) {
+  const bool rising = a >= kAnimRising && a <= kAnimStraightening;
+  const bool drawn = a == kAnimLyingBack || a == kAnimLyingFront || rising;
+  if (a == kAnimHurt) {
     const bool ahead = StaggerAhead(g, p);
     if (guarantee == 2) {
       pose = ahead ? 101 : 28;
     } else {
       pose = ahead ? 100 : 29;
     }
-  } else if (a == 90) {
+  } else if (a == kAnimLyingBack) {
     if (g.pDead[p] > 0) {
       pose = kDeadBackPoses[Rnd(g, 1, 7) - 1];
     } else {
       pose = PoseAt(kBackPoses, LyingDraw(g, p, RoundedDraw(g, 12.0 * guarantee)));
     }
-  } else if (a == 91) {
+  } else if (a == kAnimLyingFront) {
     pose = PoseAt(kFrontPoses, LyingDraw(g, p, RoundedDraw(g, 11.0 * guarantee)));
-  } else if (a >= 95 && a <= 97) {
+  } else if (rising) {
     int r = RoundedDraw(g, 7.0 * guarantee);
     if (g.pInjured[p] == kInjuryHead) r = 7;
     if (g.pMental[p] > 0) r = 2;
@@ -70,7 +71,7 @@ int GetSellAnim(Game& g, int p, int guarantee) {
   // A blind player gropes in every drawn sell. Lying, it gropes from the floor: the standing
   // sway drawn as the whole body of a lying state would stand it up where it lies.
   if (drawn && g.pBlind[p] > 0 && g.pDead[p] == 0) {
-    pose = a == 90 ? kPoseBlindOnTheBack : a == 91 ? kPoseBlindFaceDown : kPoseBlindOther;
+    pose = a == kAnimLyingBack ? kPoseBlindOnTheBack : a == kAnimLyingFront ? kPoseBlindFaceDown : kPoseBlindOther;
   }
   return pose;
 }

@@ -261,10 +261,6 @@ TEST_F(MoveStripShotsTest, TieUpMovesMeetAsTheirNamesSay) {
                  });
 }
 
-}  // namespace
-
-namespace {
-
 // The finishes that end on the floor: the landing, the roll or the sit, from the drop on.
 TEST_F(MoveStripShotsTest, FloorFinishesLandOnTheFloorLine) {
   SetUpPair();
