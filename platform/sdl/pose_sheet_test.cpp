@@ -60,7 +60,9 @@ const std::vector<int> kOffTheFloor = {1002, 78, 694, 695, 699,
                                        // leaps, flying kicks and drops, caught in mid-air
                                        122, 123, 124, 325, 326, 327, 550, 551, 552, 553, 668, 669, 670, 672, 673,
                                        676, 729, 759, 760, 942, 1016, 1017, 126, 248, 258, 497, 498, 500, 501, 504,
-                                       505, 508, 509, 510, 511, 512, 1355};
+                                       505, 508, 509, 510, 511, 512, 1355,
+                                       // a thrown body tipping over high in the air
+                                       226};
 // Poses of a body held up in the air by its partner, which only make sense beside that partner:
 // the pair sheet checks them where the move holds them.
 const std::vector<int> kHeldAloft = {51, 53,
@@ -95,7 +97,7 @@ const std::vector<int> kHeldAloft = {51, 53,
 // Poses of a body on the ground or flying level: each must be long rather than tall.
 const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  62,  63,  64,  65,  66,  67,  68,
                                        70,  71,  72,  73,  74,  75,  79,  80,  81,  82,  84,  85,  86,  87,  89,
-                                       182, 217, 221, 222, 223, 224, 225, 226, 227, 228, 250, 251, 252, 253, 254,
+                                       182, 217, 221, 222, 223, 224, 225, 227, 228, 250, 251, 252, 253, 254,
                                        255, 863, 864, 1019, 1020, 1021, 1354,
                                        1030, 1031, 1032, 1033, 1034, 1052, 1077, 1349, 1350,
                                        // the ground grapples' partners on the floor
@@ -727,6 +729,64 @@ TEST_F(PoseSheetTest, EveryFallOntoTheBackOrTheFrontKeepsTheBodyAboveTheFloorFac
       EXPECT_EQ(cells[i].pieces, 1) << "one figure, every limb joined on";
       EXPECT_LT(cells[i].bottom, kCellH * (static_cast<int>(i) / kGroundColumns) + kFeetY + 8)
           << "a limb sinks through the floor";
+    }
+  }
+}
+
+// Each flight through the air (thrown off a cage face or an item), played by the animation step
+// facing either way, from a little before it touches down until it hands over to its fall: the
+// body turns over in the air, so the landing's ease from the last flying pose into the lying one
+// must bring the limbs down onto the floor line and not through it.
+TEST_F(PoseSheetTest, AThrownBodyLandsOnTheFloorWhicheverWayItTurnedInTheAir) {
+  Game& g = *game_;
+  constexpr int kBefore = 1, kShown = kGroundColumns, kLanded = 1000;
+  for (int code = kAnimAirborneBack; code <= kAnimAirborneLast; ++code) {
+    SCOPED_TRACE(testing::Message() << "flight " << code);
+    const auto fly = [&](int v, int dir, int frames) {
+      g.rng.Seed(5);
+      Fresh(g, v);
+      g.pX[v] = 500;
+      g.pStagger[v] = 500 + 150 * dir;
+      g.pY[v] = g.pGround[v] = 600;
+      g.pDir[v] = dir;
+      g.pHealth[v] = 5000;
+      g.pDT[v] = 1000;
+      g.pLandX[v] = g.pLandY[v] = 0;
+      StartFrom(g, v, 1, true);
+      ChangeAnim(g, v, code);
+      for (int f = 0; f < frames; ++f) {
+        ManageAnimations(g, v);
+        if (f + 1 < frames) RenderFrame(g, v);
+      }
+    };
+    std::vector<Cell> cells;
+    std::vector<std::string> texts;
+    std::vector<bool> landed;
+    for (int dir : {1, -1}) {
+      // The frame it touches down in, then the frames around it, each played afresh.
+      const int first = static_cast<int>(cells.size()) + 1;
+      int touch = 0;
+      fly(first, dir, 0);
+      for (int f = 1; f < 200 && touch == 0; ++f) {
+        ManageAnimations(g, first);
+        if (g.pAnimTim[first] >= kLanded) touch = f;
+      }
+      ASSERT_GT(touch, 0) << "the flight never lands";
+      for (int k = 0; k < kShown; ++k) {
+        const int v = static_cast<int>(cells.size()) + 1;
+        fly(v, dir, touch - kBefore + k);
+        cells.push_back({g.pAnimFrame[v], dir, true});
+        landed.push_back(g.pAnim[v] == code && g.pAnimTim[v] >= kLanded);
+        texts.push_back(std::to_string(g.pAnim[v]) + (g.pAnim[v] != code ? "" : landed.back() ? " down" : " air"));
+      }
+    }
+    Draw(cells, texts, ShotPath("poses", "flight" + std::to_string(code) + ".png"), kGroundColumns);
+    for (size_t i = 0; i < cells.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << texts[i] << " facing " << cells[i].dir);
+      EXPECT_EQ(cells[i].pieces, 1) << "one figure, every limb joined on";
+      if (landed[i]) {
+        EXPECT_LT(cells[i].bottom, kCellH * (static_cast<int>(i) / kShown) + kFeetY + 8) << "a limb sinks through the floor";
+      }
     }
   }
 }
