@@ -273,4 +273,18 @@ TEST_F(MoveStripShotsTest, FloorFinishesLandOnTheFloorLine) {
                  });
 }
 
+// The finishes that leave the user on the floor: from its last picture of the move it sinks onto
+// hands and knees, or into the groggy crouch, every limb above the floor line on the way down.
+TEST_F(MoveStripShotsTest, FinishesEaseDownOntoAllFoursOrIntoTheCrouch) {
+  SetUpPair();
+  PlayAll(*this, {
+                     {"underhook_facebuster_onto_all_fours", 232, 50, 38, 16, false, true},
+                     {"collar_bone_slam_onto_all_fours", 294, 50, 40, 18, false, true},
+                     {"gutwrench_suplex_onto_all_fours", 363, 50, 34, 12, false, true},
+                     {"crucifix_powerbomb_onto_all_fours", 366, 50, 58, 37, false, true},
+                     {"backslide_onto_all_fours", 367, 50, 34, 13, false, true},
+                     {"choke_slam_into_the_crouch", 295, 50, 36, 15, false, true},
+                 });
+}
+
 }  // namespace
