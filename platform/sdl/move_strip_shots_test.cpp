@@ -284,6 +284,12 @@ TEST_F(MoveStripShotsTest, FinishesEaseDownOntoAllFoursOrIntoTheCrouch) {
                      {"crucifix_powerbomb_onto_all_fours", 366, 50, 58, 37, false, true},
                      {"backslide_onto_all_fours", 367, 50, 34, 13, false, true},
                      {"choke_slam_into_the_crouch", 295, 50, 36, 15, false, true},
+                     {"plancha_into_the_crouch", 343, 50, 36, 16, false, true},
+                     {"flying_crossbody_into_the_crouch", 378, 50, 26, 5, false, true},
+                     {"schoolboy_into_the_crouch", 347, 50, 28, 8, false, true},
+                     {"seated_roll_up_into_the_crouch", 379, 50, 36, 14, false, true},
+                     {"skull_crusher_onto_all_fours", 309, 50, 40, 18, false, true},
+                     {"underhook_suplex_onto_all_fours", 311, 50, 40, 100, false, true},
                  });
 }
 
