@@ -49,7 +49,12 @@ struct CatalogueGeometryTest : GrappleTest {
       g.pChar[p] = p;
       LoadPlayer(g, p);
     }
+    fresh_ = static_cast<const PlayerTables&>(g);
   }
+
+  // Every case starts from the players as they were loaded, whatever the case before left on them.
+  void Fresh() { static_cast<PlayerTables&>(g) = fresh_; }
+  PlayerTables fresh_;
 
   // Player p standing idle at x facing dir, with even stats, on the floor at y 300.
   void Stand(int p, double x, int dir) {
@@ -115,6 +120,7 @@ struct CatalogueGeometryTest : GrappleTest {
   // from its start until the striker stands again and both have settled.
   Faults PlayStrike(const Case& c) {
     Faults faults;
+    Fresh();
     const double gap = c.run ? 120 : 60;
     Stand(1, 500, c.dir);
     Stand(2, 500 + c.dir * gap, -c.dir);
@@ -152,6 +158,7 @@ struct CatalogueGeometryTest : GrappleTest {
   // until the grappler stands again and both have settled.
   Faults PlayMove(const Case& c, bool ground) {
     Faults faults;
+    Fresh();
     Stand(1, 500, c.dir);
     Stand(2, 500 + c.dir * (ground ? 40 : 60), ground ? c.dir : -c.dir);
     // The grappler wins every roll: no reversal or escape cuts the move short.
