@@ -210,6 +210,8 @@ TEST_F(MoveStripShotsTest, HoldsFromBehindAndUpsideDownEachShowTheirOwnPicture) 
                      {"shoulder_breaker", 329, 40, 60, 17},
                      {"inverted_piledriver", 331, 40, 60, 17},
                      {"michinoku_driver", 333, 40, 60, 6},
+                     {"arm_bar_standing", 317, 35, 50},
+                     {"hammer_lock", 318, 30, 50},
                  });
 }
 
@@ -248,6 +250,7 @@ TEST_F(MoveStripShotsTest, GroundHoldsAtTheLegsAndTheGroundStrikesKeepEveryLimbO
                      {"arm_bar", 427, 50, 60, 0, true},
                      {"chin_lock", 431, 50, 60, 0, true},
                      {"choke_hold", 425, 50, 60, 0, true},
+                     {"bow_and_arrow", 432, 50, 60, 0, true},
                  });
 }
 
@@ -258,6 +261,7 @@ TEST_F(MoveStripShotsTest, TieUpMovesMeetAsTheirNamesSay) {
                      {"irish_whip", 210, 80, 30},
                      {"plancha", 343, 50, 60},
                      {"headlock_takedown", 341, -45, 60},
+                     {"grab_legs", 339, 50, 40},
                  });
 }
 
