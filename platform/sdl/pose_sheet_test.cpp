@@ -93,7 +93,9 @@ const std::vector<int> kHeldAloft = {51, 53,
                                      944, 945, 946, 947, 965, 967, 975, 995, 1013,
                                      // turned over by the snap suplex, held and dropped by the body slam
                                      // (drawn back to the thrower's feet), and the plancha's flat dive
-                                     1341, 1342, 1343, 1344};
+                                     1341, 1342, 1343, 1344,
+                                     // dragged down backward by the head, the legs swinging up
+                                     777};
 // Poses of a body on the ground or flying level: each must be long rather than tall.
 const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  62,  63,  64,  65,  66,  67,  68,
                                        70,  71,  72,  73,  74,  75,  79,  80,  81,  82,  84,  85,  86,  87,  89,
@@ -1089,7 +1091,7 @@ TEST_F(PairSheetTest, TheLastStandingMovesPairsMeetWhereTheirMovesPlaceThem) {
   const std::string strip = "moves3b";
   DrawPairs({{889, 890, 30}, {891, 892, 5, false, 55, true, true}, {893, 894, 35, true, 50, true, true},
              {895, 896, 65, true}, {897, 898, -10, false, 55, true, true}, {899, 900, 25, false, 15, true, true},
-             {901, 902, 65, false, 0, true, false, false}},
+             {901, 902, 65, false, 0, true, false, false}, {776, 777, 30, true, 0, true, true}},
             "front_lift_pairs1.png", strip, 4);
   DrawPairs({{903, 904, 30, false, 35, true, true}, {905, 224, 70}, {906, 907, -30, false, 35, true, true},
              {908, 909, 0, false, 75, true, true}, {910, 911, 55, false, 35, true, true}, {912, 913, 60}},
