@@ -67,9 +67,11 @@ constexpr Phase kSuplexPhases[] = {
      .facing = kFacingG, .place = kVAtScale, .at = -0.65},
     {.code = kStallingBrainbuster, .first = 104, .last = 108, .gPose = 270, .vPose = 271, .gEase = 3,
      .vEase = 3, .facing = kFacingG, .place = kVAtScale, .at = -0.65},
-    {.code = kBrainbuster, .first = 109, .last = kLastTick, .gPose = 84, .vPose = 55, .gEase = 3, .vEase = 3,
+    // Both then lie flat in the brainbuster's own landing poses, the victim a head clear beyond the
+    // grappler's head, so the victim sitting up after the release never rises through it.
+    {.code = kBrainbuster, .first = 109, .last = kLastTick, .gPose = 1362, .vPose = 1361, .gEase = 3, .vEase = 3,
      .facing = kFacingG, .place = kVAtScale, .at = -0.85},
-    {.code = kStallingBrainbuster, .first = 109, .last = kLastTick, .gPose = 84, .vPose = 55, .gEase = 3,
+    {.code = kStallingBrainbuster, .first = 109, .last = kLastTick, .gPose = 1362, .vPose = 1361, .gEase = 3,
      .vEase = 3, .facing = kFacingG, .place = kVAtScale, .at = -0.85},
 };
 constexpr int kLiftedLayer = Limb(kHead) | Limb(9) | Limb(10);
