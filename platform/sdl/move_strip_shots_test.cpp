@@ -59,7 +59,7 @@ struct MoveStripShotsTest : RealGameTest {
     return CutStage(*platform_, cx, feet, kCutW, kCutH, 30);
   }
   // Plays the move with the user facing `dir`, cutting out every frame of it. A move the inmate
-  // reverses or breaks is tried again. Returns the cut frames, empty when none went through.
+  // reverses, breaks or counters is tried again. Returns the cut frames, empty when none went through.
   std::vector<StripCut> Play(const MoveStrip& s, int dir) {
     Game& g = *game_;
     for (int tries = 0; tries < 6; ++tries) {
@@ -74,10 +74,12 @@ struct MoveStripShotsTest : RealGameTest {
       if (s.onTheFloor) LayDown(dir);
       ExecuteMove(g, me_, inmate_, s.code, 0);
       std::vector<StripCut> frames;
-      bool whole = true;
+      bool whole = true, letGo = false;
       for (int f = 0; f < s.frames && whole; ++f) {
         Run(1);
-        whole = g.pReverse[inmate_] == 0;
+        // Reversed, or countered so that the user is held before it let go: tried again.
+        whole = g.pReverse[inmate_] == 0 && (letGo || g.pAnim[me_] != -1);
+        letGo = letGo || g.pGrappling[me_] != inmate_;
         // A move may hand over to another for its finish: the strip follows the grapple on.
         if (!s.pastTheRelease && (g.pAnim[me_] < 200 || g.pGrappling[me_] != inmate_)) break;
         if (g.pAnim[me_] == s.code && g.pAnimTim[me_] < s.from) continue;
@@ -273,6 +275,9 @@ TEST_F(MoveStripShotsTest, FloorFinishesLandOnTheFloorLine) {
                      {"falling_neckbreaker_landing", 369, 40, 24, 8, false, true},
                      {"shoulder_face_drop_landing", 213, 50, 40, 26, false, true},
                      {"bulldog_landing", 268, 45, 20, 6, false, true},
+                     {"sitting_facebuster_landing", 230, 45, 22, 4, false, true},
+                     {"cradle_ddt_landing", 316, 45, 30, 10, false, true},
+                     {"sitting_neckbreaker_landing", 368, 40, 24, 8, false, true},
                      {"falling_clothesline_landing", 370, 50, 18, 4, false, true},
                  });
 }
