@@ -103,7 +103,7 @@ constexpr BigAttack kBigAttacks[] = {
      .endTick = 110, .endCode = 0, .standPose = true},
     {.code = 1106, .windPose = 121, .windEasing = 2, .minTim = 0, .travel = 75, .slide = 16,
      .heldWindUp = true,
-     .bands = {{{101, 102, 550, 2}, {103, 104, 551, 2}, {105, 107, 552, 2}, {108, 110, 553, 2, true}, {111, 113, 79, 3}}},
+     .bands = {{{101, 102, 550, 2}, {103, 104, 551, 2}, {105, 107, 552, 2}, {108, 110, 1680, 2, true}, {111, 113, 79, 3}}},
      .lifts = {{{102, 107, 17}, {103, 106, 17}, {104, 105, 17}}}, .bends = {},
      .layers = {{{105, 110, 8, 10, kInFront}}},
      .cues = {{{101, Cue::Swing, 0.5}}},
