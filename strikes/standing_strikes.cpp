@@ -129,7 +129,7 @@ constexpr StandingStrike kStrikes[] = {
      .frontTo = 0, .leftSideBehind = false, .snaps = {}},
     {.code = 1012, .windPose = 727, .windEasing = 3, .minTim = 1, .travel = 20, .slide = 7,
      .legs = Legs::Standing, .lean = Lean::None,
-     .bands = {{{101, 103, 730, 2}, {104, 106, 727, 2}, {107, 108, 728, 2}}}, .windows = {{{101, 103, 80}}},
+     .bands = {{{101, 103, 730, 2}, {104, 106, 727, 2}, {107, 108, 1366, 2}}}, .windows = {{{101, 103, 80}}},
      .point = kLimbRightFoot, .dir = 1, .pain = 150, .weapon = 0,
      .stepTick = 107, .stepVol = 0.25, .endTick = 109, .end = End::StandPose, .frontFrom = 0, .frontTo = 0,
      .leftSideBehind = false, .snaps = {}},

@@ -38,6 +38,14 @@ struct MoveStripShotsTest : RealGameTest {
   void SetUpPair() {
     std::tie(me_, inmate_) = QuietFightingPair(2031);
     ASSERT_GT(inmate_, 0) << "an inmate shares the user's place";
+    hours_ = game_->gamHours;
+    mins_ = game_->gamMins;
+  }
+  // The clock goes back to the hour the pair met in before each try, so the day's timetable never
+  // calls the inmate off to another place in the middle of a run of strips.
+  void HoldClock() {
+    game_->gamHours = hours_;
+    game_->gamMins = mins_;
   }
   // The inmate lying on its back where it stands, its head toward the user.
   void LayDown(int dir) {
@@ -63,6 +71,7 @@ struct MoveStripShotsTest : RealGameTest {
   std::vector<StripCut> Play(const MoveStrip& s, int dir) {
     Game& g = *game_;
     for (int tries = 0; tries < 6; ++tries) {
+      HoldClock();
       StandBoth(me_, inmate_);
       FaceOff(me_, inmate_, s.gap);
       if (dir < 0) {
@@ -98,6 +107,7 @@ struct MoveStripShotsTest : RealGameTest {
   std::vector<StripCut> Strike(int code, double gap, int dir) {
     Game& g = *game_;
     for (int tries = 0; tries < 6; ++tries) {
+      HoldClock();
       StandBoth(me_, inmate_);
       FaceOff(me_, inmate_, gap);
       if (dir < 0) {
@@ -110,12 +120,14 @@ struct MoveStripShotsTest : RealGameTest {
       g.pStagger[me_] = g.pX[me_];
       g.pStagger[inmate_] = g.pX[inmate_];
       Run(10);  // the camera settles on the pair
-      // An inmate the last blow knocked down is stood up again where it belongs.
-      if (g.pAnim[inmate_] != 0) {
+      // Both stand idle before the throw: an inmate the last blow knocked down, one still walking
+      // back to its place or one grappling the user is stood up again where it belongs.
+      for (int settle = 0; settle < 6 && (g.pAnim[inmate_] != 0 || g.pAnim[me_] != 0); ++settle) {
         StandBoth(me_, inmate_);
         g.pTX[inmate_] = g.pX[inmate_] = g.pStagger[inmate_] = g.pX[me_] + dir * gap;
         Run(10);
       }
+      g.pTX[inmate_] = g.pX[inmate_] = g.pStagger[inmate_] = g.pX[me_] + dir * gap;
       g.pHealth[inmate_] = g.pHealth[me_] = 8000;
       g.pFoc[me_] = inmate_;
       g.pTX[me_] = g.pX[inmate_];
@@ -124,7 +136,9 @@ struct MoveStripShotsTest : RealGameTest {
       bool landed = false, caught = false;
       for (int f = 0; f < 40 && g.pAnim[me_] == code; ++f) {
         Run(1);
-        landed = landed || g.pAnim[inmate_] == 60 || g.pHealth[inmate_] < 8000;
+        // A blow shows on the inmate: it reels (60) or goes off its feet (the falls, lying and
+        // kneeling codes). Its health alone is no sign: the user's body bumping into it costs a little.
+        landed = landed || g.pAnim[inmate_] == 60 || (g.pAnim[inmate_] >= 50 && g.pAnim[inmate_] < 100);
         // Caught, or a blow that turned into a grapple move (the spear, the falling clothesline).
         caught = caught || g.pAnim[me_] == -1 || g.pGrappler[me_] != 0 || (g.pAnim[me_] >= 200 && g.pAnim[me_] < 1000);
         // The wind-up shows once; the strike itself frame by frame.
@@ -140,6 +154,7 @@ struct MoveStripShotsTest : RealGameTest {
     return {};
   }
   int me_ = 0, inmate_ = 0;
+  int hours_ = 0, mins_ = 0;
 };
 
 // Pixels that are neither the backdrop at the cut's corner nor the sheet's own shade: the pair.

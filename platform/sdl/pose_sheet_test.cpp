@@ -60,7 +60,7 @@ const std::vector<int> kOffTheFloor = {1002, 78, 694, 695, 699,
                                        // leaps, flying kicks and drops, caught in mid-air
                                        122, 123, 124, 325, 326, 327, 550, 551, 552, 553, 668, 669, 670, 672, 673,
                                        676, 729, 759, 760, 942, 1016, 1017, 126, 248, 258, 497, 498, 500, 501, 504,
-                                       505, 508, 509, 510, 511, 512, 1355,
+                                       505, 508, 509, 510, 511, 512, 1355, 1363,
                                        // a thrown body tipping over high in the air
                                        226};
 // Poses of a body held up in the air by its partner, which only make sense beside that partner:
@@ -124,6 +124,7 @@ const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  6
                                        // flying level and landed: dropkicks, charges, splashes and elbow drops
                                        124, 552, 553, 668, 669, 670, 673, 676, 729, 759, 760, 1017, 125, 126, 127,
                                        249, 257, 258, 496, 498, 499, 501, 502, 504, 506, 508, 509, 510, 511, 512,
+                                       1363,
                                        // rolled up and pinned, or slammed and thrown down flat
                                        443, 804, 807, 836, 845, 850, 855, 874,
                                        // sat down, laid out, pinned or rolled up by the last standing moves
