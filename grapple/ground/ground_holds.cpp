@@ -429,8 +429,10 @@ constexpr HoldRow kHolds[] = {
                                                    .onlyFrom = 0}, kNoChain, kNoChain},
      .counterDraw = CounterDraw::kNone, .counters = {kNoCounter, kNoCounter, kNoCounter},
      .setUp = [](Game& g, int G, int V, int t) {
+       // Squatting at the head, not kneeling on one knee, so the roll back onto the floor
+       // keeps the feet above it.
        if (t >= 0 && t <= 3) {
-         Pose(g, G, kPoseKneelingUp, 3);
+         Pose(g, G, 1600, 3);
          Pose(g, V, kPoseLyingBack, 3);
          FaceWith(g, G, V);
        }
