@@ -372,6 +372,9 @@ constexpr HoldRow kHolds[] = {
          RollOntoFront(g, G, V, t, 2);
          if (t <= 2) FaceAgainst(g, V, G);
        }
+       // Rolled over with the arms already going back, so they come up into G's hands
+       // rather than swinging down through the floor.
+       if (t == 3) g.pAnimFrame[V] = 1603;
        if (t >= 4 && t <= 8) PosePair(g, G, V, 570, 571, 3);
      },
      .loop = nullptr,
