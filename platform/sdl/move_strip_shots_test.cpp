@@ -252,6 +252,10 @@ TEST_F(MoveStripShotsTest, GroundHoldsAtTheHeadAndTheMountKeepHeadsAndHandsWhere
                      {"anaconda_vice", 413, 50, 60, 0, true},
                      {"lying_headlock", 429, 50, 60, 0, true},
                      {"mount", 424, 50, 60, 0, true},
+                     {"triangle_hold", 426, 50, 60, 0, true},
+                     {"ground_dragon_sleeper", 430, 50, 60, 0, true},
+                     {"bow_and_arrow", 432, 50, 60, 0, true},
+                     {"head_snap", 436, 50, 30, 0, true, true},
                  });
 }
 
@@ -264,6 +268,8 @@ TEST_F(MoveStripShotsTest, GroundHoldsAtTheLegsAndTheGroundStrikesKeepEveryLimbO
                      {"figure_four", 416, 50, 60, 0, true},
                      {"slingshot", 433, 50, 30, 0, true},
                      {"groin_kick", 435, 50, 40, 0, true},
+                     {"groin_stomp", 434, 50, 40, 0, true},
+                     {"surfboard", 421, 50, 60, 0, true},
                      {"arm_bar", 427, 50, 60, 0, true},
                      {"chin_lock", 431, 50, 60, 0, true},
                      {"choke_hold", 425, 50, 60, 0, true},
