@@ -82,11 +82,9 @@ void MountedPunches(Game& g, int G, int V) {
   int t = g.pAnimTim[G];
   if (t < kWindUp) {
     if (t < 6) g.pSell[V] = 54;
-    // The punches' own kneel and seat keep both hands down on the body between the blows.
-    Pose(g, G, 1604, 3);
+    Pose(g, G, kPoseKneelingUp, 3);
     Pose(g, V, g.pSell[V], 3);
     SitAstride(g, G, V, t);
-    if (t >= 3) g.pAnimFrame[G] = 1605;
     if (t >= 3) g.pLimbFrame[G][10] = kPoseMountedBlow;
     g.pStretched[V] = kStrikeLoop;
     g.pReleaseAnim[G] = kAnimGroundRise;
