@@ -108,7 +108,7 @@ const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  6
                                        571, 573, 574, 576, 578, 580, 583, 585, 587, 588, 589, 590, 591, 592,
                                        593, 594, 595, 596, 597, 722, 723, 724, 725, 778, 779, 780, 781, 816,
                                        818, 824, 826, 856, 857, 858, 859, 862, 999, 1000, 1269, 1270, 1271,
-                                       1272, 1602, 1603,
+                                       1272, 1369, 1370,
                                        // the ground grapplers sat on the floor behind the partner
                                        815, 817,
                                        // landed, sat down or bridged by a lifting move
