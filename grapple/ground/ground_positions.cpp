@@ -26,6 +26,10 @@ namespace {
 
 constexpr int kLetGo = 404;
 constexpr int kDragByHead = 410, kDragByFeet = 411;
+// The drag-ups' own pictures: V sat up with the knees drawn in, V rising with the knees still
+// bent, V's legs drawn in under it, and G straightening up beside it.
+constexpr int kPoseSatUpByTheHead = 1371, kPoseRisingIntoTheGrip = 1372, kPoseLegsDrawnIn = 1373;
+constexpr int kPoseStraighteningUp = 1374;
 constexpr int kButtons = 1, kTouch = 2;
 constexpr int kStatStrength = 2;
 constexpr int kHeadSide = 1, kLegsSide = 2;
@@ -337,14 +341,14 @@ void DragUpByHead(Game& g, int G, int V) {
   const int t = g.pAnimTim[G];
   const double m = 0.5 * (g.pScale[G] + g.pScale[V]) / 2;
   if (t <= 7) {
-    PosePair(g, G, V, 8, 8, 8 - t);
+    PosePair(g, G, V, kPoseOneKnee, kPoseSatUpByTheHead, 8 - t);
     if (t >= 2) Bend(g, G, {9, 12}, -65);
-    Snap(g, V, {4, 5}, 8);
+    Snap(g, V, {4, 5}, kPoseSatUpByTheHead);
     PlaceVictim(g, G, V, m);
   }
   if (t == 3 || (t >= 8 && t <= 13)) FaceAgainst(g, V, G);
   if (t >= 8 && t <= 13) {
-    PosePair(g, G, V, 34, 35, 5);
+    PosePair(g, G, V, 34, kPoseRisingIntoTheGrip, 5);
     LeanBySize(g, G, V);
   }
   if (t >= 4 && t <= 12) g.pLimbFrame[G][10] = g.pLimbFrame[G][13] = 2;
@@ -361,7 +365,8 @@ void DragUpByFeet(Game& g, int G, int V) {
   const double m = 0.5 * (g.pScale[G] + g.pScale[V]) / 2;
   if (t <= 5) {
     PosePair(g, G, V, 36, 37, 7 - t);
-    g.pLowerFrame[G] = g.pLowerFrame[V] = kPoseCrouched;
+    g.pLowerFrame[G] = kPoseCrouched;
+    g.pLowerFrame[V] = kPoseLegsDrawnIn;
     if (t <= 3) {
       Bend(g, G, {2, 3}, 25);
       Bend(g, G, {8}, 10);
@@ -373,7 +378,7 @@ void DragUpByFeet(Game& g, int G, int V) {
     PlaceVictim(g, G, V, m);
   }
   FaceAgainst(g, V, G);
-  if (t >= 6 && t <= 11) PosePair(g, G, V, 34, 35, 5);
+  if (t >= 6 && t <= 11) PosePair(g, G, V, kPoseStraighteningUp, kPoseRisingIntoTheGrip, 5);
   LeanBySize(g, G, V);
   if (t >= 2 && t <= 10) g.pLimbFrame[G][10] = g.pLimbFrame[G][13] = 2;
   if (t == 3 || t == 9) StepSound(g, G, RandomDecimal(g, 0, 1) / 2);

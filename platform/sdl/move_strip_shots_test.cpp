@@ -256,6 +256,11 @@ TEST_F(MoveStripShotsTest, GroundHoldsAtTheHeadAndTheMountKeepHeadsAndHandsWhere
                      {"ground_dragon_sleeper", 430, 50, 60, 0, true},
                      {"bow_and_arrow", 432, 50, 60, 0, true},
                      {"head_snap", 436, 50, 30, 0, true, true},
+                     {"sleeper", 414, 50, 60, 0, true},
+                     {"crossface", 417, 50, 60, 0, true},
+                     {"camel_clutch", 418, 50, 60, 0, true},
+                     {"drag_up_by_head", 410, 50, 24, 0, true},
+                     {"drag_up_by_feet", 411, 50, 24, 0, true},
                  });
 }
 
@@ -274,6 +279,8 @@ TEST_F(MoveStripShotsTest, GroundHoldsAtTheLegsAndTheGroundStrikesKeepEveryLimbO
                      {"chin_lock", 431, 50, 60, 0, true},
                      {"choke_hold", 425, 50, 60, 0, true},
                      {"bow_and_arrow", 432, 50, 60, 0, true},
+                     {"leg_stretch", 419, 50, 60, 0, true},
+                     {"ankle_lock", 420, 50, 60, 0, true},
                  });
 }
 
