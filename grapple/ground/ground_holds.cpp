@@ -22,6 +22,12 @@ namespace {
 constexpr int kNoFloor = INT_MIN;  // a hold that may start from any tick
 constexpr int kTickKept = INT_MIN;  // a pass that keeps the hold's tick
 
+// The holds' own pictures, where a shared one swept a limb through the floor or missed the body.
+constexpr int kPoseSquatAtTheHead = 1367;      // the triangle hold's squat before it rolls back
+constexpr int kPoseReachingForTheHead = 1368;  // crouched on the heels, reaching for the head
+constexpr int kPoseHeadlockLying = 1369;       // the lying headlock, the arm round the head
+constexpr int kPoseArmsGoingBack = 1370;       // rolled face down, the arms already going back
+
 // The draws a hold makes in its loop to pass on to another hold.
 enum class ChainDraw { kNone, kRnd1000, kUniform1000 };
 // The draw that opens the victim's counters in the loop.
@@ -105,7 +111,7 @@ void LieByTheHead(Game& g, int G, int V, int t, int gPose, int vPose, bool onHee
   if (t < 0 || t > 6) return;
   PosePair(g, G, V, gPose, vPose, 3);
   if (t <= 3 && onHeels) g.pLowerFrame[G] = kPoseCrouched;
-  if (t <= 3 && !onHeels) g.pAnimFrame[G] = 1368;
+  if (t <= 3 && !onHeels) g.pAnimFrame[G] = kPoseReachingForTheHead;
   if (t == 3) {
     FaceAgainst(g, G, V);
     Snap(g, V, {4}, vPose);
@@ -374,7 +380,7 @@ constexpr HoldRow kHolds[] = {
        }
        // Rolled over with the arms already going back, so they come up into G's hands
        // rather than swinging down through the floor.
-       if (t == 3) g.pAnimFrame[V] = 1370;
+       if (t == 3) g.pAnimFrame[V] = kPoseArmsGoingBack;
        if (t >= 4 && t <= 8) PosePair(g, G, V, 570, 571, 3);
      },
      .loop = nullptr,
@@ -435,7 +441,7 @@ constexpr HoldRow kHolds[] = {
        // Squatting at the head, not kneeling on one knee, so the roll back onto the floor
        // keeps the feet above it.
        if (t >= 0 && t <= 3) {
-         Pose(g, G, 1367, 3);
+         Pose(g, G, kPoseSquatAtTheHead, 3);
          Pose(g, V, kPoseLyingBack, 3);
          FaceWith(g, G, V);
        }
@@ -499,14 +505,14 @@ constexpr HoldRow kHolds[] = {
      }},
     // 429 "Lying Headlock": G lies beside V's head, its arm wrapped round V's head.
     {.code = 429, .travel = 0.25, .power = 1, .tapper = -1, .releaseG = 68, .releaseV = 68, .aG = 780,
-     .aV = 781, .bG = 1369, .bV = 779, .floorTick = kNoFloor, .stretchFirst = 0, .stretchLast = 6,
+     .aV = 781, .bG = kPoseHeadlockLying, .bV = 779, .floorTick = kNoFloor, .stretchFirst = 0, .stretchLast = 6,
      .keepsCount = false, .jumpFrom = 7, .jumpTo = 100,
      .chainDraw = ChainDraw::kRnd1000, .chains = {{.low = 0, .high = 1, .first = 413, .last = 413,
                                                    .tick = kTickKept, .direct = false,
                                                    .step = Stepper::kNobody,
                                                    .onlyFrom = 0}, kNoChain, kNoChain},
      .counterDraw = CounterDraw::kOneInTwenty, .counters = {{1, 348, 348, 10}, {1, 368, 369, 3}, kNoCounter},
-     .setUp = [](Game& g, int G, int V, int t) { LieByTheHead(g, G, V, t, 1369, 779, false); },
+     .setUp = [](Game& g, int G, int V, int t) { LieByTheHead(g, G, V, t, kPoseHeadlockLying, 779, false); },
      .loop = nullptr,
      .everyFrame = [](Game& g, int G, int V, int t) {
        ByTheHead(g, G, V, t);
