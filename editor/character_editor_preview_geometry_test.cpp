@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -184,11 +183,8 @@ TEST_F(PreviewGeometryTest, EveryPreviewPlaysItsMoveAsAFightDoesInsideThePage) {
       return kind != kLeavesRoom && KnownOffenders().count(fight + ": " + kind) > 0;
     });
   }
-  std::ostringstream message;
-  message << tally.Totals(cases.size());
-  std::cout << message.str();
-  for (const std::string& o : tally.offenders) message << "  " << o << "\n";
-  EXPECT_TRUE(tally.offenders.empty()) << message.str();
+  const std::string report = tally.Report(cases.size());
+  EXPECT_TRUE(tally.offenders.empty()) << report;
 }
 
 }  // namespace

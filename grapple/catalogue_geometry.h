@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <numbers>
 #include <set>
 #include <string>
@@ -358,6 +359,15 @@ struct Tally {
            std::to_string(grip) + " holds without a hand on the body, " + std::to_string(through) +
            " with a strike through the body, " + std::to_string(reach) + " strikes landing short of the body" +
            (outside > 0 ? ", " + std::to_string(outside) + " with a figure outside the picture" : "") + "\n";
+  }
+
+  // The totals, also printed for a passing run, then every offender a line each: a test's
+  // failure message.
+  std::string Report(size_t cases) const {
+    std::string report = Totals(cases);
+    std::cout << report;
+    for (const std::string& o : offenders) report += "  " + o + "\n";
+    return report;
   }
 };
 

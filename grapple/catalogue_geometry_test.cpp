@@ -239,9 +239,7 @@ TEST_F(CatalogueGeometryTest, EveryFightFrameKeepsHeadsApartLimbsAboveTheFloorAn
     if (tally.found.count(key) == 0) mended.push_back(key);
   }
   std::ostringstream message;
-  message << tally.Totals(cases.size());
-  std::cout << message.str();
-  for (const std::string& o : tally.offenders) message << "  " << o << "\n";
+  message << tally.Report(cases.size());
   if (!mended.empty()) message << "mended, to be taken off the known offenders:\n";
   for (const std::string& m : mended) message << "  \"" << m << "\",\n";
   EXPECT_TRUE(tally.offenders.empty() && mended.empty()) << message.str();

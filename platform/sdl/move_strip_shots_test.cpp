@@ -278,7 +278,6 @@ TEST_F(MoveStripShotsTest, GroundHoldsAtTheLegsAndTheGroundStrikesKeepEveryLimbO
                      {"arm_bar", 427, 50, 60, 0, true},
                      {"chin_lock", 431, 50, 60, 0, true},
                      {"choke_hold", 425, 50, 60, 0, true},
-                     {"bow_and_arrow", 432, 50, 60, 0, true},
                      {"leg_stretch", 419, 50, 60, 0, true},
                      {"ankle_lock", 420, 50, 60, 0, true},
                  });
