@@ -175,8 +175,9 @@ struct Faults {
   std::vector<int> heads, floor, grip, through, reach;
   std::vector<int> outside;  // frames in which a figure leaves the picture's room
   std::string floorPart;
-  // Each faulty frame's who, state, pose and depth, for a reader mending the cases.
-  std::string detail;
+  // Each faulty frame's who, state, pose and depth (or overlap, or the hand's gap), for a reader
+  // mending the cases.
+  std::string detail, headsDetail, gripDetail;
   double reachGap = 0;  // how far the striking part stood from the foe's body at the blow
 };
 
@@ -269,14 +270,23 @@ struct FrameRules {
 // adding what fails to `faults`; with `alone` only f[1] is shown and checked.
 inline void CheckFrame(const Game& g, int frame, const Figure f[3], const FrameRules& r, Faults& faults,
                        bool alone = false) {
-  if (!alone && DiscOverlap(f[1].skull, f[1].skullR, f[2].skull, f[2].skullR) > kHeadShare) faults.heads.push_back(frame);
+  const auto where = [&](int p) {
+    return std::string(p == 1 ? " grappler" : " partner") + " state " + std::to_string(g.pAnim[p]) + " tick " +
+           std::to_string(static_cast<int>(g.pAnimTim[p])) + " pose " + std::to_string(g.pAnimFrame[p]);
+  };
+  if (!alone) {
+    const double overlap = DiscOverlap(f[1].skull, f[1].skullR, f[2].skull, f[2].skullR);
+    if (overlap > kHeadShare) {
+      faults.heads.push_back(frame);
+      faults.headsDetail += " [frame " + std::to_string(frame) + where(1) + where(2) + " " +
+                            std::to_string(static_cast<int>(overlap * 100)) + "%]";
+    }
+  }
   for (int p = 1; p <= (alone ? 1 : 2); ++p) {
     if (f[p].lowest > r.floor[p] + kFloorSlack * r.unit) {
       if (faults.floor.empty()) faults.floorPart = f[p].lowestPart;
       faults.floor.push_back(frame);
-      faults.detail += " [frame " + std::to_string(frame) + (p == 1 ? " grappler" : " partner") + " state " +
-                       std::to_string(g.pAnim[p]) + " tick " + std::to_string(static_cast<int>(g.pAnimTim[p])) +
-                       " pose " + std::to_string(g.pAnimFrame[p]) + " " + f[p].lowestPart + " " +
+      faults.detail += " [frame " + std::to_string(frame) + where(p) + " " + f[p].lowestPart + " " +
                        std::to_string(static_cast<int>((f[p].lowest - r.floor[p]) / r.unit)) + " px]";
     }
   }
@@ -293,7 +303,11 @@ inline void CheckFrame(const Game& g, int frame, const Figure f[3], const FrameR
   if (held > 0) {
     const Figure& holder = f[3 - held];
     const double grip = std::min(ToBody(f[held], holder.hands[0]), ToBody(f[held], holder.hands[1]));
-    if (grip > kGrip * r.unit + holder.handR) faults.grip.push_back(frame);
+    if (grip > kGrip * r.unit + holder.handR) {
+      faults.grip.push_back(frame);
+      faults.gripDetail += " [frame " + std::to_string(frame) + where(1) + where(2) + " " +
+                           std::to_string(static_cast<int>((grip - holder.handR) / r.unit)) + " px]";
+    }
   }
   // A strike stops at the body: no limb of the striker crosses the foe's torso and comes out
   // on its far side.
@@ -347,6 +361,8 @@ struct Tally {
       std::string what = "\"" + key + "\",  // " + std::to_string(frames->size()) + " frames from " +
                          std::to_string(frames->front());
       if (kind == kFloor) what += ", the " + f.floorPart + (detail ? f.detail : "");
+      if (kind == kHeads && detail) what += f.headsDetail;
+      if (kind == kGripless && detail) what += f.gripDetail;
       if (kind == kShort)
         what += f.reachGap < 0 ? ", never lands" : ", " + std::to_string(static_cast<int>(f.reachGap)) + " px short";
       offenders.push_back(what);

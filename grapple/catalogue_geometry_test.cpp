@@ -23,7 +23,9 @@
 #include "characters/figure_renderer.h"
 #include "characters/figure_test_fixture.h"
 #include "characters/pose_source.h"
+#include "characters/pose_tables.h"
 #include "grapple/grapple_test_fixture.h"
+#include "grapple/ground/ground_moves.h"
 #include "platform/file_io.h"
 #include "shell/helpers.h"
 #include "strikes/attack_tables.h"
@@ -154,22 +156,47 @@ struct CatalogueGeometryTest : GrappleTest {
     return faults;
   }
 
-  // A standing move from the tie-up, or a ground move over a foe lying a step ahead, played
-  // until the grappler stands again and both have settled.
+  // The grappler of a ground move grabs the foe lying on its back ahead, steps beside it and
+  // kneels at its head or its legs (whichever side the move is made from), and starts the move
+  // as soon as the kneeling position lets it: the way into every ground move a fight plays.
+  void KneelAtBody(const Case& c) {
+    const auto& head = g.libGroundMove[1];  // the moves made from the head
+    const bool atHead = std::find(head.begin(), head.end(), c.code) != head.end();
+    // Behind a lying body's facing lies its head.
+    Stand(2, 500 + c.dir * 40, atHead ? c.dir : -c.dir);
+    ChangeAnim(g, 2, kAnimHurtOnBack);
+    g.pAnimFrame[2] = kPoseLyingBack;
+    for (int limb = 1; limb <= g.no_limbs; ++limb) SharpTransition(g, 2, limb, kPoseLyingBack);
+    g.pHurtTim[2] = 100;
+    g.pGrappling[1] = 2;
+    g.pGrappler[2] = 1;
+    g.pStretched[2] = 0;
+    ChangeAnim(g, 1, kAnimBesideBody);
+    for (int frame = 0; frame < 40; ++frame) {
+      const bool kneeling = g.pAnim[1] == kAnimAtHead || g.pAnim[1] == kAnimAtLegs;
+      // The position takes a choice from its fourth tick on: the move starts there.
+      if (kneeling && g.pAnimTim[1] >= 3) break;
+      for (int p = 1; p <= 2; ++p) ManageAnimations(g, p);
+    }
+    ASSERT_EQ(g.pAnim[1], atHead ? kAnimAtHead : kAnimAtLegs) << c.Name();
+    StartGroundMove(g, 1, 2, c.code);
+  }
+
+  // A standing move from the tie-up, or a ground move from kneeling at a foe lying on its back,
+  // played until the grappler stands again and both have settled.
   Faults PlayMove(const Case& c, bool ground) {
     Faults faults;
     Fresh();
     Stand(1, 500, c.dir);
-    Stand(2, 500 + c.dir * (ground ? 40 : 60), ground ? c.dir : -c.dir);
     // The grappler wins every roll: no reversal or escape cuts the move short.
     g.charScale[1][kWidthScale] = 1000000;
     g.charScale[2][kWidthScale] = 1;
     if (ground) {
-      ChangeAnim(g, 2, 90);
-      g.pAnimFrame[2] = 54;
-      RenderFrame(g, 2);
+      KneelAtBody(c);
+    } else {
+      Stand(2, 500 + c.dir * 60, -c.dir);
+      ExecuteMove(g, 1, 2, c.code, 0);
     }
-    ExecuteMove(g, 1, 2, c.code, 0);
     g.pTX[1] = g.pX[1];
     g.pTX[2] = g.pX[2];
     int settled = 0;

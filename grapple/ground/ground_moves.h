@@ -9,6 +9,9 @@ struct Game;
 // The grappler's choice in a ground position at the head (side 1) or the legs (side 2): a move of
 // its ground slots, letting go, or the victim breaking free or countering.
 void TriggerGroundMoves(Game& g, int grappler, int victim, int side);
+// The grappler kneeling at the body starts ground move `code` on it, the body freed of whatever
+// stretch and stings an earlier hold left.
+void StartGroundMove(Game& g, int grappler, int victim, int code);
 // Lays `victim` on the floor at once as a ground position at the head (side 1) or the legs
 // (side 2) holds it, facing `grappler` as that position does: where a ground move starts from.
 void LayDownForGroundMove(Game& g, int grappler, int victim, int side);

@@ -476,6 +476,15 @@ int GroundSlotMove(const Game& g, int c, int side, int slot) {
   return g.libGroundMove[side][index];
 }
 
+void StartGroundMove(Game& g, int G, int V, int code) {
+  ChangeAnim(g, G, code);
+  g.pDT[V] = 0;
+  g.pStretched[V] = 0;
+  g.pStretchTim[V] = 0;
+  ResetStings(g, G);
+  ResetStings(g, V);
+}
+
 void TriggerGroundMoves(Game& g, int G, int V, int side) {
   G = ScenePlayer(g, G);
   V = ScenePlayer(g, V);
@@ -490,12 +499,7 @@ void TriggerGroundMoves(Game& g, int G, int V, int side) {
     if (g.pGrappling[G] != V) return;
   }
   if (c > 0) {
-    ChangeAnim(g, G, c);
-    g.pDT[V] = 0;
-    g.pStretched[V] = 0;
-    g.pStretchTim[V] = 0;
-    ResetStings(g, G);
-    ResetStings(g, V);
+    StartGroundMove(g, G, V, c);
     return;
   }
   if (c == 0) return;
