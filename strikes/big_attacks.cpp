@@ -7,6 +7,7 @@
 #include "animation/animation_step.h"
 #include "animation/facing.h"
 #include "animation/object_calls.h"
+#include "animation/posture.h"
 #include "animation/strike_calls.h"
 #include "characters/figure_renderer.h"
 #include "characters/pose_library.h"
@@ -51,6 +52,9 @@ struct BigAttack {
   bool missSlide;  // a landing that missed slides on 20 ahead
   int endTick, endCode;
   bool standPose;  // the standing pose is set before the hand-over
+  // The striker's travel ends where its body meets the foe's: a run-up that would carry it on
+  // into him stops at his chest.
+  bool stopsAtBody = false;
 };
 
 constexpr int kNone = 0;
@@ -168,7 +172,8 @@ constexpr BigAttack kBigAttacks[] = {
      .cues = {{{101, Cue::Swing, 0.5}, {104, Cue::Step, 1}}},
      .hitFrom = 103, .hitTo = 105, .range = 55, .grow = 10, .dir = 1, .point = kLimbHead, .raise = 0,
      .pain = 400, .weapon = 0, .floor = false, .fallTick = kNone, .landing = 0, .missSlide = false,
-     .endTick = 108, .endCode = 0, .standPose = false},
+     .endTick = 108, .endCode = 0, .standPose = false,
+     .stopsAtBody = true},
     {.code = 1114, .windPose = 121, .windEasing = 2, .minTim = 0, .travel = 50, .slide = 15,
      .heldWindUp = true,
      .bands = {{{101, 103, 941, 2}, {104, 108, 942, 2}, {109, 110, 122, 2, true}, {111, 114, 1364, 3}}},
@@ -198,7 +203,8 @@ constexpr BigAttack kBigAttacks[] = {
      .cues = {{{102, Cue::Bleed, 1}, {102, Cue::Splash, 0.5}}},
      .hitFrom = 103, .hitTo = 107, .range = 100, .grow = 0, .dir = 1, .point = kLimbHead, .raise = 0,
      .pain = 100, .weapon = 0, .floor = false, .fallTick = kNone, .landing = 0, .missSlide = false,
-     .endTick = 110, .endCode = 0, .standPose = false},
+     .endTick = 110, .endCode = 0, .standPose = false,
+     .stopsAtBody = true},
     {.code = 1118, .windPose = 121, .windEasing = 2, .minTim = 0, .travel = 30, .slide = 13,
      .heldWindUp = true,
      .bands = {{{101, 102, 122, 2}, {103, 105, 1016, 2}, {106, 108, 1017, 2}, {109, 110, 1016, 2, true}, {111, 112, 84, 2}}},
@@ -396,6 +402,25 @@ void OwnStart(Game& g, int p, const BigAttack& b) {
   g.pSting[p] = 1;
 }
 
+// Two standing bodies stand this far apart, hips to hips, where their chests meet.
+double BodiesMeet(const Game& g, int a, int b) { return (g.pScale[a] + g.pScale[b]) / 5; }
+
+// Stops the striker's slide from `from` at the foe it aims at, while he is on his feet in its lane
+// and ahead of it: the slide goes no further than where the two bodies meet, and a striker that
+// already stood that close goes no nearer. The slide's aim stops there too.
+void StopAtFoe(Game& g, int p, double from) {
+  const int foe = ScenePlayer(g, g.pFoc[p]);
+  if (foe == 0 || foe == p || g.pActive[foe] <= 0) return;
+  const int posture = AttackViable(g, foe);
+  if ((posture != 1 && posture != 2) || !InLine(g, p, foe, 10)) return;
+  const int dir = g.pDir[p] < 0 ? -1 : 1;
+  if ((g.pX[foe] - from) * dir <= 0) return;
+  double stop = g.pX[foe] - dir * BodiesMeet(g, p, foe);
+  if ((from - stop) * dir > 0) stop = from;
+  if ((g.pX[p] - stop) * dir <= 0) return;
+  g.pX[p] = g.pStagger[p] = stop;
+}
+
 // The Dropkick comes down: on its feet after a hit, face down and hurt after a miss. True when
 // the miss has ended it.
 bool DropkickLanding(Game& g, int p, int t) {
@@ -440,7 +465,9 @@ bool BigAttackAnims(Game& g, int p) {
     ShowBands(g, p, b.bands, t, true);
   }
   const bool sliding = !b.heldWindUp || t >= 100 || g.pRunUp[p] > 0;
+  const double from = g.pX[p];
   if (sliding && !(b.code == 1101 && t >= 1000)) SlideOn(g, p, b.slide);
+  if (sliding && b.stopsAtBody) StopAtFoe(g, p, from);
   if (b.code == 1101 && DropkickLanding(g, p, t)) return true;
   if (b.fallTick > 0 && t == b.fallTick) {
     AttackFall(g, p, b.landing);

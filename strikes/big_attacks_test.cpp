@@ -257,4 +257,34 @@ TEST_F(BigAttacks, TheSpitIsTheHeldDrinkOrGreen) {
   }
 }
 
+// Out of a run the headbutt and the spit carry the striker well past where it let go; it stops
+// where its chest meets the foe's (40 hips to hips at these sizes) and never comes nearer, and a
+// striker that let go closer than that stays where it stood. The blow still lands.
+TEST_F(BigAttacks, OutOfARunTheHeadbuttAndTheSpitStopWhereTheBodiesMeet) {
+  struct Case { int code; double gap, nearest; } cases[] = {
+      {1113, 120, 40}, {1117, 120, 40}, {1113, 30, 30}, {1117, 30, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.code << " from " << c.gap);
+    Stand(1, 400, 1);
+    ShowArms(1);
+    Victim(c.gap);
+    g.pRunUp[1] = 1;
+    g.pControl[1] = 1;
+    g.pAttack[1] = 0;
+    Start(c.code, 0);
+    double nearest = 1e9;
+    bool hit = false;
+    for (int f = 0; f < 40 && g.pAnim[1] == c.code; ++f) {
+      Step(1);
+      ClearLayer(1);
+      nearest = std::min(nearest, g.pX[2] - g.pX[1]);
+      Step(2);
+      hit = hit || g.pAnim[2] == 60;
+    }
+    EXPECT_TRUE(hit);
+    EXPECT_NEAR(nearest, c.nearest, 0.5);
+  }
+}
+
 }  // namespace

@@ -104,7 +104,7 @@ struct MoveStripShotsTest : RealGameTest {
   // `dir`, cutting out every frame from the wind-up until a while after the strike ends. A strike
   // the inmate catches, one that turns into a grapple move, or one that misses is thrown again.
   // Returns the cut frames, empty when none landed.
-  std::vector<StripCut> Strike(int code, double gap, int dir) {
+  std::vector<StripCut> Strike(int code, double gap, int dir, bool runUp = false) {
     Game& g = *game_;
     for (int tries = 0; tries < 6; ++tries) {
       HoldClock();
@@ -131,6 +131,8 @@ struct MoveStripShotsTest : RealGameTest {
       g.pHealth[inmate_] = g.pHealth[me_] = 8000;
       g.pFoc[me_] = inmate_;
       g.pTX[me_] = g.pX[inmate_];
+      // Out of a run: the momentum holds through the wind-up, as it does for a runner who strikes.
+      if (runUp) g.pRunUp[me_] = 1;
       ChangeAnim(g, me_, code);
       std::vector<StripCut> frames;
       bool landed = false, caught = false;
@@ -216,6 +218,25 @@ TEST_F(MoveStripShotsTest, StandingStrikesAndBigAttacksMeetTheBodyAndLeaveThePai
   }
 }
 
+// Out of a run from further off the striker is carried on by its momentum: it stops where its
+// chest meets the inmate's, not inside him.
+TEST_F(MoveStripShotsTest, StrikesOutOfARunStopAtTheBody) {
+  SetUpPair();
+  Game& g = *game_;
+  g.pControl[inmate_] = 1;
+  g.pGamepad[inmate_] = 4;
+  const StrikeStrip strikes[] = {{"headbutt_run", 1113}, {"spit_run", 1117}};
+  for (const StrikeStrip& s : strikes) {
+    SCOPED_TRACE(s.name);
+    std::vector<std::vector<StripCut>> rows;
+    for (int dir : {1, -1}) {
+      rows.push_back(Strike(s.code, 2 * kStrikeGap, dir, true));
+      EXPECT_FALSE(rows.back().empty()) << "the strike landed facing " << dir;
+    }
+    EXPECT_TRUE(SaveStrip(rows, 8, ShotPath("strike_strips", std::string(s.name) + ".png")));
+  }
+}
+
 TEST_F(MoveStripShotsTest, HoldsFromBehindAndUpsideDownEachShowTheirOwnPicture) {
   SetUpPair();
   PlayAll(*this, {
@@ -291,6 +312,17 @@ TEST_F(MoveStripShotsTest, TieUpMovesMeetAsTheirNamesSay) {
                      {"plancha", 343, 50, 60},
                      {"headlock_takedown", 341, -45, 60},
                      {"grab_legs", 339, 50, 40},
+                 });
+}
+
+// The headlock from the tie-up, and the first frames of it and of the takedown, where the grappler
+// turns under the partner's head and clamps it at the hip.
+TEST_F(MoveStripShotsTest, HeadlocksClampTheHeadAtTheHipFromTheFirstFrame) {
+  SetUpPair();
+  PlayAll(*this, {
+                     {"headlock", 267, 60, 50},
+                     {"headlock_opening", 267, 60, 7},
+                     {"headlock_takedown_opening", 341, 60, 7},
                  });
 }
 
