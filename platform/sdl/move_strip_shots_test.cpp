@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -186,6 +187,21 @@ struct StrikeStrip {
 };
 constexpr double kStrikeGap = 60;
 
+// Throws each strike at the inmate `gap` ahead (out of a run with `runUp`), both facings, and
+// saves its strip.
+void StrikeAll(MoveStripShotsTest& t, std::span<const StrikeStrip> strikes, double gap, bool runUp) {
+  for (const StrikeStrip& s : strikes) {
+    SCOPED_TRACE(s.name);
+    std::vector<std::vector<StripCut>> rows;
+    for (int dir : {1, -1}) {
+      rows.push_back(t.Strike(s.code, gap, dir, runUp));
+      EXPECT_FALSE(rows.back().empty()) << "the strike landed facing " << dir;
+      for (const auto& cut : rows.back()) EXPECT_GT(DrawnPixels(cut), 2000) << "the pair is drawn";
+    }
+    EXPECT_TRUE(SaveStrip(rows, 8, ShotPath("strike_strips", std::string(s.name) + ".png")));
+  }
+}
+
 TEST_F(MoveStripShotsTest, StandingStrikesAndBigAttacksMeetTheBodyAndLeaveThePairApart) {
   SetUpPair();
   Game& g = *game_;
@@ -206,16 +222,7 @@ TEST_F(MoveStripShotsTest, StandingStrikesAndBigAttacksMeetTheBodyAndLeaveThePai
       {"high_knee", 1114},     {"palm_strike", 1115},   {"shove", 1116},
       {"front_dropkick", 1118},
   };
-  for (const StrikeStrip& s : strikes) {
-    SCOPED_TRACE(s.name);
-    std::vector<std::vector<StripCut>> rows;
-    for (int dir : {1, -1}) {
-      rows.push_back(Strike(s.code, kStrikeGap, dir));
-      EXPECT_FALSE(rows.back().empty()) << "the strike landed facing " << dir;
-      for (const auto& cut : rows.back()) EXPECT_GT(DrawnPixels(cut), 2000) << "the pair is drawn";
-    }
-    EXPECT_TRUE(SaveStrip(rows, 8, ShotPath("strike_strips", std::string(s.name) + ".png")));
-  }
+  StrikeAll(*this, strikes, kStrikeGap, false);
 }
 
 // Out of a run from further off the striker is carried on by its momentum: it stops where its
@@ -226,15 +233,7 @@ TEST_F(MoveStripShotsTest, StrikesOutOfARunStopAtTheBody) {
   g.pControl[inmate_] = 1;
   g.pGamepad[inmate_] = 4;
   const StrikeStrip strikes[] = {{"headbutt_run", 1113}, {"spit_run", 1117}};
-  for (const StrikeStrip& s : strikes) {
-    SCOPED_TRACE(s.name);
-    std::vector<std::vector<StripCut>> rows;
-    for (int dir : {1, -1}) {
-      rows.push_back(Strike(s.code, 2 * kStrikeGap, dir, true));
-      EXPECT_FALSE(rows.back().empty()) << "the strike landed facing " << dir;
-    }
-    EXPECT_TRUE(SaveStrip(rows, 8, ShotPath("strike_strips", std::string(s.name) + ".png")));
-  }
+  StrikeAll(*this, strikes, 2 * kStrikeGap, true);
 }
 
 TEST_F(MoveStripShotsTest, HoldsFromBehindAndUpsideDownEachShowTheirOwnPicture) {
