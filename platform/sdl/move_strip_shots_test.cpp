@@ -314,9 +314,9 @@ TEST_F(MoveStripShotsTest, TieUpMovesMeetAsTheirNamesSay) {
                  });
 }
 
-// The headlock from the tie-up, and the first frames of it and of the takedown, where the grappler
-// turns under the partner's head and clamps it at the hip.
-TEST_F(MoveStripShotsTest, HeadlocksClampTheHeadAtTheHipFromTheFirstFrame) {
+// The headlock from the tie-up, and the first frames of it and of the takedown frame by frame,
+// where the grappler turns its back and the partner bends in under its arm, head at its hip.
+TEST_F(MoveStripShotsTest, HeadlocksClampThePartnersHeadAtTheHip) {
   SetUpPair();
   PlayAll(*this, {
                      {"headlock", 267, 60, 50},
