@@ -337,6 +337,12 @@ TEST_F(MoveStripShotsTest, FloorFinishesLandOnTheFloorLine) {
                      {"cradle_ddt_landing", 316, 45, 30, 10, false, true},
                      {"sitting_neckbreaker_landing", 368, 40, 24, 8, false, true},
                      {"falling_clothesline_landing", 370, 50, 18, 4, false, true},
+                     {"shoulder_boulder_landing", 212, 50, 40, 27, false, true},
+                     {"powerbomb_pancake_landing", 246, 50, 44, 20, false, true},
+                     {"powerbomb_ddt_landing", 275, 50, 44, 20, false, true},
+                     {"suplex_ddt_landing", 277, 50, 50, 24, false, true},
+                     {"underhook_ddt_landing", 313, 50, 40, 10, false, true},
+                     {"reverse_shoulder_breaker_landing", 364, 50, 44, 27, false, true},
                  });
 }
 
