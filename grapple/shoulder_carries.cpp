@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kBoulder = 212, kFaceDrop = 213, kKneeStrike = 214, kSamoanDrop = 215;
 constexpr int kShoulderDdt = 278;
+// The boulder's victim lands with the knees up, so the jolt of the landing bends them higher
+// rather than down through the floor.
+constexpr int kPoseBoulderLanded = 1375;
 
 constexpr Phase kCarryPhases[] = {
     {.code = kAnyCode, .first = kFirstTick, .last = 4, .gPose = 163, .vPose = 165, .gEase = 3, .vEase = 3,
@@ -31,7 +34,7 @@ constexpr Phase kCarryPhases[] = {
      .facing = kAway, .place = kVAt, .at = 110},
     {.code = kBoulder, .first = 27, .last = 28, .gPose = 8, .vPose = 53, .gEase = 4, .vEase = 3,
      .facing = kAway, .place = kVAt, .at = 110},
-    {.code = kBoulder, .first = 29, .last = 32, .gPose = 8, .vPose = 54, .gEase = 4, .vEase = 2},
+    {.code = kBoulder, .first = 29, .last = 32, .gPose = 8, .vPose = kPoseBoulderLanded, .gEase = 4, .vEase = 2},
     {.code = kBoulder, .first = 33, .last = kLastTick, .gPose = 1, .vPose = 0, .gEase = 3, .vEase = 3},
     // The face drop swings the victim round and falls with it face first.
     {.code = kFaceDrop, .first = 20, .last = 22, .gPose = 168, .vPose = 169, .gEase = 3, .vEase = 3,
