@@ -227,7 +227,9 @@ void ShoulderCarries(Game& g, int G, int V) {
       }
       break;
     case kSamoanDrop:
-      if (tick == 32) ReleaseVictim(g, G, V, {.gDy = 0, .vDy = -1, .stagger = kAlongGFacing, .d = -20,
+      // The victim rolls off 50 away: from 20 its head, sitting up out of the back fall, met the
+      // thrower's as that came up onto its hands and knees.
+      if (tick == 32) ReleaseVictim(g, G, V, {.gDy = 0, .vDy = -1, .stagger = kAlongGFacing, .d = -50,
                                               .vCode = kBackFall});
       if (tick >= 32) g.pY[G] += 1;
       if (tick >= 35) GrapplerDown(g, G, 92, 0, 0);

@@ -58,7 +58,7 @@ constexpr HoldRow kHolds[] = {
      .slowEasing = 5},
     {.code = 269, .phases = {{kEarliest, 2, 137, 234, kAway, 30, 0}, {3, 8, 470, 471, kAway, 10, -1}},
      .jumpFrom = 9, .loopTick = 100, .travel = 0.2, .power = 2,
-     .negG = 472, .negV = 473, .posG = 470, .posV = 471, .gFromV = -10, .slowFrom = {}, .slowEasing = 3},
+     .negG = 472, .negV = 473, .posG = 470, .posV = 471, .gFromV = -15, .slowFrom = {}, .slowEasing = 3},
     {.code = 270, .phases = {{kEarliest, 5, 476, 477, kToward, 20, -1, true}, {0, -1, 0, 0, kAway, 0, 0}},
      .jumpFrom = 6, .loopTick = 100, .travel = 0.2, .power = 2,
      .negG = 474, .negV = 475, .posG = 476, .posV = 477, .gFromV = -20, .slowFrom = {}, .slowEasing = 3},

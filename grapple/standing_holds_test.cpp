@@ -26,9 +26,11 @@ TEST_F(StandingHoldsTest, EachHoldSetsUpStretchesTheVictimAndEntersItsLoopInItsO
     double gap;  // the victim's distance ahead of the grappler along its facing
     bool sameFacing;
   };
+  // The abdominal stretch holds from 15 behind rather than 10: two figures let go into standing
+  // idle 10 apart stand with their heads inside each other.
   const Case cases[] = {
       {224, 101, -1, 293, 294, 25, true},   {267, 111, 1, 463, 464, -45, true},
-      {269, 101, -1, 472, 473, 10, true},   {270, 101, -1, 474, 475, 20, false},
+      {269, 101, -1, 472, 473, 15, true},   {270, 101, -1, 474, 475, 20, false},
       {306, 101, -1, 611, 612, 20, true},   {308, 101, -1, 623, 624, 20, true},
       {317, 101, -1, 647, 646, 35, true},   {318, 101, -1, 651, 650, 25, true},
   };
