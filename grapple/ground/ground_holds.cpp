@@ -26,7 +26,7 @@ constexpr int kTickKept = INT_MIN;  // a pass that keeps the hold's tick
 constexpr int kPoseSquatAtTheHead = 1367;      // the triangle hold's squat before it rolls back
 constexpr int kPoseReachingForTheHead = 1368;  // crouched on the heels, reaching for the head
 constexpr int kPoseHeadlockLying = 1369;       // the lying headlock, the arm round the head
-constexpr int kPoseArmsGoingBack = 1370;       // rolled face down, the arms already going back
+constexpr int kPoseArmsGoingBack = 1370;       // rolled face down, the arms drawn back along the sides
 
 // The draws a hold makes in its loop to pass on to another hold.
 enum class ChainDraw { kNone, kRnd1000, kUniform1000 };
@@ -357,6 +357,9 @@ constexpr HoldRow kHolds[] = {
          if (t <= 2) FaceAgainst(g, V, G);
          EaseTo(g, G, V, G, -50, g.pTransition[G]);
        }
+       // Rolled over with the arms drawn back along the sides, so they come round to the
+       // ankle lock's arms by the head without swinging down through the floor.
+       if (t == 3) g.pAnimFrame[V] = kPoseArmsGoingBack;
        if (t >= 4 && t <= 8) PosePair(g, G, V, 564, 565, 3);
      },
      .loop = nullptr,

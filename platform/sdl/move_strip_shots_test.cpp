@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "animation/animation_step.h"
+#include "grapple/ground/ground_moves.h"
 #include "grapple/move_execution.h"
 #include "platform/sdl/real_game_fixture.h"
 #include "platform/sdl/strip_sheet.h"
@@ -32,6 +33,9 @@ struct MoveStrip {
   int from = 0;  // the tick the strip starts at, for a move whose finish is what tells it apart
   bool onTheFloor = false;  // a ground move: the inmate lies on its back, its head toward the user
   bool pastTheRelease = false;  // the strip follows the user on after it lets go, to its own landing
+  // A move made from the legs: the inmate lies with its feet toward the user, who steps beside it
+  // and kneels at its legs, and the move starts from that kneel as a fight starts it.
+  bool atTheLegs = false;
 };
 
 struct MoveStripShotsTest : RealGameTest {
@@ -48,7 +52,18 @@ struct MoveStripShotsTest : RealGameTest {
     game_->gamHours = hours_;
     game_->gamMins = mins_;
   }
-  // The inmate lying on its back where it stands, its head toward the user.
+  // The user kneeling at the legs of the inmate lying ahead, as far into the kneel as a ground
+  // move waits before it may start.
+  void KneelAtTheLegs() {
+    Game& g = *game_;
+    g.pGrappling[me_] = inmate_;
+    g.pGrappler[inmate_] = me_;
+    ChangeAnim(g, me_, kAnimBesideBody);
+    ASSERT_TRUE(RunUntil(40, [&] { return g.pAnim[me_] == kAnimAtLegs && g.pAnimTim[me_] >= 4; }))
+        << "kneeling at the legs: code " << g.pAnim[me_];
+  }
+  // The inmate lying on its back where it stands, its head toward the user (`dir` the user's
+  // facing), or its feet toward the user with `dir` reversed.
   void LayDown(int dir) {
     Game& g = *game_;
     for (int i = 0; i < 12; ++i) {
@@ -81,9 +96,16 @@ struct MoveStripShotsTest : RealGameTest {
         g.pTX[inmate_] = g.pX[inmate_] = g.pX[me_] - s.gap;
       }
       g.pHealth[inmate_] = g.pHealth[me_] = 8000;
-      if (s.onTheFloor) LayDown(dir);
-      ExecuteMove(g, me_, inmate_, s.code, 0);
+      if (s.onTheFloor) LayDown(s.atTheLegs ? -dir : dir);
       std::vector<StripCut> frames;
+      if (s.atTheLegs) {
+        KneelAtTheLegs();
+        if (g.pAnim[me_] != kAnimAtLegs) continue;
+        frames.push_back(Cut());  // the kneel the move starts from
+        StartGroundMove(g, me_, inmate_, s.code);
+      } else {
+        ExecuteMove(g, me_, inmate_, s.code, 0);
+      }
       bool whole = true, letGo = false;
       for (int f = 0; f < s.frames && whole; ++f) {
         Run(1);
@@ -280,7 +302,6 @@ TEST_F(MoveStripShotsTest, GroundHoldsAtTheHeadAndTheMountKeepHeadsAndHandsWhere
                      {"crossface", 417, 50, 60, 0, true},
                      {"camel_clutch", 418, 50, 60, 0, true},
                      {"drag_up_by_head", 410, 50, 24, 0, true},
-                     {"drag_up_by_feet", 411, 50, 24, 0, true},
                  });
 }
 
@@ -292,14 +313,16 @@ TEST_F(MoveStripShotsTest, GroundHoldsAtTheLegsAndTheGroundStrikesKeepEveryLimbO
                      {"half_crab", 423, 50, 60, 0, true},
                      {"figure_four", 416, 50, 60, 0, true},
                      {"slingshot", 433, 50, 30, 0, true},
-                     {"groin_kick", 435, 50, 40, 0, true},
-                     {"groin_stomp", 434, 50, 40, 0, true},
-                     {"surfboard", 421, 50, 60, 0, true},
+                     {"groin_kick", 435, 50, 40, 0, true, false, true},
+                     {"groin_stomp", 434, 50, 40, 0, true, false, true},
+                     {"surfboard", 421, 50, 60, 0, true, false, true},
                      {"arm_bar", 427, 50, 60, 0, true},
                      {"chin_lock", 431, 50, 60, 0, true},
                      {"choke_hold", 425, 50, 60, 0, true},
-                     {"leg_stretch", 419, 50, 60, 0, true},
-                     {"ankle_lock", 420, 50, 60, 0, true},
+                     {"leg_stretch", 419, 50, 60, 0, true, false, true},
+                     {"ankle_lock", 420, 50, 60, 0, true, false, true},
+                     {"elevated_crab", 415, 50, 60, 0, true, false, true},
+                     {"drag_up_by_feet", 411, 50, 24, 0, true, false, true},
                  });
 }
 
