@@ -119,9 +119,14 @@ void LieByTheHead(Game& g, int G, int V, int t, int gPose, int vPose, bool onHee
   }
 }
 
-// Lying by the head: G along V's line, its back to V's head, V drawn over it.
-void ByTheHead(Game& g, int G, int V, int t) {
-  if (t >= 2) EaseTo(g, G, V, V, -0.7 * VScale(g, V), g.pTransition[G]);
+// How far behind V the vice's grappler lies, in V's sizes: far enough that when the hold is let
+// go and both lie back where they are, their heads lie side by side, not inside each other.
+constexpr double kViceAlong = 0.9;
+
+// Lying by the head: G along V's line, its back to V's head, `along` of V's size behind V, V
+// drawn over it.
+void ByTheHead(Game& g, int G, int V, int t, double along) {
+  if (t >= 2) EaseTo(g, G, V, V, -along * VScale(g, V), g.pTransition[G]);
   SameLine(g, G, V);
   DrawnOver(g, V, G, 1);
 }
@@ -184,7 +189,7 @@ constexpr HoldRow kHolds[] = {
      .setUp = [](Game& g, int G, int V, int t) { LieByTheHead(g, G, V, t, 116, 114, true); },
      .loop = nullptr,
      .everyFrame = [](Game& g, int G, int V, int t) {
-       ByTheHead(g, G, V, t);
+       ByTheHead(g, G, V, t, kViceAlong);
        Depth(g, G, {12}, 2000);
        Depth(g, V, {3}, 2000);
        Depth(g, G, {8, 9}, 4000);
@@ -518,7 +523,7 @@ constexpr HoldRow kHolds[] = {
      .setUp = [](Game& g, int G, int V, int t) { LieByTheHead(g, G, V, t, kPoseHeadlockLying, 779, false); },
      .loop = nullptr,
      .everyFrame = [](Game& g, int G, int V, int t) {
-       ByTheHead(g, G, V, t);
+       ByTheHead(g, G, V, t, 0.7);
        Depth(g, G, {8, 9, 10}, 2000);
        Depth(g, V, {11, 12, 13}, -2000);
      }},

@@ -941,7 +941,7 @@ TEST_F(PairSheetTest, GroundPairsMeetOnTheFloorWhereTheirHoldsPlaceThem) {
   const std::string strip = "ground";
   DrawPairs({{7, 54, 40}, {9, 54, 40}, {8, 54, 50}, {103, 105, 50, true}, {106, 107, 50}, {180, 54, 50, true}},
             "ground_positions.png", strip, 3);
-  DrawPairs({{109, 108, 25, false, 0, false}, {111, 110, 0}, {112, 113, 0}, {116, 114, -70}, {117, 115, -70},
+  DrawPairs({{109, 108, 25, false, 0, false}, {111, 110, 0}, {112, 113, 0}, {116, 114, -90}, {117, 115, -90},
              {295, 298, 25, true}},
             "ground_holds1.png", strip, 3);
   DrawPairs({{297, 296, 25, true}, {328, 329, 25}, {330, 331, 25}, {364, 332, 50, false, 0, true, false, false},
