@@ -176,7 +176,9 @@ struct CatalogueGeometryTest : GrappleTest {
       const bool kneeling = g.pAnim[1] == kAnimAtHead || g.pAnim[1] == kAnimAtLegs;
       // The position takes a choice from its fourth tick on: the move starts there.
       if (kneeling && g.pAnimTim[1] >= 3) break;
+      // Drawn as a fight draws each frame, so the move eases in from the kneel as drawn.
       for (int p = 1; p <= 2; ++p) ManageAnimations(g, p);
+      for (int p = 1; p <= 2; ++p) RenderFrame(g, p);
     }
     ASSERT_EQ(g.pAnim[1], atHead ? kAnimAtHead : kAnimAtLegs) << c.Name();
     StartGroundMove(g, 1, 2, c.code);
