@@ -393,3 +393,16 @@ TEST_F(MoveStripShotsTest, FinishesEaseDownOntoAllFoursOrIntoTheCrouch) {
 }
 
 }  // namespace
+
+// The throws that leave both on their backs: from the drop on, until both lie still, the two
+// bodies head to head and apart, not one on top of the other.
+TEST_F(MoveStripShotsTest, ThrowsThatLeaveBothOnTheirBacksLayThemApart) {
+  SetUpPair();
+  PlayAll(*this, {
+                     {"northern_lights_lying", 285, 50, 30, 11, false, true},
+                     {"shoulder_northern_lights_lying", 287, 50, 52, 0, false, true},
+                     {"choke_northern_lights_lying", 300, 50, 46, 0, false, true},
+                     {"small_package_lying", 348, 50, 34, 6, false, true},
+                     {"press_ddt", 276, 40, 50, 0, false, true},
+                 });
+}
