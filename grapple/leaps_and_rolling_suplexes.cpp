@@ -81,8 +81,10 @@ constexpr Phase kNorthernLightsPhases[] = {
      .facing = kFacingG, .place = kVAt, .at = 50},
     {.code = kAnyCode, .first = 6, .last = 9, .gPose = 526, .vPose = 527, .gEase = 3, .vEase = 3,
      .facing = kFacingG, .place = kVAt, .at = -10, .lift = kVByG, .k = 0.85},
+    // The partner comes down 80 behind: any nearer, and once the release's slide is done the two
+    // lie on their backs with their heads on each other, whatever lying pose each draws.
     {.code = kAnyCode, .first = 10, .last = kLastTick, .gPose = 528, .vPose = 529, .gEase = 4, .vEase = 4,
-     .facing = kFacingG, .place = kVAt, .at = -65, .lift = kNoLift, .k = 0, .ease = 3},
+     .facing = kFacingG, .place = kVAt, .at = -80, .lift = kNoLift, .k = 0, .ease = 3},
 };
 constexpr Layer kNorthernLightsLayers[] = {
     {.code = kAnyCode, .first = kFirstTick, .last = kLastTick, .victim = -1, .who = kBoth,

@@ -181,6 +181,8 @@ void SmallPackage(Game& g, int G, int V) {
   HoldFeet(g, G, V, false);
   if (!PlayRows(g, G, V, kSmallPackage, kSmallPackageRows) || g.pAnimTim[G] < 15) return;
   PinReleases(g, G, V, kAnimHurtOnBack, kAnimBackFall);
-  ReleaseVictim(g, G, V, {.gDy = 1, .vDy = -1, .stagger = kAlongVFacing, .d = 20, .vCode = kAnimBackFall});
+  // The grappler lies back where it sat on the pin, its head toward the victim: the victim slides
+  // 75 clear of it, so the two come to lie head to head rather than across each other.
+  ReleaseVictim(g, G, V, {.gDy = 1, .vDy = -1, .stagger = kAlongVFacing, .d = 75, .vCode = kAnimBackFall});
   GrapplerDown(g, G, kAnimHurtOnBack, 0, 20, 3);
 }

@@ -393,3 +393,23 @@ TEST_F(MoveStripShotsTest, FinishesEaseDownOntoAllFoursOrIntoTheCrouch) {
 }
 
 }  // namespace
+
+// The throws that leave both on their backs: from the drop on, until both lie still, the two
+// bodies head to head and apart, not one on top of the other.
+TEST_F(MoveStripShotsTest, ThrowsThatLeaveBothOnTheirBacksLayThemApart) {
+  SetUpPair();
+  // The user far outclasses the inmate, so no lift is broken off before the drop the strip is for;
+  // and none of these is the user's special move, whose rolls are even whatever the two are like.
+  for (int s = 1; s <= 4; ++s) {
+    game_->charStat[game_->pChar[me_]][s] = 100;
+    game_->charStat[game_->pChar[inmate_]][s] = 1;
+  }
+  game_->charMove[game_->pChar[me_]][15] = -1;
+  PlayAll(*this, {
+                     {"northern_lights_lying", 285, 50, 30, 11, false, true},
+                     {"shoulder_northern_lights_lying", 287, 50, 52, 0, false, true},
+                     {"choke_northern_lights_lying", 300, 50, 46, 0, false, true},
+                     {"small_package_lying", 348, 50, 34, 6, false, true},
+                     {"press_ddt", 276, 40, 50, 0, false, true},
+                 });
+}
