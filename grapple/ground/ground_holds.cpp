@@ -122,6 +122,9 @@ void LieByTheHead(Game& g, int G, int V, int t, int gPose, int vPose, bool onHee
 // How far behind V the vice's grappler lies, in V's sizes: far enough that when the hold is let
 // go and both lie back where they are, their heads lie side by side, not inside each other.
 constexpr double kViceAlong = 0.9;
+// The lying headlock's grappler likewise, in V's sizes: both end lying on their backs head to head
+// when it lets go, and any nearer their heads lie inside each other.
+constexpr double kHeadlockGap = 0.88;
 
 // Lying by the head: G along V's line, its back to V's head, `along` of V's size behind V, V
 // drawn over it.
@@ -523,7 +526,7 @@ constexpr HoldRow kHolds[] = {
      .setUp = [](Game& g, int G, int V, int t) { LieByTheHead(g, G, V, t, kPoseHeadlockLying, 779, false); },
      .loop = nullptr,
      .everyFrame = [](Game& g, int G, int V, int t) {
-       ByTheHead(g, G, V, t, 0.7);
+       ByTheHead(g, G, V, t, kHeadlockGap);
        Depth(g, G, {8, 9, 10}, 2000);
        Depth(g, V, {11, 12, 13}, -2000);
      }},
