@@ -222,12 +222,15 @@ void PlacePreview(Game& g, bool restart) {
     const double apart = ground ? std::min(0.5 * g.pScale[2], 50.0) : 0.6 * (g.pScale[1] + g.pScale[2]) / 2;
     g.pX[2] = g.pX[1] + g.pDir[1] * apart;
     g.pY[2] = g.pY[1];
-    // The figure takes hold standing, as from a fight's tie-up, not in the last move's end pose.
-    for (int v = 1; v <= (ground ? 1 : 2); ++v) {
-      g.pAnimFrame[v] = kPoseStanding;
-      for (int limb = 1; limb <= kNoLimbs; ++limb) SharpTransition(g, v, limb, kPoseStanding);
+    // The figure takes hold standing, as from a fight's tie-up, not in the last move's end pose;
+    // a ground move starts from the kneel the body was laid down in.
+    if (!ground) {
+      for (int v = 1; v <= 2; ++v) {
+        g.pAnimFrame[v] = kPoseStanding;
+        for (int limb = 1; limb <= kNoLimbs; ++limb) SharpTransition(g, v, limb, kPoseStanding);
+      }
+      g.pDir[2] = -g.pDir[1];
     }
-    if (!ground) g.pDir[2] = -g.pDir[1];
   }
 }
 

@@ -13,7 +13,8 @@ void TriggerGroundMoves(Game& g, int grappler, int victim, int side);
 // stretch and stings an earlier hold left.
 void StartGroundMove(Game& g, int grappler, int victim, int code);
 // Lays `victim` on the floor at once as a ground position at the head (side 1) or the legs
-// (side 2) holds it, facing `grappler` as that position does: where a ground move starts from.
+// (side 2) holds it, facing `grappler` as that position does, and kneels `grappler` there:
+// where a ground move starts from.
 void LayDownForGroundMove(Game& g, int grappler, int victim, int side);
 // The code in ground slot `slot` of `side` of character c; 0 for a slot or index outside its list.
 int GroundSlotMove(const Game& g, int c, int side, int slot);

@@ -549,7 +549,11 @@ void LayDownForGroundMove(Game& g, int grappler, int victim, int side) {
   for (const PositionRow& row : kPositions) {
     if (row.side != side) continue;
     g.pAnimFrame[victim] = row.vPose;
-    for (int limb = 1; limb <= g.no_limbs; ++limb) SharpTransition(g, victim, limb, row.vPose);
+    g.pAnimFrame[grappler] = row.gPose;
+    for (int limb = 1; limb <= g.no_limbs; ++limb) {
+      SharpTransition(g, victim, limb, row.vPose);
+      SharpTransition(g, grappler, limb, row.gPose);
+    }
     if (row.victimFacesGrappler) FaceAgainst(g, victim, grappler);
     else FaceWith(g, victim, grappler);
   }
