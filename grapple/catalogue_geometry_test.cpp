@@ -170,7 +170,6 @@ struct CatalogueGeometryTest : GrappleTest {
     g.pHurtTim[2] = 100;
     g.pGrappling[1] = 2;
     g.pGrappler[2] = 1;
-    g.pStretched[2] = 0;
     ChangeAnim(g, 1, kAnimBesideBody);
     for (int frame = 0; frame < 40; ++frame) {
       const bool kneeling = g.pAnim[1] == kAnimAtHead || g.pAnim[1] == kAnimAtLegs;

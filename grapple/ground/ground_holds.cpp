@@ -124,7 +124,7 @@ void LieByTheHead(Game& g, int G, int V, int t, int gPose, int vPose, bool onHee
 constexpr double kViceAlong = 0.9;
 // The lying headlock's grappler likewise, in V's sizes: both end lying on their backs head to head
 // when it lets go, and any nearer their heads lie inside each other.
-constexpr double kHeadlockGap = 0.88;
+constexpr double kHeadlockAlong = 0.88;
 
 // Lying by the head: G along V's line, its back to V's head, `along` of V's size behind V, V
 // drawn over it.
@@ -526,7 +526,7 @@ constexpr HoldRow kHolds[] = {
      .setUp = [](Game& g, int G, int V, int t) { LieByTheHead(g, G, V, t, kPoseHeadlockLying, 779, false); },
      .loop = nullptr,
      .everyFrame = [](Game& g, int G, int V, int t) {
-       ByTheHead(g, G, V, t, kHeadlockGap);
+       ByTheHead(g, G, V, t, kHeadlockAlong);
        Depth(g, G, {8, 9, 10}, 2000);
        Depth(g, V, {11, 12, 13}, -2000);
      }},

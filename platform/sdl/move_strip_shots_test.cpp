@@ -392,8 +392,6 @@ TEST_F(MoveStripShotsTest, FinishesEaseDownOntoAllFoursOrIntoTheCrouch) {
                  });
 }
 
-}  // namespace
-
 // The throws that leave both on their backs: from the drop on, until both lie still, the two
 // bodies head to head and apart, not one on top of the other.
 TEST_F(MoveStripShotsTest, ThrowsThatLeaveBothOnTheirBacksLayThemApart) {
@@ -413,3 +411,5 @@ TEST_F(MoveStripShotsTest, ThrowsThatLeaveBothOnTheirBacksLayThemApart) {
                      {"press_ddt", 276, 40, 50, 0, false, true},
                  });
 }
+
+}  // namespace
