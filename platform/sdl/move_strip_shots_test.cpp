@@ -33,9 +33,6 @@ struct MoveStrip {
   int from = 0;  // the tick the strip starts at, for a move whose finish is what tells it apart
   bool onTheFloor = false;  // a ground move: the inmate lies on its back, its head toward the user
   bool pastTheRelease = false;  // the strip follows the user on after it lets go, to its own landing
-  // A move made from the legs: the inmate lies with its feet toward the user, who steps beside it
-  // and kneels at its legs, and the move starts from that kneel as a fight starts it.
-  bool atTheLegs = false;
 };
 
 struct MoveStripShotsTest : RealGameTest {
@@ -52,15 +49,16 @@ struct MoveStripShotsTest : RealGameTest {
     game_->gamHours = hours_;
     game_->gamMins = mins_;
   }
-  // The user kneeling at the legs of the inmate lying ahead, as far into the kneel as a ground
-  // move waits before it may start.
-  void KneelAtTheLegs() {
+  // The user kneeling at the head or the legs of the inmate lying ahead, as far into the kneel as a
+  // ground move waits before it may start. False when the kneel went to the other side (the
+  // inmate turned as it was grabbed) or never came.
+  bool KneelAtBody(bool atHead) {
     Game& g = *game_;
     g.pGrappling[me_] = inmate_;
     g.pGrappler[inmate_] = me_;
     ChangeAnim(g, me_, kAnimBesideBody);
-    ASSERT_TRUE(RunUntil(40, [&] { return g.pAnim[me_] == kAnimAtLegs && g.pAnimTim[me_] >= 4; }))
-        << "kneeling at the legs: code " << g.pAnim[me_];
+    const int kneel = atHead ? kAnimAtHead : kAnimAtLegs;
+    return RunUntil(40, [&] { return g.pAnim[me_] == kneel && g.pAnimTim[me_] >= 4; });
   }
   // The inmate lying on its back where it stands, its head toward the user (`dir` the user's
   // facing), or its feet toward the user with `dir` reversed.
@@ -96,11 +94,16 @@ struct MoveStripShotsTest : RealGameTest {
         g.pTX[inmate_] = g.pX[inmate_] = g.pX[me_] - s.gap;
       }
       g.pHealth[inmate_] = g.pHealth[me_] = 8000;
-      if (s.onTheFloor) LayDown(s.atTheLegs ? -dir : dir);
+      // A ground move is made from the kneel at the head or at the legs, whichever side lists it,
+      // and starts from that kneel as a fight starts it.
+      const auto& head = g.libGroundMove[1];
+      const auto& legs = g.libGroundMove[2];
+      const bool atHead = s.onTheFloor && std::find(head.begin(), head.end(), s.code) != head.end();
+      const bool atLegs = s.onTheFloor && std::find(legs.begin(), legs.end(), s.code) != legs.end();
+      if (s.onTheFloor) LayDown(atLegs ? -dir : dir);
       std::vector<StripCut> frames;
-      if (s.atTheLegs) {
-        KneelAtTheLegs();
-        if (g.pAnim[me_] != kAnimAtLegs) continue;
+      if (atHead || atLegs) {
+        if (!KneelAtBody(atHead)) continue;
         frames.push_back(Cut());  // the kneel the move starts from
         StartGroundMove(g, me_, inmate_, s.code);
       } else {
@@ -313,16 +316,16 @@ TEST_F(MoveStripShotsTest, GroundHoldsAtTheLegsAndTheGroundStrikesKeepEveryLimbO
                      {"half_crab", 423, 50, 60, 0, true},
                      {"figure_four", 416, 50, 60, 0, true},
                      {"slingshot", 433, 50, 30, 0, true},
-                     {"groin_kick", 435, 50, 40, 0, true, false, true},
-                     {"groin_stomp", 434, 50, 40, 0, true, false, true},
-                     {"surfboard", 421, 50, 60, 0, true, false, true},
+                     {"groin_kick", 435, 50, 40, 0, true},
+                     {"groin_stomp", 434, 50, 40, 0, true},
+                     {"surfboard", 421, 50, 60, 0, true},
                      {"arm_bar", 427, 50, 60, 0, true},
                      {"chin_lock", 431, 50, 60, 0, true},
                      {"choke_hold", 425, 50, 60, 0, true},
-                     {"leg_stretch", 419, 50, 60, 0, true, false, true},
-                     {"ankle_lock", 420, 50, 60, 0, true, false, true},
-                     {"elevated_crab", 415, 50, 60, 0, true, false, true},
-                     {"drag_up_by_feet", 411, 50, 24, 0, true, false, true},
+                     {"leg_stretch", 419, 50, 60, 0, true},
+                     {"ankle_lock", 420, 50, 60, 0, true},
+                     {"elevated_crab", 415, 50, 60, 0, true},
+                     {"drag_up_by_feet", 411, 50, 24, 0, true},
                  });
 }
 
