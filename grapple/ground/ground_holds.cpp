@@ -125,6 +125,9 @@ constexpr double kViceAlong = 0.9;
 // The lying headlock's grappler likewise, in V's sizes: both end lying on their backs head to head
 // when it lets go, and any nearer their heads lie inside each other.
 constexpr double kHeadlockAlong = 0.88;
+// The crossface's grappler kneels this far ahead of V along V's facing, its back to V's raised head:
+// let go, it falls back where it kneels, and any nearer its head lands on V's.
+constexpr double kCrossfaceAlong = 75;
 
 // Lying by the head: G along V's line, its back to V's head, `along` of V's size behind V, V
 // drawn over it.
@@ -302,7 +305,7 @@ constexpr HoldRow kHolds[] = {
        DrawnOver(g, V, G, 1);
        Depth(g, G, {8, 9, 10}, 2000);
        if (t < 4) return;
-       EaseTo(g, G, V, V, 50, g.pTransition[G]);
+       EaseTo(g, G, V, V, kCrossfaceAlong, g.pTransition[G]);
        Depth(g, V, {11, 12, 13}, -2000);
      }},
     // 418 "Camel Clutch": V face down, G sits on its back and pulls its chin up.
