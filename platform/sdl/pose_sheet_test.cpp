@@ -947,7 +947,7 @@ TEST_F(PairSheetTest, GroundPairsMeetOnTheFloorWhereTheirHoldsPlaceThem) {
   DrawPairs({{297, 296, 25, true}, {328, 329, 25}, {330, 331, 25}, {364, 332, 50, false, 0, true, false, false},
              {332, 333, 50}, {334, 335, 50}},
             "ground_holds2.png", strip, 3);
-  DrawPairs({{180, 58, 50, true}, {338, 337, -50, true}, {336, 339, -50, true}, {340, 341, -15, true, 0, false},
+  DrawPairs({{180, 58, 50, true}, {338, 337, -75, true}, {336, 339, -75, true}, {340, 341, -15, true, 0, false},
              {342, 343, -15, true, 0, false}, {367, 368, 40}},
             "ground_holds3.png", strip, 3);
   DrawPairs({{365, 366, 40}, {564, 565, 50, true}, {566, 567, 50, true}, {570, 571, 35, true}, {568, 569, 35, true},
