@@ -31,7 +31,9 @@ struct MoveStrip {
   double gap;
   int frames;  // how many frames of the move to spread the strip over (holds never end by themselves)
   int from = 0;  // the tick the strip starts at, for a move whose finish is what tells it apart
-  bool onTheFloor = false;  // a ground move: the inmate lies on its back, its head toward the user
+  // A ground move: the inmate lies on its back, its head or its feet toward the user as the side that
+  // lists the move says, and the user kneels there before the move starts.
+  bool onTheFloor = false;
   bool pastTheRelease = false;  // the strip follows the user on after it lets go, to its own landing
 };
 
