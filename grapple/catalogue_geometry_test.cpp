@@ -160,8 +160,7 @@ struct CatalogueGeometryTest : GrappleTest {
   // kneels at its head or its legs (whichever side the move is made from), and starts the move
   // as soon as the kneeling position lets it: the way into every ground move a fight plays.
   void KneelAtBody(const Case& c) {
-    const auto& head = g.libGroundMove[1];  // the moves made from the head
-    const bool atHead = std::find(head.begin(), head.end(), c.code) != head.end();
+    const bool atHead = GroundMoveSide(g, c.code) == 1;
     // Behind a lying body's facing lies its head.
     Stand(2, 500 + c.dir * 40, atHead ? c.dir : -c.dir);
     ChangeAnim(g, 2, kAnimHurtOnBack);

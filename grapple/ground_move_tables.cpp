@@ -1,5 +1,7 @@
 #include "grapple/ground_move_tables.h"
 
+#include <algorithm>
+
 #include "animation/stance_tables.h"
 #include "shell/game.h"
 
@@ -16,4 +18,13 @@ void LoadGroundMoves(Game& g) {
       "Dragon Sleeper", "Chin Lock", "Bow & Arrow", "Slingshot", "Groin Stomp",
       "Groin Kick", "Head Snap", "", "",
   };
+}
+
+int GroundMoveSide(const Game& g, int code) {
+  if (code <= 0) return 0;
+  for (int side = 1; side <= 2; ++side) {
+    const auto& list = g.libGroundMove[side];
+    if (std::find(list.begin(), list.end(), code) != list.end()) return side;
+  }
+  return 0;
 }

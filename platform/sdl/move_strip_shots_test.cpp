@@ -14,6 +14,7 @@
 
 #include "animation/animation_step.h"
 #include "grapple/ground/ground_moves.h"
+#include "grapple/ground_move_tables.h"
 #include "grapple/move_execution.h"
 #include "platform/sdl/real_game_fixture.h"
 #include "platform/sdl/strip_sheet.h"
@@ -98,10 +99,8 @@ struct MoveStripShotsTest : RealGameTest {
       g.pHealth[inmate_] = g.pHealth[me_] = 8000;
       // A ground move is made from the kneel at the head or at the legs, whichever side lists it,
       // and starts from that kneel as a fight starts it.
-      const auto& head = g.libGroundMove[1];
-      const auto& legs = g.libGroundMove[2];
-      const bool atHead = s.onTheFloor && std::find(head.begin(), head.end(), s.code) != head.end();
-      const bool atLegs = s.onTheFloor && std::find(legs.begin(), legs.end(), s.code) != legs.end();
+      const int side = s.onTheFloor ? GroundMoveSide(g, s.code) : 0;
+      const bool atHead = side == 1, atLegs = side == 2;
       if (s.onTheFloor) LayDown(atLegs ? -dir : dir);
       std::vector<StripCut> frames;
       if (atHead || atLegs) {
