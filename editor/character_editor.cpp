@@ -215,19 +215,21 @@ void PlacePreview(Game& g, bool restart) {
   if (page < kEditorMainMoves) {
     g.pX[2] = g.pY[2] = -100;
   } else if (restart) {
-    // The opponent starts where the fight catalogue starts the move: standing facing the figure,
-    // 0.6 of their mean size in front of it, or lying at arm's length for a ground move; never on
+    // The opponent starts where a fight starts the move: locked in the tie-up facing the figure,
+    // half their mean size in front of it, or lying at arm's length for a ground move; never on
     // the figure's own spot nor as the last move left it.
     const bool ground = page == kEditorGroundMoves;
-    const double apart = ground ? std::min(0.5 * g.pScale[2], 50.0) : 0.6 * (g.pScale[1] + g.pScale[2]) / 2;
+    const double apart = ground ? std::min(0.5 * g.pScale[2], 50.0) : 0.5 * (g.pScale[1] + g.pScale[2]) / 2;
     g.pX[2] = g.pX[1] + g.pDir[1] * apart;
     g.pY[2] = g.pY[1];
-    // The figure takes hold standing, as from a fight's tie-up, not in the last move's end pose;
-    // a ground move starts from the kneel the body was laid down in.
+    // The figure takes hold from the tie-up, leaning in over the opponent bent under its grip,
+    // not in the last move's end pose; a ground move starts from the kneel the body was laid
+    // down in.
     if (!ground) {
       for (int v = 1; v <= 2; ++v) {
-        g.pAnimFrame[v] = kPoseStanding;
-        for (int limb = 1; limb <= kNoLimbs; ++limb) SharpTransition(g, v, limb, kPoseStanding);
+        const int pose = v == 1 ? kPoseTieUpLeaning : kPoseTieUpHeld;
+        g.pAnimFrame[v] = pose;
+        for (int limb = 1; limb <= kNoLimbs; ++limb) SharpTransition(g, v, limb, pose);
       }
       g.pDir[2] = -g.pDir[1];
     }

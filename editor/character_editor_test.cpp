@@ -608,11 +608,11 @@ TEST_F(EditorTest, AMovePreviewStartsWithTheOpponentFreeAndAtReach) {
   ASSERT_NE(g.pStretched[2], 0);
   start(211);
   EXPECT_EQ(g.pStretched[2], 0);
-  // A move started afresh plays its first step from where the fight catalogue starts it, the
-  // opponent 0.6 of their mean size in front of the figure, not on its spot: as far apart for
+  // A move started afresh plays its first step from where a fight starts it, the tie-up with the
+  // opponent half their mean size in front of the figure, not on its spot: as far apart for
   // their drawn size as in a fight.
   start(229);
-  const double reach = 0.6 * (g.pScale[1] + g.pScale[2]) / 2;
+  const double reach = 0.5 * (g.pScale[1] + g.pScale[2]) / 2;
   const auto hipsX = [&](int v) { return g.display.x[g.pLimb[v][kHips]]; };
   const double apart = (hipsX(2) - hipsX(1)) * g.pDir[1];
   EXPECT_GT(apart, 0.8 * reach);

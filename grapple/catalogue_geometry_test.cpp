@@ -182,6 +182,30 @@ struct CatalogueGeometryTest : GrappleTest {
     StartGroundMove(g, 1, 2, c.code);
   }
 
+  // The pair locked in the tie-up, as every standing move a fight plays starts from it: the
+  // partner held half their mean size ahead, both settled in the tie-up's first step, the
+  // grappler leaning in and the partner bent under its grip. Its frames are checked too, numbered
+  // back from the move's first.
+  void TieUp(const Case& c, Faults& faults) {
+    Stand(2, 500 + c.dir * 50, -c.dir);
+    ChangeAnim(g, 1, kAnimTieUp);
+    ChangeAnim(g, 2, kAnimHeld);
+    g.pGrappling[1] = 2;
+    g.pGrappler[2] = 1;
+    g.pWalkTim[1] = 0;
+    for (int limb = 1; limb <= g.no_limbs; ++limb) {
+      SharpTransition(g, 1, limb, kPoseTieUpLeaning);
+      SharpTransition(g, 2, limb, kPoseTieUpHeld);
+    }
+    g.pAnimFrame[1] = kPoseTieUpLeaning;
+    g.pAnimFrame[2] = kPoseTieUpHeld;
+    for (int frame = -3; frame < 0; ++frame) {
+      for (int p = 1; p <= 2; ++p) ManageAnimations(g, p);
+      Look(frame, false, faults);
+    }
+    ASSERT_EQ(g.pAnim[1], kAnimTieUp) << c.Name();
+  }
+
   // A standing move from the tie-up, or a ground move from kneeling at a foe lying on its back,
   // played until the grappler stands again and both have settled.
   Faults PlayMove(const Case& c, bool ground) {
@@ -194,7 +218,7 @@ struct CatalogueGeometryTest : GrappleTest {
     if (ground) {
       KneelAtBody(c);
     } else {
-      Stand(2, 500 + c.dir * 60, -c.dir);
+      TieUp(c, faults);
       ExecuteMove(g, 1, 2, c.code, 0);
     }
     g.pTX[1] = g.pX[1];
