@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "animation/animation_step.h"
+#include "animation/animation_tables.h"
+#include "characters/figure_renderer.h"
+#include "characters/pose_tables.h"
 #include "grapple/ground/ground_moves.h"
 #include "grapple/ground_move_tables.h"
 #include "grapple/move_execution.h"
@@ -29,6 +32,7 @@ constexpr int kFramesShown = 8;
 struct MoveStrip {
   const char* name;
   int code;
+  // How far apart the pair stands first; a standing move then locks up at the tie-up's own distance.
   double gap;
   int frames;  // how many frames of the move to spread the strip over (holds never end by themselves)
   int from = 0;  // the tick the strip starts at, for a move whose finish is what tells it apart
@@ -62,6 +66,24 @@ struct MoveStripShotsTest : RealGameTest {
     ChangeAnim(g, me_, kAnimBesideBody);
     const int kneel = atHead ? kAnimAtHead : kAnimAtLegs;
     return RunUntil(40, [&] { return g.pAnim[me_] == kneel && g.pAnimTim[me_] >= 4; });
+  }
+  // The pair locked in the tie-up a fight makes every standing move from: the inmate half their
+  // mean size ahead, the user leaning in, the inmate bent under its grip, settled for a few frames.
+  void TieUp() {
+    Game& g = *game_;
+    g.pTX[inmate_] = g.pX[inmate_] = g.pX[me_] + g.pDir[me_] * (g.pScale[me_] + g.pScale[inmate_]) / 4;
+    ChangeAnim(g, me_, kAnimTieUp);
+    ChangeAnim(g, inmate_, kAnimHeld);
+    g.pGrappling[me_] = inmate_;
+    g.pGrappler[inmate_] = me_;
+    g.pWalkTim[me_] = 0;
+    for (int limb = 1; limb <= kNoLimbs; ++limb) {
+      SharpTransition(g, me_, limb, kPoseTieUpLeaning);
+      SharpTransition(g, inmate_, limb, kPoseTieUpHeld);
+    }
+    g.pAnimFrame[me_] = kPoseTieUpLeaning;
+    g.pAnimFrame[inmate_] = kPoseTieUpHeld;
+    Run(3);
   }
   // The inmate lying on its back where it stands, its head toward the user (`dir` the user's
   // facing), or its feet toward the user with `dir` reversed.
@@ -108,6 +130,8 @@ struct MoveStripShotsTest : RealGameTest {
         frames.push_back(Cut());  // the kneel the move starts from
         StartGroundMove(g, me_, inmate_, s.code);
       } else {
+        TieUp();
+        if (s.from == 0) frames.push_back(Cut());  // the tie-up the move starts from
         ExecuteMove(g, me_, inmate_, s.code, 0);
       }
       bool whole = true, letGo = false;
@@ -286,6 +310,7 @@ TEST_F(MoveStripShotsTest, ThrowsHoldOnUntilTheDrop) {
                      {"belly_to_belly", 286, 30, 60},
                      {"back_body_drop", 342, 50, 60},
                      {"snap_suplex", 220, 60, 60},
+                     {"shoulder_boulder", 212, 50, 30},
                      {"back_suplex", 262, 35, 60},
                      {"tornado_ddt", 265, 45, 60},
                      {"spear", 338, 60, 60},
