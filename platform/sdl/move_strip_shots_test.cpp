@@ -331,6 +331,7 @@ TEST_F(MoveStripShotsTest, GroundHoldsAtTheHeadAndTheMountKeepHeadsAndHandsWhere
                      {"crossface", 417, 50, 60, 0, true},
                      {"camel_clutch", 418, 50, 60, 0, true},
                      {"drag_up_by_head", 410, 50, 24, 0, true},
+                     {"anaconda_vice_opening", 413, 50, 7, 0, true},
                  });
 }
 
