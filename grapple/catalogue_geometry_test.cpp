@@ -25,6 +25,7 @@
 #include "characters/pose_source.h"
 #include "characters/pose_tables.h"
 #include "grapple/grapple_test_fixture.h"
+#include "grapple/tie_up_fixture.h"
 #include "grapple/ground/ground_moves.h"
 #include "platform/file_io.h"
 #include "shell/helpers.h"
@@ -188,17 +189,7 @@ struct CatalogueGeometryTest : GrappleTest {
   // back from the move's first.
   void TieUp(const Case& c, Faults& faults) {
     Stand(2, 500 + c.dir * 50, -c.dir);
-    ChangeAnim(g, 1, kAnimTieUp);
-    ChangeAnim(g, 2, kAnimHeld);
-    g.pGrappling[1] = 2;
-    g.pGrappler[2] = 1;
-    g.pWalkTim[1] = 0;
-    for (int limb = 1; limb <= g.no_limbs; ++limb) {
-      SharpTransition(g, 1, limb, kPoseTieUpLeaning);
-      SharpTransition(g, 2, limb, kPoseTieUpHeld);
-    }
-    g.pAnimFrame[1] = kPoseTieUpLeaning;
-    g.pAnimFrame[2] = kPoseTieUpHeld;
+    LockInTieUp(g, 1, 2);
     for (int frame = -3; frame < 0; ++frame) {
       for (int p = 1; p <= 2; ++p) ManageAnimations(g, p);
       Look(frame, false, faults);

@@ -13,12 +13,10 @@
 #include <vector>
 
 #include "animation/animation_step.h"
-#include "animation/animation_tables.h"
-#include "characters/figure_renderer.h"
-#include "characters/pose_tables.h"
 #include "grapple/ground/ground_moves.h"
 #include "grapple/ground_move_tables.h"
 #include "grapple/move_execution.h"
+#include "grapple/tie_up_fixture.h"
 #include "platform/sdl/real_game_fixture.h"
 #include "platform/sdl/strip_sheet.h"
 #include "shell/game.h"
@@ -70,19 +68,7 @@ struct MoveStripShotsTest : RealGameTest {
   // The pair locked in the tie-up a fight makes every standing move from: the inmate half their
   // mean size ahead, the user leaning in, the inmate bent under its grip, settled for a few frames.
   void TieUp() {
-    Game& g = *game_;
-    g.pTX[inmate_] = g.pX[inmate_] = g.pX[me_] + g.pDir[me_] * (g.pScale[me_] + g.pScale[inmate_]) / 4;
-    ChangeAnim(g, me_, kAnimTieUp);
-    ChangeAnim(g, inmate_, kAnimHeld);
-    g.pGrappling[me_] = inmate_;
-    g.pGrappler[inmate_] = me_;
-    g.pWalkTim[me_] = 0;
-    for (int limb = 1; limb <= kNoLimbs; ++limb) {
-      SharpTransition(g, me_, limb, kPoseTieUpLeaning);
-      SharpTransition(g, inmate_, limb, kPoseTieUpHeld);
-    }
-    g.pAnimFrame[me_] = kPoseTieUpLeaning;
-    g.pAnimFrame[inmate_] = kPoseTieUpHeld;
+    LockInTieUp(*game_, me_, inmate_);
     Run(3);
   }
   // The inmate lying on its back where it stands, its head toward the user (`dir` the user's
