@@ -353,6 +353,22 @@ TEST_F(MoveStripShotsTest, TieUpMovesMeetAsTheirNamesSay) {
                  });
 }
 
+// Moves out of the tie-up, from the tie-up into the move's first frames: the grappler ducks in low
+// or springs while the partner straightens, heads passing clear of each other and the feet on the
+// floor line.
+TEST_F(MoveStripShotsTest, MovesOutOfTheTieUpEaseInWithHeadsApart) {
+  SetUpPair();
+  PlayAll(*this, {
+                     {"spear_opening", 338, 50, 6},
+                     {"dragon_screw_opening", 340, 50, 6},
+                     {"small_package_opening", 348, 50, 6},
+                     {"arm_drag_opening", 377, 50, 9},
+                     {"flying_crossbody_opening", 378, 50, 6},
+                     {"seated_roll_up_opening", 379, 50, 6},
+                     {"monkey_flip_opening", 380, 50, 6},
+                 });
+}
+
 // The headlock from the tie-up, and the first frames of it and of the takedown frame by frame,
 // where the grappler turns its back and the partner bends in under its arm, head at its hip.
 TEST_F(MoveStripShotsTest, HeadlocksClampThePartnersHeadAtTheHip) {
