@@ -208,10 +208,12 @@ constexpr Event kRollUpEvents[] = {
 };
 constexpr MoveRows kRollUpRows{kRollUpPhases, kRollUpLayers, {}, {}, kRollUpEvents};
 
-// The grappler sits back with a foot in the victim's middle and flips it over its head.
+// The grappler sits back with a foot in the victim's middle and flips it over its head. It takes
+// hold a little further off than the code breaker's clasp of the same two pictures: that one
+// lifts the grappler, and unlifted at 50 the victim's pulled-down head would lie in its face.
 constexpr Phase kMonkeyFlipPhases[] = {
     {.code = kAnyCode, .first = kFirstTick, .last = 4, .gPose = 718, .vPose = 719, .gEase = 3, .vEase = 3,
-     .facing = kFacingG, .place = kGFromV, .at = 50},
+     .facing = kFacingG, .place = kGFromV, .at = 56},
     {.code = kAnyCode, .first = 5, .last = 8, .gPose = 992, .vPose = 993, .gEase = 3, .vEase = 3,
      .facing = kFacingG, .place = kVAt, .at = 15},
     {.code = kAnyCode, .first = 9, .last = 12, .gPose = 994, .vPose = 995, .gEase = 3, .vEase = 3,
