@@ -380,6 +380,23 @@ TEST_F(MoveStripShotsTest, HeadlocksClampThePartnersHeadAtTheHip) {
                  });
 }
 
+// The face-lock throws and the duck under the arms, out of the tie-up frame by frame: the partner
+// bends in under the grappler's arm, or the grappler ducks under the partner's chest, and the two
+// heads pass each other by.
+TEST_F(MoveStripShotsTest, FaceLocksAndTheDuckUnderTheArmsLeaveTheTieUpHeadPastHead) {
+  SetUpPair();
+  PlayAll(*this, {
+                     {"ddt_opening", 264, 50, 7},
+                     {"tornado_ddt_opening", 265, 50, 7},
+                     {"northern_lights_opening", 285, 50, 7},
+                     {"back_body_drop_opening", 342, 50, 7},
+                     {"fishermans_suplex_opening", 293, 50, 7},
+                     {"cradle_ddt_opening", 316, 50, 7},
+                     {"spinebuster_opening", 359, 50, 7},
+                     {"inverted_atomic_drop_opening", 360, 50, 7},
+                 });
+}
+
 // The finishes that end on the floor: the landing, the roll or the sit, from the drop on.
 TEST_F(MoveStripShotsTest, FloorFinishesLandOnTheFloorLine) {
   SetUpPair();
