@@ -394,6 +394,8 @@ TEST_F(MoveStripShotsTest, FaceLocksAndTheDuckUnderTheArmsLeaveTheTieUpHeadPastH
                      {"cradle_ddt_opening", 316, 50, 7},
                      {"spinebuster_opening", 359, 50, 7},
                      {"inverted_atomic_drop_opening", 360, 50, 7},
+                     {"spinebuster", 359, 50, 24},
+                     {"inverted_atomic_drop", 360, 50, 30},
                  });
 }
 

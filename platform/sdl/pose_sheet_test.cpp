@@ -138,7 +138,9 @@ const std::vector<int> kOnTheGround = {54,  55,  56,  57,  58,  59,  60,  61,  6
                                        // landed face down beside the partner by the Samoan drop
                                        1352,
                                        // landed flat out of the brainbuster
-                                       1361, 1362};
+                                       1361, 1362,
+                                       // ducked in flat under the partner's chest for the spinebuster
+                                       869};
 // Poses drawn with the hips lowered as the seated and riding states draw them.
 const std::vector<int> kSeated = {677, 678, 679, 680, 1002, 1003};
 // The walk and run cycles as the strip lays them out, a row of the picture each line, each
