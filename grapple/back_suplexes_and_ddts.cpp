@@ -285,7 +285,7 @@ void Bulldog(Game& g, int G, int V) {
     ChangeAnim(g, V, kAnimLyingFront);
     g.pStagger[V] = g.pX[V] + g.pDir[V] * 20;
   }
-  // The grappler falls back only a little way past the planted head: from further on, its head
-  // would come down on the victim's as both lie head to head.
-  GrapplerDown(g, G, 52, 6, 15);
+  // The grappler falls back only a little way past the planted head, so its head comes to rest
+  // past the victim's, by its shoulder: from further on, the two heads would lie in each other.
+  GrapplerDown(g, G, 52, 6, 12);
 }
