@@ -49,6 +49,7 @@ constexpr int kPoseBlind = 236, kPoseBlindOther = 237;    // groping with the ar
 constexpr int kPoseBlindOnTheBack = 1349, kPoseBlindFaceDown = 1350;  // groping, lying
 constexpr int kPoseSatDownHard = 251;   // leaning back on the hands
 constexpr int kPoseRolledOntoSeat = 1353;  // after a fall face first: rolled over, propped up, knees up
+constexpr int kPoseFacebusterSitUp = 1410;  // the falling facebuster's own: rolled onto the seat and sat up
 constexpr int kPoseStruckLow = 862;     // curled up on the back
 constexpr int kPoseRestlessFront = 863, kPoseRestlessBack = 864;  // lying, rolling onto the side
 

@@ -68,7 +68,7 @@ constexpr Phase kFacebusterPhases[] = {
      .vEase = 3, .facing = kAway},
     {.code = kAnimFallingFacebuster, .first = 9, .last = 12, .gPose = 422, .vPose = 423, .gEase = 2,
      .vEase = 3, .facing = kAway},
-    {.code = kAnimFallingFacebuster, .first = 13, .last = kLastTick, .gPose = kPoseRolledOntoSeat, .vPose = 0, .gEase = 3,
+    {.code = kAnimFallingFacebuster, .first = 13, .last = kLastTick, .gPose = kPoseFacebusterSitUp, .vPose = 0, .gEase = 3,
      .vEase = 3},
 };
 constexpr Layer kFacebusterLayers[] = {
