@@ -184,7 +184,10 @@ void RearWaistLocks(Game& g, int G, int V) {
     ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongVFacing, .d = -40, .vCode = kFrontFall});
     GrapplerDown(g, G, kAnimLyingBack, 0, 0);
   } else if (code == kReverseDdt && tick >= 24) {
-    ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongVFacing, .d = -10, .vCode = kBackFall});
+    // The victim comes down on its back just ahead of the grappler, both heads toward the same
+    // side: it slides back only a little, for from further back its head would lie in the
+    // grappler's.
+    ReleaseVictim(g, G, V, {.gDy = -1, .vDy = 1, .stagger = kAlongVFacing, .d = -3, .vCode = kBackFall});
     GrapplerDown(g, G, kAnimLyingBack, 0, 0);
   }
 }

@@ -460,6 +460,7 @@ TEST_F(MoveStripShotsTest, ThrowsThatLeaveBothOnTheirBacksLayThemApart) {
                      {"choke_northern_lights_lying", 300, 50, 46, 0, false, true},
                      {"small_package_lying", 348, 50, 34, 6, false, true},
                      {"press_ddt", 276, 40, 50, 0, false, true},
+                     {"reverse_ddt_lying", 352, 40, 40, 0, false, true},
                  });
 }
 
