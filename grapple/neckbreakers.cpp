@@ -6,6 +6,7 @@
 #include "grapple/move_rows.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
+#include "shell/screen_codes.h"
 #include "shell/sound.h"
 
 namespace {
@@ -18,10 +19,13 @@ bool TurnsIn(const Game& g, int G, int V) {
   return !Reversing(g, V) && (before == kAnimTieUp || before == kAnimParryCatch);
 }
 
+// Back to back, both heads snap back toward each other: the victim stands off far enough that
+// they stay apart until both stand upright back to back and the grappler bends forward to haul
+// it up over its back.
 constexpr Phase kBackslidePhases[] = {
     {.code = kAnyCode, .first = kFirstTick, .last = 0, .gPose = 29, .vPose = 29, .gEase = 3, .vEase = 3},
     {.code = kAnyCode, .first = 1, .last = 3, .gPose = 29, .vPose = 29, .gEase = 3, .vEase = 3,
-     .facing = kFacingG, .place = kVAt, .at = -40},
+     .facing = kFacingG, .place = kVAt, .at = -60},
     {.code = kAnyCode, .first = 4, .last = 7, .gPose = 914, .vPose = 914, .gEase = 3, .vEase = 3,
      .facing = kFacingG, .place = kVAt, .at = -25},
     {.code = kAnyCode, .first = 8, .last = 11, .gPose = 915, .vPose = 916, .gEase = 3, .vEase = 3,
@@ -195,8 +199,10 @@ void Backslide(Game& g, int G, int V) {
   if (g.pAnim[G] != kAnimBackslide) return;
   HoldFeet(g, G, V, false);
   const int tick = g.pAnimTim[G];
-  // Out of a tie-up or a parry the grappler turns its back first: the two end back to back.
-  if (tick == 1 && V > 0 && TurnsIn(g, G, V)) g.pDir[G] = g.pDir[V];
+  // Out of a tie-up or a parry the grappler turns its back first: the two end back to back. The
+  // editor's preview starts the move from the tie-up as well.
+  const bool preview = g.screen == kScreenEditor && !Reversing(g, V);
+  if (tick == 1 && V > 0 && (TurnsIn(g, G, V) || preview)) g.pDir[G] = g.pDir[V];
   if (!PlayRows(g, G, V, kAnimBackslide, kBackslideRows)) return;
   const int held = HeldVictim(g, G, V);
   // A victim pushed against a wall stays where it is and the grappler rolls onto it.

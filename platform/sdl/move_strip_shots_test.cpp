@@ -366,6 +366,8 @@ TEST_F(MoveStripShotsTest, MovesOutOfTheTieUpEaseInWithHeadsApart) {
                      {"flying_crossbody_opening", 378, 50, 6},
                      {"seated_roll_up_opening", 379, 50, 6},
                      {"monkey_flip_opening", 380, 50, 6},
+                     // back to back, then hauled up over the grappler's back
+                     {"backslide_opening", 367, 50, 14},
                  });
 }
 
