@@ -431,6 +431,7 @@ TEST_F(MoveStripShotsTest, FinishesEaseDownOntoAllFoursOrIntoTheCrouch) {
   SetUpPair();
   PlayAll(*this, {
                      {"underhook_facebuster_onto_all_fours", 232, 50, 38, 16, false, true},
+                     {"underhook_pancake_onto_all_fours", 315, 50, 40, 10, false, true},
                      {"collar_bone_slam_onto_all_fours", 294, 50, 40, 18, false, true},
                      {"gutwrench_suplex_onto_all_fours", 363, 50, 34, 12, false, true},
                      {"crucifix_powerbomb_onto_all_fours", 366, 50, 58, 37, false, true},
