@@ -284,6 +284,9 @@ void PreviewFigures(Game& g) {
         start = g.cClick > 0 || g.pAnimTim[v] <= 1 || running < 200 || running == 402 || running == 403;
       }
       if (start) ChangeAnim(g, v, wanted);
+      // A standing move starts out of the tie-up, as a fight's does, so what a move does only out
+      // of it (the backslide's turn, the sitting neckbreaker's own rows) plays in the preview too.
+      if (start && v == 1 && (page == kEditorMainMoves || page == kEditorSpecialMoves)) g.pOldAnim[1] = kAnimTieUp;
       // Each move starts with the opponent free, as a fight's moves do: no stretch is left on it
       // from the hold shown before.
       if (start && v == 1) g.pStretched[2] = g.pStretchTim[2] = 0;

@@ -6,7 +6,6 @@
 #include "grapple/move_rows.h"
 #include "shell/game.h"
 #include "shell/helpers.h"
-#include "shell/screen_codes.h"
 #include "shell/sound.h"
 
 namespace {
@@ -199,10 +198,8 @@ void Backslide(Game& g, int G, int V) {
   if (g.pAnim[G] != kAnimBackslide) return;
   HoldFeet(g, G, V, false);
   const int tick = g.pAnimTim[G];
-  // Out of a tie-up or a parry the grappler turns its back first: the two end back to back. The
-  // editor's preview starts the move from the tie-up as well.
-  const bool preview = g.screen == kScreenEditor && !Reversing(g, V);
-  if (tick == 1 && V > 0 && (TurnsIn(g, G, V) || preview)) g.pDir[G] = g.pDir[V];
+  // Out of a tie-up or a parry the grappler turns its back first: the two end back to back.
+  if (tick == 1 && V > 0 && TurnsIn(g, G, V)) g.pDir[G] = g.pDir[V];
   if (!PlayRows(g, G, V, kAnimBackslide, kBackslideRows)) return;
   const int held = HeldVictim(g, G, V);
   // A victim pushed against a wall stays where it is and the grappler rolls onto it.
