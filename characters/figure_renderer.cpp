@@ -232,6 +232,11 @@ void SharpTransition(Game& g, int player, int limb, int frame) {
   g.pLimbS[player][limb] = g.frameS[f][limb];
 }
 
+void SnapToPose(Game& g, int player, int frame) {
+  g.pAnimFrame[player] = frame;
+  for (int limb = 1; limb <= g.no_limbs; ++limb) SharpTransition(g, player, limb, frame);
+}
+
 void RenderFrame(Game& g, int v) {
   Breathe(g, v);
 

@@ -10,6 +10,8 @@ void RenderFrame(Game& g, int player);
 void UpdateCostume(Game& g, int player, int chr, int coz);
 // Snaps one limb's current values to pose `frame`.
 void SharpTransition(Game& g, int player, int limb, int frame);
+// Stands the whole figure in pose `frame` at once: its pose set and every limb snapped to it.
+void SnapToPose(Game& g, int player, int frame);
 // One step of easing from `current` toward `target`: 1/transition of the way, landing on the
 // target once within 1 of it.
 double SmoothTransition(double current, double target, int transition);

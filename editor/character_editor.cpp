@@ -226,11 +226,8 @@ void PlacePreview(Game& g, bool restart) {
     // not in the last move's end pose; a ground move starts from the kneel the body was laid
     // down in.
     if (!ground) {
-      for (int v = 1; v <= 2; ++v) {
-        const int pose = v == 1 ? kPoseTieUpLeaning : kPoseTieUpHeld;
-        g.pAnimFrame[v] = pose;
-        for (int limb = 1; limb <= kNoLimbs; ++limb) SharpTransition(g, v, limb, pose);
-      }
+      SnapToPose(g, 1, kPoseTieUpLeaning);
+      SnapToPose(g, 2, kPoseTieUpHeld);
       g.pDir[2] = -g.pDir[1];
     }
   }

@@ -165,8 +165,7 @@ struct CatalogueGeometryTest : GrappleTest {
     // Behind a lying body's facing lies its head.
     Stand(2, 500 + c.dir * 40, atHead ? c.dir : -c.dir);
     ChangeAnim(g, 2, kAnimHurtOnBack);
-    g.pAnimFrame[2] = kPoseLyingBack;
-    for (int limb = 1; limb <= g.no_limbs; ++limb) SharpTransition(g, 2, limb, kPoseLyingBack);
+    SnapToPose(g, 2, kPoseLyingBack);
     g.pHurtTim[2] = 100;
     g.pGrappling[1] = 2;
     g.pGrappler[2] = 1;

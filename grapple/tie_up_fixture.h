@@ -4,7 +4,6 @@
 
 #include "animation/animation_tables.h"
 #include "characters/figure_renderer.h"
-#include "characters/figure_tables.h"
 #include "characters/pose_tables.h"
 #include "shell/game.h"
 #include "world/scene_calls.h"
@@ -19,10 +18,6 @@ inline void LockInTieUp(Game& g, int G, int V) {
   g.pGrappling[G] = V;
   g.pGrappler[V] = G;
   g.pWalkTim[G] = 0;
-  for (int limb = 1; limb <= kNoLimbs; ++limb) {
-    SharpTransition(g, G, limb, kPoseTieUpLeaning);
-    SharpTransition(g, V, limb, kPoseTieUpHeld);
-  }
-  g.pAnimFrame[G] = kPoseTieUpLeaning;
-  g.pAnimFrame[V] = kPoseTieUpHeld;
+  SnapToPose(g, G, kPoseTieUpLeaning);
+  SnapToPose(g, V, kPoseTieUpHeld);
 }

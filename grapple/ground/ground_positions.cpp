@@ -548,12 +548,8 @@ void GroundMoves(Game& g, int G) {
 void LayDownForGroundMove(Game& g, int grappler, int victim, int side) {
   for (const PositionRow& row : kPositions) {
     if (row.side != side) continue;
-    g.pAnimFrame[victim] = row.vPose;
-    g.pAnimFrame[grappler] = row.gPose;
-    for (int limb = 1; limb <= g.no_limbs; ++limb) {
-      SharpTransition(g, victim, limb, row.vPose);
-      SharpTransition(g, grappler, limb, row.gPose);
-    }
+    SnapToPose(g, victim, row.vPose);
+    SnapToPose(g, grappler, row.gPose);
     if (row.victimFacesGrappler) FaceAgainst(g, victim, grappler);
     else FaceWith(g, victim, grappler);
   }
