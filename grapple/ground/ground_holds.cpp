@@ -25,6 +25,8 @@ constexpr int kTickKept = INT_MIN;  // a pass that keeps the hold's tick
 // The holds' own pictures, where a shared one swept a limb through the floor or missed the body.
 constexpr int kPoseSquatAtTheHead = 1367;      // the triangle hold's squat before it rolls back
 constexpr int kPoseReachingForTheHead = 1368;  // crouched on the heels, reaching for the head
+constexpr int kPoseReachingBackForTheHead = 1411;  // turned away on the heels, reaching back for it
+constexpr int kPoseReachingForTheArmAndNeck = 1412;  // crouched on the heels, both hands reaching
 constexpr int kPoseHeadlockLying = 1369;       // the lying headlock, the arm round the head
 constexpr int kPoseArmsGoingBack = 1370;       // rolled face down, the arms drawn back along the sides
 
@@ -106,14 +108,25 @@ void StepOverLegs(Game& g, int G, int V, int t, int lastLift) {
 }
 
 // The take-down of the two holds lying beside V's head: G settles by the head, turning away from
-// V as it goes down; crouched on its heels in the vice, still on one knee in the headlock.
+// V as it goes down; crouched on its heels in the vice, still on one knee in the headlock. Until
+// it lies down, its arms reach for the head in poses of their own: the lying hold's arms, posed
+// round the neck from beyond the head, would hang in the air over a body it still kneels at or
+// has only just turned its back on.
 void LieByTheHead(Game& g, int G, int V, int t, int gPose, int vPose, bool onHeels) {
   if (t < 0 || t > 6) return;
   PosePair(g, G, V, gPose, vPose, 3);
-  if (t <= 3 && onHeels) g.pLowerFrame[G] = kPoseCrouched;
+  if (t <= 3 && onHeels) {
+    g.pLowerFrame[G] = kPoseCrouched;
+    g.pUpperFrame[G] = t < 3 ? kPoseReachingForTheArmAndNeck : kPoseReachingBackForTheHead;
+  }
   if (t <= 3 && !onHeels) g.pAnimFrame[G] = kPoseReachingForTheHead;
   if (t == 3) {
     FaceAgainst(g, G, V);
+    // The arms come round with the turn, reaching back for the head at once.
+    if (onHeels) {
+      Snap(g, G, {kBody, kHead, kRightBicep, kRightForearm, kRightHand, kLeftBicep, kLeftForearm, kLeftHand},
+           kPoseReachingBackForTheHead);
+    }
     Snap(g, V, {4}, vPose);
     StepAndFall(g, G, 0.5, 0.15);
   }
