@@ -2,8 +2,7 @@
 // on the main and special moves pages, every ground move on its page and every strike on the
 // attacks page, in both facings where the page lets the figure turn, frame by frame as drawn. A
 // preview must keep a fight's rules (heads apart, no limb below the page's floor line, a holder's
-// hand on the held body), and the pair in the middle of the stage stays on it. A fault that a move
-// shows in the fight catalogue too is that move's own, listed once under the fight's case.
+// hand on the held body), and the pair in the middle of the stage stays on it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,15 +44,6 @@ struct PreviewCase {
   }
   std::string Facing() const { return dir > 0 ? " right" : " left"; }
   std::string Name() const { return "preview " + Family() + " " + std::to_string(code) + Facing(); }
-  // The same move's case in the fight catalogue.
-  std::string FightName() const {
-    switch (page) {
-      case kEditorMainMoves:
-      case kEditorSpecialMoves: return "move " + std::to_string(code) + Facing();
-      case kEditorGroundMoves: return "ground move " + std::to_string(code) + Facing();
-      default: return (code < 1100 ? "strike " : "big attack ") + std::to_string(code) + Facing();
-    }
-  }
 };
 
 struct PreviewGeometryTest : StartedCastTest {
@@ -175,14 +165,7 @@ TEST_F(PreviewGeometryTest, EveryPreviewPlaysItsMoveAsAFightDoesInsideThePage) {
   ASSERT_GT(cases.size(), 300u);
   const bool detail = std::getenv("CELLBLOCK_GEOMETRY_DETAIL") != nullptr;
   Tally tally;
-  for (const PreviewCase& c : cases) {
-    const std::string fight = c.FightName();
-    tally.Add(c.Name(), Play(c), detail, [&](const std::string&, const char* kind) {
-      // A fault the move shows in a fight as well is its poses', listed under the fight's case;
-      // leaving the page's room is the preview's own.
-      return kind != kLeavesRoom && KnownOffenders().count(fight + ": " + kind) > 0;
-    });
-  }
+  for (const PreviewCase& c : cases) tally.Add(c.Name(), Play(c), detail);
   const std::string report = tally.Report(cases.size());
   EXPECT_TRUE(tally.offenders.empty()) << report;
 }

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <iostream>
 #include <numbers>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -191,7 +190,7 @@ struct Case {
   }
 };
 
-// The fault kinds, as the known-offender table names them.
+// The fault kinds, as a failure message names them.
 inline constexpr const char* kHeads = "heads", *kFloor = "floor", *kGripless = "grip", *kThrough = "through",
                       *kShort = "reach", *kLeavesRoom = "outside";
 
@@ -334,16 +333,14 @@ inline void CheckFrame(const Game& g, int frame, const Figure f[3], const FrameR
   }
 }
 
-// The faults of a run of cases, counted and listed: a case's fault is an offender unless
-// `known` takes its key ("<case name>: <fault kind>") as already listed.
+// The faults of a run of cases, counted and listed: every case's fault is an offender, a line each
+// "<case name>: <fault kind>".
 struct Tally {
   int heads = 0, floor = 0, grip = 0, through = 0, reach = 0, outside = 0;
   std::vector<std::string> offenders;
-  std::set<std::string> found;  // the keys of every fault seen, known or not
 
-  // `detail` lists the known offenders too, each floor fault frame by frame.
-  template <typename Known>
-  void Add(const std::string& name, const Faults& f, bool detail, const Known& known) {
+  // `detail` lists each fault frame by frame.
+  void Add(const std::string& name, const Faults& f, bool detail) {
     heads += static_cast<int>(f.heads.size());
     floor += static_cast<int>(f.floor.size());
     grip += static_cast<int>(f.grip.size());
@@ -355,11 +352,8 @@ struct Tally {
         {kThrough, &f.through}, {kShort, &f.reach}, {kLeavesRoom, &f.outside}};
     for (const auto& [kind, frames] : kinds) {
       if (frames->empty()) continue;
-      const std::string key = name + ": " + kind;
-      found.insert(key);
-      if (known(key, kind) && !detail) continue;
-      std::string what = "\"" + key + "\",  // " + std::to_string(frames->size()) + " frames from " +
-                         std::to_string(frames->front());
+      std::string what = "\"" + name + ": " + kind + "\",  // " + std::to_string(frames->size()) +
+                         " frames from " + std::to_string(frames->front());
       if (kind == kFloor) what += ", the " + f.floorPart + (detail ? f.detail : "");
       if (kind == kHeads && detail) what += f.headsDetail;
       if (kind == kGripless && detail) what += f.gripDetail;
@@ -386,14 +380,5 @@ struct Tally {
     return report;
   }
 };
-
-// Cases still waiting to be mended, as "<case name>: <fault kind>". The catalogue's test fails on
-// any fault not listed here, and on any listed one that no longer happens, so the list only shrinks.
-inline const std::set<std::string>& KnownOffenders() {
-  static const std::set<std::string> known = {
-#include "grapple/catalogue_geometry_known.inc"
-  };
-  return known;
-}
 
 }  // namespace geometry

@@ -11,9 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <set>
-#include <sstream>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -266,24 +264,17 @@ struct CatalogueGeometryTest : GrappleTest {
 TEST_F(CatalogueGeometryTest, EveryFightFrameKeepsHeadsApartLimbsAboveTheFloorAndHoldsInHand) {
   const std::vector<Case> cases = Catalogue();
   ASSERT_GT(cases.size(), 400u);
-  // CELLBLOCK_GEOMETRY_DETAIL=1 lists the known offenders too, each floor fault frame by frame.
+  // CELLBLOCK_GEOMETRY_DETAIL=1 lists each fault frame by frame.
   const bool detail = std::getenv("CELLBLOCK_GEOMETRY_DETAIL") != nullptr;
   Tally tally;
   for (const Case& c : cases) {
     const Faults f = c.family == "move"          ? PlayMove(c, false)
                      : c.family == "ground move" ? PlayMove(c, true)
                                                  : PlayStrike(c);
-    tally.Add(c.Name(), f, detail, [](const std::string& key, const char*) { return KnownOffenders().count(key) > 0; });
+    tally.Add(c.Name(), f, detail);
   }
-  std::vector<std::string> mended;
-  for (const std::string& key : KnownOffenders()) {
-    if (tally.found.count(key) == 0) mended.push_back(key);
-  }
-  std::ostringstream message;
-  message << tally.Report(cases.size());
-  if (!mended.empty()) message << "mended, to be taken off the known offenders:\n";
-  for (const std::string& m : mended) message << "  \"" << m << "\",\n";
-  EXPECT_TRUE(tally.offenders.empty() && mended.empty()) << message.str();
+  const std::string report = tally.Report(cases.size());
+  EXPECT_TRUE(tally.offenders.empty()) << report;
 }
 
 }  // namespace
