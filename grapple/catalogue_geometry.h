@@ -352,8 +352,8 @@ struct Tally {
         {kThrough, &f.through}, {kShort, &f.reach}, {kLeavesRoom, &f.outside}};
     for (const auto& [kind, frames] : kinds) {
       if (frames->empty()) continue;
-      std::string what = "\"" + name + ": " + kind + "\",  // " + std::to_string(frames->size()) +
-                         " frames from " + std::to_string(frames->front());
+      std::string what = name + ": " + kind + ", " + std::to_string(frames->size()) + " frames from " +
+                         std::to_string(frames->front());
       if (kind == kFloor) what += ", the " + f.floorPart + (detail ? f.detail : "");
       if (kind == kHeads && detail) what += f.headsDetail;
       if (kind == kGripless && detail) what += f.gripDetail;
