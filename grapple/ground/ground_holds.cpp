@@ -118,15 +118,13 @@ void LieByTheHead(Game& g, int G, int V, int t, int gPose, int vPose, bool onHee
   if (t <= 3 && onHeels) {
     g.pLowerFrame[G] = kPoseCrouched;
     g.pUpperFrame[G] = t < 3 ? kPoseReachingForTheArmAndNeck : kPoseReachingBackForTheHead;
+  } else if (t <= 3) {
+    g.pAnimFrame[G] = kPoseReachingForTheHead;
   }
-  if (t <= 3 && !onHeels) g.pAnimFrame[G] = kPoseReachingForTheHead;
   if (t == 3) {
     FaceAgainst(g, G, V);
     // The arms come round with the turn, reaching back for the head at once.
-    if (onHeels) {
-      Snap(g, G, {kBody, kHead, kRightBicep, kRightForearm, kRightHand, kLeftBicep, kLeftForearm, kLeftHand},
-           kPoseReachingBackForTheHead);
-    }
+    if (onHeels) SnapUpperBody(g, G, kPoseReachingBackForTheHead);
     Snap(g, V, {4}, vPose);
     StepAndFall(g, G, 0.5, 0.15);
   }

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "characters/figure_renderer.h"
+#include "characters/limb_table.h"
 #include "grapple/move_rolls.h"
 #include "grapple/move_steps.h"
 #include "shell/game.h"
@@ -36,6 +37,13 @@ inline void Bend(Game& g, int p, std::initializer_list<int> limbs, double degree
 // Snaps these limbs of p to a pose at once.
 inline void Snap(Game& g, int p, std::initializer_list<int> limbs, int pose) {
   for (int limb : limbs) SharpTransition(g, p, limb, pose);
+}
+
+// Snaps p's upper body, the limbs an upper-body pose draws, to a pose at once.
+inline void SnapUpperBody(Game& g, int p, int pose) {
+  for (int limb = 1; limb <= g.no_limbs; ++limb) {
+    if (UpperBodyLimb(limb)) SharpTransition(g, p, limb, pose);
+  }
 }
 
 inline void FaceWith(Game& g, int p, int other) { g.pDir[p] = g.pDir[other]; }
